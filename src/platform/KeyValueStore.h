@@ -1,0 +1,87 @@
+#pragma once
+// The persistent key-value store: integer, float and text values by string key,
+// plus append-only record logs kept beside them in the same store.
+//
+// Contract:
+//  - A key holds one value of one type. Find* of a key that holds another type
+//    returns nothing (as if absent for that type); HasKey is true whatever the
+//    type. Writing a key replaces its value and type.
+//  - Outside a transaction every write is durable when the call returns.
+//    Inside one (BeginTransaction .. CommitTransaction, or StoreTransaction),
+//    writes become durable together at the outermost commit, or not at all:
+//    a crash before the commit leaves none of them. Transactions nest; only
+//    the outermost commit or rollback acts.
+//  - Record logs are named sequences of text payloads numbered by the store
+//    (1, 2, ... per log, never reused). DeleteAll erases the key-value data
+//    only: record logs are history, removed only by TrimRecords.
+//  - Main thread only.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct StoredRecord {
+    std::int64_t sequence = 0;
+    std::string payload;
+};
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual std::optional<int> FindInt(std::string_view key) const = 0;
+    virtual std::optional<float> FindFloat(std::string_view key) const = 0;
+    virtual std::optional<std::string> FindString(std::string_view key) const = 0;
+
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+
+    virtual void BeginTransaction() = 0;
+    virtual void CommitTransaction() = 0;
+    // Discards every write since the outermost BeginTransaction.
+    virtual void RollbackTransaction() = 0;
+    virtual bool InTransaction() const = 0;
+
+    // Appends a record and returns its sequence number.
+    virtual std::int64_t AppendRecord(std::string_view log, std::string_view payload) = 0;
+    // The newest `count` records of `log`, oldest first.
+    virtual std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const = 0;
+    // Removes all but the newest `keep` records of `log`.
+    virtual void TrimRecords(std::string_view log, std::size_t keep) = 0;
+
+    // Convenience reads with a value for an absent key.
+    int GetInt(std::string_view key, int absent = 0) const { return FindInt(key).value_or(absent); }
+    float GetFloat(std::string_view key, float absent = 0.0f) const { return FindFloat(key).value_or(absent); }
+    std::string GetString(std::string_view key, std::string_view absent = {}) const {
+        auto v = FindString(key);
+        return v ? std::move(*v) : std::string(absent);
+    }
+};
+
+// Groups the writes of a scope into one commit. Commits when it goes out of
+// scope normally, rolls back when the scope is left by an exception, and can
+// be committed or rolled back early.
+class StoreTransaction {
+public:
+    explicit StoreTransaction(KeyValueStore& store);
+    ~StoreTransaction();
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
+
+    void Commit();
+    void Rollback();
+
+private:
+    KeyValueStore* store_;
+    int uncaught_;
+};
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/MemoryKeyValueStore.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+bool MemoryKeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::optional<int> MemoryKeyValueStore::FindInt(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    return std::nullopt;
+}
+
+std::optional<float> MemoryKeyValueStore::FindFloat(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const float* v = std::get_if<float>(&it->second)) return *v;
+    return std::nullopt;
+}
+
+std::optional<std::string> MemoryKeyValueStore::FindString(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    return std::nullopt;
+}
+
+void MemoryKeyValueStore::Remember(std::string_view key) {
+    if (depth_ == 0) return;
+    auto it = values_.find(key);
+    undo_.push_back(UndoKey{std::string(key), it == values_.end() ? std::nullopt : std::optional<Value>(it->second)});
+}
+
+void MemoryKeyValueStore::Put(std::string_view key, Value value) {
+    Remember(key);
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+}
+
+void MemoryKeyValueStore::SetInt(std::string_view key, int value) { Put(key, value); }
+void MemoryKeyValueStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+void MemoryKeyValueStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    Remember(key);
+    values_.erase(it);
+}
+
+void MemoryKeyValueStore::DeleteAll() {
+    if (depth_ > 0) {
+        for (const auto& [key, value] : values_) undo_.push_back(UndoKey{key, value});
+    }
+    values_.clear();
+}
+
+void MemoryKeyValueStore::BeginTransaction() { ++depth_; }
+
+void MemoryKeyValueStore::CommitTransaction() {
+    if (depth_ == 0) throw std::logic_error("MemoryKeyValueStore: CommitTransaction without BeginTransaction");
+    if (--depth_ == 0) undo_.clear();
+}
+
+void MemoryKeyValueStore::RollbackTransaction() {
+    if (depth_ == 0) throw std::logic_error("MemoryKeyValueStore: RollbackTransaction without BeginTransaction");
+    depth_ = 0;
+    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+        if (auto* k = std::get_if<UndoKey>(&*it)) {
+            if (k->before) {
+                values_.insert_or_assign(k->key, std::move(*k->before));
+            } else {
+                values_.erase(k->key);
+            }
+        } else if (auto* a = std::get_if<UndoAppend>(&*it)) {
+            Log& l = logs_.find(a->log)->second;
+            l.records.pop_back();
+            --l.lastSequence;
+        } else if (auto* t = std::get_if<UndoTrim>(&*it)) {
+            auto& records = logs_.find(t->log)->second.records;
+            records.insert(records.begin(), t->removed.begin(), t->removed.end());
+        }
+    }
+    undo_.clear();
+}
+
+std::int64_t MemoryKeyValueStore::AppendRecord(std::string_view log, std::string_view payload) {
+    auto it = logs_.find(log);
+    if (it == logs_.end()) it = logs_.emplace(std::string(log), Log{}).first;
+    Log& l = it->second;
+    l.records.push_back({++l.lastSequence, std::string(payload)});
+    if (depth_ > 0) undo_.push_back(UndoAppend{std::string(log)});
+    return l.lastSequence;
+}
+
+std::vector<StoredRecord> MemoryKeyValueStore::ReadRecords(std::string_view log, std::size_t count) const {
+    std::vector<StoredRecord> out;
+    auto it = logs_.find(log);
+    if (it == logs_.end()) return out;
+    const auto& records = it->second.records;
+    const std::size_t first = records.size() > count ? records.size() - count : 0;
+    out.assign(records.begin() + static_cast<std::ptrdiff_t>(first), records.end());
+    return out;
+}
+
+void MemoryKeyValueStore::TrimRecords(std::string_view log, std::size_t keep) {
+    auto it = logs_.find(log);
+    if (it == logs_.end()) return;
+    auto& records = it->second.records;
+    if (records.size() <= keep) return;
+    const auto cut = records.begin() + static_cast<std::ptrdiff_t>(records.size() - keep);
+    if (depth_ > 0) undo_.push_back(UndoTrim{std::string(log), std::deque<StoredRecord>(records.begin(), cut)});
+    records.erase(records.begin(), cut);
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+// The in-memory twin of the SQLite store, for tests, the simulator and
+// benchmarks. Same contract as KeyValueStore, including rollback of an
+// uncommitted transaction; "durable" here means "kept until destruction".
+#include <deque>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+#include "platform/KeyValueStore.h"
+
+namespace platform {
+
+class MemoryKeyValueStore final : public KeyValueStore {
+public:
+    bool HasKey(std::string_view key) const override;
+    std::optional<int> FindInt(std::string_view key) const override;
+    std::optional<float> FindFloat(std::string_view key) const override;
+    std::optional<std::string> FindString(std::string_view key) const override;
+
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
+    bool InTransaction() const override { return depth_ > 0; }
+
+    std::int64_t AppendRecord(std::string_view log, std::string_view payload) override;
+    std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const override;
+    void TrimRecords(std::string_view log, std::size_t keep) override;
+
+    std::size_t KeyCount() const { return values_.size(); }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Map = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
+    struct Log {
+        std::deque<StoredRecord> records;
+        std::int64_t lastSequence = 0;
+    };
+    using Logs = std::map<std::string, Log, std::less<>>;
+
+    void Put(std::string_view key, Value value);
+    void Remember(std::string_view key);
+
+    // What a rollback must undo, newest last. A key entry restores the key's
+    // earlier value (or its absence); a log entry undoes one append or
+    // puts back what one trim removed.
+    struct UndoKey {
+        std::string key;
+        std::optional<Value> before;
+    };
+    struct UndoAppend {
+        std::string log;
+    };
+    struct UndoTrim {
+        std::string log;
+        std::deque<StoredRecord> removed;
+    };
+    using Undo = std::variant<UndoKey, UndoAppend, UndoTrim>;
+
+    Map values_;
+    Logs logs_;
+    int depth_ = 0;
+    std::vector<Undo> undo_;
+};
+
+}  // namespace platform

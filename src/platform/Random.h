@@ -1,0 +1,40 @@
+#pragma once
+// Seedable pseudo-random generator (xoshiro256**) with unbiased bounded draws.
+//
+// Contract:
+//  - The same seed gives the same sequence on every machine and build.
+//  - Range(lo, hi) draws uniformly from the half-open range [lo, hi) without
+//    modulo bias (Lemire's multiply-and-reject method); hi <= lo returns lo.
+//  - Jump() advances by 2^128 draws, giving non-overlapping streams for
+//    parallel workers started from one seed.
+//  - Not thread-safe; give each thread its own generator.
+#include <cstdint>
+
+namespace platform {
+
+class RandomGenerator {
+public:
+    explicit RandomGenerator(std::uint64_t seed);
+
+    // Seeded from std::random_device mixed with the steady and system clocks.
+    static RandomGenerator FromEntropy();
+    static std::uint64_t EntropySeed();
+
+    std::uint64_t NextU64();
+    std::uint32_t NextU32() { return static_cast<std::uint32_t>(NextU64() >> 32); }
+    // Uniform in [0, bound); bound 0 returns 0.
+    std::uint32_t Below(std::uint32_t bound);
+    // Uniform in [minInclusive, maxExclusive); an empty range returns minInclusive.
+    int Range(int minInclusive, int maxExclusive);
+    // Uniform in [0, 1).
+    double NextDouble();
+    // Uniform float in [minInclusive, maxInclusive].
+    float RangeFloat(float minInclusive, float maxInclusive);
+
+    void Jump();
+
+private:
+    std::uint64_t s_[4];
+};
+
+}  // namespace platform

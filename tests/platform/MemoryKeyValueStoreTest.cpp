@@ -1,0 +1,82 @@
+#include "platform/MemoryKeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+TEST(MemoryKeyValueStoreTest, ValuesKeepTheirType) {
+    MemoryKeyValueStore store;
+    store.SetInt("a", 7);
+    store.SetFloat("b", 0.5f);
+    store.SetString("c", "1000.00");
+    EXPECT_EQ(store.FindInt("a"), 7);
+    EXPECT_EQ(store.FindFloat("b"), 0.5f);
+    EXPECT_EQ(store.FindString("c"), "1000.00");
+    // Another type reads as absent, but the key still exists.
+    EXPECT_FALSE(store.FindString("a"));
+    EXPECT_TRUE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("c", -1), -1);
+    store.SetString("a", "x");
+    EXPECT_FALSE(store.FindInt("a"));
+    store.DeleteKey("a");
+    EXPECT_FALSE(store.HasKey("a"));
+    store.DeleteAll();
+    EXPECT_EQ(store.KeyCount(), 0u);
+}
+
+TEST(MemoryKeyValueStoreTest, RollbackRestoresValuesAndRecords) {
+    MemoryKeyValueStore store;
+    store.SetInt("kept", 1);
+    store.SetInt("changed", 1);
+    store.AppendRecord("log", "first");
+    {
+        StoreTransaction outer(store);
+        store.SetInt("changed", 2);
+        store.SetInt("added", 3);
+        store.DeleteKey("kept");
+        {
+            StoreTransaction inner(store);  // nested: only the outer commit acts
+            store.AppendRecord("log", "second");
+            store.TrimRecords("log", 1);
+        }
+        EXPECT_TRUE(store.InTransaction());
+        outer.Rollback();
+    }
+    EXPECT_EQ(store.FindInt("kept"), 1);
+    EXPECT_EQ(store.FindInt("changed"), 1);
+    EXPECT_FALSE(store.HasKey("added"));
+    auto records = store.ReadRecords("log", 10);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].payload, "first");
+    // The sequence number of an undone append is handed out again.
+    EXPECT_EQ(store.AppendRecord("log", "again"), 2);
+}
+
+TEST(MemoryKeyValueStoreTest, ExceptionRollsBackScope) {
+    MemoryKeyValueStore store;
+    try {
+        StoreTransaction t(store);
+        store.SetInt("x", 1);
+        throw std::runtime_error("boom");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(store.HasKey("x"));
+    EXPECT_FALSE(store.InTransaction());
+}
+
+TEST(MemoryKeyValueStoreTest, ReadRecordsReturnsNewestOldestFirst) {
+    MemoryKeyValueStore store;
+    for (int i = 1; i <= 5; ++i) store.AppendRecord("h", std::to_string(i));
+    auto last = store.ReadRecords("h", 2);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[0].sequence, 4);
+    EXPECT_EQ(last[1].payload, "5");
+    store.TrimRecords("h", 3);
+    EXPECT_EQ(store.ReadRecords("h", 100).front().sequence, 3);
+}
+
+}  // namespace
+}  // namespace platform
