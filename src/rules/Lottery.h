@@ -377,7 +377,16 @@ private:
     void SetMoneyThroughLink(double val);
     void PlusMoneyThroughLink(double val);
     int CurrentTotalFreeSpins() const;
-    void AppendSpinHistory(double balanceBefore, double stake, double credit);
+    void ReserveResultLists();
+    void AppendSpinHistory(double balanceBefore);
+    // The balance's value for a run of `score` at the current line bet: the
+    // product in single precision, widened.
+    double WinOf(int score) const { return static_cast<double>(bet * static_cast<float>(score)); }
+    int& WinCountOf(int symbol);
+
+    // What the last settlement took and credited, for the spin history.
+    double spinStake_ = 0;
+    double spinCredit_ = 0;
 
     LotteryGrid initialOldWildZgrHoldState_{};
     std::optional<platform::RandomGenerator> ownSharedRandom_;
