@@ -283,6 +283,9 @@ public:
     void FindMatch(int baseX = 0, int baseY = 0);
     // Build winJudgeZgr (expanded and held wilds) and mark the hold grid.
     void WildRewriting();
+    // The run of one line's five judged cells (reels 0 to 4): leading wilds
+    // join the first other symbol; BONUS and FREE_SPIN never form a run.
+    static LineRun EvaluateLineRun(const std::array<int, 5>& cells);
     void CheckBullHit(int firstType, int score);
     void CheckWildYokokuHit(int reel, int pos);
     int GetBonusScore() const { return BonusScore; }

@@ -103,29 +103,13 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     // 8. Line runs from the left, wilds substituting.
     const int lines = std::min(static_cast<int>(lineNum), PayData::LINE_NUM);
     for (int k = 0; k < lines; ++k) {
-        int cells[PayData::REEL_NUM];
+        std::array<int, PayData::REEL_NUM> cells;
         for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
             cells[reel] = winJudgeZgr[PayData::lineTable[k][reel]][reel];
         }
-
-        int runSymbol = kWild;
-        for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-            if (cells[reel] == kWild) continue;
-            runSymbol = cells[reel];
-            // A BONUS behind wilds does not start a BONUS run; the wilds do.
-            if (runSymbol == kBonus && reel > 0) runSymbol = kWild;
-            break;
-        }
-
-        int length = 1;
-        if (runSymbol != kBonus && runSymbol != kFreeSpin) {
-            for (int reel = 1; reel < PayData::REEL_NUM; ++reel) {
-                const int cell = cells[reel];
-                if (cell == kBonus || cell == kFreeSpin) break;
-                if (cell != kWild && cell != runSymbol) break;
-                ++length;
-            }
-        }
+        const LineRun run = EvaluateLineRun(cells);
+        const int runSymbol = run.symbol;
+        const int length = run.length;
         if (length < 2) continue;
 
         int& longest = WinCountOf(runSymbol);
@@ -180,6 +164,25 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
         spinCredit_ = money - afterStake;
         for (auto& row : wildZgrHoldState) row.fill(kStateNone);
     }
+}
+
+LineRun Lottery::EvaluateLineRun(const std::array<int, 5>& cells) {
+    LineRun run{kWild, 1};
+    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
+        if (cells[reel] == kWild) continue;
+        run.symbol = cells[reel];
+        // A BONUS behind wilds does not start a BONUS run; the wilds do.
+        if (run.symbol == kBonus && reel > 0) run.symbol = kWild;
+        break;
+    }
+    if (run.symbol == kBonus || run.symbol == kFreeSpin) return run;
+    for (int reel = 1; reel < PayData::REEL_NUM; ++reel) {
+        const int cell = cells[reel];
+        if (cell == kBonus || cell == kFreeSpin) break;
+        if (cell != kWild && cell != run.symbol) break;
+        ++run.length;
+    }
+    return run;
 }
 
 void Lottery::WildRewriting() {
