@@ -28,6 +28,9 @@ TEST_F(LotteryBetTest, FirstStartBeginsAtTheLowestStep) {
     EXPECT_EQ(labels.lineBet, "0.01");
     EXPECT_EQ(labels.totalBet, "0.25");
     EXPECT_EQ(labels.lines, "25");
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_EQ(SaveManager::LoadReelPosition(reel), Lottery::defaultReelStopPos[reel]);
+    }
 }
 
 TEST_F(LotteryBetTest, StartUpRestoresSavedStepAndSpinState) {
