@@ -27,6 +27,8 @@
 
 #include "platform/KeyValueStore.h"
 
+class MedalJournal;
+
 class SaveManager {
 public:
     enum class GAMEPLAY_MODE_TYPE { OFFLINE = 0, ONLINE = 1, MAX };
@@ -113,7 +115,10 @@ public:
     // ---- attachment ------------------------------------------------------
     // Attaches the store every operation works on (nullptr detaches). The
     // program attaches its SQLite store at start-up; tests use ScopedSaveStore.
-    static void AttachStore(platform::KeyValueStore* store);
+    // A journal given with the store records the debug reset (DeleteAllKey)
+    // as a "reset" entry, so the meter audit still adds up afterwards.
+    static void AttachStore(platform::KeyValueStore* store, MedalJournal* journal = nullptr);
+    static MedalJournal* AttachedJournal();
     static platform::KeyValueStore* AttachedStore();
     // Groups the writes of a scope (one spin) into one commit.
     static platform::StoreTransaction Transaction();
@@ -217,7 +222,10 @@ public:
     static int LoadEvaluationShowNum();
     static void SaveEvaluationShowStore();
 
-    // Erases the whole store, keys of every subsystem included.
+    // Erases the whole store, keys of every subsystem included (the spin
+    // history and medal journal are history and stay; with a journal
+    // attached, the balance dropping back to its fresh value is journaled
+    // in the same transaction).
     static void DeleteAllKey();
 
     // ---- money encoders --------------------------------------------------
@@ -243,5 +251,6 @@ private:
     static double LoadMoney(std::string_view key, double absent);
 
     static platform::KeyValueStore* store_;
+    static MedalJournal* journal_;
     static bool warnedBadMode_;
 };
