@@ -6,8 +6,8 @@
 
 #include "platform/Log.h"
 
-platform::KeyValueStore* SaveManager::store_ = nullptr;
-bool SaveManager::warnedBadMode_ = false;
+thread_local platform::KeyValueStore* SaveManager::store_ = nullptr;
+thread_local bool SaveManager::warnedBadMode_ = false;
 
 namespace {
 

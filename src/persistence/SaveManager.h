@@ -113,6 +113,8 @@ public:
     // ---- attachment ------------------------------------------------------
     // Attaches the store every operation works on (nullptr detaches). The
     // program attaches its SQLite store at start-up; tests use ScopedSaveStore.
+    // The attachment belongs to the calling thread: the game attaches once on
+    // its main thread, and each simulator worker plays on a store of its own.
     static void AttachStore(platform::KeyValueStore* store);
     static platform::KeyValueStore* AttachedStore();
     // Groups the writes of a scope (one spin) into one commit.
@@ -242,6 +244,6 @@ private:
     static void SaveMoney(std::string_view key, double value);
     static double LoadMoney(std::string_view key, double absent);
 
-    static platform::KeyValueStore* store_;
-    static bool warnedBadMode_;
+    static thread_local platform::KeyValueStore* store_;
+    static thread_local bool warnedBadMode_;
 };
