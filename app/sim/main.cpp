@@ -11,7 +11,7 @@
 #include "SimReport.h"
 #include "SimRunner.h"
 #include "platform/Log.h"
-#include "platform/MemoryKeyValueStore.h"
+#include "SimKeyValueStore.h"
 #include "rules/PayData.h"
 
 namespace {
@@ -21,7 +21,7 @@ SimRun RunOnce(const SimConfig& config, std::uint64_t seed, int threads, bool he
     SimRun run = SimRunner::Run(config.spins, seed, threads,
                                 [&](const platform::RandomGenerator& draw, const platform::RandomGenerator& shared) {
                                     return std::make_unique<LotteryMachine>(
-                                        options, std::make_unique<platform::MemoryKeyValueStore>(), draw, shared);
+                                        options, std::make_unique<SimKeyValueStore>(), draw, shared);
                                 });
     run.heldWilds = heldWilds;
     return run;
