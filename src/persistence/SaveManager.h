@@ -117,6 +117,8 @@ public:
     // program attaches its SQLite store at start-up; tests use ScopedSaveStore.
     // A journal given with the store records the debug reset (DeleteAllKey)
     // as a "reset" entry, so the meter audit still adds up afterwards.
+    // The attachment belongs to the calling thread: the game attaches once on
+    // its main thread, and each simulator worker plays on a store of its own.
     static void AttachStore(platform::KeyValueStore* store, MedalJournal* journal = nullptr);
     static MedalJournal* AttachedJournal();
     static platform::KeyValueStore* AttachedStore();
@@ -250,7 +252,7 @@ private:
     static void SaveMoney(std::string_view key, double value);
     static double LoadMoney(std::string_view key, double absent);
 
-    static platform::KeyValueStore* store_;
-    static MedalJournal* journal_;
-    static bool warnedBadMode_;
+    static thread_local platform::KeyValueStore* store_;
+    static thread_local MedalJournal* journal_;
+    static thread_local bool warnedBadMode_;
 };
