@@ -65,16 +65,14 @@ std::size_t SaveManager::FormatMoney(double value, MoneyText& out) {
     if (value < doubleMax) {
         // Minus infinity has no two-decimal text; a balance can never owe
         // without limit, so it is stored as nothing.
-        v = std::isinf(value) ? 0.0 : value + 0.0;  // + 0.0 turns -0 into 0
+        // A finite value below -doubleMax keeps its sign at the cap's size.
+        v = std::isinf(value) ? 0.0 : value > -doubleMax ? value + 0.0 : -doubleMax;  // + 0.0 turns -0 into 0
     } else {
         v = doubleMax;  // also NaN, which compares false
     }
-    auto [end, ec] = std::to_chars(out.data(), out.data() + out.size(), v, std::chars_format::fixed, 2);
-    if (ec != std::errc{}) {  // cannot happen below doubleMax in magnitude; be safe anyway
-        auto r = std::to_chars(out.data(), out.data() + out.size(), 0.0, std::chars_format::fixed, 2);
-        end = r.ptr;
-    }
-    return static_cast<std::size_t>(end - out.data());
+    // Within +-doubleMax the text has at most 16 characters, so it fits.
+    const auto result = std::to_chars(out.data(), out.data() + out.size(), v, std::chars_format::fixed, 2);
+    return static_cast<std::size_t>(result.ptr - out.data());
 }
 
 double SaveManager::ParseMoney(std::string_view text, double absent, std::string_view key) {

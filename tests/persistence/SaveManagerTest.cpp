@@ -79,6 +79,7 @@ TEST(SaveManagerTest, MoneyAtOrAboveTheCapAndNonFiniteValues) {
         {std::numeric_limits<double>::quiet_NaN(), "999999999999.99"},
         {-std::numeric_limits<double>::infinity(), "0.00"},
         {-12.5, "-12.50"},
+        {-1e300, "-999999999999.99"},
     };
     ScopedSaveStore save;
     for (const Case& c : cases) {
