@@ -103,6 +103,7 @@ TEST_F(SqliteKeyValueStoreTest, RolledBackWritesAreAbsentAfterReopen) {
         try {
             StoreTransaction tx(*store);
             store->SetInt("thrown", 5);
+            StoreTransaction inner(*store);  // both scopes unwind
             throw std::runtime_error("leave the scope");
         } catch (const std::runtime_error&) {
         }
