@@ -338,7 +338,24 @@ public:
     // Defined with the bonus game, the darts mode, the normal-game notices and
     // the free spin teases; declarations of those lotteries go here.
 
+    // Rows of the notice and tease tables, from the spin just evaluated.
+    // The outcome row (0 to 9), or kNoOutcomeRow for two scatters that are
+    // neither on reels 1 and 3 nor on reels 1 and 5: such a spin draws nothing
+    // from the tables read at the outcome row.
+    static constexpr int kNoOutcomeRow = -1;
+    int YokokuOutcomeRow() const;
+    // The koma row (0 to 6): how long the longest high-symbol run is.
+    int YokokuKomaRow() const;
+    // The debug panel's values while its forced-notice switch is on, else
+    // nullptr (no panel attached plays as nothing forced).
+    const LotteryDebugLink* ForcedYokoku() const {
+        return debugFunc && debugFunc->YokokuFollowLottery ? debugFunc : nullptr;
+    }
+
     // Bonus game and jackpot chance.
+    // Adds `amount` medals to the saved balance with the spin's rounding and
+    // ceiling, and journals it, in one store transaction.
+    void AwardBonusMedals(double amount, std::string_view reason);
     void LotteryTableSelect();
     void LotteryBounsGameFirstPanel();
     void LotteryBounsGameSecondPanel();
