@@ -4,10 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "persistence/MedalJournal.h"
 #include "platform/Log.h"
 
-platform::KeyValueStore* SaveManager::store_ = nullptr;
-bool SaveManager::warnedBadMode_ = false;
+thread_local platform::KeyValueStore* SaveManager::store_ = nullptr;
+thread_local MedalJournal* SaveManager::journal_ = nullptr;
+thread_local bool SaveManager::warnedBadMode_ = false;
 
 namespace {
 
@@ -17,12 +19,19 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 // ---- attachment -----------------------------------------------------------
 
-void SaveManager::AttachStore(platform::KeyValueStore* store) {
+void SaveManager::AttachStore(platform::KeyValueStore* store, MedalJournal* journal) {
+    if (journal && store && &journal->Store() != store) {
+        throw std::logic_error(
+            "SaveManager::AttachStore: the journal writes to another store; build the MedalJournal on the "
+            "store you attach");
+    }
     store_ = store;
+    journal_ = store ? journal : nullptr;
     warnedBadMode_ = false;
 }
 
 platform::KeyValueStore* SaveManager::AttachedStore() { return store_; }
+MedalJournal* SaveManager::AttachedJournal() { return journal_; }
 
 platform::KeyValueStore& SaveManager::Store() {
     if (!store_) {
@@ -300,4 +309,13 @@ void SaveManager::SaveEvaluationShowNum() { Store().SetInt(SAVE_KEY_EVALUATION_S
 int SaveManager::LoadEvaluationShowNum() { return Store().GetInt(SAVE_KEY_EVALUATION_SHOWNUM, 0); }
 void SaveManager::SaveEvaluationShowStore() { Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, 3); }
 
-void SaveManager::DeleteAllKey() { Store().DeleteAll(); }
+void SaveManager::DeleteAllKey() {
+    if (!journal_ || !journal_->Enabled()) {
+        Store().DeleteAll();
+        return;
+    }
+    auto tx = Transaction();
+    const double before = LoadHaveMedalNum();
+    Store().DeleteAll();
+    journal_->Append(MedalCause::Reset, before, LoadHaveMedalNum());
+}

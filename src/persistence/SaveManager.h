@@ -19,13 +19,16 @@
 //    and the text stays as it is until the game writes the key again.
 //  - Reel numbers and clear game entries outside 0..9 read 0 and are not
 //    written, with a diagnostic line.
-//  - Main thread only.
+//  - Each thread has its own attachment (the game uses the main thread only;
+//    simulator workers attach stores of their own).
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/KeyValueStore.h"
+
+class MedalJournal;
 
 class SaveManager {
 public:
@@ -113,7 +116,12 @@ public:
     // ---- attachment ------------------------------------------------------
     // Attaches the store every operation works on (nullptr detaches). The
     // program attaches its SQLite store at start-up; tests use ScopedSaveStore.
-    static void AttachStore(platform::KeyValueStore* store);
+    // The attachment belongs to the calling thread: the game attaches once on
+    // its main thread, and each simulator worker plays on a store of its own.
+    // A journal given with the store records the debug reset (DeleteAllKey)
+    // as a "reset" entry, so the meter audit still adds up afterwards.
+    static void AttachStore(platform::KeyValueStore* store, MedalJournal* journal = nullptr);
+    static MedalJournal* AttachedJournal();
     static platform::KeyValueStore* AttachedStore();
     // Groups the writes of a scope (one spin) into one commit.
     static platform::StoreTransaction Transaction();
@@ -217,7 +225,10 @@ public:
     static int LoadEvaluationShowNum();
     static void SaveEvaluationShowStore();
 
-    // Erases the whole store, keys of every subsystem included.
+    // Erases the whole store, keys of every subsystem included (the spin
+    // history and medal journal are history and stay; with a journal
+    // attached, the balance dropping back to its fresh value is journaled
+    // in the same transaction).
     static void DeleteAllKey();
 
     // ---- money encoders --------------------------------------------------
@@ -242,6 +253,7 @@ private:
     static void SaveMoney(std::string_view key, double value);
     static double LoadMoney(std::string_view key, double absent);
 
-    static platform::KeyValueStore* store_;
-    static bool warnedBadMode_;
+    static thread_local platform::KeyValueStore* store_;
+    static thread_local MedalJournal* journal_;
+    static thread_local bool warnedBadMode_;
 };

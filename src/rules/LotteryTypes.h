@@ -40,3 +40,10 @@ enum class WILD_EXPANSION_LOT_KIND_IN_FREE_SPIN : int {
 // A symbol or state window indexed [row][reel]: row 0 is the bottom row on
 // screen, row 2 the top row; reels 0 to 4 from the left.
 using LotteryGrid = std::array<std::array<int, 5>, 3>;
+
+// The run a pay line shows from the left: its symbol and how many reels it
+// spans (1 to 5; only runs of two or more can count).
+struct LineRun {
+    int symbol = 0;
+    int length = 1;
+};
