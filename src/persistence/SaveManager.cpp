@@ -7,9 +7,9 @@
 #include "persistence/MedalJournal.h"
 #include "platform/Log.h"
 
-platform::KeyValueStore* SaveManager::store_ = nullptr;
-MedalJournal* SaveManager::journal_ = nullptr;
-bool SaveManager::warnedBadMode_ = false;
+thread_local platform::KeyValueStore* SaveManager::store_ = nullptr;
+thread_local MedalJournal* SaveManager::journal_ = nullptr;
+thread_local bool SaveManager::warnedBadMode_ = false;
 
 namespace {
 

@@ -19,7 +19,8 @@
 //    and the text stays as it is until the game writes the key again.
 //  - Reel numbers and clear game entries outside 0..9 read 0 and are not
 //    written, with a diagnostic line.
-//  - Main thread only.
+//  - Each thread has its own attachment (the game uses the main thread only;
+//    simulator workers attach stores of their own).
 #include <array>
 #include <optional>
 #include <string>
@@ -115,6 +116,8 @@ public:
     // ---- attachment ------------------------------------------------------
     // Attaches the store every operation works on (nullptr detaches). The
     // program attaches its SQLite store at start-up; tests use ScopedSaveStore.
+    // The attachment belongs to the calling thread: the game attaches once on
+    // its main thread, and each simulator worker plays on a store of its own.
     // A journal given with the store records the debug reset (DeleteAllKey)
     // as a "reset" entry, so the meter audit still adds up afterwards.
     static void AttachStore(platform::KeyValueStore* store, MedalJournal* journal = nullptr);
@@ -250,7 +253,7 @@ private:
     static void SaveMoney(std::string_view key, double value);
     static double LoadMoney(std::string_view key, double absent);
 
-    static platform::KeyValueStore* store_;
-    static MedalJournal* journal_;
-    static bool warnedBadMode_;
+    static thread_local platform::KeyValueStore* store_;
+    static thread_local MedalJournal* journal_;
+    static thread_local bool warnedBadMode_;
 };
