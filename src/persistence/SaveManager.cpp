@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "persistence/MedalJournal.h"
@@ -305,7 +306,11 @@ void SaveManager::SaveBgmVolume(float num) { Store().SetFloat(SAVE_KEY_BGM_VOLUM
 float SaveManager::LoadBgmVolume() { return Store().GetFloat(SAVE_KEY_BGM_VOLUME, 1.0f); }
 void SaveManager::SaveSeVolume(float num) { Store().SetFloat(SAVE_KEY_SE_VOLUME, num); }
 float SaveManager::LoadSeVolume() { return Store().GetFloat(SAVE_KEY_SE_VOLUME, 1.0f); }
-void SaveManager::SaveEvaluationShowNum() { Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, LoadEvaluationShowNum() + 1); }
+void SaveManager::SaveEvaluationShowNum() {
+    const int shown = LoadEvaluationShowNum();
+    // A counter at the top of the int range stays there rather than wrap.
+    Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, shown == std::numeric_limits<int>::max() ? shown : shown + 1);
+}
 int SaveManager::LoadEvaluationShowNum() { return Store().GetInt(SAVE_KEY_EVALUATION_SHOWNUM, 0); }
 void SaveManager::SaveEvaluationShowStore() { Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, 3); }
 

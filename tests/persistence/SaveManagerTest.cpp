@@ -233,6 +233,9 @@ TEST(SaveManagerTest, EvaluationCounterAndClearGameArray) {
     EXPECT_EQ(SaveManager::LoadEvaluationShowNum(), 2);
     SaveManager::SaveEvaluationShowStore();
     EXPECT_EQ(SaveManager::LoadEvaluationShowNum(), 3);
+    save.Store().SetInt("evaluation_show_num", std::numeric_limits<int>::max());
+    SaveManager::SaveEvaluationShowNum();  // no signed overflow
+    EXPECT_EQ(SaveManager::LoadEvaluationShowNum(), std::numeric_limits<int>::max());
 
     for (int i = 0; i < 10; ++i) SaveManager::SaveClearGameMedalArray(i, i % 2);
     EXPECT_EQ(SaveManager::LoadClearGameMedalArray(9), 1);
