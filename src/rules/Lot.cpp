@@ -14,11 +14,15 @@ using TableData::LotDataTable;
 using TableData::LotNumTable;
 using TableData::LotTable;
 
-// One row ready to draw from. `cumulative[c]` is the sum of the weights of
-// columns 0..c, followed by a sentinel that no draw reaches, so a row that
-// sums short of its denominator still ends the scan (and yields 0). The guide
-// maps the draw's high bits to the first column that can hold it, so a scan
-// is one or two steps even on the 62-column reel tables.
+// One row ready to draw from, in the cheapest of three forms:
+//  - constant: every r yields the same column (a full-weight row);
+//  - lookup: the column of every r directly, for the small denominators of
+//    the reel tables (one load, no branch to mispredict);
+//  - scan: `cumulative[c]` is the sum of the weights of columns 0..c,
+//    followed by a sentinel no draw reaches, so a row that sums short of its
+//    denominator still ends the scan (and yields 0); the guide maps the
+//    draw's high bits to the first column that can hold it, so a scan is one
+//    or two steps.
 struct Lot::CompiledRow {
     std::uint32_t denominator;
     std::uint32_t shift;     // guide bucket = r >> shift
@@ -26,6 +30,7 @@ struct Lot::CompiledRow {
     std::uint32_t columns;
     const std::uint32_t* cumulative;
     const std::uint8_t* guide;
+    const std::uint8_t* lookup;  // [r] -> column, or null
 };
 
 namespace {
@@ -33,6 +38,8 @@ namespace {
 constexpr std::uint32_t kScan = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t kSentinel = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t kMaxGuideBuckets = 64;
+// Rows whose denominator is at most this get a direct lookup table.
+constexpr std::uint32_t kMaxLookupDenominator = 1024;
 constexpr int kTableCount = static_cast<int>(LOT_TABLE_LIST::TABLE_MAX);
 
 // The compiled form of every table, built once on first use and read-only
@@ -50,16 +57,20 @@ public:
 private:
     CompiledTables() {
         // Size everything first so the pointers taken below stay valid.
-        std::size_t rowTotal = 0, cumulativeTotal = 0, guideTotal = 0;
+        std::size_t rowTotal = 0, cumulativeTotal = 0, guideTotal = 0, lookupTotal = 0;
         for (int t = 0; t < kTableCount; ++t) {
             const LotTable& table = LotDataTable::DataResultTable[t];
             rowTotal += table.rows;
             cumulativeTotal += static_cast<std::size_t>(table.rows) * (table.columns + 1);
             guideTotal += static_cast<std::size_t>(table.rows) * kMaxGuideBuckets;
+            if (LotNumTable::DataLotTable[t] <= kMaxLookupDenominator) {
+                lookupTotal += static_cast<std::size_t>(table.rows) * LotNumTable::DataLotTable[t];
+            }
         }
         rows_.reserve(rowTotal);
         cumulative_.reserve(cumulativeTotal);
         guide_.reserve(guideTotal);
+        lookup_.reserve(lookupTotal);
 
         for (int t = 0; t < kTableCount; ++t) {
             const LotTable& table = LotDataTable::DataResultTable[t];
@@ -71,7 +82,7 @@ private:
             firstRow[t] = rows_.data() + rows_.size();
             rowCount[t] = table.rows;
             for (std::uint32_t row = 0; row < table.rows; ++row) {
-                Lot::CompiledRow compiled{denominator, shift, kScan, table.columns, nullptr, nullptr};
+                Lot::CompiledRow compiled{denominator, shift, kScan, table.columns, nullptr, nullptr, nullptr};
 
                 const std::size_t cumulativeStart = cumulative_.size();
                 std::uint64_t sum = 0;
@@ -99,6 +110,16 @@ private:
                     guide_.push_back(static_cast<std::uint8_t>(c));
                 }
                 compiled.guide = guide_.data() + guideStart;
+
+                if (compiled.constant == kScan && denominator <= kMaxLookupDenominator && table.columns <= 255) {
+                    const std::size_t lookupStart = lookup_.size();
+                    for (std::uint32_t r = 0; r < denominator; ++r) {
+                        std::uint32_t column = 0;
+                        while (r >= compiled.cumulative[column]) ++column;
+                        lookup_.push_back(static_cast<std::uint8_t>(column < table.columns ? column : 0));
+                    }
+                    compiled.lookup = lookup_.data() + lookupStart;
+                }
                 rows_.push_back(compiled);
             }
         }
@@ -107,6 +128,7 @@ private:
     std::vector<Lot::CompiledRow> rows_;
     std::vector<std::uint32_t> cumulative_;
     std::vector<std::uint8_t> guide_;
+    std::vector<std::uint8_t> lookup_;
 };
 
 }  // namespace
@@ -134,6 +156,7 @@ std::uint32_t Lot::LotData(LOT_TABLE_LIST in_select_table, std::uint32_t in_dime
     const CompiledRow& row = tables_[table][in_dimention];
     const std::uint32_t r = 1u + test_random.Below(row.denominator - 1u);
     if (row.constant != kScan) return row.constant;
+    if (row.lookup) return row.lookup[r];
     std::uint32_t c = row.guide[r >> row.shift];
     while (r >= row.cumulative[c]) ++c;
     return c < row.columns ? c : 0u;

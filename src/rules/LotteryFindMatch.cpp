@@ -171,18 +171,21 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
         SaveManager::SaveFreeSpinDuringGetMedalSum(medalSum);
         spinStake_ = 0;
         spinCredit_ = 0;
+        seriesCredited_ = false;
         if (totalFreeSpins == 0) {
             // Read back what was stored, so the credit is the saved sum to
-            // the cent.
+            // the cent. It is the series' credit, not this spin's own win.
             const double saved = SaveManager::LoadFreeSpinDuringGetMedalSum();
-            const double before = money;
+            seriesBefore_ = money;
             PlusMoneyThroughLink(money + saved);
-            spinCredit_ = money - before;
+            seriesAfter_ = money;
+            seriesCredited_ = true;
         }
         if (heldWilds) {
             for (int reel = 0; reel < PayData::REEL_NUM; ++reel) WldZgrHoldStateUpdate(reel);
         }
     } else {
+        seriesCredited_ = false;
         const double before = money;
         double afterStake;
         if (slotMachine) {
