@@ -14,18 +14,22 @@
 //    other than 0 or 1 works on the OFFLINE keys (logged once per store).
 //  - Money is stored as text with two decimals in the C locale, whatever the
 //    process locale. Values of doubleMax or more, and NaN, are stored as
-//    doubleMax; minus infinity is stored as 0.00. A stored money text that
+//    doubleMax; minus infinity is stored as 0.00 and other values below
+//    -doubleMax as -doubleMax. A stored money text that
 //    does not parse reads as the key's absent value with a diagnostic line,
 //    and the text stays as it is until the game writes the key again.
 //  - Reel numbers and clear game entries outside 0..9 read 0 and are not
 //    written, with a diagnostic line.
-//  - Main thread only.
+//  - Each thread has its own attachment (the game uses the main thread only;
+//    simulator workers attach stores of their own).
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/KeyValueStore.h"
+
+class MedalJournal;
 
 class SaveManager {
 public:
@@ -115,7 +119,10 @@ public:
     // program attaches its SQLite store at start-up; tests use ScopedSaveStore.
     // The attachment belongs to the calling thread: the game attaches once on
     // its main thread, and each simulator worker plays on a store of its own.
-    static void AttachStore(platform::KeyValueStore* store);
+    // A journal given with the store records the debug reset (DeleteAllKey)
+    // as a "reset" entry, so the meter audit still adds up afterwards.
+    static void AttachStore(platform::KeyValueStore* store, MedalJournal* journal = nullptr);
+    static MedalJournal* AttachedJournal();
     static platform::KeyValueStore* AttachedStore();
     // Groups the writes of a scope (one spin) into one commit.
     static platform::StoreTransaction Transaction();
@@ -219,7 +226,10 @@ public:
     static int LoadEvaluationShowNum();
     static void SaveEvaluationShowStore();
 
-    // Erases the whole store, keys of every subsystem included.
+    // Erases the whole store, keys of every subsystem included (the spin
+    // history and medal journal are history and stay; with a journal
+    // attached, the balance dropping back to its fresh value is journaled
+    // in the same transaction).
     static void DeleteAllKey();
 
     // ---- money encoders --------------------------------------------------
@@ -245,5 +255,6 @@ private:
     static double LoadMoney(std::string_view key, double absent);
 
     static thread_local platform::KeyValueStore* store_;
+    static thread_local MedalJournal* journal_;
     static thread_local bool warnedBadMode_;
 };

@@ -7,10 +7,12 @@
 #include "platform/KeyValueStore.h"
 #include "platform/MemoryKeyValueStore.h"
 
+class MedalJournal;
+
 class ScopedSaveStore {
 public:
     ScopedSaveStore();
-    explicit ScopedSaveStore(platform::KeyValueStore& store);
+    explicit ScopedSaveStore(platform::KeyValueStore& store, MedalJournal* journal = nullptr);
     ~ScopedSaveStore();
     ScopedSaveStore(const ScopedSaveStore&) = delete;
     ScopedSaveStore& operator=(const ScopedSaveStore&) = delete;
@@ -21,4 +23,5 @@ private:
     std::unique_ptr<platform::MemoryKeyValueStore> owned_;
     platform::KeyValueStore* store_;
     platform::KeyValueStore* previous_;
+    MedalJournal* previousJournal_;
 };

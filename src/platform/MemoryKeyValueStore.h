@@ -50,7 +50,8 @@ private:
     using Logs = std::map<std::string, Log, std::less<>>;
 
     void Put(std::string_view key, Value value);
-    void Remember(std::string_view key);
+    // Notes the value `key` had (`before`, null when absent) for a rollback.
+    void Remember(std::string_view key, const Value* before);
 
     // What a rollback must undo, newest last. A key entry restores the key's
     // earlier value (or its absence); a log entry undoes one append or
@@ -68,10 +69,18 @@ private:
     };
     using Undo = std::variant<UndoKey, UndoAppend, UndoTrim>;
 
+    // The next undo slot. Slots are reused from one transaction to the next
+    // (a commit only forgets them), so the per-spin writes of a steady game
+    // allocate nothing for their undo log.
+    Undo& NextSlot();
+    void ForgetUndo();
+
     Map values_;
     Logs logs_;
     int depth_ = 0;
-    std::vector<Undo> undo_;
+    std::vector<Undo> undo_;      // undo_[0, undoUsed_) belongs to the open transaction
+    std::size_t undoUsed_ = 0;
+    static constexpr std::size_t kUndoSlotsKept = 256;
 };
 
 }  // namespace platform

@@ -79,6 +79,7 @@ TEST(SaveManagerTest, MoneyAtOrAboveTheCapAndNonFiniteValues) {
         {std::numeric_limits<double>::quiet_NaN(), "999999999999.99"},
         {-std::numeric_limits<double>::infinity(), "0.00"},
         {-12.5, "-12.50"},
+        {-1e300, "-999999999999.99"},
     };
     ScopedSaveStore save;
     for (const Case& c : cases) {
@@ -233,6 +234,9 @@ TEST(SaveManagerTest, EvaluationCounterAndClearGameArray) {
     EXPECT_EQ(SaveManager::LoadEvaluationShowNum(), 2);
     SaveManager::SaveEvaluationShowStore();
     EXPECT_EQ(SaveManager::LoadEvaluationShowNum(), 3);
+    save.Store().SetInt("evaluation_show_num", std::numeric_limits<int>::max());
+    SaveManager::SaveEvaluationShowNum();  // no signed overflow
+    EXPECT_EQ(SaveManager::LoadEvaluationShowNum(), std::numeric_limits<int>::max());
 
     for (int i = 0; i < 10; ++i) SaveManager::SaveClearGameMedalArray(i, i % 2);
     EXPECT_EQ(SaveManager::LoadClearGameMedalArray(9), 1);

@@ -78,5 +78,43 @@ TEST(MemoryKeyValueStoreTest, ReadRecordsReturnsNewestOldestFirst) {
     EXPECT_EQ(store.ReadRecords("h", 100).front().sequence, 3);
 }
 
+// Undo slots are reused across transactions: a rollback must undo exactly
+// the open transaction, whatever kinds of step earlier ones left behind.
+TEST(MemoryKeyValueStoreTest, RollbackAfterReusedUndoSlotsUndoesOnlyTheOpenTransaction) {
+    MemoryKeyValueStore store;
+    for (int i = 0; i < 6; ++i) store.AppendRecord("log", "r" + std::to_string(i));
+    {
+        StoreTransaction big(store);  // trims, appends and keys, committed
+        store.TrimRecords("log", 4);
+        store.AppendRecord("log", "r6");
+        store.SetString("a_rather_long_key_name_beyond_sso", "first");
+        store.SetInt("n", 1);
+        store.TrimRecords("log", 3);
+    }
+    {
+        StoreTransaction small(store);  // fewer steps than slots, of other kinds
+        store.SetInt("log_slot_now_a_key", 2);
+        store.AppendRecord("log", "r7");
+        small.Rollback();
+    }
+    EXPECT_EQ(store.FindString("a_rather_long_key_name_beyond_sso"), "first");
+    EXPECT_EQ(store.FindInt("n"), 1);
+    EXPECT_FALSE(store.HasKey("log_slot_now_a_key"));
+    auto records = store.ReadRecords("log", 10);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records.front().payload, "r4");
+    EXPECT_EQ(records.back().payload, "r6");
+    {
+        StoreTransaction again(store);
+        store.SetString("a_rather_long_key_name_beyond_sso", "second");
+        store.DeleteKey("n");
+        store.TrimRecords("log", 1);
+        again.Rollback();
+    }
+    EXPECT_EQ(store.FindString("a_rather_long_key_name_beyond_sso"), "first");
+    EXPECT_EQ(store.FindInt("n"), 1);
+    EXPECT_EQ(store.ReadRecords("log", 10).size(), 3u);
+}
+
 }  // namespace
 }  // namespace platform
