@@ -12,8 +12,9 @@
 //   betLabels        the bet and line texts
 //   bonusGameManager the bonus scene's result text
 //   debugFunc        the debug panel's forced stops and notices
+//   spinHistoryLog, medalJournal  the store's meter records (game only)
 // The save store is reached through SaveManager, which must have a store
-// attached.
+// attached; one spin's writes are one transaction.
 //
 // Index of the class body:
 //   construction and options
@@ -65,6 +66,9 @@ constexpr std::array<int, N> PanelResults() {
 }
 }  // namespace lottery_tables
 
+class MedalJournal;
+class SpinHistory;
+
 class Lottery {
 public:
     // ---- construction and options ------------------------------------------
@@ -83,10 +87,16 @@ public:
     // HOLD at the end of each free spin's evaluation, so they play as wilds
     // for the rest of the series. Off is the shipped machine.
     bool heldWilds = false;
-    // Spin history: when on, every decided spin appends its record to the
-    // store's spin history inside the spin's transaction. The game switches
-    // it on; the simulator leaves it off.
+    // Spin history: when on, every decided spin appends its record to
+    // spinHistoryLog inside the spin's transaction (a spin with the history
+    // on and no log attached fails, writing nothing). The game switches it
+    // on; the simulator leaves it off.
     bool spinHistory = false;
+    SpinHistory* spinHistoryLog = nullptr;
+    // When attached, balance changes outside a spin's own stake and win (a
+    // free spin series credited with its last spin, bonus awards) append a
+    // journal record in the same transaction as the balance write.
+    MedalJournal* medalJournal = nullptr;
 
     // ---- links and generators ----------------------------------------------
     TBX310_LotData::LotSys::Lot LotObj;
@@ -329,7 +339,24 @@ public:
     // Defined with the bonus game, the darts mode, the normal-game notices and
     // the free spin teases; declarations of those lotteries go here.
 
+    // Rows of the notice and tease tables, from the spin just evaluated.
+    // The outcome row (0 to 9), or kNoOutcomeRow for two scatters that are
+    // neither on reels 1 and 3 nor on reels 1 and 5: such a spin draws nothing
+    // from the tables read at the outcome row.
+    static constexpr int kNoOutcomeRow = -1;
+    int YokokuOutcomeRow() const;
+    // The koma row (0 to 6): how long the longest high-symbol run is.
+    int YokokuKomaRow() const;
+    // The debug panel's values while its forced-notice switch is on, else
+    // nullptr (no panel attached plays as nothing forced).
+    const LotteryDebugLink* ForcedYokoku() const {
+        return debugFunc && debugFunc->YokokuFollowLottery ? debugFunc : nullptr;
+    }
+
     // Bonus game and jackpot chance.
+    // Adds `amount` medals to the saved balance with the spin's rounding and
+    // ceiling, and journals it, in one store transaction.
+    void AwardBonusMedals(double amount, std::string_view reason);
     void LotteryTableSelect();
     void LotteryBounsGameFirstPanel();
     void LotteryBounsGameSecondPanel();
@@ -381,7 +408,8 @@ private:
     void PlusMoneyThroughLink(double val);
     int CurrentTotalFreeSpins() const;
     void ReserveResultLists();
-    void AppendSpinHistory(double balanceBefore);
+    // The spin's record, then the journal record of a series credited by it.
+    void AppendMeterRecords(double balanceBefore);
     // The balance's value for a run of `score` at the current line bet: the
     // product in single precision, widened.
     double WinOf(int score) const { return static_cast<double>(bet * static_cast<float>(score)); }
@@ -390,6 +418,10 @@ private:
     // What the last settlement took and credited, for the spin history.
     double spinStake_ = 0;
     double spinCredit_ = 0;
+    // A free spin series credited by the last spin: the balance around it.
+    bool seriesCredited_ = false;
+    double seriesBefore_ = 0;
+    double seriesAfter_ = 0;
 
     LotteryGrid initialOldWildZgrHoldState_{};
     std::optional<platform::RandomGenerator> ownSharedRandom_;

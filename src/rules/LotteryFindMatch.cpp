@@ -5,6 +5,7 @@
 
 #include "persistence/SaveManager.h"
 #include "rules/Lottery.h"
+#include "rules/MoneyRules.h"
 #include "rules/PayData.h"
 
 namespace {
@@ -20,6 +21,35 @@ constexpr int kNoWild = 255;
 // A cell of the hold grid becomes WILD when it was NONE; WILD and HOLD stay.
 inline void Mark(LotteryGrid& hold, int row, int reel) {
     if (hold[row][reel] == kStateNone) hold[row][reel] = kStateWild;
+}
+// The run of a line whose cell on reel r is cell(r). Reads cells only as far
+// as the run goes, since most lines end after a reel or two.
+template <typename Cell>
+inline LineRun RunOf(Cell cell) {
+    int first = 0;
+    int symbol = kWild;
+    for (; first < PayData::REEL_NUM; ++first) {
+        symbol = cell(first);
+        if (symbol != kWild) break;
+    }
+    if (first == PayData::REEL_NUM) return LineRun{kWild, PayData::REEL_NUM};
+    // A BONUS behind wilds does not start a BONUS run; the wilds do, and
+    // the BONUS ends them.
+    if (symbol == kBonus && first > 0) return LineRun{kWild, first};
+    if (symbol == kBonus || symbol == kFreeSpin) return LineRun{symbol, 1};
+    int length = first + 1;
+    for (int reel = first + 1; reel < PayData::REEL_NUM; ++reel) {
+        const int c = cell(reel);
+        if (c != kWild && c != symbol) break;  // BONUS and FREE_SPIN never equal a run symbol here
+        ++length;
+    }
+    return LineRun{symbol, length};
+}
+
+// Strip position `offset` steps below a stop already on the strip.
+inline int Below(int stop, int offset) {
+    const int p = stop + offset;
+    return p >= PayData::REEL_CELL_NUM ? p - PayData::REEL_CELL_NUM : p;
 }
 }  // namespace
 
@@ -52,9 +82,7 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     reelAoriPattern = 0;
     totalBull = 0;
     totalScatter = 0;
-    for (int s = 0; s < ToInt(SYMBOL_TYPE::MAX); ++s) WinCountOf(s) = 0;
-    for (auto& row : winJudgeZgr) row.fill(-1);
-    for (auto& row : zgrCountArry) row.fill(-1);
+    // Both windows are written in full below, so no cell keeps an old value.
     SCATTER_STOP_REEEL.fill(0);
     BNS_STOP_REEEL.fill(false);
     AVAILABLE_YOKOKU_TIMING.fill(false);
@@ -71,7 +99,7 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
         const int stop = PayData::WrapPosition(reelStopPos[reel]);
         for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
-            zgrCountArry[row][reel] = strips[PayData::WrapPosition(stop + 2 - row)][reel];
+            zgrCountArry[row][reel] = strips[Below(stop, 2 - row)][reel];
         }
     }
 
@@ -101,19 +129,16 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
 
     // 8. Line runs from the left, wilds substituting.
+    int longest[ToInt(SYMBOL_TYPE::MAX)] = {};
     const int lines = std::min(static_cast<int>(lineNum), PayData::LINE_NUM);
     for (int k = 0; k < lines; ++k) {
-        std::array<int, PayData::REEL_NUM> cells;
-        for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-            cells[reel] = winJudgeZgr[PayData::lineTable[k][reel]][reel];
-        }
-        const LineRun run = EvaluateLineRun(cells);
+        const int(&line)[PayData::REEL_NUM] = PayData::lineTable[k];
+        const LineRun run = RunOf([&](int reel) { return winJudgeZgr[line[reel]][reel]; });
         const int runSymbol = run.symbol;
         const int length = run.length;
         if (length < 2) continue;
 
-        int& longest = WinCountOf(runSymbol);
-        longest = std::max(longest, length);
+        longest[runSymbol] = std::max(longest[runSymbol], length);
         const int score = PayData::payTable[runSymbol][length - 1];
         CheckBullHit(runSymbol, score);
         if (score >= 1) {
@@ -123,6 +148,8 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
             countList.push_back(length);
         }
     }
+
+    for (int symbol = 0; symbol < ToInt(SYMBOL_TYPE::MAX); ++symbol) WinCountOf(symbol) = longest[symbol];
 
     // 9. Scatter pays by count anywhere in the window.
     if (totalBonus >= 1 && totalBonus <= 5) BonusScore = PayData::payTable[kBonus][totalBonus - 1];
@@ -144,22 +171,35 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
         SaveManager::SaveFreeSpinDuringGetMedalSum(medalSum);
         spinStake_ = 0;
         spinCredit_ = 0;
+        seriesCredited_ = false;
         if (totalFreeSpins == 0) {
             // Read back what was stored, so the credit is the saved sum to
-            // the cent.
+            // the cent. It is the series' credit, not this spin's own win.
             const double saved = SaveManager::LoadFreeSpinDuringGetMedalSum();
-            const double before = money;
+            seriesBefore_ = money;
             PlusMoneyThroughLink(money + saved);
-            spinCredit_ = money - before;
+            seriesAfter_ = money;
+            seriesCredited_ = true;
         }
         if (heldWilds) {
             for (int reel = 0; reel < PayData::REEL_NUM; ++reel) WldZgrHoldStateUpdate(reel);
         }
     } else {
+        seriesCredited_ = false;
         const double before = money;
-        SetMoneyThroughLink(money - static_cast<double>(totalBet));
-        const double afterStake = money;
-        PlusMoneyThroughLink(money + win);
+        double afterStake;
+        if (slotMachine) {
+            SetMoneyThroughLink(money - static_cast<double>(totalBet));
+            afterStake = money;
+            PlusMoneyThroughLink(money + win);
+        } else {
+            // The same two settlements as through the controller; inside the
+            // spin's transaction only the final balance reaches the store, so
+            // it is written once.
+            afterStake = SettleMoney(money - static_cast<double>(totalBet));
+            money = SettleMoney(afterStake + win);
+            SaveManager::SaveHaveMedalNum(money);
+        }
         spinStake_ = before - afterStake;
         spinCredit_ = money - afterStake;
         for (auto& row : wildZgrHoldState) row.fill(kStateNone);
@@ -167,22 +207,7 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
 }
 
 LineRun Lottery::EvaluateLineRun(const std::array<int, 5>& cells) {
-    LineRun run{kWild, 1};
-    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-        if (cells[reel] == kWild) continue;
-        run.symbol = cells[reel];
-        // A BONUS behind wilds does not start a BONUS run; the wilds do.
-        if (run.symbol == kBonus && reel > 0) run.symbol = kWild;
-        break;
-    }
-    if (run.symbol == kBonus || run.symbol == kFreeSpin) return run;
-    for (int reel = 1; reel < PayData::REEL_NUM; ++reel) {
-        const int cell = cells[reel];
-        if (cell == kBonus || cell == kFreeSpin) break;
-        if (cell != kWild && cell != run.symbol) break;
-        ++run.length;
-    }
-    return run;
+    return RunOf([&](int reel) { return cells[reel]; });
 }
 
 void Lottery::WildRewriting() {
@@ -194,7 +219,7 @@ void Lottery::WildRewriting() {
 
         const int stop = PayData::WrapPosition(reelStopPos[reel]);
         for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
-            winJudgeZgr[row][reel] = strips[PayData::WrapPosition(stop + 2 - row)][reel];
+            winJudgeZgr[row][reel] = strips[Below(stop, 2 - row)][reel];
             if (freeSpin && wildZgrHoldState[row][reel] == kStateHold) winJudgeZgr[row][reel] = kWild;
         }
 
@@ -202,7 +227,7 @@ void Lottery::WildRewriting() {
         // so of two wilds in view the lower one is taken.
         int position = kNoWild;
         for (int offset = 0; offset < PayData::WINDOW_ROW_NUM; ++offset) {
-            if (strips[PayData::WrapPosition(stop + offset)][reel] == kWild) {
+            if (strips[Below(stop, offset)][reel] == kWild) {
                 wildStopPos[reel] = offset;
                 position = offset;
             }

@@ -21,7 +21,7 @@ void Lottery::RollStartLot() {
         platform::StoreTransaction transaction = SaveManager::Transaction();
         SetReelStopDeme();
         ChangeDartsModeLot();
-        if (spinHistory) AppendSpinHistory(moneyBefore);
+        AppendMeterRecords(moneyBefore);
         transaction.Commit();
     } catch (...) {
         money = moneyBefore;
