@@ -355,8 +355,9 @@ public:
 
     // Bonus game and jackpot chance.
     // Adds `amount` medals to the saved balance with the spin's rounding and
-    // ceiling, and journals it, in one store transaction.
-    void AwardBonusMedals(double amount, std::string_view reason);
+    // ceiling and, with a journal attached, records it as a jackpot (true) or
+    // a bonus panel award, in one store transaction.
+    void AwardBonusMedals(double amount, bool jackpot);
     void LotteryTableSelect();
     void LotteryBounsGameFirstPanel();
     void LotteryBounsGameSecondPanel();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
 #include "platform/Log.h"
 #include "rules/Lottery.h"
@@ -122,6 +123,7 @@ void Lottery::LotteryBounsGameThirdPanel() {
 // ---- resolving a panel --------------------------------------------------------------
 
 void Lottery::BonusResultFunk(int num, int panel) {
+    EnsurePanelTablesSelected();
     std::span<const int> results;
     switch (panel) {
         case static_cast<int>(BONUS_GAME_PANEL_TYPE::FIRST): results = BONUS_FIRST_PANEL_RESULT_TABLE; break;
@@ -150,7 +152,7 @@ void Lottery::BonusResultFunk(int num, int panel) {
     }
 
     // The product in single precision, as the bet is held, then widened.
-    AwardBonusMedals(static_cast<double>(totalBet * multiplier), "bonus panel");
+    AwardBonusMedals(static_cast<double>(totalBet * multiplier), false);
     if (bonusGameManager) {
         if (auto text = PanelAwardText(panel, static_cast<int>(multiplier))) bonusGameManager->SetShowResult(*text);
     }
@@ -168,7 +170,7 @@ void Lottery::LotteryJackpotChance() {
         default: return;  // NONE: nothing happens
     }
     // A fixed amount of medals, not multiplied by the bet.
-    AwardBonusMedals(static_cast<double>(amount), "jackpot chance");
+    AwardBonusMedals(static_cast<double>(amount), true);
     if (bonusGameManager) {
         if (auto text = JackpotAwardText(prize)) bonusGameManager->SetShowResult(*text);
     }
@@ -176,14 +178,18 @@ void Lottery::LotteryJackpotChance() {
 
 // ---- awards and texts ---------------------------------------------------------------------
 
-void Lottery::AwardBonusMedals(double amount, std::string_view reason) {
+void Lottery::AwardBonusMedals(double amount, bool jackpot) {
     const double moneyBefore = money;
     try {
         platform::StoreTransaction transaction = SaveManager::Transaction();
         // The saved balance is the truth here: the bonus scene's own rules
         // object never loaded one.
-        PlusMoneyThroughLink(SaveManager::LoadHaveMedalNum() + amount);
-        (void)reason;
+        const double before = SaveManager::LoadHaveMedalNum();
+        PlusMoneyThroughLink(before + amount);
+        if (medalJournal) {
+            medalJournal->Append(jackpot ? MedalCause::Jackpot : MedalCause::BonusGame, before,
+                                 SaveManager::LoadHaveMedalNum());
+        }
         transaction.Commit();
     } catch (...) {
         money = moneyBefore;
