@@ -199,14 +199,14 @@ void AnimatorPlayback::AdvanceLayer(int layer, double dt, float speed, const Eve
     auto jumped = [&] { return jumps_ != jumpsAtStart; };
 
     for (int step = 0; step <= kMaxStepsPerAdvance; ++step) {
-        LayerRun& run = layers_[layer];
+        LayerRun& run = layers_[layer];  // not used after a handler jumped (see jumped())
         const bool limited = step == kMaxStepsPerAdvance;
         if (!limited && run.transition < 0) {
             const int t = FindImmediateTransition(layer);
-            if (t >= 0) {
-                StartTransition(layer, t);
-                continue;  // the new state may itself leave at once
-            }
+            // One such transition per slice: a condition that stays true
+            // (a self-restarting any-state transition) restarts its state
+            // once per tick, not over and over at the same instant.
+            if (t >= 0) StartTransition(layer, t);
         }
 
         const AnimatorState& cur = data.states[run.state];
