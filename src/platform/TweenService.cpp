@@ -294,7 +294,10 @@ void TweenService::AddItem(Tween& sequence, double at, Tween tween, bool advance
     c->parent = seqIndex;
     c->paused = false;
     auto it = std::find(active_.rbegin(), active_.rend(), childIndex);
-    if (it != active_.rend()) active_.erase(std::next(it).base());
+    if (it != active_.rend()) {
+        if (updating_) *it = -1;  // Update is walking the list: swept afterwards
+        else active_.erase(std::next(it).base());
+    }
     SequenceItem item;
     item.start = start;
     item.tween = childIndex;
@@ -345,6 +348,7 @@ void TweenService::Update() {
     const std::size_t count = active_.size();  // tweens made below wait for the next update
     for (std::size_t i = 0; i < count; ++i) {
         const int index = active_[i];
+        if (index < 0) continue;
         Record& r = records_[index];
         if (r.killed) continue;
         const double now = Now(r);
@@ -366,6 +370,7 @@ void TweenService::Update() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
         const int index = active_[i];
+        if (index < 0) continue;  // moved into a sequence
         if (records_[index].killed) Free(index);
         else active_[kept++] = index;
     }
@@ -571,32 +576,40 @@ bool TweenService::Owns(const Record& r, const void* owner) const {
 
 int TweenService::KillTweensOf(const void* owner, bool complete) {
     int killed = 0;
-    const std::vector<int> snapshot = active_;
-    for (const int index : snapshot) {
-        const Record& r = records_[index];
-        if (r.used && !r.killed && Owns(r, owner)) {
-            KillRecord(index, complete, true);
-            ++killed;
-        }
+    for (Tween& handle : Snapshot()) {
+        const Record* r = Resolve(handle);
+        if (!r || !Owns(*r, owner)) continue;
+        // A tween of an object already gone (whose address `owner` may now
+        // reuse) ends silently, as its next update would.
+        const bool alive = TargetsAlive(*r);
+        KillRecord(static_cast<int>(handle.index_), complete && alive, alive);
+        ++killed;
     }
     return killed;
 }
 
 int TweenService::KillAll(bool complete) {
     int killed = 0;
-    const std::vector<int> snapshot = active_;
-    for (const int index : snapshot) {
-        if (records_[index].used && !records_[index].killed) {
-            KillRecord(index, complete, true);
-            ++killed;
-        }
+    for (Tween& handle : Snapshot()) {
+        if (!Resolve(handle)) continue;  // ended by an earlier one's callbacks
+        KillRecord(static_cast<int>(handle.index_), complete, true);
+        ++killed;
     }
     return killed;
 }
 
+std::vector<Tween> TweenService::Snapshot() {
+    std::vector<Tween> out;
+    out.reserve(active_.size());
+    for (const int index : active_) {
+        if (index >= 0 && !records_[index].killed) out.push_back(Handle(index));
+    }
+    return out;
+}
+
 int TweenService::ActiveCount() const {
     int n = 0;
-    for (const int index : active_) n += records_[index].killed ? 0 : 1;
+    for (const int index : active_) n += (index < 0 || records_[index].killed) ? 0 : 1;
     return n;
 }
 
@@ -611,8 +624,8 @@ std::string TweenService::Label(const Record& r) const {
 std::vector<std::string> TweenService::DescribeLive() const {
     std::vector<std::string> lines;
     for (const int index : active_) {
+        if (index < 0 || records_[index].killed) continue;
         const Record& r = records_[index];
-        if (r.killed) continue;
         std::string line = Label(r);
         const double one = OneLoop(r);
         const double pos = std::max(0.0, r.position);

@@ -18,6 +18,8 @@
 //  - Tweens created from inside callbacks during Update first advance on the
 //    next Update (from their creation time).
 //  - Main thread only.
+#include "platform/EngineSystem.h"
+#include "platform/Math.h"
 #include "platform/Tween.h"
 #include "platform/TweenTarget.h"
 
@@ -29,17 +31,26 @@
 
 namespace platform {
 
-class TweenService {
+class Engine;
+class GameObject;
+class Graphic;
+
+class TweenService : public EngineSystem {
 public:
     // now(false) is game time, now(true) unscaled time, both in seconds.
     using Clock = std::function<double(bool unscaled)>;
     explicit TweenService(Clock clock);
+    // Reads the engine's clocks: game time as the running routine sees it
+    // (its deadline), and real time. Register it with AnimationServices.
+    explicit TweenService(Engine& engine);
     ~TweenService();
     TweenService(const TweenService&) = delete;
     TweenService& operator=(const TweenService&) = delete;
 
     // Advances every running tween to the clock's present reading.
     void Update();
+    void Tick(Engine& engine, double scaledDt, double unscaledDt) override;
+    void DumpLive(std::vector<std::string>& lines) const override;
 
     // ---- creating ---------------------------------------------------------
     // A tween of `target` from its value when it starts to `to` (Arity()
@@ -50,10 +61,24 @@ public:
     Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
     Tween Sequence();
 
+    // Tweens of scene objects. They hold handles: a destroyed object ends
+    // its tweens. Rotation is Euler degrees (2D content turns about z).
+    Tween LocalMove(GameObject& object, Vec3 to, float duration);
+    Tween LocalMoveX(GameObject& object, float to, float duration);
+    Tween LocalMoveY(GameObject& object, float to, float duration);
+    Tween LocalScale(GameObject& object, Vec3 to, float duration);
+    Tween LocalScale(GameObject& object, float uniform, float duration);
+    Tween LocalRotate(GameObject& object, Vec3 eulerTo, float duration);
+    // Colour (all four channels) or alpha alone of a drawn thing.
+    Tween ColorTo(Graphic& graphic, Color to, float duration);
+    Tween Fade(Graphic& graphic, float alpha, float duration);
+
     // ---- control ----------------------------------------------------------
     // Ends every top-level tween whose target belongs to `owner` or that is
     // linked to it; returns how many. complete = true jumps them to the end
     // first and runs OnComplete.
+    int KillTweensOf(const GameObject& object, bool complete = false);
+    // The same for a TweenTarget's Owner() identity.
     int KillTweensOf(const void* owner, bool complete = false);
     int KillAll(bool complete = false);
 
@@ -64,6 +89,7 @@ public:
 
 private:
     friend class Tween;
+    void Link(Tween& tween, GameObject& owner);
 
     struct SequenceItem {
         double start = 0.0;
@@ -131,11 +157,14 @@ private:
     void KillRecord(int index, bool complete, bool runCallbacks);
     void AddItem(Tween& sequence, double at, Tween tween, bool advanceEnd);
     bool RequireTopLevel(const Record& r, const char* what) const;
+    // Handles to the live top-level tweens, for loops whose callbacks may
+    // end or start tweens.
+    std::vector<Tween> Snapshot();
 
     Clock clock_;
     std::deque<Record> records_;
     std::vector<int> free_;
-    std::vector<int> active_;  // top-level tweens in creation order
+    std::vector<int> active_;  // top-level tweens in creation order; -1 = moved into a sequence
     bool updating_ = false;
 };
 

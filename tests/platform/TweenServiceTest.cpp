@@ -1,5 +1,7 @@
 #include "platform/TweenService.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -305,6 +307,7 @@ TEST_F(TweenServiceTest, KillCompleteAndKillTweensOf) {
 }
 
 TEST_F(TweenServiceTest, MisuseIsReportedAndIgnored) {
+    ScopedLogCapture log;
     Probe p{0.0f, 0.0f};
     Tween seq = tweens.Sequence();
     Tween inner = Move(p, 1.0f, 1.0f, 1.0f);
@@ -319,6 +322,9 @@ TEST_F(TweenServiceTest, MisuseIsReportedAndIgnored) {
     none.Kill();
     none.SetEase(Ease::Linear).SetLoops(2);
     EXPECT_FALSE(none.IsActive());
+    EXPECT_TRUE(log.Contains("Kill() on a tween inside a sequence is ignored"));
+    EXPECT_TRUE(log.Contains("a tween can join one sequence, before it has started"));
+    EXPECT_TRUE(log.Contains("need a handle made by TweenService::Sequence()"));
     const auto lines = tweens.DescribeLive();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("sequence 'unnamed' (1 items)"), std::string::npos) << lines[0];
