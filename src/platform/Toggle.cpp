@@ -1,6 +1,7 @@
 #include "platform/Toggle.h"
 
 #include "platform/CloneMap.h"
+#include "platform/GameObject.h"
 
 namespace platform {
 
