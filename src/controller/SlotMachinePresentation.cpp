@@ -80,6 +80,7 @@ void SlotMachine::FixedUpdate() {
         // 4.7
         NyuushoEffectPlayPermit = true;
         EnshutuStartDelayCount = 0;
+        resultDelaySteps_ = 0;
         // 4.8
         LongTeaseSounds();
     } else {
@@ -91,13 +92,19 @@ void SlotMachine::FixedUpdate() {
         }
         // 5.2
         if (StartLongAori) StopLongTeaseSounds();
-        // 5.3 Result delay, counted in fixed steps.
+        // 5.3 Result delay, counted in fixed steps: due at the first step by
+        //     which seven normal step times (0.28 s) have passed since the
+        //     step that saw the last reel stop. Whole steps are counted so
+        //     float sums cannot add or lose a step.
         if (NyuushoEffectPlayPermit) {
-            if (EnshutuStartDelayCount > NormalRotTime * static_cast<float>(EnshutuStartDelayKomaCount)) {
+            ++resultDelaySteps_;
+            const double fixedStep = engine().time().fixedDeltaTime();
+            EnshutuStartDelayCount = static_cast<float>(resultDelaySteps_ * fixedStep);
+            const double due = static_cast<double>(NormalRotTime) * EnshutuStartDelayKomaCount;
+            if (resultDelaySteps_ * fixedStep >= due - 1e-6) {
                 NyuushoEffectPlayPermit = false;
                 ProductFncCallOnce = false;
             }
-            EnshutuStartDelayCount += static_cast<float>(engine().time().fixedDeltaTime());
         }
         // 5.4 Hand-back once the wild display has settled (no display: settled).
         if (!ProductFncCallOnce) {
