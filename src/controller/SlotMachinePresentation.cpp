@@ -1,6 +1,7 @@
 // SlotMachine: the fixed-step pass (music, stop sounds, the watch over the
 // turning reels, long tease sounds, the result delay and the hand-back,
 // keyboard), the stop sound rules, and the presentation of the result.
+#include <algorithm>
 #include <cmath>
 
 #include "controller/SlotMachine.h"
@@ -316,6 +317,11 @@ void SlotMachine::Product(int baseX, int baseY) {
         const bool award = SaveManager::LoadGetFreeSpinGame();
         if (!award && autoSpinGameNum > 0 && lottery->totalScore == 0) {
             StartRoutine(Vantrel::Utility::DelayAction(0.75f, [this] { Spin(); }), "next auto spin");
+        } else if (!award && autoSpinGameNum > 0 && !totalScoreDigit) {
+            // A win is normally followed up by the win counter once it has
+            // counted; a scene without one continues after the win effects.
+            StartRoutine(Vantrel::Utility::DelayAction(std::max(0.75f, delaySceneMoveTime), [this] { Spin(); }),
+                         "next auto spin after a win");
         } else if (award && lottery->totalFreeSpins > 0) {
             StartRoutine(Vantrel::Utility::DelayAction(static_cast<float>(NyuushoEffectCount + 1) * 0.3f + 2.2f,
                                                        [this] { Spin(); }),

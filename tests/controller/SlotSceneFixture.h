@@ -21,9 +21,11 @@
 #include "platform/Image.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
 #include "rules/LotteryDebugLink.h"
+#include "rules/MoneyRules.h"
 #include "rules/PayData.h"
 
 class SlotSceneFixture {
@@ -68,6 +70,8 @@ public:
             button(n);
         }
         e.CreateObject("AutoSpinsLabel").AddComponent<platform::Text>();
+        e.CreateObject("SpeedX1Toggle").AddComponent<platform::Toggle>();
+        e.CreateObject("SpeedX2Toggle").AddComponent<platform::Toggle>();
         auto& popup = e.CreateObject("NotEnoughMedal");
         e.CreateObject("Text", &popup).AddComponent<platform::Text>();
         auto& sounds = e.CreateObject("InGameSounds");
