@@ -1,11 +1,17 @@
 #include "platform/Toggle.h"
 
+#include "platform/GameObject.h"  // before CloneMap.h, which needs it complete
 #include "platform/CloneMap.h"
 
 namespace platform {
 
 void Toggle::Awake() {
     Selectable::Awake();
+    ShowMark();
+}
+
+void Toggle::LateUpdate() {
+    Selectable::LateUpdate();
     ShowMark();
 }
 
