@@ -2,6 +2,8 @@
 // The in-memory twin of the SQLite store, for tests, the simulator and
 // benchmarks. Same contract as KeyValueStore, including rollback of an
 // uncommitted transaction; "durable" here means "kept until destruction".
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -49,8 +51,11 @@ private:
     };
     using Logs = std::map<std::string, Log, std::less<>>;
 
+    Map::value_type* Lookup(std::string_view key) const;
+    void ForgetLookups();
     void Put(std::string_view key, Value value);
-    void Remember(std::string_view key);
+    // Notes the value `key` had (`before`, null when absent) for a rollback.
+    void Remember(std::string_view key, const Value* before);
 
     // What a rollback must undo, newest last. A key entry restores the key's
     // earlier value (or its absence); a log entry undoes one append or
@@ -68,10 +73,25 @@ private:
     };
     using Undo = std::variant<UndoKey, UndoAppend, UndoTrim>;
 
+    // The next undo slot. Slots are reused from one transaction to the next
+    // (a commit only forgets them), so the per-spin writes of a steady game
+    // allocate nothing for their undo log.
+    Undo& NextSlot();
+    void ForgetUndo();
+
     Map values_;
     Logs logs_;
     int depth_ = 0;
-    std::vector<Undo> undo_;
+    std::vector<Undo> undo_;      // undo_[0, undoUsed_) belongs to the open transaction
+    std::size_t undoUsed_ = 0;
+    static constexpr std::size_t kUndoSlotsKept = 256;
+
+    struct CacheSlot {
+        const char* data = nullptr;
+        Map::value_type* entry = nullptr;
+    };
+    static constexpr std::size_t kCacheSlots = 64;
+    mutable std::array<CacheSlot, kCacheSlots> cache_{};
 };
 
 }  // namespace platform

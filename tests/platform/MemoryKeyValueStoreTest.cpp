@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/Log.h"
+
 namespace platform {
 namespace {
 
@@ -76,6 +78,98 @@ TEST(MemoryKeyValueStoreTest, ReadRecordsReturnsNewestOldestFirst) {
     EXPECT_EQ(last[1].payload, "5");
     store.TrimRecords("h", 3);
     EXPECT_EQ(store.ReadRecords("h", 100).front().sequence, 3);
+}
+
+// Undo slots are reused across transactions: a rollback must undo exactly
+// the open transaction, whatever kinds of step earlier ones left behind.
+TEST(MemoryKeyValueStoreTest, RollbackAfterReusedUndoSlotsUndoesOnlyTheOpenTransaction) {
+    MemoryKeyValueStore store;
+    for (int i = 0; i < 6; ++i) store.AppendRecord("log", "r" + std::to_string(i));
+    {
+        StoreTransaction big(store);  // trims, appends and keys, committed
+        store.TrimRecords("log", 4);
+        store.AppendRecord("log", "r6");
+        store.SetString("a_rather_long_key_name_beyond_sso", "first");
+        store.SetInt("n", 1);
+        store.TrimRecords("log", 3);
+    }
+    {
+        StoreTransaction small(store);  // fewer steps than slots, of other kinds
+        store.SetInt("log_slot_now_a_key", 2);
+        store.AppendRecord("log", "r7");
+        small.Rollback();
+    }
+    EXPECT_EQ(store.FindString("a_rather_long_key_name_beyond_sso"), "first");
+    EXPECT_EQ(store.FindInt("n"), 1);
+    EXPECT_FALSE(store.HasKey("log_slot_now_a_key"));
+    auto records = store.ReadRecords("log", 10);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records.front().payload, "r4");
+    EXPECT_EQ(records.back().payload, "r6");
+    {
+        StoreTransaction again(store);
+        store.SetString("a_rather_long_key_name_beyond_sso", "second");
+        store.DeleteKey("n");
+        store.TrimRecords("log", 1);
+        again.Rollback();
+    }
+    EXPECT_EQ(store.FindString("a_rather_long_key_name_beyond_sso"), "first");
+    EXPECT_EQ(store.FindInt("n"), 1);
+    EXPECT_EQ(store.ReadRecords("log", 10).size(), 3u);
+}
+
+// An inner scope's rollback ends the whole transaction; the outer scope must
+// then neither throw from its destructor nor pretend to commit.
+TEST(MemoryKeyValueStoreTest, OuterScopeAfterAnInnerRollback) {
+    MemoryKeyValueStore store;
+    try {
+        StoreTransaction outer(store);
+        store.SetInt("a", 1);
+        StoreTransaction inner(store);
+        store.SetInt("b", 2);
+        throw std::runtime_error("leave both scopes");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_FALSE(store.InTransaction());
+
+    ScopedLogCapture log;
+    {
+        StoreTransaction outer(store);
+        store.SetInt("c", 3);
+        StoreTransaction inner(store);
+        inner.Rollback();
+    }
+    EXPECT_FALSE(store.HasKey("c"));
+    EXPECT_TRUE(log.Contains("rolled the transaction back"));
+}
+
+// Lookups are remembered by the address of the key text: the same buffer
+// holding another key, and keys erased in any way, must not be found.
+TEST(MemoryKeyValueStoreTest, RememberedLookupsNeverReturnAnotherOrErasedKey) {
+    MemoryKeyValueStore store;
+    std::string key = "alpha";
+    store.SetInt(key, 1);
+    EXPECT_EQ(store.FindInt(key), 1);
+    key = "betaa";  // same buffer, same length
+    EXPECT_FALSE(store.HasKey(key));
+    store.SetInt(key, 2);
+    key = "alpha";
+    EXPECT_EQ(store.FindInt(key), 1);
+
+    store.DeleteKey(key);
+    EXPECT_FALSE(store.FindInt(key));
+    {
+        StoreTransaction tx(store);
+        store.SetInt("fresh", 3);
+        EXPECT_EQ(store.FindInt("fresh"), 3);
+        tx.Rollback();  // erases "fresh" again
+    }
+    EXPECT_FALSE(store.HasKey("fresh"));
+    EXPECT_EQ(store.FindInt("betaa"), 2);
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("betaa"));
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// One change of the medal balance outside a spin's own settlement.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/DateTime.h"
+
+enum class MedalCause {
+    FreeSpinSeries,  // a free spin series credited at its end
+    BonusGame,       // the bonus panel game's multiplier
+    Jackpot,         // MINI, MEGA or GIGA
+    TimeBonus,       // the half-hourly free medals
+    RewardedVideo,   // medals for watching a video
+    Reset,           // the debug reset erased the save: the balance reads fresh
+    Debug,           // a debug tool changed the balance
+    MAX
+};
+
+// Stable texts stored in the journal ("free_spin_series", ...).
+std::string_view MedalCauseText(MedalCause cause);
+std::optional<MedalCause> MedalCauseFromText(std::string_view text);
+
+struct JournalRecord {
+    std::int64_t sequence = 0;   // given by the store when appended
+    std::int64_t afterSpin = 0;  // sequence of the newest spin record when appended (0: none)
+    platform::DateTime time;     // local time; stamped on append when left at MinValue
+    MedalCause cause = MedalCause::Debug;
+    double amount = 0.0;         // signed change: balanceAfter - balanceBefore
+    double balanceBefore = 0.0;
+    double balanceAfter = 0.0;
+};

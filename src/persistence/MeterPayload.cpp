@@ -1,0 +1,140 @@
+#include "persistence/MeterPayload.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "persistence/SaveManager.h"
+
+namespace MeterPayload {
+namespace {
+
+// Appends to a string without intermediate temporaries.
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out) { out_.clear(); }
+    Writer& Raw(std::string_view s) {
+        out_.append(s);
+        return *this;
+    }
+    Writer& Int(std::int64_t v) {
+        char buffer[24];
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+        out_.append(buffer, r.ptr);
+        return *this;
+    }
+    Writer& Money(double v) {
+        SaveManager::MoneyText text;
+        const std::size_t n = SaveManager::FormatMoney(v, text);
+        out_.push_back('"');
+        out_.append(text.data(), n);
+        out_.push_back('"');
+        return *this;
+    }
+
+private:
+    std::string& out_;
+};
+
+// Money fields: the two-decimal text; anything else makes the record unreadable.
+bool MoneyField(const nlohmann::json& j, const char* name, double& out) {
+    auto it = j.find(name);
+    if (it == j.end() || !it->is_string()) return false;
+    const std::string& text = it->get_ref<const std::string&>();
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size()) return false;
+    out = value;
+    return true;
+}
+
+template <typename T>
+bool IntField(const nlohmann::json& j, const char* name, T& out) {
+    auto it = j.find(name);
+    if (it == j.end() || !it->is_number_integer()) return false;
+    out = it->get<T>();
+    return true;
+}
+
+std::optional<nlohmann::json> ParseObject(std::string_view payload) {
+    auto j = nlohmann::json::parse(payload, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    return j;
+}
+
+}  // namespace
+
+void WriteSpin(const SpinRecord& r, std::string& out) {
+    out.reserve(256);
+    Writer w(out);
+    w.Raw("{\"time\":").Int(r.time.Ticks());
+    w.Raw(",\"state\":").Int(r.spinState);
+    w.Raw(",\"betStep\":").Int(r.betStep);
+    w.Raw(",\"lineBet\":").Money(static_cast<double>(r.lineBet));
+    w.Raw(",\"stops\":[");
+    for (std::size_t i = 0; i < r.stops.size(); ++i) {
+        if (i) w.Raw(",");
+        w.Int(r.stops[i]);
+    }
+    w.Raw("],\"score\":").Int(r.totalScore);
+    w.Raw(",\"stake\":").Money(r.stake);
+    w.Raw(",\"credit\":").Money(r.credited);
+    w.Raw(",\"freeSpins\":").Int(r.freeSpinsLeft);
+    w.Raw(",\"before\":").Money(r.balanceBefore);
+    w.Raw(",\"after\":").Money(r.balanceAfter);
+    w.Raw("}");
+}
+
+std::optional<SpinRecord> ReadSpin(std::string_view payload) {
+    auto j = ParseObject(payload);
+    if (!j) return std::nullopt;
+    SpinRecord r;
+    std::int64_t ticks = 0;
+    double lineBet = 0.0;
+    auto stops = j->find("stops");
+    if (!IntField(*j, "time", ticks) || !IntField(*j, "state", r.spinState) || !IntField(*j, "betStep", r.betStep) ||
+        !MoneyField(*j, "lineBet", lineBet) || stops == j->end() || !stops->is_array() ||
+        stops->size() != r.stops.size() || !IntField(*j, "score", r.totalScore) || !MoneyField(*j, "stake", r.stake) ||
+        !MoneyField(*j, "credit", r.credited) || !IntField(*j, "freeSpins", r.freeSpinsLeft) ||
+        !MoneyField(*j, "before", r.balanceBefore) || !MoneyField(*j, "after", r.balanceAfter)) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < r.stops.size(); ++i) {
+        if (!(*stops)[i].is_number_integer()) return std::nullopt;
+        r.stops[i] = (*stops)[i].get<int>();
+    }
+    r.time = platform::DateTime(ticks);
+    r.lineBet = static_cast<float>(lineBet);
+    return r;
+}
+
+void WriteJournal(const JournalRecord& r, std::string& out) {
+    out.reserve(192);
+    Writer w(out);
+    w.Raw("{\"time\":").Int(r.time.Ticks());
+    w.Raw(",\"afterSpin\":").Int(r.afterSpin);
+    w.Raw(",\"cause\":\"").Raw(MedalCauseText(r.cause)).Raw("\"");
+    w.Raw(",\"amount\":").Money(r.amount);
+    w.Raw(",\"before\":").Money(r.balanceBefore);
+    w.Raw(",\"after\":").Money(r.balanceAfter);
+    w.Raw("}");
+}
+
+std::optional<JournalRecord> ReadJournal(std::string_view payload) {
+    auto j = ParseObject(payload);
+    if (!j) return std::nullopt;
+    JournalRecord r;
+    std::int64_t ticks = 0;
+    auto cause = j->find("cause");
+    if (!IntField(*j, "time", ticks) || !IntField(*j, "afterSpin", r.afterSpin) || cause == j->end() ||
+        !cause->is_string() || !MoneyField(*j, "amount", r.amount) || !MoneyField(*j, "before", r.balanceBefore) ||
+        !MoneyField(*j, "after", r.balanceAfter)) {
+        return std::nullopt;
+    }
+    auto c = MedalCauseFromText(cause->get_ref<const std::string&>());
+    if (!c) return std::nullopt;
+    r.cause = *c;
+    r.time = platform::DateTime(ticks);
+    return r;
+}
+
+}  // namespace MeterPayload

@@ -1,0 +1,260 @@
+#pragma once
+// SaveManager: the one place that reads and writes what survives a restart.
+//
+// Sections: play mode and attachment - key constants - operations by group
+// (mode and version, balance and bet, reels, free spins, bonus and date,
+// darts, settings, erase) - money encoders.
+//
+// Contract:
+//  - Stateless facade: every operation is static and goes to the attached
+//    platform::KeyValueStore on every call; nothing is cached. Using any
+//    operation with no store attached throws std::logic_error naming the fix.
+//  - Mode-specific keys are two-element arrays (OFFLINE, ONLINE); each call
+//    reads "gameplay_mode" anew and works on that mode's key. A stored mode
+//    other than 0 or 1 works on the OFFLINE keys (logged once per store).
+//  - Money is stored as text with two decimals in the C locale, whatever the
+//    process locale. Values of doubleMax or more, and NaN, are stored as
+//    doubleMax; minus infinity is stored as 0.00 and other values below
+//    -doubleMax as -doubleMax. A stored money text that
+//    does not parse reads as the key's absent value with a diagnostic line,
+//    and the text stays as it is until the game writes the key again.
+//  - Reel numbers and clear game entries outside 0..9 read 0 and are not
+//    written, with a diagnostic line.
+//  - Each thread has its own attachment (the game uses the main thread only;
+//    simulator workers attach stores of their own).
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/KeyValueStore.h"
+
+class MedalJournal;
+
+class SaveManager {
+public:
+    enum class GAMEPLAY_MODE_TYPE { OFFLINE = 0, ONLINE = 1, MAX };
+
+    using ModeKey = std::array<std::string_view, 2>;
+
+    // ---- constants -------------------------------------------------------
+    static constexpr int CLIENT_VERSION = 1201;
+    static constexpr double doubleMax = 999999999999.99;
+    static constexpr int REEL_POSITION_NUM = 10;
+    static constexpr int CLEAR_GAME_MEDAL_NUM = 10;
+
+    // Stop positions shown when nothing is saved; must equal
+    // Lottery::defaultReelStopPos (the rules check this at compile time).
+    static constexpr std::array<int, 5> DEFAULT_REEL_STOP_POS = {39, 48, 29, 12, 57};
+    // What the cards of the darts clear game read when nothing is saved.
+    static constexpr std::array<int, 10> DEFAULT_CLEAR_GAME_MEDAL_ARRAY = {0, 0, 0, 15, 30, 40, 60, 100, 150, 300};
+
+    static constexpr std::string_view SAVE_KEY_GAMEPLAY_MODE_TYPE = "gameplay_mode";
+    static constexpr std::string_view SAVE_KEY_BEFORE_CLIENT_VERSION = "before_client_version";
+
+    static constexpr ModeKey SAVE_KEY_HAVE_MEDAL_NUM = {"have_medal_num", "have_medal_num_online"};
+    static constexpr ModeKey SAVE_KEY_PLAY_BET_NUM = {"play_bet_num", "play_bet_num_online"};
+    static constexpr ModeKey SAVE_KEY_SPIN_MODE = {"spin_mode", "spin_mode_online"};
+    static constexpr ModeKey SAVE_KEY_IGNOREINPUT = {"ignore_input", "ignore_input_online"};
+    static constexpr std::array<std::array<std::string_view, 10>, 2> SAVE_KEY_REEL_POSITION = {{
+        {"reel_position_00", "reel_position_01", "reel_position_02", "reel_position_03", "reel_position_04",
+         "reel_position_05", "reel_position_06", "reel_position_07", "reel_position_08", "reel_position_09"},
+        {"reel_position_00_online", "reel_position_01_online", "reel_position_02_online",
+         "reel_position_03_online", "reel_position_04_online", "reel_position_05_online",
+         "reel_position_06_online", "reel_position_07_online", "reel_position_08_online",
+         "reel_position_09_online"},
+    }};
+    static constexpr ModeKey SAVE_KEY_FREE_SPIN_GAME_NUM = {"free_spin_game_num", "free_spin_game_num_online"};
+    static constexpr ModeKey SAVE_KEY_FREE_SPIN_GAME_SPIN_NOW = {"free_spin_game_spin_now",
+                                                                 "free_spin_game_spin_now_online"};
+    static constexpr ModeKey SAVE_KEY_GET_FREE_SPIN_GAME = {"get_free_spin_game", "get_free_spin_game_online"};
+    static constexpr ModeKey SAVE_KEY_FREE_SPIN_DURING_GET_SUM = {"free_Spin_During_Get_Medal_Sum",
+                                                                  "free_Spin_During_Get_Medal_Sum_online"};
+    static constexpr ModeKey SAVE_KEY_FREE_SPIN_DURING_GET_PAY_SUM = {"free_Spin_During_Get_Pay_Sum",
+                                                                      "free_Spin_During_Get_Pay_Sum_online"};
+    static constexpr ModeKey SAVE_KEY_BONUS_ZGR_NUM = {"bonus_zgr_num", "bonus_zgr_num_online"};
+    static constexpr ModeKey SAVE_KEY_GET_DATE_TIME_NOW = {"date_time_now", "date_time_now_online"};
+
+    static constexpr std::string_view SAVE_KEY_DARTS_THROW_PAT_ONE = "darts_throw_pat_one";
+    static constexpr std::string_view SAVE_KEY_DARTS_THROW_PAT_TWO = "darts_throw_pat_two";
+    static constexpr std::string_view SAVE_KEY_DARTS_THROW_PAT_THREE = "darts_throw_pat_three";
+    static constexpr std::string_view SAVE_KEY_DARTS_JOY_PAT_ONE = "darts_joy_pat_one";
+    static constexpr std::string_view SAVE_KEY_DARTS_JOY_PAT_TWO = "darts_joy_pat_two";
+    static constexpr std::string_view SAVE_KEY_DARTS_JOY_PAT_THREE = "darts_joy_pat_three";
+    static constexpr std::string_view SAVE_KEY_DARTS_MORTIFY_PAT_ONE = "darts_mortify_pat_one";
+    static constexpr std::string_view SAVE_KEY_DARTS_MORTIFY_PAT_TWO = "darts_mortify_pat_two";
+    static constexpr std::string_view SAVE_KEY_DARTS_MORTIFY_PAT_THREE = "darts_mortify_pat_three";
+    static constexpr std::string_view SAVE_KEY_DARTS_RESULTPAT_ONE = "darts_result_pat_one";
+    static constexpr std::string_view SAVE_KEY_DARTS_RESULTPAT_TWO = "darts_result_pat_two";
+    static constexpr std::string_view SAVE_KEY_DARTS_RESULTPAT_THREE = "darts_result_pat_three";
+    static constexpr std::string_view SAVE_KEY_DARTS_GET_POINT_ONE = "darts_get_point_one";
+    static constexpr std::string_view SAVE_KEY_DARTS_GET_POINT_TWO = "darts_get_point_two";
+    static constexpr std::string_view SAVE_KEY_DARTS_GET_POINT_THREE = "darts_get_point_three";
+    static constexpr std::string_view SAVE_KEY_DARTS_GET_POINT_ALL = "darts_get_point_all";
+    static constexpr std::string_view SAVE_KEY_DARTS_RESULT_HATTRICK = "darts_result_hattrick";
+    static constexpr std::array<std::string_view, 10> SAVE_KEY_CLEAR_GAME_MEDAL_ARRAY = {
+        "clear_game_medal_array00", "clear_game_medal_array01", "clear_game_medal_array02",
+        "clear_game_medal_array03", "clear_game_medal_array04", "clear_game_medal_array05",
+        "clear_game_medal_array06", "clear_game_medal_array07", "clear_game_medal_array08",
+        "clear_game_medal_array09"};
+
+    static constexpr std::string_view SAVE_KEY_LANGUAGE_TYPE = "language_type";
+    static constexpr std::string_view SAVE_KEY_BGM_VOLUME = "bgm_volume";
+    static constexpr std::string_view SAVE_KEY_SE_VOLUME = "se_volume";
+    static constexpr std::string_view SAVE_KEY_EVALUATION_SHOWNUM = "evaluation_show_num";
+
+    // Reserved: part of the format (older installations may hold them), never
+    // read or written by the game; only DeleteAllKey removes them.
+    static constexpr std::string_view SAVE_KEY_BONUS_GET_MEDAL_NUM = "bonus_get_medal_num";
+    static constexpr std::string_view SAVE_KEY_AUTO_SPIN_GAME_NUM = "auto_spin_game_num";
+    static constexpr std::string_view SAVE_KEY_ADVERTISEMENT_BOTTON_PUSH_TYPE = "dvertisement_button_push_type";
+    static constexpr std::string_view SAVE_KEY_ACCEPT_TERMS = "accept_all_terms";
+    static constexpr std::string_view SAVE_KEY_USER_ID = "user_id";
+    static constexpr std::string_view SAVE_KEY_USER_JWT = "user_jwt";
+    static constexpr std::string_view SAVE_KEY_LOGIN_DEVICE_ID = "login_device_id";
+    static constexpr std::string_view SAVE_KEY_ACCOUNT_CREATED = "account_created";
+
+    // ---- attachment ------------------------------------------------------
+    // Attaches the store every operation works on (nullptr detaches). The
+    // program attaches its SQLite store at start-up; tests use ScopedSaveStore.
+    // The attachment belongs to the calling thread: the game attaches once on
+    // its main thread, and each simulator worker plays on a store of its own.
+    // A journal given with the store records the debug reset (DeleteAllKey)
+    // as a "reset" entry, so the meter audit still adds up afterwards.
+    static void AttachStore(platform::KeyValueStore* store, MedalJournal* journal = nullptr);
+    static MedalJournal* AttachedJournal();
+    static platform::KeyValueStore* AttachedStore();
+    // Groups the writes of a scope (one spin) into one commit.
+    static platform::StoreTransaction Transaction();
+
+    // ---- play mode and version --------------------------------------------
+    static void SaveGamePlayMode(GAMEPLAY_MODE_TYPE playMode);
+    static int LoadGamePlayMode();
+    static void SaveBeforeClientVersion(int now_ver);
+    static int LoadBeforeClientVersion();
+
+    // ---- balance, bet, spin state ----------------------------------------
+    static void SaveHaveMedalNum(double num);
+    static double LoadHaveMedalNum();
+    static bool IsMedalSaveExist();
+    static void SavePlayBetNum(int num);
+    static int LoadPlayBetNum();
+    static void SaveSpinType(int num);
+    static int LoadSpinType();
+    static void SaveIgnoreInput(int num);
+    static int LoadIgnoreInput();
+
+    // ---- reels -----------------------------------------------------------
+    static void SaveReelPosition(int num, int reelPos);
+    static int LoadReelPosition(int num);
+
+    // ---- free spins ------------------------------------------------------
+    static void SaveFreeSpinGameNum(int num);
+    static int LoadFreeSpinGameNum();
+    static void DeletFreeSpinGameNum();
+    static void SaveFreeSpinGameSpinNow();
+    static bool LoadFreeSpinGameSpinNow();
+    static void DeletFreeSpinGameSpinNow();
+    static void SaveGetFreeSpinGame();
+    static bool LoadGetFreeSpinGame();
+    static void DeletGetFreeSpinGame();
+    static void SaveFreeSpinDuringGetMedalSum(double num);
+    static double LoadFreeSpinDuringGetMedalSum();
+    static void DeletFreeSpinDuringGetMedalSum();
+    static void SaveFreeSpinDuringGetPaySum(double num);
+    static double LoadFreeSpinDuringGetPaySum();
+    static void DeletFreeSpinDuringGetPaySum();
+
+    // ---- bonus game and time bonus ---------------------------------------
+    static void SaveDartsScoreResult(int num);
+    static int LoadDartsScoreResult();
+    static void DeletDartsScoreResult();
+    // The text is stored unchanged; an absent key reads as no text.
+    static void SaveGetDateTimeNow(std::string_view num);
+    static std::optional<std::string> LoadGetDateTimeNow();
+
+    // ---- darts mode ------------------------------------------------------
+    static void SaveDartsThrowOne(int num);
+    static void SaveDartsThrowTwo(int num);
+    static void SaveDartsThrowThree(int num);
+    static int LoadDartsThrowOne();
+    static int LoadDartsThrowTwo();
+    static int LoadDartsThrowThree();
+    static void SaveDartsJoyOne(int num);
+    static void SaveDartsJoyTwo(int num);
+    static void SaveDartsJoyThree(int num);
+    static int LoadDartsJoyOne();
+    static int LoadDartsJoyTwo();
+    static int LoadDartsJoyThree();
+    static void SaveDartsMortifyOne(int num);
+    static void SaveDartsMortifyTwo(int num);
+    static void SaveDartsMortifyThree(int num);
+    static int LoadDartsMortifyOne();
+    static int LoadDartsMortifyTwo();
+    static int LoadDartsMortifyThree();
+    static void SaveDartsResultMotionOne(int num);
+    static void SaveDartsResultMotionTwo(int num);
+    static void SaveDartsResultMotionThree(int num);
+    static int LoadDartsResultMotionOne();
+    static int LoadDartsResultMotionTwo();
+    static int LoadDartsResultMotionThree();
+    static void SaveDartsPointOne(int num);
+    static void SaveDartsPointTwo(int num);
+    static void SaveDartsPointThree(int num);
+    static void SaveDartsPointAll(int num);
+    static int LoadDartsPointOne();
+    static int LoadDartsPointTwo();
+    static int LoadDartsPointThree();
+    static int LoadDartsPointAll();
+    // Presence flag: only whether the key exists counts.
+    static void SaveDartsResultHattrick(int fulag);
+    static bool LoadDartsResultHattrick();
+    static void DeletDartsResultHattrick();
+    static void SaveClearGameMedalArray(int arrayNum, int num);
+    static int LoadClearGameMedalArray(int arrayNum);
+    static void DeletClearGameMedalArray();
+
+    // ---- settings and rating prompt --------------------------------------
+    static void SaveLanguageType(int num);
+    static int LoadLanguageType();
+    static bool IsLanguageTypeSeted();
+    static void SaveBgmVolume(float num);
+    static float LoadBgmVolume();
+    static void SaveSeVolume(float num);
+    static float LoadSeVolume();
+    static void SaveEvaluationShowNum();
+    static int LoadEvaluationShowNum();
+    static void SaveEvaluationShowStore();
+
+    // Erases the whole store, keys of every subsystem included (the spin
+    // history and medal journal are history and stay; with a journal
+    // attached, the balance dropping back to its fresh value is journaled
+    // in the same transaction).
+    static void DeleteAllKey();
+
+    // ---- money encoders --------------------------------------------------
+    static std::string DoubleToStringHaveMedalNum(double val);
+    static double StringToDoubleHaveMedal(std::string_view target);
+    static std::string DoubleToStringFreeSpinDuringGetMedal(double val);
+    static double StringToDoubleFreeSpinDuringGetMedal(std::string_view target);
+    static std::string DoubleToStringFreeSpinDuringGetPay(double val);
+    static double StringToDoubleFreeSpinDuringGetPay(std::string_view target);
+
+    // Money text buffer: fits "-999999999999.99" with room to spare.
+    using MoneyText = std::array<char, 32>;
+    // Writes the money encoding of `value` into `out`; returns its length.
+    static std::size_t FormatMoney(double value, MoneyText& out);
+    // Decodes a money text: empty reads 0; a text that is not a finite
+    // decimal number reads `absent`, with a diagnostic line naming `key`.
+    static double ParseMoney(std::string_view text, double absent, std::string_view key);
+
+private:
+    static platform::KeyValueStore& Store();
+    static int ModeIndex();
+    static void SaveMoney(std::string_view key, double value);
+    static double LoadMoney(std::string_view key, double absent);
+
+    static thread_local platform::KeyValueStore* store_;
+    static thread_local MedalJournal* journal_;
+    static thread_local bool warnedBadMode_;
+};
