@@ -7,15 +7,20 @@
 #include <ostream>
 
 #include "Version.h"
+#include "persistence/SaveSession.h"
 #include "platform/AssetLocator.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
+#include "platform/FileAnalytics.h"
 #include "platform/LaunchSettings.h"
 #include "platform/Log.h"
 #include "platform/NullAudioDevice.h"
 #include "platform/NullRenderBackend.h"
+#include "platform/SaveDatabase.h"
 #include "platform/SceneRenderer.h"
+#include "platform/SystemLocalClock.h"
+#include "platform/XdgLinkOpener.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -82,10 +87,27 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         }
     } restoreSignals{previousInt, previousTerm};
 
+    // The save store first: without it nothing the player owns is safe, so
+    // the program does not start (and never touches a file it cannot read).
+    const std::string dataDir = o.dataDir ? o.dataDir->string() : std::string();
+    SaveDatabase::Result database = SaveDatabase::Open(dataDir);
+    if (!database) {
+        err << "dartsbar: " << database.error << "\n";
+        return 1;
+    }
+    SystemLocalClock clock;
+    SaveSession save(*database.store, clock);
+    FileAnalytics analytics(database.folder / FileAnalytics::kFileName, clock);
+    XdgLinkOpener links;
+
     // The engine treats seed 0 as "from entropy"; --seed 0 must stay repeatable.
     Engine engine(o.seed ? (*o.seed == 0 ? 0x9E3779B97F4A7C15ull : *o.seed) : 0);
     LaunchSettings launch{o.seed, o.headless};
     engine.Provide<LaunchSettings>(launch);
+    engine.Provide<KeyValueStore>(*database.store);
+    engine.Provide<LocalClock>(clock);
+    engine.Provide<Analytics>(analytics);
+    engine.Provide<LinkOpener>(links);
 
     const AssetLocator assets = AssetLocator::Find(DARTSBAR_SOURCE_ASSETS);
     if (!assets.valid()) Log::Warning("No art folder found (set DARTSBAR_ASSETS); sprites are not drawn");
@@ -132,7 +154,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     }
     engine.scenes().LoadScene(scene);
     Log::Info("dartsbar " + std::string(VersionText()) + ": scene " + scene + (o.headless ? ", headless" : "") +
-              (device->IsSilent() ? ", silent" : ""));
+              (device->IsSilent() ? ", silent" : "") + ", save data in " + database.folder.string());
 
     int exitCode = 0;
     constexpr double kEpsilon = 1e-9;
