@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -70,7 +71,7 @@ TEST(ProgramTest, HelpAndVersionPrintAndExitZero) {
 }
 
 TEST(ProgramTest, HeadlessScreenshotOfTheDemoSceneShowsItsArt) {
-    const auto file = std::filesystem::temp_directory_path() / "dartsbar_program_test_shot.png";
+    const auto file = std::filesystem::temp_directory_path() / ("dartsbar_program_test_shot_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(file);
     ASSERT_EQ(RunDartsbar({"--headless", "--screenshot", file.c_str(), "--at", "1.0", "--log-level", "warning"}), 0);
     platform::sdl::SdlLibraries libs(0);
