@@ -134,7 +134,7 @@ void SlotMachine::LongTeaseSounds() {
         switch (aoriPattern) {
             case 6:
             case 23:
-                if (NormalGameBGM) NormalGameBGM->volume *= 0.5f;
+                if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 0.5f);
                 for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
                                 FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
                     Play(s);
@@ -176,7 +176,7 @@ void SlotMachine::StopLongTeaseSounds() {
                             FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
                 StopSound(s);
             }
-            if (NormalGameBGM) NormalGameBGM->volume *= 2.0f;
+            if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 2.0f);
             break;
         case 22:
             StopSound(ReverseStartSound);
