@@ -8,6 +8,7 @@
 
 #include "Version.h"
 #include "persistence/SaveSession.h"
+#include "platform/AnimationServices.h"
 #include "platform/AssetLocator.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
@@ -27,6 +28,7 @@
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scenes/GameLaunchOptions.h"
 #include "scenes/SceneCatalog.h"
 
 #ifndef DARTSBAR_SOURCE_ASSETS
@@ -102,12 +104,17 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
 
     // The engine treats seed 0 as "from entropy"; --seed 0 must stay repeatable.
     Engine engine(o.seed ? (*o.seed == 0 ? 0x9E3779B97F4A7C15ull : *o.seed) : 0);
+    // Tweens and animators: the game's scenes animate labels, reels and art.
+    AnimationServices animation(engine);
     LaunchSettings launch{o.seed, o.headless};
     engine.Provide<LaunchSettings>(launch);
     engine.Provide<KeyValueStore>(*database.store);
     engine.Provide<LocalClock>(clock);
     engine.Provide<Analytics>(analytics);
     engine.Provide<LinkOpener>(links);
+    engine.Provide<SaveSession>(save);
+    GameLaunchOptions gameOptions{o.autoSpin, o.forceStops};
+    engine.Provide<GameLaunchOptions>(gameOptions);
 
     const AssetLocator assets = AssetLocator::Find(DARTSBAR_SOURCE_ASSETS);
     if (!assets.valid()) Log::Warning("No art folder found (set DARTSBAR_ASSETS); sprites are not drawn");
