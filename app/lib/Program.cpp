@@ -102,7 +102,8 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
 
     // The engine treats seed 0 as "from entropy"; --seed 0 must stay repeatable.
     Engine engine(o.seed ? (*o.seed == 0 ? 0x9E3779B97F4A7C15ull : *o.seed) : 0);
-    LaunchSettings launch{o.seed, o.headless};
+    LaunchSettings launch{o.seed, o.headless, {}};
+    for (const auto& [name, value] : o.gameOptions) launch.options.emplace(name, value);
     engine.Provide<LaunchSettings>(launch);
     engine.Provide<KeyValueStore>(*database.store);
     engine.Provide<LocalClock>(clock);
@@ -176,10 +177,17 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     return exitCode;
 }
 
+std::vector<OptionSpec> GameOptionSpecs() {
+    std::vector<OptionSpec> specs;
+    for (auto& o : SceneCatalog::Options()) specs.push_back({o.name, o.valueName, o.help, o.check});
+    return specs;
+}
+
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    const std::vector<OptionSpec> game = GameOptionSpecs();
+    const ParsedCommandLine parsed = ParseCommandLine(argc, argv, game);
     switch (parsed.action) {
-        case ParsedCommandLine::Action::Help: out << HelpText(); return 0;
+        case ParsedCommandLine::Action::Help: out << HelpText(game); return 0;
         case ParsedCommandLine::Action::Version: out << "dartsbar " << VersionText() << "\n"; return 0;
         case ParsedCommandLine::Action::Error: err << parsed.message << "\n"; return parsed.exitCode();
         case ParsedCommandLine::Action::Run: break;
