@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/SceneCatalog.h"
 
@@ -117,7 +118,10 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     // need no subsystem, so headless runs never touch a display.
     const bool needSdl = !o.headless || o.screenshot.has_value();
     std::unique_ptr<sdl::SdlLibraries> libraries;
-    if (needSdl) libraries = std::make_unique<sdl::SdlLibraries>(o.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (needSdl) {
+        sdl::QuietStderr quiet;  // display probing noise; our own line follows if it fails
+        libraries = std::make_unique<sdl::SdlLibraries>(o.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
 
     std::unique_ptr<sdl::SdlWindow> window;
     if (!o.headless) {
