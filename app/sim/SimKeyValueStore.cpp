@@ -37,7 +37,8 @@ bool SameBytes(const char* a, const char* b, std::size_t n) {
 int SimKeyValueStore::Find(std::string_view key) const {
     Alias& alias = aliases_[AliasIndex(key.data(), key.size(), aliases_.size())];
     if (alias.slot >= 0 && alias.data == key.data() && alias.size == key.size() &&
-        SameBytes(entries_[static_cast<std::size_t>(alias.slot)].key.data(), key.data(), key.size())) {
+        SameBytes(key.size() <= kAliasBytes ? alias.bytes : entries_[static_cast<std::size_t>(alias.slot)].key.data(),
+                  key.data(), key.size())) {
         return alias.slot;
     }
     int slot = -1;
@@ -50,7 +51,10 @@ int SimKeyValueStore::Find(std::string_view key) const {
         entries_.push_back(Entry{std::string(key), Value{}, Value{}, 0});
         slot = static_cast<int>(entries_.size() - 1);
     }
-    alias = Alias{key.data(), key.size(), slot};
+    alias.data = key.data();
+    alias.size = key.size();
+    alias.slot = slot;
+    if (!key.empty()) std::memcpy(alias.bytes, key.data(), std::min(key.size(), kAliasBytes));
     return slot;
 }
 
