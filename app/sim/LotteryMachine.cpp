@@ -23,6 +23,7 @@ LotteryMachine::LotteryMachine(const Options& options, std::unique_ptr<platform:
     lottery_.Start();
     lottery_.LotteryInitialize();
     lottery_.money = kStartBalance;
+    lottery_.slotMachine = &link_;
 }
 
 LotteryMachine::~LotteryMachine() { SaveManager::AttachStore(previousStore_); }

@@ -6,9 +6,12 @@
 //
 // Each machine attaches its own store to SaveManager on the thread that
 // builds it and must be used and destroyed on that thread. No spin history
-// is written (Lottery::spinHistory stays off).
+// is written (Lottery::spinHistory stays off), and the balance is settled
+// but not saved (SimSlotMachineLink); every other save of a spin goes to the
+// store as in the game.
 #include <memory>
 
+#include "SimSlotMachineLink.h"
 #include "SimSpin.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Random.h"
@@ -43,4 +46,5 @@ private:
     platform::KeyValueStore* previousStore_;
     platform::RandomGenerator shared_;
     Lottery lottery_;
+    SimSlotMachineLink link_{lottery_};
 };

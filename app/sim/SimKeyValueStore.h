@@ -56,10 +56,14 @@ private:
         Value saved;
         std::uint64_t touched = 0;
     };
+    // A caller's key pointer seen before, with a copy of the key's bytes
+    // (up to kAliasBytes) so a hit is checked without reaching the entry.
+    static constexpr std::size_t kAliasBytes = 32;
     struct Alias {
         const char* data = nullptr;
         std::size_t size = 0;
         int slot = -1;
+        char bytes[kAliasBytes] = {};
     };
     struct Log {
         std::deque<platform::StoredRecord> records;
@@ -79,7 +83,7 @@ private:
     Value& Writable(int slot);
 
     mutable std::vector<Entry> entries_;  // grows on reads of new keys, see Find
-    mutable std::array<Alias, 1024> aliases_{};
+    mutable std::array<Alias, 256> aliases_{};
     std::map<std::string, Log, std::less<>> logs_;
     int depth_ = 0;
     std::uint64_t transaction_ = 1;    // number of the open (or next) transaction

@@ -65,9 +65,12 @@ public:
                 workers.emplace_back([&, w] {
                     try {
                         auto machine = make(Stream(seed, 2 * w), Stream(seed, 2 * w + 1));
-                        SimStatistics& stats = partial[static_cast<std::size_t>(w)];
+                        // Totals on the worker's own stack: neighbouring
+                        // slots of `partial` share cache lines.
+                        SimStatistics stats;
                         const std::uint64_t share = ShareOf(rounds, run.threads, w);
                         for (std::uint64_t i = 0; i < share; ++i) PlayRound(*machine, stats);
+                        partial[static_cast<std::size_t>(w)] = stats;
                     } catch (...) {
                         errors[static_cast<std::size_t>(w)] = std::current_exception();
                     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "persistence/MedalJournal.h"
@@ -64,16 +65,14 @@ std::size_t SaveManager::FormatMoney(double value, MoneyText& out) {
     if (value < doubleMax) {
         // Minus infinity has no two-decimal text; a balance can never owe
         // without limit, so it is stored as nothing.
-        v = std::isinf(value) ? 0.0 : value + 0.0;  // + 0.0 turns -0 into 0
+        // A finite value below -doubleMax keeps its sign at the cap's size.
+        v = std::isinf(value) ? 0.0 : value > -doubleMax ? value + 0.0 : -doubleMax;  // + 0.0 turns -0 into 0
     } else {
         v = doubleMax;  // also NaN, which compares false
     }
-    auto [end, ec] = std::to_chars(out.data(), out.data() + out.size(), v, std::chars_format::fixed, 2);
-    if (ec != std::errc{}) {  // cannot happen below doubleMax in magnitude; be safe anyway
-        auto r = std::to_chars(out.data(), out.data() + out.size(), 0.0, std::chars_format::fixed, 2);
-        end = r.ptr;
-    }
-    return static_cast<std::size_t>(end - out.data());
+    // Within +-doubleMax the text has at most 16 characters, so it fits.
+    const auto result = std::to_chars(out.data(), out.data() + out.size(), v, std::chars_format::fixed, 2);
+    return static_cast<std::size_t>(result.ptr - out.data());
 }
 
 double SaveManager::ParseMoney(std::string_view text, double absent, std::string_view key) {
@@ -305,7 +304,11 @@ void SaveManager::SaveBgmVolume(float num) { Store().SetFloat(SAVE_KEY_BGM_VOLUM
 float SaveManager::LoadBgmVolume() { return Store().GetFloat(SAVE_KEY_BGM_VOLUME, 1.0f); }
 void SaveManager::SaveSeVolume(float num) { Store().SetFloat(SAVE_KEY_SE_VOLUME, num); }
 float SaveManager::LoadSeVolume() { return Store().GetFloat(SAVE_KEY_SE_VOLUME, 1.0f); }
-void SaveManager::SaveEvaluationShowNum() { Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, LoadEvaluationShowNum() + 1); }
+void SaveManager::SaveEvaluationShowNum() {
+    const int shown = LoadEvaluationShowNum();
+    // A counter at the top of the int range stays there rather than wrap.
+    Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, shown == std::numeric_limits<int>::max() ? shown : shown + 1);
+}
 int SaveManager::LoadEvaluationShowNum() { return Store().GetInt(SAVE_KEY_EVALUATION_SHOWNUM, 0); }
 void SaveManager::SaveEvaluationShowStore() { Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, 3); }
 

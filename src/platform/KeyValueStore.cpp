@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/Log.h"
+
 namespace platform {
 
 StoreTransaction::StoreTransaction(KeyValueStore& store)
@@ -11,6 +13,14 @@ StoreTransaction::StoreTransaction(KeyValueStore& store)
 
 StoreTransaction::~StoreTransaction() {
     if (!store_) return;
+    // An inner scope that rolled back has already ended the whole
+    // transaction; acting again would throw out of a destructor.
+    if (!store_->InTransaction()) {
+        if (std::uncaught_exceptions() <= uncaught_) {
+            Log::Error("StoreTransaction: an inner scope rolled the transaction back; this scope's writes are gone");
+        }
+        return;
+    }
     if (std::uncaught_exceptions() > uncaught_) {
         store_->RollbackTransaction();
     } else {

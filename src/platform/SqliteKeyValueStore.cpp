@@ -16,6 +16,9 @@
 namespace platform {
 namespace {
 
+// Marks the file as this game's save database ("DRTS").
+constexpr std::int32_t kApplicationId = 0x44525453;
+
 // The value types of the "kv" table's type column.
 enum ValueType { kTypeInt = 0, kTypeFloat = 1, kTypeText = 2 };
 
@@ -170,11 +173,23 @@ std::string SqliteKeyValueStore::Prepare() {
     std::string check;
     if (!scalar("PRAGMA quick_check", check)) return sqlite3_errmsg(db_);
     if (check != "ok") return "the database is damaged (" + check + ")";
+    // A database that already holds tables must be ours: another program's
+    // SQLite file is not written to.
+    std::string tables, applicationId;
+    if (!scalar("SELECT count(*) FROM sqlite_schema", tables) || !scalar("PRAGMA application_id", applicationId)) {
+        return sqlite3_errmsg(db_);
+    }
+    const bool fresh = tables == "0";
+    if (!fresh && applicationId != std::to_string(kApplicationId)) {
+        return "it is the SQLite database of another program";
+    }
     std::string mode;
     if (!scalar("PRAGMA journal_mode = WAL", mode)) return sqlite3_errmsg(db_);
     if (mode != "wal") return "cannot switch the journal to WAL (got " + mode + ")";
     char* message = nullptr;
+    const std::string mark = "PRAGMA application_id = " + std::to_string(kApplicationId);
     if (sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, &message) != SQLITE_OK ||
+        (fresh && sqlite3_exec(db_, mark.c_str(), nullptr, nullptr, &message) != SQLITE_OK) ||
         sqlite3_exec(db_, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
         std::string error = message ? message : sqlite3_errmsg(db_);
         sqlite3_free(message);

@@ -12,8 +12,9 @@
 //   betLabels        the bet and line texts
 //   bonusGameManager the bonus scene's result text
 //   debugFunc        the debug panel's forced stops and notices
+//   spinHistoryLog, medalJournal  the store's meter records (game only)
 // The save store is reached through SaveManager, which must have a store
-// attached.
+// attached; one spin's writes are one transaction.
 //
 // Index of the class body:
 //   construction and options

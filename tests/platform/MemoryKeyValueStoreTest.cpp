@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/Log.h"
+
 namespace platform {
 namespace {
 
@@ -114,6 +116,33 @@ TEST(MemoryKeyValueStoreTest, RollbackAfterReusedUndoSlotsUndoesOnlyTheOpenTrans
     EXPECT_EQ(store.FindString("a_rather_long_key_name_beyond_sso"), "first");
     EXPECT_EQ(store.FindInt("n"), 1);
     EXPECT_EQ(store.ReadRecords("log", 10).size(), 3u);
+}
+
+// An inner scope's rollback ends the whole transaction; the outer scope must
+// then neither throw from its destructor nor pretend to commit.
+TEST(MemoryKeyValueStoreTest, OuterScopeAfterAnInnerRollback) {
+    MemoryKeyValueStore store;
+    try {
+        StoreTransaction outer(store);
+        store.SetInt("a", 1);
+        StoreTransaction inner(store);
+        store.SetInt("b", 2);
+        throw std::runtime_error("leave both scopes");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_FALSE(store.InTransaction());
+
+    ScopedLogCapture log;
+    {
+        StoreTransaction outer(store);
+        store.SetInt("c", 3);
+        StoreTransaction inner(store);
+        inner.Rollback();
+    }
+    EXPECT_FALSE(store.HasKey("c"));
+    EXPECT_TRUE(log.Contains("rolled the transaction back"));
 }
 
 }  // namespace

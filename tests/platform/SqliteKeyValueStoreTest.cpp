@@ -1,6 +1,7 @@
 #include "platform/SqliteKeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,6 +103,7 @@ TEST_F(SqliteKeyValueStoreTest, RolledBackWritesAreAbsentAfterReopen) {
         try {
             StoreTransaction tx(*store);
             store->SetInt("thrown", 5);
+            StoreTransaction inner(*store);  // both scopes unwind
             throw std::runtime_error("leave the scope");
         } catch (const std::runtime_error&) {
         }
@@ -212,6 +214,23 @@ TEST_F(SqliteKeyValueStoreTest, ForeignFilesAreRefusedAndLeftUntouched) {
         EXPECT_EQ(ReadBytes(file_), c.bytes) << c.name;
         EXPECT_FALSE(fs::exists(file_.string() + "-wal")) << c.name;
     }
+}
+
+TEST_F(SqliteKeyValueStoreTest, AnotherProgramsDatabaseIsNotWrittenTo) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE photos (id INTEGER PRIMARY KEY, name TEXT)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = ReadBytes(file_);
+    auto result = SqliteKeyValueStore::Open(file_);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("another program"), std::string::npos) << result.error;
+    EXPECT_EQ(ReadBytes(file_), before);
+    // Our own file, once created, opens again.
+    fs::remove(file_);
+    { EXPECT_TRUE(SqliteKeyValueStore::Open(file_)); }
+    EXPECT_TRUE(SqliteKeyValueStore::Open(file_));
 }
 
 TEST_F(SqliteKeyValueStoreTest, ASecondRunningCopyIsRefused) {

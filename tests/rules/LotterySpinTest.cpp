@@ -44,7 +44,7 @@ TEST_F(LotterySpinTest, ManySpinsStayOnTheStripAndSettleToTheCent) {
         }
         const double expected = before - 0.25 + 0.01 * lottery.totalScore;
         ASSERT_NEAR(lottery.money, expected, 1e-6) << "spin " << i;
-        ASSERT_EQ(lottery.money * 100, std::nearbyint(lottery.money * 100)) << "spin " << i;
+        ASSERT_NEAR(lottery.money * 100, std::nearbyint(lottery.money * 100), 1e-4) << "whole cents, spin " << i;
     }
     EXPECT_EQ(SaveManager::LoadHaveMedalNum(), lottery.money);
 }

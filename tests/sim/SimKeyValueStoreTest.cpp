@@ -40,6 +40,19 @@ TEST(SimKeyValueStoreTest, AReusedKeyBufferNeverReadsAnotherKey) {
     EXPECT_EQ(store.FindInt(key), 1);
     EXPECT_EQ(store.FindInt("reel_position_01"), 2);
     EXPECT_EQ(store.FindInt(std::string_view()), std::nullopt);
+
+    // Keys of every length class, changed in the first, a middle or the last
+    // byte in place.
+    for (std::size_t length : {1u, 7u, 8u, 12u, 17u, 24u, 32u, 33u, 60u}) {
+        for (std::size_t changed : {std::size_t{0}, length / 2, length - 1}) {
+            std::string buffer(length, 'k');
+            store.SetInt(buffer, static_cast<int>(length));
+            buffer[changed] = 'x';
+            EXPECT_FALSE(store.FindInt(buffer).has_value()) << length << "/" << changed;
+            buffer[changed] = 'k';
+            EXPECT_EQ(store.FindInt(buffer), static_cast<int>(length));
+        }
+    }
 }
 
 TEST(SimKeyValueStoreTest, RollbackRestoresEveryKeyAndLogAsBeforeTheOutermostBegin) {
