@@ -42,6 +42,7 @@ void BM_SpinWritesMemory(benchmark::State& state) {
     platform::FixedLocalClock clock(platform::DateTime::FromLocal(2026, 12, 23));
     SpinHistory history(store, clock);
     const bool withHistory = state.range(0) != 0;
+    SaveManager::SaveGamePlayMode(SaveManager::GAMEPLAY_MODE_TYPE::OFFLINE);  // as the title screen does
     double balance = 1e9;
     int i = 0;
     for (auto _ : state) SpinWrites(i++, withHistory ? &history : nullptr, balance);

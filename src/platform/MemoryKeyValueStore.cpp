@@ -5,26 +5,44 @@
 
 namespace platform {
 
-bool MemoryKeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+// Callers pass the same key constants again and again, so a small table
+// remembers, by the address of the key text, which entry it found last time.
+// A hit is confirmed by comparing the key itself, so a different text at a
+// recycled address simply misses. Entries are node-stable in the map;
+// anything that erases clears the table.
+MemoryKeyValueStore::Map::value_type* MemoryKeyValueStore::Lookup(std::string_view key) const {
+    const auto address = reinterpret_cast<std::uintptr_t>(key.data());
+    CacheSlot& slot = cache_[((address >> 3) ^ (address >> 9) ^ key.size()) % kCacheSlots];
+    if (slot.entry && slot.data == key.data() && slot.entry->first == key) return slot.entry;
+    // Non-const only so Put can write through the entry; reads never do.
+    auto it = const_cast<Map&>(values_).find(key);
+    if (it == values_.end()) return nullptr;
+    slot = {key.data(), &*it};
+    return &*it;
+}
+
+void MemoryKeyValueStore::ForgetLookups() { cache_.fill(CacheSlot{}); }
+
+bool MemoryKeyValueStore::HasKey(std::string_view key) const { return Lookup(key) != nullptr; }
 
 std::optional<int> MemoryKeyValueStore::FindInt(std::string_view key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    const auto* entry = Lookup(key);
+    if (!entry) return std::nullopt;
+    if (const int* v = std::get_if<int>(&entry->second)) return *v;
     return std::nullopt;
 }
 
 std::optional<float> MemoryKeyValueStore::FindFloat(std::string_view key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    if (const float* v = std::get_if<float>(&it->second)) return *v;
+    const auto* entry = Lookup(key);
+    if (!entry) return std::nullopt;
+    if (const float* v = std::get_if<float>(&entry->second)) return *v;
     return std::nullopt;
 }
 
 std::optional<std::string> MemoryKeyValueStore::FindString(std::string_view key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    const auto* entry = Lookup(key);
+    if (!entry) return std::nullopt;
+    if (const std::string* v = std::get_if<std::string>(&entry->second)) return *v;
     return std::nullopt;
 }
 
@@ -47,13 +65,12 @@ void MemoryKeyValueStore::Remember(std::string_view key, const Value* before) {
 }
 
 void MemoryKeyValueStore::Put(std::string_view key, Value value) {
-    auto it = values_.find(key);
-    if (it == values_.end()) {
+    if (auto* entry = Lookup(key)) {
+        Remember(key, &entry->second);
+        entry->second = std::move(value);
+    } else {
         Remember(key, nullptr);
         values_.emplace(std::string(key), std::move(value));
-    } else {
-        Remember(key, &it->second);
-        it->second = std::move(value);
     }
 }
 
@@ -65,6 +82,7 @@ void MemoryKeyValueStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     Remember(key, &it->second);
+    ForgetLookups();
     values_.erase(it);
 }
 
@@ -72,6 +90,7 @@ void MemoryKeyValueStore::DeleteAll() {
     if (depth_ > 0) {
         for (const auto& [key, value] : values_) Remember(key, &value);
     }
+    ForgetLookups();
     values_.clear();
 }
 
@@ -91,6 +110,7 @@ void MemoryKeyValueStore::CommitTransaction() {
 void MemoryKeyValueStore::RollbackTransaction() {
     if (depth_ == 0) throw std::logic_error("MemoryKeyValueStore: RollbackTransaction without BeginTransaction");
     depth_ = 0;
+    ForgetLookups();
     for (auto it = undo_.rbegin() + static_cast<std::ptrdiff_t>(undo_.size() - undoUsed_); it != undo_.rend();
          ++it) {
         if (auto* k = std::get_if<UndoKey>(&*it)) {

@@ -2,6 +2,8 @@
 // The in-memory twin of the SQLite store, for tests, the simulator and
 // benchmarks. Same contract as KeyValueStore, including rollback of an
 // uncommitted transaction; "durable" here means "kept until destruction".
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -49,6 +51,8 @@ private:
     };
     using Logs = std::map<std::string, Log, std::less<>>;
 
+    Map::value_type* Lookup(std::string_view key) const;
+    void ForgetLookups();
     void Put(std::string_view key, Value value);
     // Notes the value `key` had (`before`, null when absent) for a rollback.
     void Remember(std::string_view key, const Value* before);
@@ -81,6 +85,13 @@ private:
     std::vector<Undo> undo_;      // undo_[0, undoUsed_) belongs to the open transaction
     std::size_t undoUsed_ = 0;
     static constexpr std::size_t kUndoSlotsKept = 256;
+
+    struct CacheSlot {
+        const char* data = nullptr;
+        Map::value_type* entry = nullptr;
+    };
+    static constexpr std::size_t kCacheSlots = 64;
+    mutable std::array<CacheSlot, kCacheSlots> cache_{};
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "persistence/SaveManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cmath>
@@ -121,35 +122,50 @@ TEST(SaveManagerTest, UnparsableMoneyReadsTheAbsentValueAndIsLeftAlone) {
     EXPECT_TRUE(log.Contains("not a money text"));
 }
 
-// Finds or builds a locale whose decimal point is a comma; empty if none.
-std::string CommaLocale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"}) {
-        if (std::setlocale(LC_ALL, name)) {
-            std::setlocale(LC_ALL, "C");
-            return name;
+// A locale whose decimal point is a comma: an installed one, or one compiled
+// into a private folder when the system has the locale sources. The folder
+// goes when the object does.
+class CommaLocale {
+public:
+    CommaLocale() {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"}) {
+            if (std::setlocale(LC_ALL, name)) {
+                std::setlocale(LC_ALL, "C");
+                name_ = name;
+                return;
+            }
         }
-    }
-    // Compile one into a private folder when the system has the sources.
-    const auto dir = std::filesystem::temp_directory_path() / "dartsbar-test-locales";
-    std::filesystem::create_directories(dir);
-    const std::string command =
-        "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-    const bool built = std::filesystem::exists(dir / "de_DE.UTF-8" / "LC_NUMERIC");
-    if (built || std::system(command.c_str()) == 0) {
-        setenv("LOCPATH", dir.c_str(), 1);
+        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-locale-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) return;
+        folder_ = pattern;
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + (folder_ / "de_DE.UTF-8").string() +
+                                    "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) return;
+        setenv("LOCPATH", folder_.c_str(), 1);
         if (std::setlocale(LC_ALL, "de_DE.UTF-8")) {
             std::setlocale(LC_ALL, "C");
-            return "de_DE.UTF-8";
+            name_ = "de_DE.UTF-8";
         }
     }
-    return {};
-}
+    ~CommaLocale() {
+        std::setlocale(LC_ALL, "C");
+        if (!folder_.empty()) {
+            unsetenv("LOCPATH");
+            std::filesystem::remove_all(folder_);
+        }
+    }
+    const std::string& Name() const { return name_; }
+
+private:
+    std::string name_;
+    std::filesystem::path folder_;
+};
 
 TEST(SaveManagerTest, MoneyTextIsTheSameUnderACommaLocale) {
-    const std::string locale = CommaLocale();
-    if (locale.empty()) GTEST_SKIP() << "no locale with a comma decimal point on this machine";
+    const CommaLocale locale;
+    if (locale.Name().empty()) GTEST_SKIP() << "no locale with a comma decimal point on this machine";
     ScopedSaveStore save;
-    ASSERT_TRUE(std::setlocale(LC_ALL, locale.c_str()));
+    ASSERT_TRUE(std::setlocale(LC_ALL, locale.Name().c_str()));
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     EXPECT_STREQ(probe, "1,5");  // the locale really is a comma locale

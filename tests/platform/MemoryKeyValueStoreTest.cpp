@@ -145,5 +145,32 @@ TEST(MemoryKeyValueStoreTest, OuterScopeAfterAnInnerRollback) {
     EXPECT_TRUE(log.Contains("rolled the transaction back"));
 }
 
+// Lookups are remembered by the address of the key text: the same buffer
+// holding another key, and keys erased in any way, must not be found.
+TEST(MemoryKeyValueStoreTest, RememberedLookupsNeverReturnAnotherOrErasedKey) {
+    MemoryKeyValueStore store;
+    std::string key = "alpha";
+    store.SetInt(key, 1);
+    EXPECT_EQ(store.FindInt(key), 1);
+    key = "betaa";  // same buffer, same length
+    EXPECT_FALSE(store.HasKey(key));
+    store.SetInt(key, 2);
+    key = "alpha";
+    EXPECT_EQ(store.FindInt(key), 1);
+
+    store.DeleteKey(key);
+    EXPECT_FALSE(store.FindInt(key));
+    {
+        StoreTransaction tx(store);
+        store.SetInt("fresh", 3);
+        EXPECT_EQ(store.FindInt("fresh"), 3);
+        tx.Rollback();  // erases "fresh" again
+    }
+    EXPECT_FALSE(store.HasKey("fresh"));
+    EXPECT_EQ(store.FindInt("betaa"), 2);
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("betaa"));
+}
+
 }  // namespace
 }  // namespace platform
