@@ -88,8 +88,10 @@ void Animator::Tick() {
     ApplyPose();
 }
 
+// Only when time has passed: several parameters set at the same moment are
+// seen together by the next evaluation, never one at a time.
 void Animator::CatchUp() {
-    if (registered_ && !advancing_) AdvanceTo(Now());
+    if (registered_ && !advancing_ && Now() > lastTime_) AdvanceTo(Now());
 }
 
 void Animator::AdvanceTo(double now) {

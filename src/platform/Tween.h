@@ -8,6 +8,7 @@
 //    tween that reuses the slot.
 //  - Settings (ease, loops, delay, time mode, callbacks, name) are meant to
 //    be chained right after creation; they take effect from the next update.
+//    Unless set: ease OutQuad, one loop, no delay, game time.
 //  - A tween starts from its target's value at the moment it begins to play
 //    (after its delay; for a tween in a sequence, when the sequence reaches
 //    it), so chained moves continue from wherever the previous one ended.
