@@ -74,7 +74,8 @@ struct AnimatorTransition {
     int from = kAnyState;  // state index in its layer, or kAnyState
     int to = 0;
     std::vector<AnimatorCondition> conditions;
-    // With an exit time the transition waits until the source state's
+    // A transition needs a condition or an exit time; one with neither is
+    // never taken. With an exit time the transition waits until the source state's
     // normalized time reaches it (on every loop of a looping state when it is
     // below 1); without one it is taken as soon as its conditions hold.
     bool hasExitTime = false;

@@ -346,12 +346,14 @@ bool TweenService::TargetsAlive(const Record& r) const {
 void TweenService::Update() {
     updating_ = true;
     const std::size_t count = active_.size();  // tweens made below wait for the next update
+    const double scaledNow = clock_(false);
+    const double unscaledNow = clock_(true);
     for (std::size_t i = 0; i < count; ++i) {
         const int index = active_[i];
         if (index < 0) continue;
         Record& r = records_[index];
         if (r.killed) continue;
-        const double now = Now(r);
+        const double now = r.unscaled ? unscaledNow : scaledNow;
         const double dt = std::max(0.0, now - r.lastClock);
         r.lastClock = now;
         if (r.paused) continue;
