@@ -65,7 +65,11 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* r = service_ ? service_->Resolve(*this) : nullptr) r->delay = std::max(0.0, Seconds(seconds));
+    if (auto* r = service_ ? service_->Resolve(*this) : nullptr) {
+        r->delay = std::max(0.0, Seconds(seconds));
+        // A delayed tween starts from what it finds when the delay ends.
+        if (r->delay > 0.0 && !r->started) r->fromTaken = false;
+    }
     return *this;
 }
 
@@ -251,6 +255,12 @@ Tween TweenService::To(std::unique_ptr<TweenTarget> target, const float* to, flo
     const int n = std::clamp(target ? target->Arity() : 0, 0, 4);
     for (int i = 0; i < n; ++i) r.to[i] = to[i];
     r.target = std::move(target);
+    if (r.target) {
+        // The start is the value shown now, even if an older tween of the
+        // same property writes its end value later in this frame.
+        r.target->Read(r.from);
+        r.fromTaken = true;
+    }
     r.duration = std::max(0.0, Seconds(duration));
     r.lastClock = Now(r);
     active_.push_back(index);
@@ -293,6 +303,7 @@ void TweenService::AddItem(Tween& sequence, double at, Tween tween, bool advance
     else if (at == -2.0) start = s->lastItemStart;
     c->parent = seqIndex;
     c->paused = false;
+    c->fromTaken = false;  // starts from what it finds when the sequence reaches it
     auto it = std::find(active_.rbegin(), active_.rend(), childIndex);
     if (it != active_.rend()) {
         if (updating_) *it = -1;  // Update is walking the list: swept afterwards
@@ -391,7 +402,8 @@ bool TweenService::Goto(int index, double pos, bool callbacks) {
     if (r.started && p == prev) return p >= total;
     if (!r.started) {
         r.started = true;
-        if (r.target) r.target->Read(r.from);
+        if (r.target && !r.fromTaken) r.target->Read(r.from);
+        r.fromTaken = true;
     }
     if (r.isSequence) {
         PlaySequenceRange(index, prev, p, callbacks);

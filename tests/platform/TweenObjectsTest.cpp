@@ -113,6 +113,20 @@ TEST_F(TweenObjectsTest, TweenStartedByARoutineCountsFromItsDeadline) {
     }
 }
 
+TEST_F(TweenObjectsTest, NewTweenStartsFromTheValueSetWhenItWasMade) {
+    // A reel cell wraps from the bottom slot to the top one and starts its
+    // next step there, while its previous step's tween ends in that frame.
+    GameObject& cell = engine.CreateObject("Cell");
+    tweens.LocalMoveY(cell, -1.0f, 0.04f).SetEase(Ease::Linear);
+    engine.Advance(0.03);
+    cell.transform().localPosition.y = 6.0f;  // the wrap
+    tweens.LocalMoveY(cell, 5.0f, 0.04f).SetEase(Ease::Linear);
+    engine.Advance(0.02);  // the old step ends at -1 and the new one runs on from 6
+    EXPECT_NEAR(cell.transform().localPosition.y, 5.5f, 1e-5);
+    engine.Advance(0.05);
+    EXPECT_EQ(cell.transform().localPosition.y, 5.0f);
+}
+
 TEST_F(TweenObjectsTest, LiveDumpNamesRunningTweens) {
     GameObject& cell = engine.CreateObject("Reel1");
     tweens.LocalScale(cell, 1.0f, 0.1f).SetLoops(2, LoopType::Yoyo).SetDebugName("win shake");
