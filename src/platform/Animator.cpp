@@ -200,6 +200,15 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     }
 }
 
+void Animator::Play(std::int32_t stateHash, int layer, float normalizedTime) {
+    CatchUp();
+    if (!playback_.Play(stateHash, layer, normalizedTime)) {
+        const std::string hash = std::to_string(stateHash);
+        WarnOnce(hash, "animator on '" + gameObject().Path() + "': no state with hash " + hash + " in layer " +
+                           std::to_string(layer) + "; nothing played");
+    }
+}
+
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return playback_.CurrentStateInfo(layer, speed_);
 }

@@ -67,6 +67,9 @@ public:
     // Jumps to a state (its name or "<layer>.<name>") at a normalized time;
     // layer -1 takes the first layer that has it. Unknown names log a warning.
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
+    // The same by a state's full path or short name hash, as read from
+    // AnimatorStateInfo (to restart the state a layer is in).
+    void Play(std::int32_t stateHash, int layer, float normalizedTime);
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
