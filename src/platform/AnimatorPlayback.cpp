@@ -1,3 +1,5 @@
+// Index: parameters; transitions; time (Advance, one layer, events);
+// queries (Play, state info, pose, description).
 #include "platform/AnimatorPlayback.h"
 
 #include <algorithm>
