@@ -75,9 +75,10 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<AnimatorCondition> conditions;
     // A transition needs a condition or an exit time; one with neither is
-    // never taken. With an exit time the transition waits until the source state's
-    // normalized time reaches it (on every loop of a looping state when it is
-    // below 1); without one it is taken as soon as its conditions hold.
+    // never taken. With an exit time the transition waits until the source
+    // state's normalized time reaches it (at that point of every loop of a
+    // looping state when it is below 1); without one it is taken as soon as
+    // its conditions hold.
     bool hasExitTime = false;
     float exitTime = 1.0f;
     float duration = 0.0f;  // cross-fade seconds; 0 switches at once
