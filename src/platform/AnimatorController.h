@@ -36,7 +36,8 @@ struct AnimatorParameter {
 };
 
 // If / IfNot test a trigger or bool; the others compare an int or float with
-// the threshold (Equals / NotEqual are for ints).
+// the threshold (a float compared for equality must be set to exactly that
+// value, as -1 or 1 are).
 enum class AnimatorConditionMode { If, IfNot, Equals, NotEqual, Greater, Less };
 
 struct AnimatorCondition {
