@@ -14,6 +14,12 @@ namespace platform {
 namespace {
 
 Engine* g_current = nullptr;
+// Live engines, oldest first: when the current one goes, the newest left
+// becomes current (tests nest engines).
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
 
 constexpr double kTimeEpsilon = 1e-9;
 
@@ -34,6 +40,7 @@ Engine::Engine(std::uint64_t randomSeed)
     : random_(randomSeed ? randomSeed : RandomGenerator::EntropySeed()),
       scenes_(std::make_unique<SceneManager>(*this)),
       routines_(std::make_unique<RoutineScheduler>(*this)) {
+    LiveEngines().push_back(this);
     g_current = this;
 }
 
@@ -43,7 +50,8 @@ Engine::~Engine() {
     tearingDown_ = true;
     routines_->StopEverything();
     scenes_.reset();
-    if (g_current == this) g_current = nullptr;
+    std::erase(LiveEngines(), this);
+    if (g_current == this) g_current = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 Engine* Engine::Current() { return g_current; }

@@ -22,8 +22,9 @@
 // The process-wide pointer Engine::Current() is the one deliberate global:
 // SingletonComponent<T>::Instance is static by its nature and must reach an
 // engine without a context. It is set by each Engine's constructor (the
-// newest engine is current) and cleared by its destructor; tests that keep
-// several engines switch it with ScopedCurrentEngine.
+// newest engine is current); when the current engine is destroyed the newest
+// remaining one becomes current. Tests that keep several engines switch it
+// with ScopedCurrentEngine.
 //
 // Misuse (missing services, routines on inactive objects, unknown scenes,
 // destroying templates...) throws std::logic_error naming the fix.
