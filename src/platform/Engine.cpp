@@ -30,8 +30,6 @@ struct FlagGuard {
     ~FlagGuard() { flag = false; }
 };
 
-inline bool Runnable(const Component* c) { return c && c->isActiveAndEnabled(); }
-
 }  // namespace
 
 // --- construction and services ----------------------------------------------
@@ -241,10 +239,12 @@ template <class Hook>
 void Engine::RunPass(Hook hook, bool /*startsFirst*/) {
     // Components registered during the pass wait for the next pass; slots of
     // removed ones are null until the sweep compacts the list.
+    // Slots of destroyed components are nulled at once, so a live slot needs
+    // only the activity checks.
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (Runnable(c) && c->started_) (c->*hook)();
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) (c->*hook)();
     }
 }
 
