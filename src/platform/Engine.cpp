@@ -465,6 +465,10 @@ void Engine::NotifyQuit() {
 
 void Engine::Shutdown() {
     if (shutDown_) return;
+    if (advancing_) {
+        throw std::logic_error("Engine::Shutdown called from inside a frame; call Quit() there and shut down "
+                               "from the main loop once QuitRequested()");
+    }
     quitRequested_ = true;
     if (!quitNotified_) NotifyQuit();
     scenes_->UnloadAll();

@@ -131,6 +131,14 @@ public:
     GameObject* FindObject(std::string_view path, bool includeInactive = false) const {
         return scenes_->FindObject(path, includeInactive);
     }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        return scenes_->template FindObjectsOfType<T>(includeInactive);
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        return scenes_->template FindObjectOfType<T>(includeInactive);
+    }
 
     // --- quitting -----------------------------------------------------------
     void Quit() { quitRequested_ = true; }
