@@ -182,3 +182,41 @@ TEST(ComponentLifecycle, QuitNotifiesEveryLiveComponentOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// In its Update, destroys `victim` at once and deactivates `sleeper`.
+struct Saboteur : Component {
+    Component* victim = nullptr;
+    GameObject* sleeper = nullptr;
+    bool done = false;
+    void Update() override {
+        if (done) return;
+        done = true;
+        if (victim) engine().DestroyImmediate(*victim);
+        if (sleeper) sleeper->SetActive(false);
+    }
+};
+
+TEST(ComponentLifecycle, ChangesDuringAPassTakeEffectAtOnceForLaterComponents) {
+    Engine engine(1);
+    std::vector<std::string> log;
+    GameObject& a = engine.CreateObject("a");
+    Saboteur& saboteur = a.AddComponent<Saboteur>();
+    Recorder& victim = engine.CreateObject("v").AddComponent<Recorder>(log, "victim");
+    GameObject& sleeper = engine.CreateObject("s");
+    sleeper.AddComponent<Recorder>(log, "sleeper");
+    engine.CreateObject("w").AddComponent<Recorder>(log, "witness");
+    saboteur.victim = &victim;
+    saboteur.sleeper = &sleeper;
+    log.clear();
+    engine.Advance(0.01);
+    EXPECT_EQ(Without(Without(log, "Start"), "LateUpdate"),
+              (std::vector<std::string>{"victim:OnDisable", "victim:OnDestroy", "sleeper:OnDisable", "witness:Update"}));
+    EXPECT_EQ(engine.registeredComponentCount(), 3u);
+    log.clear();
+    engine.Advance(0.01);
+    EXPECT_EQ(Without(Without(log, "LateUpdate"), "FixedUpdate"), (std::vector<std::string>{"witness:Update"}));
+}
+
+}  // namespace
