@@ -11,6 +11,8 @@
 //  - Changing a parameter, the speed or the state first brings the animator
 //    up to the caller's "now" (a routine's deadline, the fixed step's time),
 //    so the change takes effect at that moment, not at the last frame.
+//  - A property that the state now playing does not animate keeps the last
+//    value written to it.
 //  - Reading (GetCurrentAnimatorStateInfo, Get*) reports the state as of
 //    the last tick or change; it never advances time.
 //  - While the object is inactive the animator does not play. Deactivating
