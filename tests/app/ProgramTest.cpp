@@ -8,6 +8,7 @@
 
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "support/TempDir.h"
 
 namespace app {
 namespace {
@@ -45,8 +46,8 @@ TEST(ProgramTest, HelpAndVersionPrintAndExitZero) {
 }
 
 TEST(ProgramTest, HeadlessScreenshotOfTheDemoSceneShowsItsArt) {
-    const auto file = std::filesystem::temp_directory_path() / "dartsbar_program_test_shot.png";
-    std::filesystem::remove(file);
+    TempDir dir("dartsbar-program");
+    const auto file = dir / "shot.png";
     ASSERT_EQ(RunDartsbar({"--headless", "--screenshot", file.c_str(), "--at", "1.0", "--log-level", "warning"}), 0);
     platform::sdl::SdlLibraries libs(0);
     platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));

@@ -17,6 +17,7 @@
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
+#include "support/TempDir.h"
 
 namespace platform::sdl {
 namespace {
@@ -29,8 +30,7 @@ class OffscreenSceneTest : public ::testing::Test {
 protected:
     OffscreenSceneTest() {
         // A private art folder: the shipped dart board and a flat test square.
-        dir_ = std::filesystem::temp_directory_path() / "dartsbar_render_test_assets";
-        std::filesystem::create_directories(dir_);
+        dir_ = tempDir_.path();
         const char* shipped = std::getenv("DARTSBAR_ASSETS");
         if (shipped) {
             std::filesystem::copy_file(std::filesystem::path(shipped) / "dartboard.svg", dir_ / "dartboard.svg",
@@ -44,7 +44,6 @@ protected:
     }
     ~OffscreenSceneTest() override {
         renderer_->Detach(engine_);
-        std::filesystem::remove_all(dir_);
     }
 
     // How many pixels of a region differ clearly from the stage colour.
@@ -61,6 +60,7 @@ protected:
 
     SdlLibraries libs_{0};
     SdlOffscreenTarget target_;
+    TempDir tempDir_{"dartsbar-render"};
     std::filesystem::path dir_;
     std::unique_ptr<SdlRenderBackend> backend_;
     Engine engine_{1};
