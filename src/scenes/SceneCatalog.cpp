@@ -10,3 +10,5 @@ void SceneCatalog::RegisterAll(platform::SceneManager& scenes) {
 std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes) {
     return scenes.HasScene("title") ? "title" : std::string(TestSceneBuilder::kSceneName);
 }
+
+std::vector<SceneCatalog::Option> SceneCatalog::Options() { return {}; }

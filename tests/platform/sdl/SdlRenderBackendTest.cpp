@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <stdlib.h>
+
 #include <fstream>
 
 #include "platform/Engine.h"
@@ -17,7 +19,6 @@
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
-#include "support/TempDir.h"
 
 namespace platform::sdl {
 namespace {
@@ -30,7 +31,9 @@ class OffscreenSceneTest : public ::testing::Test {
 protected:
     OffscreenSceneTest() {
         // A private art folder: the shipped dart board and a flat test square.
-        dir_ = tempDir_.path();
+        // Its own folder per test: ctest runs the cases in parallel.
+        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-render-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) dir_ = pattern;
         const char* shipped = std::getenv("DARTSBAR_ASSETS");
         if (shipped) {
             std::filesystem::copy_file(std::filesystem::path(shipped) / "dartboard.svg", dir_ / "dartboard.svg",
@@ -44,6 +47,7 @@ protected:
     }
     ~OffscreenSceneTest() override {
         renderer_->Detach(engine_);
+        std::filesystem::remove_all(dir_);
     }
 
     // How many pixels of a region differ clearly from the stage colour.
@@ -60,7 +64,6 @@ protected:
 
     SdlLibraries libs_{0};
     SdlOffscreenTarget target_;
-    TempDir tempDir_{"dartsbar-render"};
     std::filesystem::path dir_;
     std::unique_ptr<SdlRenderBackend> backend_;
     Engine engine_{1};
