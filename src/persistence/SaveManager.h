@@ -14,8 +14,7 @@
 //    other than 0 or 1 works on the OFFLINE keys (logged once per store).
 //  - Money is stored as text with two decimals in the C locale, whatever the
 //    process locale. Values of doubleMax or more, and NaN, are stored as
-//    doubleMax; minus infinity is stored as 0.00 and other values below
-//    -doubleMax as -doubleMax. A stored money text that
+//    doubleMax; minus infinity is stored as 0.00. A stored money text that
 //    does not parse reads as the key's absent value with a diagnostic line,
 //    and the text stays as it is until the game writes the key again.
 //  - Reel numbers and clear game entries outside 0..9 read 0 and are not

@@ -1,0 +1,15 @@
+#pragma once
+// What one simulator run plays.
+#include <cstdint>
+
+struct SimConfig {
+    enum class HeldWilds { Off, On, Both };
+
+    std::uint64_t spins = 10'000'000;  // paid spins (rounds); free spins come on top
+    int betStep = 0;                   // index into PayData::bettingTable
+    std::uint64_t seed = 0;
+    bool seedGiven = false;            // false: seeded from entropy (and printed)
+    int threads = 0;                   // 0: every core
+    HeldWilds heldWilds = HeldWilds::Off;
+    bool json = false;
+};

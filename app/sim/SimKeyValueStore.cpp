@@ -1,0 +1,147 @@
+#include "SimKeyValueStore.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+
+int SimKeyValueStore::FindSlow(std::string_view key) const {
+    Alias& alias = aliases_[AliasIndex(key.data(), key.size())];
+    int slot = -1;
+    for (std::size_t i = 0; i < entries_.size() && slot < 0; ++i) {
+        if (entries_[i].key == key) slot = static_cast<int>(i);
+    }
+    if (slot < 0) {
+        // A key read before it is ever written (the play mode is one) gets an
+        // empty entry, so the next read is a cache hit as well.
+        entries_.push_back(Entry{std::string(key), Value{}, Value{}, 0});
+        slot = static_cast<int>(entries_.size() - 1);
+    }
+    alias.data = key.data();
+    alias.size = key.size();
+    alias.slot = slot;
+    if (!key.empty()) std::memcpy(alias.bytes, key.data(), std::min(key.size(), kAliasBytes));
+    return slot;
+}
+
+SimKeyValueStore::Value& SimKeyValueStore::Writable(int slot) {
+    Entry& entry = entries_[static_cast<std::size_t>(slot)];
+    if (depth_ > 0 && entry.touched != transaction_) {
+        entry.saved = entry.value;  // reuses the saved string's buffer
+        entry.touched = transaction_;
+        touchedSlots_.push_back(slot);
+    }
+    return entry.value;
+}
+
+bool SimKeyValueStore::HasKey(std::string_view key) const {
+    return entries_[static_cast<std::size_t>(Find(key))].value.type != Type::None;
+}
+
+std::optional<int> SimKeyValueStore::FindInt(std::string_view key) const {
+    const Value& v = entries_[static_cast<std::size_t>(Find(key))].value;
+    return v.type == Type::Int ? std::optional<int>(v.i) : std::nullopt;
+}
+
+std::optional<float> SimKeyValueStore::FindFloat(std::string_view key) const {
+    const Value& v = entries_[static_cast<std::size_t>(Find(key))].value;
+    return v.type == Type::Float ? std::optional<float>(v.f) : std::nullopt;
+}
+
+std::optional<std::string> SimKeyValueStore::FindString(std::string_view key) const {
+    const Value& v = entries_[static_cast<std::size_t>(Find(key))].value;
+    return v.type == Type::String ? std::optional<std::string>(v.s) : std::nullopt;
+}
+
+void SimKeyValueStore::SetInt(std::string_view key, int value) {
+    Value& v = Writable(Find(key));
+    v.type = Type::Int;
+    v.i = value;
+}
+
+void SimKeyValueStore::SetFloat(std::string_view key, float value) {
+    Value& v = Writable(Find(key));
+    v.type = Type::Float;
+    v.f = value;
+}
+
+void SimKeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Value& v = Writable(Find(key));
+    v.type = Type::String;
+    v.s.assign(value.data(), value.size());
+}
+
+void SimKeyValueStore::DeleteKey(std::string_view key) {
+    const int slot = Find(key);
+    if (entries_[static_cast<std::size_t>(slot)].value.type == Type::None) return;
+    Writable(slot).type = Type::None;
+}
+
+void SimKeyValueStore::DeleteAll() {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].value.type != Type::None) Writable(static_cast<int>(i)).type = Type::None;
+    }
+}
+
+void SimKeyValueStore::CommitTransaction() {
+    if (depth_ == 0) throw std::logic_error("SimKeyValueStore: CommitTransaction without BeginTransaction");
+    if (--depth_ > 0) return;
+    touchedSlots_.clear();
+    logUndo_.clear();
+    ++transaction_;
+}
+
+void SimKeyValueStore::RollbackTransaction() {
+    if (depth_ == 0) throw std::logic_error("SimKeyValueStore: RollbackTransaction without BeginTransaction");
+    depth_ = 0;
+    for (int slot : touchedSlots_) {
+        Entry& entry = entries_[static_cast<std::size_t>(slot)];
+        entry.value = entry.saved;
+    }
+    for (auto it = logUndo_.rbegin(); it != logUndo_.rend(); ++it) {
+        Log& log = logs_.find(it->log)->second;
+        if (it->append) {
+            log.records.pop_back();
+        } else {
+            log.records.insert(log.records.begin(), it->removed.begin(), it->removed.end());
+        }
+    }
+    touchedSlots_.clear();
+    logUndo_.clear();
+    ++transaction_;
+}
+
+std::int64_t SimKeyValueStore::AppendRecord(std::string_view log, std::string_view payload) {
+    auto it = logs_.find(log);
+    if (it == logs_.end()) it = logs_.emplace(std::string(log), Log{}).first;
+    // Sequence numbers are never reused, not even after a rollback.
+    const std::int64_t sequence = ++it->second.lastSequence;
+    it->second.records.push_back(platform::StoredRecord{sequence, std::string(payload)});
+    if (depth_ > 0) logUndo_.push_back(LogUndo{true, std::string(log), {}});
+    return sequence;
+}
+
+std::vector<platform::StoredRecord> SimKeyValueStore::ReadRecords(std::string_view log, std::size_t count) const {
+    const auto it = logs_.find(log);
+    if (it == logs_.end()) return {};
+    const auto& records = it->second.records;
+    const std::size_t n = std::min(count, records.size());
+    return std::vector<platform::StoredRecord>(records.end() - static_cast<std::ptrdiff_t>(n), records.end());
+}
+
+void SimKeyValueStore::TrimRecords(std::string_view log, std::size_t keep) {
+    const auto it = logs_.find(log);
+    if (it == logs_.end()) return;
+    auto& records = it->second.records;
+    if (records.size() <= keep) return;
+    const auto cut = records.end() - static_cast<std::ptrdiff_t>(keep);
+    if (depth_ > 0) {
+        logUndo_.push_back(LogUndo{false, std::string(log), std::vector<platform::StoredRecord>(records.begin(), cut)});
+    }
+    records.erase(records.begin(), cut);
+}
+
+std::size_t SimKeyValueStore::KeyCount() const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const Entry& e) { return e.value.type != Type::None; }));
+}

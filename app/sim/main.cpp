@@ -1,0 +1,67 @@
+// dartsbar-sim: plays the machine's real rules on worker threads and prints
+// its figures (see SimOptions::HelpText).
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LotteryMachine.h"
+#include "SimOptions.h"
+#include "SimReport.h"
+#include "SimRunner.h"
+#include "platform/Log.h"
+#include "SimKeyValueStore.h"
+#include "rules/PayData.h"
+
+namespace {
+
+SimRun RunOnce(const SimConfig& config, std::uint64_t seed, int threads, bool heldWilds) {
+    const LotteryMachine::Options options{config.betStep, heldWilds};
+    SimRun run = SimRunner::Run(config.spins, seed, threads,
+                                [&](const platform::RandomGenerator& draw, const platform::RandomGenerator& shared) {
+                                    return std::make_unique<LotteryMachine>(
+                                        options, std::make_unique<SimKeyValueStore>(), draw, shared);
+                                });
+    run.heldWilds = heldWilds;
+    return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const SimOptions::Result parsed = SimOptions::Parse(args);
+    if (std::holds_alternative<SimOptions::Help>(parsed)) {
+        std::fputs(SimOptions::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (const auto* error = std::get_if<SimOptions::Error>(&parsed)) {
+        std::fprintf(stderr, "dartsbar-sim: %s\n", error->message.c_str());
+        return 2;
+    }
+    const SimConfig& config = std::get<SimConfig>(parsed);
+    const std::uint64_t seed = config.seedGiven ? config.seed : platform::RandomGenerator::EntropySeed();
+    const int threads = config.threads > 0 ? config.threads : SimRunner::DefaultThreads();
+    const SimReport::Context context{seed, config.betStep, PayData::bettingTable[config.betStep]};
+
+    // The rules' diagnostics are for the game's console; a run of millions
+    // of spins reports its own figures instead.
+    platform::Log::SetLevel(platform::LogLevel::Error);
+
+    std::vector<SimRun> runs;
+    try {
+        if (config.heldWilds != SimConfig::HeldWilds::On) runs.push_back(RunOnce(config, seed, threads, false));
+        if (config.heldWilds != SimConfig::HeldWilds::Off) runs.push_back(RunOnce(config, seed, threads, true));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dartsbar-sim: the run stopped: %s\n", e.what());
+        return 1;
+    }
+
+    if (config.json) {
+        std::printf("%s\n", SimReport::Json(runs, context).dump(2).c_str());
+    } else {
+        for (const SimRun& run : runs) std::fputs(SimReport::Text(run, context).c_str(), stdout);
+    }
+    return 0;
+}

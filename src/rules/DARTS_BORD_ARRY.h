@@ -1,0 +1,35 @@
+#pragma once
+// The 82 fields of the darts board, by board index. The twenty sectors run
+// clockwise from the top (20, 1, 18, 4, 13, 6, 10, 15, 2, 17, 3, 19, 7, 16, 8,
+// 11, 14, 9, 12, 5); for the sector at position k of that order, index k is
+// its double ring, 20 + k its outer single area, 40 + k its treble ring and
+// 60 + k its inner single area. 80 is the bull, 81 a miss.
+enum class DARTS_BORD_ARRY : int {
+    // double ring: 2 x n
+    SCORE_20_W_LINE1 = 0, SCORE_1_W_LINE1 = 1, SCORE_18_W_LINE1 = 2, SCORE_4_W_LINE1 = 3,
+    SCORE_13_W_LINE1 = 4, SCORE_6_W_LINE1 = 5, SCORE_10_W_LINE1 = 6, SCORE_15_W_LINE1 = 7,
+    SCORE_2_W_LINE1 = 8, SCORE_17_W_LINE1 = 9, SCORE_3_W_LINE1 = 10, SCORE_19_W_LINE1 = 11,
+    SCORE_7_W_LINE1 = 12, SCORE_16_W_LINE1 = 13, SCORE_8_W_LINE1 = 14, SCORE_11_W_LINE1 = 15,
+    SCORE_14_W_LINE1 = 16, SCORE_9_W_LINE1 = 17, SCORE_12_W_LINE1 = 18, SCORE_5_W_LINE1 = 19,
+    // outer single area: n
+    SCORE_20_S_LINE2 = 20, SCORE_1_S_LINE2 = 21, SCORE_18_S_LINE2 = 22, SCORE_4_S_LINE2 = 23,
+    SCORE_13_S_LINE2 = 24, SCORE_6_S_LINE2 = 25, SCORE_10_S_LINE2 = 26, SCORE_15_S_LINE2 = 27,
+    SCORE_2_S_LINE2 = 28, SCORE_17_S_LINE2 = 29, SCORE_3_S_LINE2 = 30, SCORE_19_S_LINE2 = 31,
+    SCORE_7_S_LINE2 = 32, SCORE_16_S_LINE2 = 33, SCORE_8_S_LINE2 = 34, SCORE_11_S_LINE2 = 35,
+    SCORE_14_S_LINE2 = 36, SCORE_9_S_LINE2 = 37, SCORE_12_S_LINE2 = 38, SCORE_5_S_LINE2 = 39,
+    // treble ring: 3 x n
+    SCORE_20_T_LINE3 = 40, SCORE_1_T_LINE3 = 41, SCORE_18_T_LINE3 = 42, SCORE_4_T_LINE3 = 43,
+    SCORE_13_T_LINE3 = 44, SCORE_6_T_LINE3 = 45, SCORE_10_T_LINE3 = 46, SCORE_15_T_LINE3 = 47,
+    SCORE_2_T_LINE3 = 48, SCORE_17_T_LINE3 = 49, SCORE_3_T_LINE3 = 50, SCORE_19_T_LINE3 = 51,
+    SCORE_7_T_LINE3 = 52, SCORE_16_T_LINE3 = 53, SCORE_8_T_LINE3 = 54, SCORE_11_T_LINE3 = 55,
+    SCORE_14_T_LINE3 = 56, SCORE_9_T_LINE3 = 57, SCORE_12_T_LINE3 = 58, SCORE_5_T_LINE3 = 59,
+    // inner single area: n
+    SCORE_20_S_LINE4 = 60, SCORE_1_S_LINE4 = 61, SCORE_18_S_LINE4 = 62, SCORE_4_S_LINE4 = 63,
+    SCORE_13_S_LINE4 = 64, SCORE_6_S_LINE4 = 65, SCORE_10_S_LINE4 = 66, SCORE_15_S_LINE4 = 67,
+    SCORE_2_S_LINE4 = 68, SCORE_17_S_LINE4 = 69, SCORE_3_S_LINE4 = 70, SCORE_19_S_LINE4 = 71,
+    SCORE_7_S_LINE4 = 72, SCORE_16_S_LINE4 = 73, SCORE_8_S_LINE4 = 74, SCORE_11_S_LINE4 = 75,
+    SCORE_14_S_LINE4 = 76, SCORE_9_S_LINE4 = 77, SCORE_12_S_LINE4 = 78, SCORE_5_S_LINE4 = 79,
+    BULL = 80,
+    ZERO = 81,
+    MAX = 82,
+};

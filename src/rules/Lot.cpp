@@ -1,0 +1,166 @@
+#include "rules/Lot.h"
+
+#include <limits>
+#include <vector>
+
+#include "platform/Log.h"
+#include "rules/LotDataTable.h"
+#include "rules/LotNumTable.h"
+
+namespace TBX310_LotData {
+namespace LotSys {
+
+using TableData::LotDataTable;
+using TableData::LotNumTable;
+using TableData::LotTable;
+
+// One row ready to draw from, in the cheapest of three forms:
+//  - constant: every r yields the same column (a full-weight row);
+//  - lookup: the column of every r directly, for the small denominators of
+//    the reel tables (one load, no branch to mispredict);
+//  - scan: `cumulative[c]` is the sum of the weights of columns 0..c,
+//    followed by a sentinel no draw reaches, so a row that sums short of its
+//    denominator still ends the scan (and yields 0); the guide maps the
+//    draw's high bits to the first column that can hold it, so a scan is one
+//    or two steps.
+struct Lot::CompiledRow {
+    std::uint32_t denominator;
+    std::uint32_t shift;     // guide bucket = r >> shift
+    std::uint32_t constant;  // the column every draw yields, or kScan
+    std::uint32_t columns;
+    const std::uint32_t* cumulative;
+    const std::uint8_t* guide;
+    const std::uint8_t* lookup;  // [r] -> column, or null
+};
+
+namespace {
+
+constexpr std::uint32_t kScan = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t kSentinel = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t kMaxGuideBuckets = 64;
+// Rows whose denominator is at most this get a direct lookup table.
+constexpr std::uint32_t kMaxLookupDenominator = 1024;
+constexpr int kTableCount = static_cast<int>(LOT_TABLE_LIST::TABLE_MAX);
+
+// The compiled form of every table, built once on first use and read-only
+// afterwards (so any number of Lot objects on any threads may share it).
+class CompiledTables {
+public:
+    static const CompiledTables& Instance() {
+        static const CompiledTables tables;
+        return tables;
+    }
+
+    const Lot::CompiledRow* firstRow[kTableCount];
+    std::uint32_t rowCount[kTableCount];
+
+private:
+    CompiledTables() {
+        // Size everything first so the pointers taken below stay valid.
+        std::size_t rowTotal = 0, cumulativeTotal = 0, guideTotal = 0, lookupTotal = 0;
+        for (int t = 0; t < kTableCount; ++t) {
+            const LotTable& table = LotDataTable::DataResultTable[t];
+            rowTotal += table.rows;
+            cumulativeTotal += static_cast<std::size_t>(table.rows) * (table.columns + 1);
+            guideTotal += static_cast<std::size_t>(table.rows) * kMaxGuideBuckets;
+            if (LotNumTable::DataLotTable[t] <= kMaxLookupDenominator) {
+                lookupTotal += static_cast<std::size_t>(table.rows) * LotNumTable::DataLotTable[t];
+            }
+        }
+        rows_.reserve(rowTotal);
+        cumulative_.reserve(cumulativeTotal);
+        guide_.reserve(guideTotal);
+        lookup_.reserve(lookupTotal);
+
+        for (int t = 0; t < kTableCount; ++t) {
+            const LotTable& table = LotDataTable::DataResultTable[t];
+            const std::uint32_t denominator = LotNumTable::DataLotTable[t];
+            std::uint32_t shift = 0;
+            while (((denominator - 1) >> shift) >= kMaxGuideBuckets) ++shift;
+            const std::uint32_t buckets = ((denominator - 1) >> shift) + 1;
+
+            firstRow[t] = rows_.data() + rows_.size();
+            rowCount[t] = table.rows;
+            for (std::uint32_t row = 0; row < table.rows; ++row) {
+                Lot::CompiledRow compiled{denominator, shift, kScan, table.columns, nullptr, nullptr, nullptr};
+
+                const std::size_t cumulativeStart = cumulative_.size();
+                std::uint64_t sum = 0;
+                for (std::uint32_t c = 0; c < table.columns; ++c) {
+                    const std::uint32_t weight = table.At(row, c);
+                    if (weight >= denominator) compiled.constant = c;  // every r in [1, d) lands here
+                    sum += weight;
+                    cumulative_.push_back(static_cast<std::uint32_t>(
+                        sum < kSentinel ? sum : kSentinel - 1));
+                }
+                cumulative_.push_back(kSentinel);
+                compiled.cumulative = cumulative_.data() + cumulativeStart;
+                // A full-weight column only decides alone if nothing before it
+                // takes a share.
+                if (compiled.constant != kScan && compiled.constant > 0 &&
+                    compiled.cumulative[compiled.constant - 1] != 0) {
+                    compiled.constant = kScan;
+                }
+
+                const std::size_t guideStart = guide_.size();
+                std::uint32_t c = 0;
+                for (std::uint32_t b = 0; b < buckets; ++b) {
+                    const std::uint32_t lowest = b << shift;
+                    while (compiled.cumulative[c] <= lowest) ++c;
+                    guide_.push_back(static_cast<std::uint8_t>(c));
+                }
+                compiled.guide = guide_.data() + guideStart;
+
+                if (compiled.constant == kScan && denominator <= kMaxLookupDenominator && table.columns <= 255) {
+                    const std::size_t lookupStart = lookup_.size();
+                    for (std::uint32_t r = 0; r < denominator; ++r) {
+                        std::uint32_t column = 0;
+                        while (r >= compiled.cumulative[column]) ++column;
+                        lookup_.push_back(static_cast<std::uint8_t>(column < table.columns ? column : 0));
+                    }
+                    compiled.lookup = lookup_.data() + lookupStart;
+                }
+                rows_.push_back(compiled);
+            }
+        }
+    }
+
+    std::vector<Lot::CompiledRow> rows_;
+    std::vector<std::uint32_t> cumulative_;
+    std::vector<std::uint8_t> guide_;
+    std::vector<std::uint8_t> lookup_;
+};
+
+}  // namespace
+
+Lot::Lot() : Lot(platform::RandomGenerator::FromEntropy()) {}
+
+Lot::Lot(std::uint64_t seed) : Lot(platform::RandomGenerator(seed)) {}
+
+Lot::Lot(const platform::RandomGenerator& generator) : test_random(generator) {
+    const CompiledTables& tables = CompiledTables::Instance();
+    tables_ = tables.firstRow;
+    rowCounts_ = tables.rowCount;
+}
+
+std::uint32_t Lot::LotData(LOT_TABLE_LIST in_select_table, std::uint32_t in_dimention) {
+    const auto table = static_cast<std::uint32_t>(in_select_table);
+    if (table >= static_cast<std::uint32_t>(kTableCount)) {
+        platform::Log::Warning("指定したテーブルが範囲外を指定しています。");
+        return 0;
+    }
+    if (in_dimention >= rowCounts_[table]) {
+        platform::Log::Warning("指定した次元がテーブルの長さを超えています。");
+        return 0;
+    }
+    const CompiledRow& row = tables_[table][in_dimention];
+    const std::uint32_t r = 1u + test_random.Below(row.denominator - 1u);
+    if (row.constant != kScan) return row.constant;
+    if (row.lookup) return row.lookup[r];
+    std::uint32_t c = row.guide[r >> row.shift];
+    while (r >= row.cumulative[c]) ++c;
+    return c < row.columns ? c : 0u;
+}
+
+}  // namespace LotSys
+}  // namespace TBX310_LotData

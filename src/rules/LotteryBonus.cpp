@@ -1,0 +1,197 @@
+// The bonus game's rules: the panel lottery in up to three tiers, each paying
+// a multiple of the total bet or sending the player on, and after the third
+// tier the jackpot chance. One draw resolves the whole chain at once; every
+// award is added to the saved balance with the spin's rounding and ceiling.
+//
+// Sections: table selection - panel draws - resolving a panel - jackpot
+// chance - awards and texts.
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "persistence/MedalJournal.h"
+#include "persistence/SaveManager.h"
+#include "platform/Log.h"
+#include "rules/Lottery.h"
+#include "rules/LotteryBonusTypes.h"
+#include "rules/LotteryDartsTypes.h"
+
+namespace {
+// What a panel draw gives when r lies beyond the weights of the panels that
+// may be drawn (only the second tier has such draws).
+constexpr int kNoPanel = 255;
+
+// Points the working tables at the set chosen by a darts result.
+template <class First, class FirstResult, class Second, class SecondResult, class Third, class ThirdResult>
+void SelectPanelTables(const First& first, const FirstResult& firstResult, const Second& second,
+                       const SecondResult& secondResult, const Third& third, const ThirdResult& thirdResult) {
+    Lottery::BONUS_GAME_FIRST_PANEL_TABLE = first;
+    Lottery::BONUS_FIRST_PANEL_RESULT_TABLE = firstResult;
+    Lottery::BONUS_GAME_SECOND_PANEL_TABLE = second;
+    Lottery::BONUS_SECOND_PANEL_RESULT_TABLE = secondResult;
+    Lottery::BONUS_GAME_THIRD_PANEL_TABLE = third;
+    Lottery::BONUS_THIRD_PANEL_RESULT_TABLE = thirdResult;
+}
+
+void SelectZgr3Tables() {
+    SelectPanelTables(Lottery::BONUS_ZGR3_FIRST_PANEL_TABLE, Lottery::BONUS_ZGR3_FIRST_PANEL_RESULT_TABLE,
+                      Lottery::BONUS_ZGR3_SECOND_PANEL_TABLE, Lottery::BONUS_ZGR3_SECOND_PANEL_RESULT_TABLE,
+                      Lottery::BONUS_ZGR3_THIRD_PANEL_TABLE, Lottery::BONUS_ZGR3_THIRD_PANEL_RESULT_TABLE);
+}
+
+// A panel draw before any table was selected would read nothing; it plays
+// on the set that an absent darts result selects, and leaves the pending
+// result in the store for the selection that should have come first.
+void EnsurePanelTablesSelected() {
+    if (!Lottery::BONUS_GAME_FIRST_PANEL_TABLE.empty() && !Lottery::BONUS_GAME_SECOND_PANEL_TABLE.empty() &&
+        !Lottery::BONUS_GAME_THIRD_PANEL_TABLE.empty() && !Lottery::BONUS_FIRST_PANEL_RESULT_TABLE.empty() &&
+        !Lottery::BONUS_SECOND_PANEL_RESULT_TABLE.empty() && !Lottery::BONUS_THIRD_PANEL_RESULT_TABLE.empty()) {
+        return;
+    }
+    platform::Log::Warning("Lottery: bonus panel drawn before LotteryTableSelect; using the first table set");
+    SelectZgr3Tables();
+}
+
+// The first panel (below `panelMax`) whose running weight sum reaches a
+// draw of 1 to 9999 from the shared generator, or kNoPanel.
+int DrawPanel(Lottery& lottery, std::span<const int> weights, int panelMax) {
+    const std::size_t count = panelMax < 0 ? 0 : std::min(weights.size(), static_cast<std::size_t>(panelMax));
+    const int panel = Lottery::FirstIndexReaching(weights.first(count), lottery.SharedDraw1To9999());
+    return panel < 0 ? kNoPanel : panel;
+}
+
+// The stored language picks the text; any other value leaves the shown text
+// as it was (nullopt).
+std::optional<std::string> PanelAwardText(int tier, int multiplier) {
+    const std::string t = std::to_string(tier);
+    const std::string m = std::to_string(multiplier);
+    switch (SaveManager::LoadLanguageType()) {
+        case 0: return t + "段目で「" + m + "倍」獲得";
+        case 1: return "Stage " + t + ": " + m + "x won";
+        default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> JackpotAwardText(const char* prize) {
+    switch (SaveManager::LoadLanguageType()) {
+        case 0: return std::string("JackpotChanceで「") + prize + "」獲得";
+        case 1: return std::string("Jackpot Chance: ") + prize + " won";
+        default: return std::nullopt;
+    }
+}
+}  // namespace
+
+// ---- table selection ----------------------------------------------------------
+
+void Lottery::LotteryTableSelect() {
+    const int dartsResult = SaveManager::LoadDartsScoreResult();
+    SaveManager::DeletDartsScoreResult();
+    if (dartsResult == static_cast<int>(DARTS_RESULT_KIND::HATTRICK)) {
+        SelectPanelTables(BONUS_ZGR5_FIRST_PANEL_TABLE, BONUS_ZGR5_FIRST_PANEL_RESULT_TABLE,
+                          BONUS_ZGR5_SECOND_PANEL_TABLE, BONUS_ZGR5_SECOND_PANEL_RESULT_TABLE,
+                          BONUS_ZGR5_THIRD_PANEL_TABLE, BONUS_ZGR5_THIRD_PANEL_RESULT_TABLE);
+    } else if (dartsResult == static_cast<int>(DARTS_RESULT_KIND::HIGHT_TON)) {
+        SelectPanelTables(BONUS_ZGR4_FIRST_PANEL_TABLE, BONUS_ZGR4_FIRST_PANEL_RESULT_TABLE,
+                          BONUS_ZGR4_SECOND_PANEL_TABLE, BONUS_ZGR4_SECOND_PANEL_RESULT_TABLE,
+                          BONUS_ZGR4_THIRD_PANEL_TABLE, BONUS_ZGR4_THIRD_PANEL_RESULT_TABLE);
+    } else {
+        SelectZgr3Tables();
+    }
+}
+
+// ---- panel draws ------------------------------------------------------------------
+
+void Lottery::LotteryBounsGameFirstPanel() {
+    EnsurePanelTablesSelected();
+    BonusResultFunk(DrawPanel(*this, BONUS_GAME_FIRST_PANEL_TABLE, firstPanelMax),
+                    static_cast<int>(BONUS_GAME_PANEL_TYPE::FIRST));
+}
+
+void Lottery::LotteryBounsGameSecondPanel() {
+    EnsurePanelTablesSelected();
+    BonusResultFunk(DrawPanel(*this, BONUS_GAME_SECOND_PANEL_TABLE, secondPanelMax),
+                    static_cast<int>(BONUS_GAME_PANEL_TYPE::SECOND));
+}
+
+void Lottery::LotteryBounsGameThirdPanel() {
+    EnsurePanelTablesSelected();
+    BonusResultFunk(DrawPanel(*this, BONUS_GAME_THIRD_PANEL_TABLE, thirdPanelMax),
+                    static_cast<int>(BONUS_GAME_PANEL_TYPE::THIRD));
+}
+
+// ---- resolving a panel --------------------------------------------------------------
+
+void Lottery::BonusResultFunk(int num, int panel) {
+    EnsurePanelTablesSelected();
+    std::span<const int> results;
+    switch (panel) {
+        case static_cast<int>(BONUS_GAME_PANEL_TYPE::FIRST): results = BONUS_FIRST_PANEL_RESULT_TABLE; break;
+        case static_cast<int>(BONUS_GAME_PANEL_TYPE::SECOND): results = BONUS_SECOND_PANEL_RESULT_TABLE; break;
+        case static_cast<int>(BONUS_GAME_PANEL_TYPE::THIRD): results = BONUS_THIRD_PANEL_RESULT_TABLE; break;
+        default: return;
+    }
+    // No panel (255), or one the tier's table does not hold: no award, no text.
+    if (num < 0 || static_cast<std::size_t>(num) >= results.size()) return;
+
+    float multiplier = 0;
+    switch (results[num]) {
+        case static_cast<int>(BONUS_GAME_LOT_TYPE::NEXT):
+            if (panel == static_cast<int>(BONUS_GAME_PANEL_TYPE::FIRST)) {
+                LotteryBounsGameSecondPanel();
+            } else if (panel == static_cast<int>(BONUS_GAME_PANEL_TYPE::SECOND)) {
+                LotteryBounsGameThirdPanel();
+            } else {
+                LotteryJackpotChance();
+            }
+            return;
+        case static_cast<int>(BONUS_GAME_LOT_TYPE::x100): multiplier = BonusGetMedal01; break;
+        case static_cast<int>(BONUS_GAME_LOT_TYPE::x200): multiplier = BonusGetMedal02; break;
+        case static_cast<int>(BONUS_GAME_LOT_TYPE::x300): multiplier = BonusGetMedal03; break;
+        default: return;
+    }
+
+    // The product in single precision, as the bet is held, then widened.
+    AwardBonusMedals(static_cast<double>(totalBet * multiplier), false);
+    if (bonusGameManager) {
+        if (auto text = PanelAwardText(panel, static_cast<int>(multiplier))) bonusGameManager->SetShowResult(*text);
+    }
+}
+
+// ---- jackpot chance -------------------------------------------------------------------
+
+void Lottery::LotteryJackpotChance() {
+    float amount = 0;
+    const char* prize = nullptr;
+    switch (static_cast<int>(LotObj.LotData(TBX310_LotData::LOT_TABLE_LIST::L_D_33_1, 0))) {
+        case static_cast<int>(JACKPOTCHANCE_TYPE::MINI): amount = jackpotChanceMini; prize = "MINI"; break;
+        case static_cast<int>(JACKPOTCHANCE_TYPE::MEGA): amount = jackpotChanceMega; prize = "MEGA"; break;
+        case static_cast<int>(JACKPOTCHANCE_TYPE::GIGA): amount = jackpotChanceGiga; prize = "GIGA"; break;
+        default: return;  // NONE: nothing happens
+    }
+    // A fixed amount of medals, not multiplied by the bet.
+    AwardBonusMedals(static_cast<double>(amount), true);
+    if (bonusGameManager) {
+        if (auto text = JackpotAwardText(prize)) bonusGameManager->SetShowResult(*text);
+    }
+}
+
+// ---- awards and texts ---------------------------------------------------------------------
+
+void Lottery::AwardBonusMedals(double amount, bool jackpot) {
+    const double moneyBefore = money;
+    try {
+        platform::StoreTransaction transaction = SaveManager::Transaction();
+        // The saved balance is the truth here: the bonus scene's own rules
+        // object never loaded one.
+        const double before = SaveManager::LoadHaveMedalNum();
+        PlusMoneyThroughLink(before + amount);
+        if (medalJournal) {
+            medalJournal->Append(jackpot ? MedalCause::Jackpot : MedalCause::BonusGame, before,
+                                 SaveManager::LoadHaveMedalNum());
+        }
+        transaction.Commit();
+    } catch (...) {
+        money = moneyBefore;
+        throw;
+    }
+}

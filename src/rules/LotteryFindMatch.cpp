@@ -1,0 +1,272 @@
+// Win evaluation: the raw and judged windows, wild expansion and the hold
+// grid, the 25 line runs, scatter counts and pays, and the settlement of
+// stake and win against the balance.
+#include <algorithm>
+
+#include "persistence/SaveManager.h"
+#include "rules/Lottery.h"
+#include "rules/MoneyRules.h"
+#include "rules/PayData.h"
+
+namespace {
+constexpr int kBonus = ToInt(SYMBOL_TYPE::BONUS);
+constexpr int kFreeSpin = ToInt(SYMBOL_TYPE::FREE_SPIN);
+constexpr int kWild = ToInt(SYMBOL_TYPE::WILD);
+constexpr int kBull = ToInt(SYMBOL_TYPE::BULL);
+constexpr int kStateNone = static_cast<int>(WILD_STATE::NONE);
+constexpr int kStateWild = static_cast<int>(WILD_STATE::WILD);
+constexpr int kStateHold = static_cast<int>(WILD_STATE::HOLD);
+constexpr int kNoWild = 255;
+
+// A cell of the hold grid becomes WILD when it was NONE; WILD and HOLD stay.
+inline void Mark(LotteryGrid& hold, int row, int reel) {
+    if (hold[row][reel] == kStateNone) hold[row][reel] = kStateWild;
+}
+// The run of a line whose cell on reel r is cell(r). Reads cells only as far
+// as the run goes, since most lines end after a reel or two.
+template <typename Cell>
+inline LineRun RunOf(Cell cell) {
+    int first = 0;
+    int symbol = kWild;
+    for (; first < PayData::REEL_NUM; ++first) {
+        symbol = cell(first);
+        if (symbol != kWild) break;
+    }
+    if (first == PayData::REEL_NUM) return LineRun{kWild, PayData::REEL_NUM};
+    // A BONUS behind wilds does not start a BONUS run; the wilds do, and
+    // the BONUS ends them.
+    if (symbol == kBonus && first > 0) return LineRun{kWild, first};
+    if (symbol == kBonus || symbol == kFreeSpin) return LineRun{symbol, 1};
+    int length = first + 1;
+    for (int reel = first + 1; reel < PayData::REEL_NUM; ++reel) {
+        const int c = cell(reel);
+        if (c != kWild && c != symbol) break;  // BONUS and FREE_SPIN never equal a run symbol here
+        ++length;
+    }
+    return LineRun{symbol, length};
+}
+
+// Strip position `offset` steps below a stop already on the strip.
+inline int Below(int stop, int offset) {
+    const int p = stop + offset;
+    return p >= PayData::REEL_CELL_NUM ? p - PayData::REEL_CELL_NUM : p;
+}
+}  // namespace
+
+int& Lottery::WinCountOf(int symbol) {
+    switch (symbol) {
+        case 0: return WinCount_BONUS;
+        case 1: return WinCount_FREE_SPIN;
+        case 2: return WinCount_WILD;
+        case 3: return WinCount_BULL;
+        case 4: return WinCount_DARTS;
+        case 5: return WinCount_SHIRT;
+        case 6: return WinCount_COCKTAIL;
+        case 7: return WinCount__18;
+        case 8: return WinCount__19;
+        case 9: return WinCount__20;
+        default: return WinCount_DARTS_BOARD;
+    }
+}
+
+void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
+    // 1-2. Fresh results.
+    bingoList.clear();
+    typeList.clear();
+    countList.clear();
+    BonusScore = 0;
+    FreespinScore = 0;
+    totalWild = 0;
+    totalBonus = 0;
+    totalScore = 0;
+    reelAoriPattern = 0;
+    totalBull = 0;
+    totalScatter = 0;
+    // Both windows are written in full below, so no cell keeps an old value.
+    SCATTER_STOP_REEEL.fill(0);
+    BNS_STOP_REEEL.fill(false);
+    AVAILABLE_YOKOKU_TIMING.fill(false);
+
+    // 3. Judged window and hold marks.
+    WildRewriting();
+
+    // 4. Outside a series the controller's series flag is cleared.
+    if (totalFreeSpins == 0 && slotMachine) slotMachine->SetFreeSpinDuring(false);
+
+    // 5. Raw window of the current spin state's strips.
+    const bool freeSpin = NowSpinState == static_cast<int>(SPIN_STATE::FREE);
+    const auto& strips = freeSpin ? PayData::freeSpinReelTable : PayData::reelTable;
+    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
+        const int stop = PayData::WrapPosition(reelStopPos[reel]);
+        for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
+            zgrCountArry[row][reel] = strips[Below(stop, 2 - row)][reel];
+        }
+    }
+
+    // 6. Raw counts.
+    WildStopReel.fill(false);
+    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
+        for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
+            const int symbol = zgrCountArry[row][reel];
+            if (symbol == kBonus) {
+                BNS_STOP_REEEL[reel] = true;
+                ++totalBonus;
+            } else if (symbol == kFreeSpin) {
+                if (totalScatter < static_cast<int>(SCATTER_STOP_REEEL.size())) {
+                    SCATTER_STOP_REEEL[totalScatter] = reel + 1;
+                }
+                ++totalScatter;
+            } else if (symbol == kWild) {
+                WildStopReel[reel] = true;
+            } else if (symbol == kBull) {
+                ++totalBull;
+            }
+        }
+    }
+    totalWild = static_cast<int>(std::count(WildStopReel.begin(), WildStopReel.end(), true));
+
+    // 7. The award itself is drawn when the player starts the series.
+    if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
+
+    // 8. Line runs from the left, wilds substituting.
+    int longest[ToInt(SYMBOL_TYPE::MAX)] = {};
+    const int lines = std::min(static_cast<int>(lineNum), PayData::LINE_NUM);
+    for (int k = 0; k < lines; ++k) {
+        const int(&line)[PayData::REEL_NUM] = PayData::lineTable[k];
+        const LineRun run = RunOf([&](int reel) { return winJudgeZgr[line[reel]][reel]; });
+        const int runSymbol = run.symbol;
+        const int length = run.length;
+        if (length < 2) continue;
+
+        longest[runSymbol] = std::max(longest[runSymbol], length);
+        const int score = PayData::payTable[runSymbol][length - 1];
+        CheckBullHit(runSymbol, score);
+        if (score >= 1) {
+            totalScore += score;
+            bingoList.push_back(k);
+            typeList.push_back(runSymbol);
+            countList.push_back(length);
+        }
+    }
+
+    for (int symbol = 0; symbol < ToInt(SYMBOL_TYPE::MAX); ++symbol) WinCountOf(symbol) = longest[symbol];
+
+    // 9. Scatter pays by count anywhere in the window.
+    if (totalBonus >= 1 && totalBonus <= 5) BonusScore = PayData::payTable[kBonus][totalBonus - 1];
+    if (totalScatter >= 1 && totalScatter <= 5) FreespinScore = PayData::payTable[kFreeSpin][totalScatter - 1];
+    if (BonusScore > 0) totalScore += BonusScore;
+    if (FreespinScore > 0) totalScore += FreespinScore;
+
+    // 10. Settlement.
+    const double win = WinOf(totalScore);
+    if (totalFreeSpins > 0) {
+        // A free spin takes no stake; its win joins the series' sums, and
+        // the whole series is credited with its last spin.
+        SaveManager::SaveFreeSpinGameSpinNow();
+        --totalFreeSpins;
+        if (slotMachine) slotMachine->SetFreeSpins(totalFreeSpins);
+        SaveManager::SaveFreeSpinGameNum(totalFreeSpins);
+        SaveManager::SaveFreeSpinDuringGetPaySum(SaveManager::LoadFreeSpinDuringGetPaySum() + totalScore);
+        const double medalSum = SaveManager::LoadFreeSpinDuringGetMedalSum() + win;
+        SaveManager::SaveFreeSpinDuringGetMedalSum(medalSum);
+        spinStake_ = 0;
+        spinCredit_ = 0;
+        seriesCredited_ = false;
+        // A last spin that shows three scatters retriggers: the series goes
+        // on with 10 more spins and is credited once, at its real end.
+        // Crediting here as well would pay the sum so far twice.
+        const bool retriggers = totalScatter >= 3;
+        if (totalFreeSpins == 0 && !retriggers) {
+            // Read back what was stored, so the credit is the saved sum to
+            // the cent. It is the series' credit, not this spin's own win.
+            const double saved = SaveManager::LoadFreeSpinDuringGetMedalSum();
+            seriesBefore_ = money;
+            PlusMoneyThroughLink(money + saved);
+            seriesAfter_ = money;
+            seriesCredited_ = true;
+        }
+        if (heldWilds) {
+            for (int reel = 0; reel < PayData::REEL_NUM; ++reel) WldZgrHoldStateUpdate(reel);
+        }
+    } else {
+        seriesCredited_ = false;
+        const double before = money;
+        double afterStake;
+        if (slotMachine) {
+            SetMoneyThroughLink(money - static_cast<double>(totalBet));
+            afterStake = money;
+            PlusMoneyThroughLink(money + win);
+        } else {
+            // The same two settlements as through the controller; inside the
+            // spin's transaction only the final balance reaches the store, so
+            // it is written once.
+            afterStake = SettleMoney(money - static_cast<double>(totalBet));
+            money = SettleMoney(afterStake + win);
+            SaveManager::SaveHaveMedalNum(money);
+        }
+        spinStake_ = before - afterStake;
+        spinCredit_ = money - afterStake;
+        for (auto& row : wildZgrHoldState) row.fill(kStateNone);
+    }
+}
+
+LineRun Lottery::EvaluateLineRun(const std::array<int, 5>& cells) {
+    return RunOf([&](int reel) { return cells[reel]; });
+}
+
+void Lottery::WildRewriting() {
+    const bool freeSpin = NowSpinState == static_cast<int>(SPIN_STATE::FREE);
+    const auto& strips = freeSpin ? PayData::freeSpinReelTable : PayData::reelTable;
+
+    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
+        if (wildBrunch) wildBrunch->wild_pos[reel] = 0;
+
+        const int stop = PayData::WrapPosition(reelStopPos[reel]);
+        for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
+            winJudgeZgr[row][reel] = strips[Below(stop, 2 - row)][reel];
+            if (freeSpin && wildZgrHoldState[row][reel] == kStateHold) winJudgeZgr[row][reel] = kWild;
+        }
+
+        // Offset 0 is the top row, 2 the bottom; the last wild found wins,
+        // so of two wilds in view the lower one is taken.
+        int position = kNoWild;
+        for (int offset = 0; offset < PayData::WINDOW_ROW_NUM; ++offset) {
+            if (strips[Below(stop, offset)][reel] == kWild) {
+                wildStopPos[reel] = offset;
+                position = offset;
+            }
+        }
+        CheckWildYokokuHit(reel, position);
+        if (wildBrunch) wildBrunch->wild_pos[reel] = position;
+
+        OldWildZgrHoldState = &wildZgrHoldState;
+
+        if (position == kNoWild) continue;
+        const int wildRow = 2 - position;
+        const int expansion = wildExpansion[reel];
+        if (expansion == static_cast<int>(WILD_EXPANSION_TYPE::ONE)) {
+            // Top or bottom wild spreads to the centre; a centre wild stays.
+            if (wildRow != 1) {
+                winJudgeZgr[1][reel] = kWild;
+                Mark(wildZgrHoldState, wildRow, reel);
+                Mark(wildZgrHoldState, 1, reel);
+            }
+        } else if (expansion == static_cast<int>(WILD_EXPANSION_TYPE::TWO)) {
+            for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
+                winJudgeZgr[row][reel] = kWild;
+                Mark(wildZgrHoldState, row, reel);
+            }
+        } else {
+            Mark(wildZgrHoldState, wildRow, reel);
+        }
+    }
+}
+
+void Lottery::CheckBullHit(int firstType, int score) {
+    if (firstType == kBull && score > 0) AVAILABLE_YOKOKU_TIMING[0] = true;
+}
+
+void Lottery::CheckWildYokokuHit(int reel, int pos) {
+    if (reel < 0 || reel >= PayData::REEL_NUM) return;
+    if (pos != kNoWild && wildExpansion[reel] > 0) AVAILABLE_YOKOKU_TIMING[1] = true;
+}

@@ -1,0 +1,34 @@
+// The meter records of a decided spin: its spin history record and, when
+// the spin ended a free spin series, the journal record of the series'
+// credit, both inside the spin's transaction.
+#include <stdexcept>
+
+#include "persistence/MedalJournal.h"
+#include "persistence/SpinHistory.h"
+#include "rules/Lottery.h"
+
+void Lottery::AppendMeterRecords(double balanceBefore) {
+    const double balanceAfterSpin = seriesCredited_ ? seriesBefore_ : money;
+    if (spinHistory) {
+        if (!spinHistoryLog) {
+            throw std::logic_error(
+                "Lottery: spin history is on but no log is attached; set Lottery::spinHistoryLog to the "
+                "game's SpinHistory, or switch Lottery::spinHistory off");
+        }
+        SpinRecord record;
+        record.spinState = NowSpinState;
+        record.betStep = betIndex;
+        record.lineBet = bet;
+        record.stops = reelStopPos;
+        record.totalScore = totalScore;
+        record.stake = spinStake_;
+        record.credited = spinCredit_;
+        record.freeSpinsLeft = totalFreeSpins;
+        record.balanceBefore = balanceBefore;
+        record.balanceAfter = balanceAfterSpin;
+        spinHistoryLog->Append(record);
+    }
+    if (seriesCredited_ && medalJournal) {
+        medalJournal->Append(MedalCause::FreeSpinSeries, seriesBefore_, seriesAfter_);
+    }
+}

@@ -1,0 +1,285 @@
+// The bonus game: the panel tables a darts result selects, the three-tier
+// panel chain with its awards and texts, the jackpot chance, and the award
+// path (rounding, ceiling, controller, journal).
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DrawStatistics.h"
+#include "persistence/MedalJournal.h"
+#include "persistence/SaveManager.h"
+#include "persistence/ScopedSaveStore.h"
+#include "platform/FixedLocalClock.h"
+#include "platform/Log.h"
+#include "rules/Lottery.h"
+
+namespace {
+
+using draw_statistics::Counts;
+using draw_statistics::ExpectRowDistribution;
+using draw_statistics::SeedWithSharedDraws;
+using TBX310_LotData::LOT_TABLE_LIST;
+
+// The bonus scene's result text as the rules set it.
+class RecordingBonusScene : public LotteryBonusGameLink {
+public:
+    void SetShowResult(std::string_view text) override {
+        showResult = std::string(text);
+        ++calls;
+    }
+    std::string showResult = "(before)";
+    int calls = 0;
+};
+
+// Ranges of the first numbers of the shared generator that pick a panel:
+// first tier panel i takes r in (277 i, 277 (i + 1)], the last panel the rest;
+// second tier (416 i, 416 (i + 1)] for its 24 drawable panels; third tier
+// (625 i, 625 (i + 1)].
+using Ranges = std::vector<std::pair<int, int>>;
+std::pair<int, int> First(int panel) { return {277 * panel + 1, panel == 35 ? 9999 : 277 * (panel + 1)}; }
+std::pair<int, int> Second(int panel) { return {416 * panel + 1, 416 * (panel + 1)}; }
+std::pair<int, int> Third(int panel) { return {625 * panel + 1, 625 * (panel + 1)}; }
+
+// The first Lot seed whose first jackpot draw gives `outcome`.
+std::uint64_t LotSeedForJackpot(std::uint32_t outcome) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        TBX310_LotData::Lot lot(seed);
+        if (lot.LotData(LOT_TABLE_LIST::L_D_33_1, 0) == outcome) return seed;
+    }
+}
+
+class LotteryBonusTest : public ::testing::Test {
+protected:
+    ScopedSaveStore save;
+    platform::FixedLocalClock clock;
+    MedalJournal journal{save.Store(), clock};
+};
+
+TEST_F(LotteryBonusTest, DartsResultSelectsThePanelSetAndIsRemoved) {
+    struct Case {
+        std::optional<int> dartsResult;
+        const int* first;
+        const int* secondResult;
+        const int* third;
+    };
+    const Case cases[] = {
+        {3, Lottery::BONUS_ZGR5_FIRST_PANEL_TABLE.data(), Lottery::BONUS_ZGR5_SECOND_PANEL_RESULT_TABLE.data(),
+         Lottery::BONUS_ZGR5_THIRD_PANEL_TABLE.data()},
+        {2, Lottery::BONUS_ZGR4_FIRST_PANEL_TABLE.data(), Lottery::BONUS_ZGR4_SECOND_PANEL_RESULT_TABLE.data(),
+         Lottery::BONUS_ZGR4_THIRD_PANEL_TABLE.data()},
+        {1, Lottery::BONUS_ZGR3_FIRST_PANEL_TABLE.data(), Lottery::BONUS_ZGR3_SECOND_PANEL_RESULT_TABLE.data(),
+         Lottery::BONUS_ZGR3_THIRD_PANEL_TABLE.data()},
+        {7, Lottery::BONUS_ZGR3_FIRST_PANEL_TABLE.data(), Lottery::BONUS_ZGR3_SECOND_PANEL_RESULT_TABLE.data(),
+         Lottery::BONUS_ZGR3_THIRD_PANEL_TABLE.data()},
+        {std::nullopt, Lottery::BONUS_ZGR3_FIRST_PANEL_TABLE.data(),
+         Lottery::BONUS_ZGR3_SECOND_PANEL_RESULT_TABLE.data(), Lottery::BONUS_ZGR3_THIRD_PANEL_TABLE.data()},
+    };
+    Lottery l(1);
+    for (const Case& c : cases) {
+        if (c.dartsResult) SaveManager::SaveDartsScoreResult(*c.dartsResult);
+        l.LotteryTableSelect();
+        EXPECT_EQ(Lottery::BONUS_GAME_FIRST_PANEL_TABLE.data(), c.first) << c.dartsResult.value_or(-1);
+        EXPECT_EQ(Lottery::BONUS_SECOND_PANEL_RESULT_TABLE.data(), c.secondResult);
+        EXPECT_EQ(Lottery::BONUS_GAME_THIRD_PANEL_TABLE.data(), c.third);
+        EXPECT_FALSE(save.Store().HasKey("bonus_zgr_num"));
+    }
+}
+
+TEST_F(LotteryBonusTest, OneDrawResolvesTheWholePanelChain) {
+    struct Case {
+        const char* name;
+        Ranges shared;
+        double award;
+        const char* text;  // nullptr: the text stays
+    };
+    const Case cases[] = {
+        {"first tier x100", {First(1)}, 2500, "1段目で「100倍」獲得"},
+        {"first tier x200", {First(2)}, 5000, "1段目で「200倍」獲得"},
+        {"first tier x300", {First(7)}, 7500, "1段目で「300倍」獲得"},
+        {"the last first-tier panel holds x300", {First(35)}, 7500, "1段目で「300倍」獲得"},
+        {"second tier x100", {First(0), Second(1)}, 2500, "2段目で「100倍」獲得"},
+        {"second tier x300", {First(4), Second(23)}, 7500, "2段目で「300倍」獲得"},
+        {"a second-tier draw past its panels pays nothing", {First(0), {9985, 9999}}, 0, nullptr},
+        {"third tier x200", {First(0), Second(0), Third(2)}, 5000, "3段目で「200倍」獲得"},
+        {"third tier x300", {First(8), Second(4), Third(15)}, 7500, "3段目で「300倍」獲得"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedSaveStore fresh;
+        const auto seed = SeedWithSharedDraws(c.shared);
+        ASSERT_TRUE(seed.has_value());
+        platform::RandomGenerator shared(*seed);
+        Lottery l(1, shared);  // total bet 25, as the bonus scene's own rules object
+        RecordingBonusScene scene;
+        l.bonusGameManager = &scene;
+        l.LotteryTableSelect();
+        l.LotteryBounsGameFirstPanel();
+        EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), 1000 + c.award);
+        if (c.text) {
+            EXPECT_EQ(scene.showResult, c.text);
+            EXPECT_EQ(scene.calls, 1);
+        } else {
+            EXPECT_EQ(scene.calls, 0);
+            EXPECT_FALSE(fresh.Store().HasKey("have_medal_num")) << "nothing was written";
+        }
+    }
+}
+
+TEST_F(LotteryBonusTest, NextFromTheThirdTierLeadsToTheJackpotChance) {
+    struct Case {
+        const char* name;
+        std::uint32_t outcome;
+        double award;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"nothing", 0, 0, nullptr},
+        {"MINI", 1, 10000, "JackpotChanceで「MINI」獲得"},
+        {"MEGA", 2, 100000, "JackpotChanceで「MEGA」獲得"},
+    };
+    const auto seed = SeedWithSharedDraws({First(0), Second(0), Third(0)});
+    ASSERT_TRUE(seed.has_value());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedSaveStore fresh;
+        platform::RandomGenerator shared(*seed);
+        Lottery l(LotSeedForJackpot(c.outcome), shared);
+        RecordingBonusScene scene;
+        l.bonusGameManager = &scene;
+        l.LotteryTableSelect();
+        l.LotteryBounsGameFirstPanel();
+        EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), 1000 + c.award) << "not multiplied by the bet";
+        EXPECT_EQ(scene.showResult, c.text ? c.text : "(before)");
+    }
+}
+
+TEST_F(LotteryBonusTest, JackpotChanceNeverPaysGigaAndNothingAboutOneThirdOfTheTime) {
+    Lottery l(12345);
+    RecordingBonusScene scene;
+    l.bonusGameManager = &scene;
+    Counts outcomes;
+    constexpr int kDraws = 6000;
+    double balance = SaveManager::LoadHaveMedalNum();
+    for (int i = 0; i < kDraws; ++i) {
+        l.LotteryJackpotChance();
+        const double now = SaveManager::LoadHaveMedalNum();
+        const double won = now - balance;
+        balance = now;
+        ++outcomes[won == 0 ? 0 : won == 10000 ? 1 : won == 100000 ? 2 : won == 1000000 ? 3 : -1];
+        SaveManager::SaveHaveMedalNum(1000);  // stay far below the ceiling
+        balance = 1000;
+    }
+    ExpectRowDistribution(outcomes, kDraws, LOT_TABLE_LIST::L_D_33_1, 0);
+}
+
+TEST_F(LotteryBonusTest, OtherTiersAndMissingPanelsDoNothing) {
+    Lottery l(1);
+    RecordingBonusScene scene;
+    l.bonusGameManager = &scene;
+    l.LotteryTableSelect();
+    const platform::RandomGenerator before = l.SharedRandom();
+    for (const auto& [num, tier] : std::vector<std::pair<int, int>>{{1, 0}, {1, 4}, {255, 1}, {255, 2}, {-1, 3},
+                                                                      {36, 1}, {17, 3}}) {
+        l.BonusResultFunk(num, tier);
+    }
+    EXPECT_EQ(scene.calls, 0);
+    EXPECT_FALSE(save.Store().HasKey("have_medal_num"));
+    platform::RandomGenerator a = before, b = l.SharedRandom();
+    EXPECT_EQ(a.NextU64(), b.NextU64()) << "nothing was drawn";
+}
+
+TEST_F(LotteryBonusTest, AwardsSettleLikeASpinAndGoThroughTheController) {
+    // A line bet of 0.3 makes a total bet a little above 7.5 in single
+    // precision: the award must still land on the cent.
+    {
+        ScopedSaveStore fresh;
+        Lottery l(1);
+        l.bet = 0.3f;
+        l.totalBet = l.bet * l.lineNum;
+        ASSERT_NE(static_cast<double>(l.totalBet * 300.0f), 2250.0) << "the fixture needs an inexact award";
+        SaveManager::SaveHaveMedalNum(1000);
+        l.BonusResultFunk(3, 1);  // first tier panel 3: x300
+        EXPECT_EQ(l.money, 3250.0);
+        EXPECT_EQ(fresh.Store().GetString("have_medal_num"), "3250.00");
+    }
+    // Never above the ceiling.
+    {
+        ScopedSaveStore fresh;
+        Lottery l(1);
+        SaveManager::SaveHaveMedalNum(999999999000.0);
+        l.BonusResultFunk(3, 1);
+        EXPECT_EQ(SaveManager::LoadHaveMedalNum(), 999999999999.99);
+    }
+    // With the slot machine attached, its PlusMoney settles and shows it.
+    {
+        struct Controller : LotterySlotMachineLink {
+            void SetMoney(double) override { ADD_FAILURE() << "an award is no stake"; }
+            void PlusMoney(double val) override { credited.push_back(val); }
+            int GetTotalFreeSpins() const override { return 0; }
+            void SetFreeSpins(int) override {}
+            void SetFreeSpinDuring(bool) override {}
+            std::vector<double> credited;
+        } controller;
+        ScopedSaveStore fresh;
+        Lottery l(1);
+        l.slotMachine = &controller;
+        SaveManager::SaveHaveMedalNum(40);
+        l.BonusResultFunk(1, 2);  // second tier panel 1: x100 of 25
+        EXPECT_EQ(controller.credited, std::vector<double>{2540});
+    }
+}
+
+TEST_F(LotteryBonusTest, EveryAwardIsJournaledWithItsCause) {
+    Lottery l(LotSeedForJackpot(2));
+    l.medalJournal = &journal;
+    SaveManager::SaveHaveMedalNum(100);
+    l.BonusResultFunk(2, 3);  // third tier panel 2: x200 of 25
+    l.LotteryJackpotChance();  // MEGA
+    l.BonusResultFunk(255, 2);
+    const auto records = journal.ReadLast(10);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].cause, MedalCause::BonusGame);
+    EXPECT_DOUBLE_EQ(records[0].balanceBefore, 100);
+    EXPECT_DOUBLE_EQ(records[0].balanceAfter, 5100);
+    EXPECT_EQ(records[1].cause, MedalCause::Jackpot);
+    EXPECT_DOUBLE_EQ(records[1].amount, 100000);
+    EXPECT_DOUBLE_EQ(records[1].balanceAfter, SaveManager::LoadHaveMedalNum());
+}
+
+TEST_F(LotteryBonusTest, ResultTextFollowsTheStoredLanguage) {
+    Lottery l(LotSeedForJackpot(1));
+    RecordingBonusScene scene;
+    l.bonusGameManager = &scene;
+    SaveManager::SaveLanguageType(1);
+    l.BonusResultFunk(1, 2);
+    EXPECT_EQ(scene.showResult, "Stage 2: 100x won");
+    l.LotteryJackpotChance();
+    EXPECT_EQ(scene.showResult, "Jackpot Chance: MINI won");
+    // Any other language leaves the text as it was; the award is still paid.
+    SaveManager::SaveLanguageType(5);
+    const double before = SaveManager::LoadHaveMedalNum();
+    l.BonusResultFunk(2, 1);
+    EXPECT_EQ(scene.showResult, "Jackpot Chance: MINI won");
+    EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), before + 5000);
+}
+
+TEST_F(LotteryBonusTest, APanelDrawnBeforeTheTableSelectionPlaysOnTheFirstSet) {
+    Lottery::BONUS_GAME_FIRST_PANEL_TABLE = {};
+    Lottery::BONUS_FIRST_PANEL_RESULT_TABLE = {};
+    SaveManager::SaveDartsScoreResult(3);
+    const auto seed = SeedWithSharedDraws({First(1)});
+    ASSERT_TRUE(seed.has_value());
+    platform::RandomGenerator shared(*seed);
+    Lottery l(1, shared);
+    platform::ScopedLogCapture log;
+    l.LotteryBounsGameFirstPanel();
+    EXPECT_TRUE(log.Contains("LotteryTableSelect"));
+    EXPECT_EQ(Lottery::BONUS_GAME_FIRST_PANEL_TABLE.data(), Lottery::BONUS_ZGR3_FIRST_PANEL_TABLE.data());
+    EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), 3500);
+    EXPECT_EQ(SaveManager::LoadDartsScoreResult(), 3) << "the pending result waits for its selection";
+}
+
+}  // namespace
