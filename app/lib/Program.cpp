@@ -140,7 +140,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     audio.sounds().AddGameSounds();
     audio.Attach(engine);
 
-    NullRenderBackend nullBackend;
+    NullRenderBackend nullBackend(assets);
     SceneRenderer renderer(window ? static_cast<RenderBackend&>(window->backend()) : nullBackend);
     renderer.SetEnabled(window != nullptr);
     renderer.Attach(engine);
