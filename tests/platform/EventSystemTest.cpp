@@ -230,3 +230,25 @@ TEST_F(EventSystemTest, ToggleFlipsOnClickAndSliderFollowsThePointer) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(ButtonCloneTest, InstantiatedButtonDoesNotCallTheTemplatesListeners) {
+    Engine engine(1);
+    GameObject& original = engine.CreateObject("item");
+    original.AddComponent<Image>();
+    Button& button = original.AddComponent<Button>();
+    int originalClicks = 0;
+    button.onClick.AddListener([&] { ++originalClicks; });
+    GameObject& copy = engine.Instantiate(original);
+    Button* copied = copy.GetComponent<Button>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->onClick.listenerCount(), 0u);
+    EXPECT_TRUE(copied->Press());
+    EXPECT_EQ(originalClicks, 0);
+    EXPECT_EQ(copied->targetGraphic.Get(), copy.GetComponent<Image>()) << "the copy tints its own image";
+}
+
+}  // namespace
+}  // namespace platform
