@@ -246,12 +246,6 @@ TEST(ButtonCloneTest, InstantiatedButtonDoesNotCallTheTemplatesListeners) {
     EXPECT_EQ(copied->targetGraphic.Get(), copy.GetComponent<Image>()) << "the copy tints its own image";
 }
 
-}  // namespace
-}  // namespace platform
-
-
-namespace platform {
-namespace {
 
 TEST_F(EventSystemTest, GroupedTogglesAreExclusiveAndTheOnOneStaysOnWhenClicked) {
     GameObject& languages = engine.CreateObject("Languages");
