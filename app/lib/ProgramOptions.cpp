@@ -119,7 +119,12 @@ std::string HelpText(std::span<const OptionSpec> gameOptions) {
     std::string game;
     for (const OptionSpec& g : gameOptions) {
         std::string left = "  " + g.name + (g.valueName.empty() ? "" : " " + g.valueName);
-        if (left.size() < 24) left.resize(24, ' ');
+        // A long option name gets its help on the next line, in the column.
+        if (left.size() < 24) {
+            left.resize(24, ' ');
+        } else {
+            left += "\n" + std::string(24, ' ');
+        }
         game += left + g.help + "\n";
     }
     return "Usage: dartsbar [options]\n"

@@ -38,12 +38,12 @@ std::optional<std::array<int, 5>> GameLaunchOptions::ParseForceStops(std::string
 
 std::string GameLaunchOptions::CheckAutoSpin(std::string_view text) {
     if (ParseAutoSpin(text)) return {};
-    return "--autospin: '" + std::string(text) + "' is not a number of spins (1 or more), e.g. --autospin 100";
+    return "'" + std::string(text) + "' is not a number of spins (1 or more), e.g. --autospin 100";
 }
 
 std::string GameLaunchOptions::CheckForceStops(std::string_view text) {
     if (ParseForceStops(text)) return {};
-    return "--force-stops: '" + std::string(text) +
+    return "'" + std::string(text) +
            "' is not five reel positions from 0 to 59 separated by commas, e.g. --force-stops 39,48,29,12,57";
 }
 
