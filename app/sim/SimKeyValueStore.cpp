@@ -5,41 +5,8 @@
 #include <functional>
 #include <stdexcept>
 
-namespace {
-
-// Fibonacci hashing of the key's address and length into a power-of-two table.
-std::size_t AliasIndex(const char* data, std::size_t size, std::size_t tableSize) {
-    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(data)) ^ (size << 48);
-    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 40) & (tableSize - 1);
-}
-
-std::uint64_t Load8(const char* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// Equal bytes, inline for the short keys of the save format (overlapping
-// 8-byte words instead of a call to memcmp).
-bool SameBytes(const char* a, const char* b, std::size_t n) {
-    if (n >= 8 && n <= 16) {
-        return Load8(a) == Load8(b) && Load8(a + n - 8) == Load8(b + n - 8);
-    }
-    if (n > 16 && n <= 32) {
-        return Load8(a) == Load8(b) && Load8(a + 8) == Load8(b + 8) && Load8(a + n - 16) == Load8(b + n - 16) &&
-               Load8(a + n - 8) == Load8(b + n - 8);
-    }
-    return n == 0 || std::memcmp(a, b, n) == 0;
-}
-
-}  // namespace
-
-int SimKeyValueStore::Find(std::string_view key) const {
-    Alias& alias = aliases_[AliasIndex(key.data(), key.size(), aliases_.size())];
-    if (alias.slot >= 0 && alias.data == key.data() && alias.size == key.size() &&
-        SameBytes(entries_[static_cast<std::size_t>(alias.slot)].key.data(), key.data(), key.size())) {
-        return alias.slot;
-    }
+int SimKeyValueStore::FindSlow(std::string_view key) const {
+    Alias& alias = aliases_[AliasIndex(key.data(), key.size())];
     int slot = -1;
     for (std::size_t i = 0; i < entries_.size() && slot < 0; ++i) {
         if (entries_[i].key == key) slot = static_cast<int>(i);
@@ -50,7 +17,10 @@ int SimKeyValueStore::Find(std::string_view key) const {
         entries_.push_back(Entry{std::string(key), Value{}, Value{}, 0});
         slot = static_cast<int>(entries_.size() - 1);
     }
-    alias = Alias{key.data(), key.size(), slot};
+    alias.data = key.data();
+    alias.size = key.size();
+    alias.slot = slot;
+    if (!key.empty()) std::memcpy(alias.bytes, key.data(), std::min(key.size(), kAliasBytes));
     return slot;
 }
 

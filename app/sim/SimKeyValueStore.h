@@ -8,6 +8,7 @@
 // and neither a write nor its undo entry allocates once a key exists.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <string>
@@ -56,10 +57,15 @@ private:
         Value saved;
         std::uint64_t touched = 0;
     };
+    // A caller's key pointer seen before, with a copy of the key's bytes
+    // (up to kAliasBytes) so a hit is checked without reaching the entry.
+    static constexpr std::size_t kAliasBytes = 32;
+    static constexpr std::size_t kAliasCount = 256;  // a power of two
     struct Alias {
         const char* data = nullptr;
         std::size_t size = 0;
         int slot = -1;
+        char bytes[kAliasBytes] = {};
     };
     struct Log {
         std::deque<platform::StoredRecord> records;
@@ -73,13 +79,42 @@ private:
         std::vector<platform::StoredRecord> removed;
     };
 
-    // The slot of `key`; a key never seen before gets an empty one.
-    int Find(std::string_view key) const;
+    // The slot of `key`; a key never seen before gets an empty one. The
+    // cache hit is inline; everything else is FindSlow.
+    int Find(std::string_view key) const {
+        const Alias& alias = aliases_[AliasIndex(key.data(), key.size())];
+        if (alias.slot >= 0 && alias.data == key.data() && alias.size == key.size() && key.size() <= kAliasBytes &&
+            SameBytes(alias.bytes, key.data(), key.size())) {
+            return alias.slot;
+        }
+        return FindSlow(key);
+    }
+    int FindSlow(std::string_view key) const;
+    // Fibonacci hashing of the key's address and length into the cache.
+    static std::size_t AliasIndex(const char* data, std::size_t size) {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(data)) ^ (size << 48);
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 40) & (kAliasCount - 1);
+    }
+    static std::uint64_t Load8(const char* p) {
+        std::uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    // Equal bytes, inline for the short keys of the save format (overlapping
+    // 8-byte words instead of a call to memcmp).
+    static bool SameBytes(const char* a, const char* b, std::size_t n) {
+        if (n >= 8 && n <= 16) return Load8(a) == Load8(b) && Load8(a + n - 8) == Load8(b + n - 8);
+        if (n > 16 && n <= 32) {
+            return Load8(a) == Load8(b) && Load8(a + 8) == Load8(b + 8) && Load8(a + n - 16) == Load8(b + n - 16) &&
+                   Load8(a + n - 8) == Load8(b + n - 8);
+        }
+        return n == 0 || std::memcmp(a, b, n) == 0;
+    }
     // Every change of a value goes through here, so a transaction can undo it.
     Value& Writable(int slot);
 
     mutable std::vector<Entry> entries_;  // grows on reads of new keys, see Find
-    mutable std::array<Alias, 1024> aliases_{};
+    mutable std::array<Alias, kAliasCount> aliases_{};
     std::map<std::string, Log, std::less<>> logs_;
     int depth_ = 0;
     std::uint64_t transaction_ = 1;    // number of the open (or next) transaction

@@ -31,7 +31,9 @@ std::string SimOptions::HelpText() {
            "  --threads T        worker threads (default: every core)\n"
            "  --held-wilds W     off (the shipped machine, default), on, or both\n"
            "  --json             print one JSON object instead of the table\n"
-           "  --help             this text\n";
+           "  --help             this text\n"
+           "Return to player and the win distribution are taken over rounds (a paid spin with the free\n"
+           "spin series it starts); speeds count every decided spin, paid and free.\n";
 }
 
 SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args) {

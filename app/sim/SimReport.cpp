@@ -25,7 +25,13 @@ nlohmann::json Interval(const SimStatistics::Interval& ci) { return nlohmann::js
 
 double Multiple(std::int64_t score) { return static_cast<double>(score) / SimStatistics::kScorePerTotalBet; }
 
-double Medals(std::int64_t score, float betPerLine) { return static_cast<double>(betPerLine) * static_cast<double>(score); }
+// The bet steps are single-precision values of two-decimal amounts (0.01f is
+// 0.0099999998); reports show the amount the player sees.
+double BetAmount(float betPerLine) { return std::nearbyint(static_cast<double>(betPerLine) * 100.0) / 100.0; }
+
+double Medals(std::int64_t score, float betPerLine) {
+    return std::nearbyint(BetAmount(betPerLine) * static_cast<double>(score) * 100.0) / 100.0;
+}
 
 }  // namespace
 
@@ -40,7 +46,7 @@ nlohmann::json SimReport::Json(const SimRun& run, const Context& context) {
     j["held_wilds"] = run.heldWilds;
     j["seed"] = context.seed;
     j["bet_step"] = context.betStep;
-    j["bet_per_line"] = static_cast<double>(context.betPerLine);
+    j["bet_per_line"] = BetAmount(context.betPerLine);
     j["threads"] = run.threads;
     j["paid_spins"] = s.PaidSpins();
     j["free_spins"] = s.FreeSpins();
@@ -58,7 +64,7 @@ nlohmann::json SimReport::Json(const SimRun& run, const Context& context) {
     j["free_spin_series"] = s.Series();
     j["mean_series_length"] = Number(s.MeanSeriesLength());
     j["mean_series_win_x_bet"] = Number(s.MeanSeriesWin());
-    j["mean_series_win"] = Number(s.MeanSeriesWin() * SimStatistics::kScorePerTotalBet * context.betPerLine);
+    j["mean_series_win"] = Number(s.MeanSeriesWin() * SimStatistics::kScorePerTotalBet * BetAmount(context.betPerLine));
     j["largest_win_x_bet"] = Multiple(s.LargestRoundScore());
     j["largest_win"] = Medals(s.LargestRoundScore(), context.betPerLine);
     j["largest_spin_win_x_bet"] = Multiple(s.LargestSpinScore());
@@ -89,8 +95,8 @@ std::string SimReport::Text(const SimRun& run, const Context& context) {
     };
     std::string out;
     out += Format("dartsbar-sim: held wilds %s, bet step %d (%.2f per line, %.2f total), seed %llu, %d thread%s\n",
-                  run.heldWilds ? "on" : "off", context.betStep, static_cast<double>(context.betPerLine),
-                  static_cast<double>(context.betPerLine) * SimStatistics::kScorePerTotalBet,
+                  run.heldWilds ? "on" : "off", context.betStep, BetAmount(context.betPerLine),
+                  BetAmount(context.betPerLine) * SimStatistics::kScorePerTotalBet,
                   static_cast<unsigned long long>(context.seed), run.threads, run.threads == 1 ? "" : "s");
     out += Format("  spins                  %llu paid + %llu free = %llu\n",
                   static_cast<unsigned long long>(s.PaidSpins()), static_cast<unsigned long long>(s.FreeSpins()),
@@ -105,7 +111,7 @@ std::string SimReport::Text(const SimRun& run, const Context& context) {
                   static_cast<unsigned long long>(s.Series()));
     out += Format("  mean series            %8.2f spins, %.2f x bet (%.2f medals)\n", s.MeanSeriesLength(),
                   s.MeanSeriesWin(),
-                  s.MeanSeriesWin() * SimStatistics::kScorePerTotalBet * static_cast<double>(context.betPerLine));
+                  s.MeanSeriesWin() * SimStatistics::kScorePerTotalBet * BetAmount(context.betPerLine));
     out += Format("  largest win            %8.2f x bet (%.2f medals); largest single spin %.2f x bet\n",
                   Multiple(s.LargestRoundScore()), Medals(s.LargestRoundScore(), context.betPerLine),
                   Multiple(s.LargestSpinScore()));

@@ -88,8 +88,10 @@ void Animator::Tick() {
     ApplyPose();
 }
 
+// Only when time has passed: several parameters set at the same moment are
+// seen together by the next evaluation, never one at a time.
 void Animator::CatchUp() {
-    if (registered_ && !advancing_) AdvanceTo(Now());
+    if (registered_ && !advancing_ && Now() > lastTime_) AdvanceTo(Now());
 }
 
 void Animator::AdvanceTo(double now) {
@@ -195,6 +197,15 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
         WarnOnce(stateName, "animator on '" + gameObject().Path() + "': controller '" + controller +
                                 "' has no state '" + std::string(stateName) + "' in layer " + std::to_string(layer) +
                                 "; nothing played");
+    }
+}
+
+void Animator::Play(std::int32_t stateHash, int layer, float normalizedTime) {
+    CatchUp();
+    if (!playback_.Play(stateHash, layer, normalizedTime)) {
+        const std::string hash = std::to_string(stateHash);
+        WarnOnce(hash, "animator on '" + gameObject().Path() + "': no state with hash " + hash + " in layer " +
+                           std::to_string(layer) + "; nothing played");
     }
 }
 

@@ -11,6 +11,8 @@
 //  - Changing a parameter, the speed or the state first brings the animator
 //    up to the caller's "now" (a routine's deadline, the fixed step's time),
 //    so the change takes effect at that moment, not at the last frame.
+//  - A property that the state now playing does not animate keeps the last
+//    value written to it.
 //  - Reading (GetCurrentAnimatorStateInfo, Get*) reports the state as of
 //    the last tick or change; it never advances time.
 //  - While the object is inactive the animator does not play. Deactivating
@@ -67,6 +69,9 @@ public:
     // Jumps to a state (its name or "<layer>.<name>") at a normalized time;
     // layer -1 takes the first layer that has it. Unknown names log a warning.
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
+    // The same by a state's full path or short name hash, as read from
+    // AnimatorStateInfo (to restart the state a layer is in).
+    void Play(std::int32_t stateHash, int layer, float normalizedTime);
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;

@@ -42,9 +42,9 @@ AnimatorTransitionBuilder& AnimatorTransitionBuilder::WhenInt(std::string_view p
 AnimatorTransitionBuilder& AnimatorTransitionBuilder::WhenFloat(std::string_view parameter,
                                                                 AnimatorConditionMode mode, float value) {
     const int p = controller_.RequireParameter(parameter, false, true, "WhenFloat()");
-    if (mode != AnimatorConditionMode::Greater && mode != AnimatorConditionMode::Less) {
+    if (mode == AnimatorConditionMode::If || mode == AnimatorConditionMode::IfNot) {
         controller_.Fail("WhenFloat('" + std::string(parameter) +
-                         "') takes Greater or Less; compare ints for equality with WhenInt()");
+                         "') takes Equals, NotEqual, Greater or Less");
     }
     T().conditions.push_back({p, mode, value});
     return *this;

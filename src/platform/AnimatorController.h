@@ -36,7 +36,8 @@ struct AnimatorParameter {
 };
 
 // If / IfNot test a trigger or bool; the others compare an int or float with
-// the threshold (Equals / NotEqual are for ints).
+// the threshold (a float compared for equality must be set to exactly that
+// value, as -1 or 1 are).
 enum class AnimatorConditionMode { If, IfNot, Equals, NotEqual, Greater, Less };
 
 struct AnimatorCondition {
@@ -74,9 +75,11 @@ struct AnimatorTransition {
     int from = kAnyState;  // state index in its layer, or kAnyState
     int to = 0;
     std::vector<AnimatorCondition> conditions;
-    // With an exit time the transition waits until the source state's
-    // normalized time reaches it (on every loop of a looping state when it is
-    // below 1); without one it is taken as soon as its conditions hold.
+    // A transition needs a condition or an exit time; one with neither is
+    // never taken. With an exit time the transition waits until the source
+    // state's normalized time reaches it (at that point of every loop of a
+    // looping state when it is below 1); without one it is taken as soon as
+    // its conditions hold.
     bool hasExitTime = false;
     float exitTime = 1.0f;
     float duration = 0.0f;  // cross-fade seconds; 0 switches at once

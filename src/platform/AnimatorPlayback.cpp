@@ -1,3 +1,5 @@
+// Index: parameters; transitions; time (Advance, one layer, events);
+// queries (Play, state info, pose, description).
 #include "platform/AnimatorPlayback.h"
 
 #include <algorithm>
@@ -222,8 +224,12 @@ void AnimatorPlayback::AdvanceLayer(int layer, double dt, float speed, const Eve
                 if (!t.hasExitTime || t.from != run.state || !ConditionsHold(t)) continue;
                 double target;
                 if (cur.loop && t.exitTime < 1.0f) {
+                    // Each loop offers its exit point once: a condition that
+                    // comes true later in the loop waits for the next one,
+                    // so motions start at the loop's seam.
                     const double base = std::floor(run.time);
-                    target = (run.time - base >= t.exitTime) ? run.time : base + t.exitTime;
+                    target = base + t.exitTime;
+                    if (target < run.time) target += 1.0;
                 } else {
                     target = std::max<double>(t.exitTime, run.time);
                 }

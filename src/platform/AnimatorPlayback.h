@@ -16,7 +16,10 @@
 //    transition end that falls inside the step.
 //  - A transition that uses a trigger consumes it; triggers stay set until
 //    used or reset. While a layer is in a transition it takes no other.
-//  - Exit times are only met while the state plays forwards.
+//  - Exit times are only met while the state plays forwards. Below 1 on a
+//    looping state, the exit point comes once per loop (the transition is
+//    taken there if its conditions hold then); otherwise it is reached once
+//    and the transition is taken as soon as its conditions hold after it.
 //  - A state entered by a transition starts at the transition's offset (0
 //    by default); Play() starts it at the given normalized time.
 //  - Each named event fires once each time playback passes its time: going

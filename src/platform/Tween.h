@@ -8,9 +8,12 @@
 //    tween that reuses the slot.
 //  - Settings (ease, loops, delay, time mode, callbacks, name) are meant to
 //    be chained right after creation; they take effect from the next update.
-//  - A tween starts from its target's value at the moment it begins to play
-//    (after its delay; for a tween in a sequence, when the sequence reaches
-//    it), so chained moves continue from wherever the previous one ended.
+//    Unless set: ease OutQuad, one loop, no delay, game time.
+//  - A tween starts from its target's value when it is made (a tween with a
+//    delay: when the delay ends; a tween in a sequence: when the sequence
+//    reaches it, so chained moves continue from wherever the previous one
+//    ended). A newer tween of the same property wins over an older one: it
+//    runs later in each update.
 //  - Loops: count >= 1, or -1 for endless. Restart begins every loop again
 //    from the start value; Yoyo plays every second loop backwards (so two
 //    loops end where the tween started). Time overshooting a loop's end is

@@ -1,6 +1,10 @@
+// Index: helpers and the float target; slots and creation; sequences
+// (building); running (Update, Goto, tweeners, sequence timelines); ending
+// (KillRecord); queries and the live dump.
 #include "platform/TweenService.h"
 
 #include "platform/Log.h"
+#include "platform/TweenTime.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,22 +18,6 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // Loops of one sequence played within one update; beyond this a sequence
 // much shorter than a frame skips ahead instead of hanging the frame.
 constexpr int kMaxLoopsPerUpdate = 1000;
-
-// Times reach the service as floats (0.04f) and meet a clock in doubles.
-// Widening 0.1f gives 0.100000001490116..., which would end a 0.1 s tween a
-// frame late on a clock that reads exactly 0.1; so a float time is read as
-// the decimal it was written as (its shortest round-trip text), and ends
-// within a nanosecond of the clock count as reached.
-constexpr double kTimeEpsilon = 1e-9;
-
-double Seconds(float value) {
-    if (!std::isfinite(value)) return 0.0;
-    char buf[32];
-    const auto w = std::to_chars(buf, buf + sizeof buf, value);
-    double out = value;
-    std::from_chars(buf, w.ptr, out);
-    return out;
-}
 
 std::string Fixed(double value, int decimals) {
     char buf[48];
@@ -57,150 +45,7 @@ private:
 
 }  // namespace
 
-// ---- handle ---------------------------------------------------------------
-
-Tween& Tween::SetEase(Ease ease) {
-    if (auto* r = service_ ? service_->Resolve(*this) : nullptr) r->ease = ease;
-    return *this;
-}
-
-Tween& Tween::SetDelay(float seconds) {
-    if (auto* r = service_ ? service_->Resolve(*this) : nullptr) r->delay = std::max(0.0, Seconds(seconds));
-    return *this;
-}
-
-Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (auto* r = service_ ? service_->Resolve(*this) : nullptr) {
-        if (loops == 0 || loops < -1) {
-            Log::Warning("tween '" + r->name + "': SetLoops(" + std::to_string(loops) +
-                         ") is not a loop count; use 1 or more, or -1 for endless. Playing once.");
-            loops = 1;
-        }
-        if (loops < 0 && r->parent >= 0) {
-            Log::Warning("tween '" + r->name + "': endless loops inside a sequence play once; loop the sequence");
-            loops = 1;
-        }
-        r->loops = loops;
-        r->loopType = type;
-    }
-    return *this;
-}
-
-Tween& Tween::SetUnscaledTime(bool unscaled) {
-    if (auto* r = service_ ? service_->Resolve(*this) : nullptr) {
-        if (r->unscaled != unscaled) {
-            r->unscaled = unscaled;
-            r->lastClock = service_->Now(*r);
-        }
-    }
-    return *this;
-}
-
-Tween& Tween::SetDebugName(std::string name) {
-    if (auto* r = service_ ? service_->Resolve(*this) : nullptr) r->name = std::move(name);
-    return *this;
-}
-
-Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (auto* r = service_ ? service_->Resolve(*this) : nullptr) r->onComplete = std::move(callback);
-    return *this;
-}
-Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (auto* r = service_ ? service_->Resolve(*this) : nullptr) r->onUpdate = std::move(callback);
-    return *this;
-}
-Tween& Tween::OnStepComplete(std::function<void()> callback) {
-    if (auto* r = service_ ? service_->Resolve(*this) : nullptr) r->onStepComplete = std::move(callback);
-    return *this;
-}
-Tween& Tween::OnKill(std::function<void()> callback) {
-    if (auto* r = service_ ? service_->Resolve(*this) : nullptr) r->onKill = std::move(callback);
-    return *this;
-}
-
-Tween& Tween::Append(Tween tween) {
-    if (service_) service_->AddItem(*this, -1.0, tween, true);
-    return *this;
-}
-Tween& Tween::Join(Tween tween) {
-    if (service_) service_->AddItem(*this, -2.0, tween, false);
-    return *this;
-}
-Tween& Tween::Insert(float atSeconds, Tween tween) {
-    if (service_) service_->AddItem(*this, std::max(0.0, Seconds(atSeconds)), tween, false);
-    return *this;
-}
-
-Tween& Tween::AppendInterval(float seconds) {
-    auto* r = service_ ? service_->Resolve(*this) : nullptr;
-    if (!r || !r->isSequence) return *this;
-    TweenService::SequenceItem item;
-    item.start = service_->OneLoop(*r);
-    item.length = std::max(0.0, Seconds(seconds));
-    r->lastItemStart = item.start;
-    r->items.push_back(std::move(item));
-    return *this;
-}
-
-Tween& Tween::AppendCallback(std::function<void()> callback) {
-    auto* r = service_ ? service_->Resolve(*this) : nullptr;
-    if (!r || !r->isSequence) return *this;
-    if (!callback) return *this;
-    TweenService::SequenceItem item;
-    item.start = service_->OneLoop(*r);
-    item.callback = std::move(callback);
-    r->lastItemStart = item.start;
-    r->items.push_back(std::move(item));  // the latest start: stays sorted
-    return *this;
-}
-
-Tween& Tween::InsertCallback(float atSeconds, std::function<void()> callback) {
-    auto* r = service_ ? service_->Resolve(*this) : nullptr;
-    if (!r || !r->isSequence || !callback) return *this;
-    TweenService::SequenceItem item;
-    item.start = std::max(0.0, Seconds(atSeconds));
-    item.callback = std::move(callback);
-    r->lastItemStart = item.start;
-    auto it = std::upper_bound(r->items.begin(), r->items.end(), item.start,
-                               [](double t, const TweenService::SequenceItem& i) { return t < i.start; });
-    r->items.insert(it, std::move(item));
-    return *this;
-}
-
-void Tween::Kill(bool complete) {
-    auto* r = service_ ? service_->Resolve(*this) : nullptr;
-    if (r && service_->RequireTopLevel(*r, "Kill")) service_->KillRecord(static_cast<int>(index_), complete, true);
-}
-
-void Tween::Complete() {
-    auto* r = service_ ? service_->Resolve(*this) : nullptr;
-    if (!r || !service_->RequireTopLevel(*r, "Complete") || r->loops < 0) return;
-    service_->KillRecord(static_cast<int>(index_), true, true);
-}
-
-void Tween::Pause() {
-    auto* r = service_ ? service_->Resolve(*this) : nullptr;
-    if (r && service_->RequireTopLevel(*r, "Pause")) r->paused = true;
-}
-
-void Tween::Play() {
-    auto* r = service_ ? service_->Resolve(*this) : nullptr;
-    if (r && service_->RequireTopLevel(*r, "Play")) r->paused = false;
-}
-
-bool Tween::IsActive() const { return service_ && service_->Resolve(*this) != nullptr; }
-
-bool Tween::IsPlaying() const {
-    const auto* r = service_ ? service_->Resolve(*this) : nullptr;
-    return r && !r->paused;
-}
-
-float Tween::Duration() const {
-    const auto* r = service_ ? service_->Resolve(*this) : nullptr;
-    return r ? static_cast<float>(service_->OneLoop(*r)) : 0.0f;
-}
-
-// ---- service --------------------------------------------------------------
+// ---- slots and creation -----------------------------------------------------
 
 TweenService::TweenService(Clock clock) : clock_(std::move(clock)) {}
 TweenService::~TweenService() = default;
@@ -251,7 +96,13 @@ Tween TweenService::To(std::unique_ptr<TweenTarget> target, const float* to, flo
     const int n = std::clamp(target ? target->Arity() : 0, 0, 4);
     for (int i = 0; i < n; ++i) r.to[i] = to[i];
     r.target = std::move(target);
-    r.duration = std::max(0.0, Seconds(duration));
+    if (r.target) {
+        // The start is the value shown now, even if an older tween of the
+        // same property writes its end value later in this frame.
+        r.target->Read(r.from);
+        r.fromTaken = true;
+    }
+    r.duration = std::max(0.0, SecondsFromFloat(duration));
     r.lastClock = Now(r);
     active_.push_back(index);
     return Handle(index);
@@ -269,6 +120,8 @@ Tween TweenService::Sequence() {
     active_.push_back(index);
     return Handle(index);
 }
+
+// ---- sequences ---------------------------------------------------------------
 
 void TweenService::AddItem(Tween& sequence, double at, Tween tween, bool advanceEnd) {
     Record* s = Resolve(sequence);
@@ -293,6 +146,7 @@ void TweenService::AddItem(Tween& sequence, double at, Tween tween, bool advance
     else if (at == -2.0) start = s->lastItemStart;
     c->parent = seqIndex;
     c->paused = false;
+    c->fromTaken = false;  // starts from what it finds when the sequence reaches it
     auto it = std::find(active_.rbegin(), active_.rend(), childIndex);
     if (it != active_.rend()) {
         if (updating_) *it = -1;  // Update is walking the list: swept afterwards
@@ -346,12 +200,14 @@ bool TweenService::TargetsAlive(const Record& r) const {
 void TweenService::Update() {
     updating_ = true;
     const std::size_t count = active_.size();  // tweens made below wait for the next update
+    const double scaledNow = clock_(false);
+    const double unscaledNow = clock_(true);
     for (std::size_t i = 0; i < count; ++i) {
         const int index = active_[i];
         if (index < 0) continue;
         Record& r = records_[index];
         if (r.killed) continue;
-        const double now = Now(r);
+        const double now = r.unscaled ? unscaledNow : scaledNow;
         const double dt = std::max(0.0, now - r.lastClock);
         r.lastClock = now;
         if (r.paused) continue;
@@ -384,12 +240,13 @@ bool TweenService::Goto(int index, double pos, bool callbacks) {
         if (!r.started) return false;
         pos = 0.0;  // a sequence playing backwards past this item's start
     }
-    double p = total - pos <= kTimeEpsilon ? total : pos;
+    double p = total - pos <= kTweenTimeEpsilon ? total : pos;
     const double prev = r.position;
     if (r.started && p == prev) return p >= total;
     if (!r.started) {
         r.started = true;
-        if (r.target) r.target->Read(r.from);
+        if (r.target && !r.fromTaken) r.target->Read(r.from);
+        r.fromTaken = true;
     }
     if (r.isSequence) {
         PlaySequenceRange(index, prev, p, callbacks);
@@ -540,6 +397,8 @@ void TweenService::RewindItems(int index) {
     }
 }
 
+// ---- ending -------------------------------------------------------------------
+
 void TweenService::KillRecord(int index, bool complete, bool runCallbacks) {
     Record& r = records_[index];
     if (r.killed || r.completing) return;
@@ -562,7 +421,7 @@ void TweenService::KillRecord(int index, bool complete, bool runCallbacks) {
     }
 }
 
-// ---- queries --------------------------------------------------------------
+// ---- queries and the live dump ------------------------------------------------
 
 bool TweenService::Owns(const Record& r, const void* owner) const {
     if (!owner) return false;

@@ -104,6 +104,7 @@ private:
         bool killed = false;
         bool paused = false;
         bool started = false;
+        bool fromTaken = false;  // start values read (at creation, or when a delay or sequence reaches it)
         bool completing = false;
         bool isSequence = false;
         bool unscaled = false;

@@ -358,6 +358,9 @@ public:
     // ceiling and, with a journal attached, records it as a jackpot (true) or
     // a bonus panel award, in one store transaction.
     void AwardBonusMedals(double amount, bool jackpot);
+    // Takes the pending darts result out of the store and selects its panel
+    // set. The bonus scene calls it and the first panel draw inside one
+    // SaveManager::Transaction, so a crash between them cannot lose the game.
     void LotteryTableSelect();
     void LotteryBounsGameFirstPanel();
     void LotteryBounsGameSecondPanel();

@@ -6,7 +6,6 @@
 // Sections: table selection - panel draws - resolving a panel - jackpot
 // chance - awards and texts.
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -64,13 +63,13 @@ int DrawPanel(Lottery& lottery, std::span<const int> weights, int panelMax) {
 // The stored language picks the text; any other value leaves the shown text
 // as it was (nullopt).
 std::optional<std::string> PanelAwardText(int tier, int multiplier) {
-    char text[96];
+    const std::string t = std::to_string(tier);
+    const std::string m = std::to_string(multiplier);
     switch (SaveManager::LoadLanguageType()) {
-        case 0: std::snprintf(text, sizeof text, "%d段目で「%d倍」獲得", tier, multiplier); break;
-        case 1: std::snprintf(text, sizeof text, "Stage %d: %dx won", tier, multiplier); break;
+        case 0: return t + "段目で「" + m + "倍」獲得";
+        case 1: return "Stage " + t + ": " + m + "x won";
         default: return std::nullopt;
     }
-    return std::string(text);
 }
 
 std::optional<std::string> JackpotAwardText(const char* prize) {

@@ -156,6 +156,23 @@ TEST(AnimatorPlaybackTest, SameGameTimeGivesSameStateAtAnyFrameRate) {
     EXPECT_NEAR(results[0].normalizedTime, 2.0, 1e-4);
 }
 
+TEST(AnimatorPlaybackTest, LoopingExitPointBelowOneComesOncePerLoop) {
+    auto c = std::make_shared<AnimatorController>("Seam");
+    c->AddBool("Leave");
+    c->AddState("Loop", 1.0f).Loop();
+    c->AddState("Out", 1.0f);
+    c->AddTransition("Loop", "Out").ExitTime(0.5f).When("Leave");
+    AnimatorPlayback p(c);
+    p.Advance(0.7, 1.0f, nullptr);
+    p.SetBool(H("Leave"), true);  // too late for this loop's point at 0.5
+    p.Advance(0.7, 1.0f, nullptr);
+    EXPECT_TRUE(p.CurrentStateInfo(0, 1).IsName("Loop"));
+    p.Advance(0.2, 1.0f, nullptr);  // passes 1.5
+    const auto info = p.CurrentStateInfo(0, 1);
+    EXPECT_TRUE(info.IsName("Out"));
+    EXPECT_NEAR(info.normalizedTime, 0.1, 1e-6);
+}
+
 TEST(AnimatorPlaybackTest, CrossFadeReportsSourceThenDestinationCountedFromItsStart) {
     auto c = std::make_shared<AnimatorController>("Fade");
     c->AddTrigger("Next");

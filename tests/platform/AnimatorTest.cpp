@@ -233,6 +233,18 @@ TEST_F(AnimatorTest, MisuseIsReportedOnceAndMissingTargetsAreSkipped) {
     EXPECT_THROW(obj.AddComponent<Animator>(MakeFigure()), std::logic_error);
 }
 
+TEST_F(AnimatorTest, InstantiatedCopiesAnimateTheirOwnChildren) {
+    GameObject& original = MakeFigureObject();
+    GameObject& copy = engine.Instantiate(original);
+    auto& copyAnimator = *copy.GetComponent<Animator>();
+    EXPECT_EQ(copyAnimator.runtimeAnimatorController(), original.GetComponent<Animator>()->runtimeAnimatorController());
+    copyAnimator.SetTrigger("Wave");
+    Run(1.0, 60);
+    EXPECT_NEAR(copy.Find("Arm")->transform().localRotation.z, 45.0f, 1e-3);
+    EXPECT_EQ(original.Find("Arm")->transform().localRotation.z, 0.0f);
+    EXPECT_TRUE(original.GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
 TEST_F(AnimatorTest, LiveDumpListsAnimatorStates) {
     MakeFigureObject();
     Run(0.25, 60);

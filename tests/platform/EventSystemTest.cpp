@@ -10,6 +10,7 @@
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
 #include "platform/Toggle.h"
+#include "platform/ToggleGroup.h"
 
 namespace platform {
 namespace {
@@ -226,6 +227,48 @@ TEST_F(EventSystemTest, ToggleFlipsOnClickAndSliderFollowsThePointer) {
     EXPECT_FLOAT_EQ(slider.value(), 0.0f);
     slider.SetValue(2.0f);
     EXPECT_FLOAT_EQ(slider.value(), 1.0f);
+}
+
+
+TEST(ButtonCloneTest, InstantiatedButtonDoesNotCallTheTemplatesListeners) {
+    Engine engine(1);
+    GameObject& original = engine.CreateObject("item");
+    original.AddComponent<Image>();
+    Button& button = original.AddComponent<Button>();
+    int originalClicks = 0;
+    button.onClick.AddListener([&] { ++originalClicks; });
+    GameObject& copy = engine.Instantiate(original);
+    Button* copied = copy.GetComponent<Button>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->onClick.listenerCount(), 0u);
+    EXPECT_TRUE(copied->Press());
+    EXPECT_EQ(originalClicks, 0);
+    EXPECT_EQ(copied->targetGraphic.Get(), copy.GetComponent<Image>()) << "the copy tints its own image";
+}
+
+
+TEST_F(EventSystemTest, GroupedTogglesAreExclusiveAndTheOnOneStaysOnWhenClicked) {
+    GameObject& languages = engine.CreateObject("Languages");
+    ToggleGroup& group = languages.AddComponent<ToggleGroup>();
+    auto make = [&](const char* name, float x) -> Toggle& {
+        GameObject& o = engine.CreateObject(name, &languages);
+        o.transform().localPosition = {x, 0, 0};
+        o.AddComponent<Image>("", Vec2{80, 40});
+        Toggle& t = o.AddComponent<Toggle>();
+        t.group = ComponentHandle<ToggleGroup>(&group);
+        return t;
+    };
+    Toggle& japanese = make("japaneseToggle", -100);
+    Toggle& english = make("englishToggle", 100);
+    japanese.SetIsOn(true);
+    Frame();
+    Click({100, 0});
+    EXPECT_TRUE(english.isOn());
+    EXPECT_FALSE(japanese.isOn());
+    Click({100, 0});
+    EXPECT_TRUE(english.isOn()) << "the one that is on stays on";
+    english.SetIsOn(false);  // code may still clear the group
+    EXPECT_TRUE(group.ActiveToggles().empty());
 }
 
 }  // namespace

@@ -113,6 +113,56 @@ TEST_F(TweenObjectsTest, TweenStartedByARoutineCountsFromItsDeadline) {
     }
 }
 
+TEST_F(TweenObjectsTest, StopBounceEndsWithinAFrameOfItsDueTimeAtAnyFrameRate) {
+    // 32 steps of 0.04 s, then the stop: down past the rest position in
+    // 0.1 s and back in 0.125 s. The stop is due at 1.28 + 0.225 s.
+    struct Reel : Cloneable<Reel> {
+        TweenService* tweens = nullptr;
+        double turnedAt = -1.0, stoppedAt = -1.0;
+        Routine Spin() {
+            for (int i = 0; i < 32; ++i) co_await WaitForSeconds(0.04);
+            GameObject& cell = gameObject();
+            Engine& e = engine();
+            tweens->Sequence()
+                .Append(tweens->LocalMoveY(cell, -0.25f, 0.1f).SetEase(Ease::Linear).OnComplete([this, &e] {
+                    turnedAt = e.time().time();
+                }))
+                .Append(tweens->LocalMoveY(cell, 0.0f, 0.125f).SetEase(Ease::Linear).OnComplete([this, &e] {
+                    stoppedAt = e.time().time();
+                }));
+        }
+    };
+    for (double fps : {30.0, 60.0, 144.0}) {
+        SCOPED_TRACE(fps);
+        Engine e(1);
+        AnimationServices services(e);
+        GameObject& cell = e.CreateObject("Cell");
+        auto& reel = cell.AddComponent<Reel>();
+        reel.tweens = &services.tweens();
+        reel.StartRoutine(reel.Spin(), "spin");
+        while (reel.stoppedAt < 0.0 && e.time().time() < 3.0) e.Advance(1.0 / fps);
+        EXPECT_GE(reel.turnedAt, 1.38 - 1e-9);
+        EXPECT_LT(reel.turnedAt, 1.38 + 1.0 / fps);
+        EXPECT_GE(reel.stoppedAt, 1.505 - 1e-9);
+        EXPECT_LT(reel.stoppedAt, 1.505 + 1.0 / fps);
+        EXPECT_EQ(cell.transform().localPosition.y, 0.0f);
+    }
+}
+
+TEST_F(TweenObjectsTest, NewTweenStartsFromTheValueSetWhenItWasMade) {
+    // A reel cell wraps from the bottom slot to the top one and starts its
+    // next step there, while its previous step's tween ends in that frame.
+    GameObject& cell = engine.CreateObject("Cell");
+    tweens.LocalMoveY(cell, -1.0f, 0.04f).SetEase(Ease::Linear);
+    engine.Advance(0.03);
+    cell.transform().localPosition.y = 6.0f;  // the wrap
+    tweens.LocalMoveY(cell, 5.0f, 0.04f).SetEase(Ease::Linear);
+    engine.Advance(0.02);  // the old step ends at -1 and the new one runs on from 6
+    EXPECT_NEAR(cell.transform().localPosition.y, 5.5f, 1e-5);
+    engine.Advance(0.05);
+    EXPECT_EQ(cell.transform().localPosition.y, 5.0f);
+}
+
 TEST_F(TweenObjectsTest, LiveDumpNamesRunningTweens) {
     GameObject& cell = engine.CreateObject("Reel1");
     tweens.LocalScale(cell, 1.0f, 0.1f).SetLoops(2, LoopType::Yoyo).SetDebugName("win shake");

@@ -293,6 +293,19 @@ TEST_F(TweenServiceTest, KillCompleteAndKillTweensOf) {
     EXPECT_FALSE(c.IsActive());
     EXPECT_EQ(tweens.ActiveCount(), 0);
 
+    // Paused time does not count.
+    float paused = 0.0f;
+    Tween d = Value(paused, 1.0f, 1.0f).SetEase(Ease::Linear);
+    tweens.Update();
+    Frame(0.25);
+    d.Pause();
+    EXPECT_FALSE(d.IsPlaying());
+    Frame(5.0);
+    d.Play();
+    Frame(0.25);
+    EXPECT_FLOAT_EQ(paused, 0.5f);
+    d.Kill();
+
     // A callback may kill its own tween or start the next one.
     float v = 0.0f;
     Tween self;

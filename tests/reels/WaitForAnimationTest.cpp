@@ -58,7 +58,9 @@ TEST_F(WaitForAnimationTest, BackwardsAnimationEndsTheWaitAtItsStart) {
         for (int i = 0; i < static_cast<int>(fps); ++i) e.Advance(1.0 / fps);  // open, 1 s: normalized 2
         // The close routine: reverse from the end of the open animation.
         a.SetFloat("Speed", -1.0f);
-        a.Play("Open", 0, 1.0f);
+        const auto open = a.GetCurrentAnimatorStateInfo(0);
+        ASSERT_GE(open.normalizedTime, 1.0f);
+        a.Play(open.fullPathHash, 0, 1.0f);
         c.animator = &a;
         const double start = e.time().time();
         c.StartRoutine(c.Close(), "close window");

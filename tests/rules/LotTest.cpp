@@ -56,6 +56,41 @@ TEST(LotTest, AgreesWithTheRunningSumRuleOnEveryRowAndTakesOneNumberPerDraw) {
     EXPECT_EQ(lot.test_random.NextU64(), mirror.NextU64()) << "the draw must take exactly one number";
 }
 
+// The column the draw gives for every possible r of one row, learnt by
+// watching a mirror of the generator until every r has been drawn.
+std::vector<std::uint32_t> ColumnOfEveryR(LOT_TABLE_LIST table, std::uint32_t row) {
+    const std::uint32_t denominator = LotNumTable::DataLotTable[static_cast<int>(table)];
+    Lot lot(31);
+    platform::RandomGenerator mirror = lot.test_random;
+    std::vector<std::uint32_t> column(denominator, 0xFFFFFFFFu);
+    std::uint32_t unseen = denominator - 1;
+    while (unseen > 0) {
+        const std::uint32_t r = 1u + mirror.Below(denominator - 1u);
+        const std::uint32_t c = lot.LotData(table, row);
+        if (column[r] == 0xFFFFFFFFu) --unseen;
+        column[r] = c;
+    }
+    return column;
+}
+
+std::vector<int> Shares(const std::vector<std::uint32_t>& columnOfR, std::size_t columns) {
+    std::vector<int> shares(columns, 0);
+    for (std::size_t r = 1; r < columnOfR.size(); ++r) ++shares.at(columnOfR[r]);
+    return shares;
+}
+
+TEST(LotTest, EachColumnWinsExactlyItsShareOfTheDrawValues) {
+    // Column 0 loses the never-drawn r = 0: 3 of 1023 for position 0.
+    const auto reel = Shares(ColumnOfEveryR(LOT_TABLE_LIST::L_D_10_1, 0), 62);
+    EXPECT_EQ(reel[0], 3);
+    EXPECT_EQ(reel[1], 5);
+    EXPECT_EQ(reel[59], 5);
+    EXPECT_EQ(reel[60], 0);
+    EXPECT_EQ(reel[61], 0);
+    const auto jackpot = Shares(ColumnOfEveryR(LOT_TABLE_LIST::L_D_33_1, 0), 7);
+    EXPECT_EQ(jackpot, (std::vector<int>{3332, 3333, 3334, 0, 0, 0, 0}));
+}
+
 // Chi-square statistic of observed counts against expected counts; columns
 // with zero expectation must be empty.
 double ChiSquare(const std::vector<long>& observed, const std::vector<double>& expected) {

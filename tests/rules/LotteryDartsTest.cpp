@@ -10,6 +10,7 @@
 #include "DrawStatistics.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
+#include "platform/Log.h"
 #include "rules/DartsMode_YakuDat.h"
 #include "rules/Lottery.h"
 
@@ -253,6 +254,22 @@ TEST_F(LotteryDartsTest, GlassOrderIsDrawnFromTheSharedGeneratorAndFreshEveryDea
             EXPECT_EQ(SaveManager::LoadClearGameMedalArray(n), expected[n] >= 7 ? 1 : 0);
         }
     }
+}
+
+TEST_F(LotteryDartsTest, AGlassTableWithAnUndrawableGlassStillDealsEveryGlass) {
+    // The glass weights are the rules object's own table; one that never
+    // draws a glass must not hang the spin that enters the darts mode.
+    Lottery l(3);
+    l.CLEAR_GAME_LOT_TABLE = {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 0};
+    SaveManager::SaveDartsPointAll(100);
+    platform::ScopedLogCapture log;
+    l.LotteryClearGameManager();
+    std::array<int, 10> order = l.CLEAR_GAME_GLASS_ARRAY;
+    EXPECT_EQ(order[9], 9) << "the undrawable glass is dealt last";
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::array<int, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_TRUE(log.Contains("undrawable"));
+    EXPECT_EQ(SavedDeal(save.Store()).winningCards, 3);
 }
 
 }  // namespace

@@ -98,4 +98,56 @@ TEST_F(LotterySpinPresentationTest, FreeSpinWithWildsOnReelsTwoToFiveIsPresented
     EXPECT_EQ(seen, (std::set<int>{ToInt(P::WILD_SLOW), ToInt(P::DARTS_PAT_2_3_4_5)}));
 }
 
+TEST_F(LotterySpinPresentationTest, DebugPanelPresetsForceTheirTeaseOnTheirWindow) {
+    // The panel's prepared scenarios: a forced reel tease over stops that
+    // bring the third scatter ("success") or stop one short ("false alarm").
+    struct Case {
+        const char* name;
+        int reelTease;
+        std::array<int, 5> stops;
+        P pattern;
+        int scatters;
+    };
+    const Case cases[] = {
+        {"fifth reel tease, success", 1, {8, 0, 8, 0, 8}, P::PAT_5, 3},
+        {"fifth reel tease, false alarm", 1, {8, 0, 8, 0, 0}, P::PAT_5, 2},
+        {"sandwich stop, success", 2, {8, 0, 8, 0, 8}, P::PAT_HASAMI_3, 3},
+        {"sandwich stop, false alarm", 2, {8, 0, 8, 0, 0}, P::PAT_HASAMI_3, 2},
+        {"free spins confirmed", 5, {8, 0, 8, 0, 8}, P::PAT_KAKUTEI_FREESPIN, 3},
+    };
+    panel.YokokuFollowLottery = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedSaveStore fresh;
+        SaveManager::SaveHaveMedalNum(1000);
+        Lottery l(29);
+        l.debugFunc = &panel;
+        panel.KouhanYokokuPattern = {c.reelTease, 0, 0};
+        panel.reelStopPos = c.stops;
+        l.RollStartLot();
+        EXPECT_EQ(l.reelAoriPattern, ToInt(c.pattern));
+        EXPECT_EQ(l.totalScatter, c.scatters);
+        EXPECT_EQ(SaveManager::LoadGetFreeSpinGame(), c.scatters == 3);
+        EXPECT_EQ(l.CutInPattern, 0);
+        EXPECT_EQ(l.wakuEfYokokuResult, 0);
+    }
+}
+
+TEST_F(LotterySpinPresentationTest, DebugPanelDartsNoticeForcesTheDartsPathOfAFreeSpin) {
+    // The panel's darts notice on reels 2 to 5 sets the stops 0, 2, 2, 2, 2
+    // (wilds in view on reels 2 to 5) and the wild tease choice to darts.
+    panel.YokokuFollowLottery = true;
+    panel.reelStopPos = {0, 2, 2, 2, 2};
+    panel.KouhanYokokuPattern = {0, 0, 1};
+    panel.ZenKouhanYokokuPattern = 15;
+    Lottery l(31);
+    l.debugFunc = &panel;
+    l.totalFreeSpins = 4;
+    l.RollStartLot();
+    ASSERT_GE(l.totalScore, 1);
+    EXPECT_EQ(l.lotWildAoriResult, 1);
+    EXPECT_EQ(l.DartsYokokuResult, 15);
+    EXPECT_EQ(l.reelAoriPattern, ToInt(P::DARTS_PAT_2_3_4_5));
+}
+
 }  // namespace

@@ -32,6 +32,11 @@ TEST(SimReportTest, JsonCarriesTheNamedKeysWithRatesAsFractions) {
     EXPECT_EQ(j["rtp_ci95"].size(), 2u);
     EXPECT_TRUE(j["mean_series_length"].is_null()) << "no series: nothing to average";
     EXPECT_EQ(j["seed"].get<std::uint64_t>(), 123u);
+
+    // Medal amounts are the two-decimal amounts, not the float bet's binary value.
+    const auto cents = SimReport::Json(SmallRun(), {1, 0, 0.01f});
+    EXPECT_EQ(cents["bet_per_line"].get<double>(), 0.01);
+    EXPECT_EQ(cents["largest_win"].get<double>(), 0.5);
 }
 
 TEST(SimReportTest, BothWaysNestTheSecondRunAndTextUsesPoints) {

@@ -149,8 +149,9 @@ void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, c
     const int px = std::max(1, static_cast<int>(std::lround(style.fontSize * s)));
     const int outline = style.outline ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * s))) : 0;
     const int wrap = style.wrap && box.size.x > 0 ? static_cast<int>(box.size.x * s) : 0;
-    const SdlTextCache::Entry* e =
-        text_.Get(utf8, px, ToSdl(style.color), outline, ToSdl(style.outlineColor), WrappedAlign(style.anchor), wrap);
+    const int spacing = static_cast<int>(std::lround(style.letterSpacing * s));
+    const SdlTextCache::Entry* e = text_.Get(utf8, px, ToSdl(style.color), outline, ToSdl(style.outlineColor),
+                                             WrappedAlign(style.anchor), spacing != 0 ? 0 : wrap, spacing);
     if (!e) return;
     const float w = e->width / s, h = e->height / s;
     // Place the text block inside the box by the anchor, in the box's own
