@@ -83,3 +83,57 @@ TEST(SlotMachinePresentationTest, EnterSpinsWhenIdleAndEscapeQuits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A darts notice shows its objects on the named reels when each has six
+// steps left, and they go once reel 1 has stopped.
+TEST(SlotMachinePresentationTest, DartsNoticeObjectsShowOnTheirReelsUntilReelOneStops) {
+    SlotSceneFixture f;
+    for (int reel = 2; reel <= 5; ++reel) {
+        char name[32];
+        std::snprintf(name, sizeof name, "DartsYokokuObj%03d", reel);
+        f.engine.CreateObject(name).SetActive(false);
+        std::snprintf(name, sizeof name, "DartsYokokuEffect%03d", reel);
+        f.engine.CreateObject(name).SetActive(false);
+    }
+    f.Build();
+    f.RunUntilIdle();
+    f.debug.YokokuFollowLottery = true;
+    f.Force({5, 20, 40, 7, 33});
+    f.ForcePattern(11);  // darts at reels 2 and 3
+    const double start = f.engine.time().time();
+    f.slot->Spin();
+    f.lottery().DartsYokokuResult = 5;  // reels 2 and 3
+    while (f.engine.time().time() - start < 3.75) f.engine.Advance(1.0 / 60);
+    for (int reel = 2; reel <= 5; ++reel) {
+        SCOPED_TRACE(reel);
+        EXPECT_EQ(f.slot->DartsYokokuObj[static_cast<std::size_t>(reel - 2)]->activeSelf(), reel <= 3);
+        EXPECT_EQ(f.slot->DartsYokokuEffect[static_cast<std::size_t>(reel - 2)]->activeSelf(), reel <= 3);
+    }
+    EXPECT_TRUE(f.slot->DartsYokokuWildForceExpantion);
+    f.RunUntilIdle();
+    for (auto* o : f.slot->DartsYokokuObj) EXPECT_FALSE(o->activeSelf());
+}
+
+TEST(SlotMachinePresentationTest, PopupTextsFollowTheStoredLanguage) {
+    SlotSceneFixture f;
+    auto& home = f.engine.CreateObject("BackHome");
+    f.engine.CreateObject("Text", &home).AddComponent<platform::Text>();
+    f.Build();
+    SaveManager::SaveLanguageType(1);
+    f.slot->ShowBackHomePopUp(true);
+    EXPECT_TRUE(home.activeSelf());
+    EXPECT_EQ(f.Label("BackHome/Text"), "Quit the game and return to the title.");
+    f.slot->ShowNotEnoughMedal(true);
+    EXPECT_EQ(f.Label("NotEnoughMedal/Text"), "There are not enough medals.");
+    SaveManager::SaveLanguageType(0);
+    f.slot->ShowBackHomePopUp(false);
+    EXPECT_FALSE(home.activeSelf());
+    EXPECT_EQ(f.Label("BackHome/Text"), "ゲームを終了して\nタイトルにもどります");
+    SaveManager::SaveLanguageType(7);  // an unknown language leaves the text
+    f.slot->ShowNotEnoughMedal(false);
+    EXPECT_EQ(f.Label("NotEnoughMedal/Text"), "There are not enough medals.");
+}
+
+}  // namespace
