@@ -210,3 +210,36 @@ TEST(SlotMachineSpinTest, CreditModeAndBalanceCaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SlotMachineSpinTest, StartInAFinishedFreeSeriesShowsTheFreeStripsThenPlaysNormal) {
+    SlotSceneFixture f;
+    SaveManager::SaveSpinType(1);
+    f.Build();
+    std::array<std::array<int, 5>, 3> free{};
+    const std::array<int, 5> stops{39, 48, 29, 12, 57};
+    for (std::size_t r = 0; r < 5; ++r) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            free[row][r] = PayData::freeSpinReelTable[(stops[r] + 2 - static_cast<int>(row)) % 60][r];
+        }
+    }
+    EXPECT_EQ(f.slot->ShownWindow(), free);
+    EXPECT_EQ(f.lottery().NowSpinState, 0);
+    EXPECT_EQ(SaveManager::LoadSpinType(), 0);
+}
+
+TEST(SlotMachineSpinTest, DuringFreeSpinsTheBalanceIsNotChecked) {
+    SlotSceneFixture f;
+    SaveManager::SaveHaveMedalNum(0.1);
+    SaveManager::SavePlayBetNum(3);
+    f.Build();
+    f.Run(0.1);
+    f.slot->isFreeSpinDuring = true;
+    f.slot->Spin();
+    EXPECT_TRUE(f.slot->DoRotating);
+    EXPECT_EQ(f.lottery().GetBetIndex(), 3);
+    EXPECT_FALSE(f.engine.FindObject("NotEnoughMedal", true)->activeSelf());
+}
+
+}  // namespace
