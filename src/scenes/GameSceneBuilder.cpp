@@ -234,6 +234,7 @@ void GameSceneBuilder::Build(Scene& scene) {
     // Stop button, stop pressed, spin, spin while the reels start.
     slot.pushSpinSprite = {Art("btn_stop"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
     slot.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
+    slot.isBlar = true;  // moving symbols show their motion-blurred art
     activater.slot_machine = &slot;
 
     // ---- interface ---------------------------------------------------------------
