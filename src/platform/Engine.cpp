@@ -14,6 +14,12 @@ namespace platform {
 namespace {
 
 Engine* g_current = nullptr;
+// Live engines, oldest first: when the current one goes, the newest left
+// becomes current (tests nest engines).
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
 
 constexpr double kTimeEpsilon = 1e-9;
 
@@ -24,8 +30,6 @@ struct FlagGuard {
     ~FlagGuard() { flag = false; }
 };
 
-inline bool Runnable(const Component* c) { return c && c->isActiveAndEnabled(); }
-
 }  // namespace
 
 // --- construction and services ----------------------------------------------
@@ -34,6 +38,7 @@ Engine::Engine(std::uint64_t randomSeed)
     : random_(randomSeed ? randomSeed : RandomGenerator::EntropySeed()),
       scenes_(std::make_unique<SceneManager>(*this)),
       routines_(std::make_unique<RoutineScheduler>(*this)) {
+    LiveEngines().push_back(this);
     g_current = this;
 }
 
@@ -43,7 +48,8 @@ Engine::~Engine() {
     tearingDown_ = true;
     routines_->StopEverything();
     scenes_.reset();
-    if (g_current == this) g_current = nullptr;
+    std::erase(LiveEngines(), this);
+    if (g_current == this) g_current = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 Engine* Engine::Current() { return g_current; }
@@ -233,10 +239,12 @@ template <class Hook>
 void Engine::RunPass(Hook hook, bool /*startsFirst*/) {
     // Components registered during the pass wait for the next pass; slots of
     // removed ones are null until the sweep compacts the list.
+    // Slots of destroyed components are nulled at once, so a live slot needs
+    // only the activity checks.
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (Runnable(c) && c->started_) (c->*hook)();
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) (c->*hook)();
     }
 }
 
@@ -457,6 +465,10 @@ void Engine::NotifyQuit() {
 
 void Engine::Shutdown() {
     if (shutDown_) return;
+    if (advancing_) {
+        throw std::logic_error("Engine::Shutdown called from inside a frame; call Quit() there and shut down "
+                               "from the main loop once QuitRequested()");
+    }
     quitRequested_ = true;
     if (!quitNotified_) NotifyQuit();
     scenes_->UnloadAll();

@@ -22,8 +22,9 @@
 // The process-wide pointer Engine::Current() is the one deliberate global:
 // SingletonComponent<T>::Instance is static by its nature and must reach an
 // engine without a context. It is set by each Engine's constructor (the
-// newest engine is current) and cleared by its destructor; tests that keep
-// several engines switch it with ScopedCurrentEngine.
+// newest engine is current); when the current engine is destroyed the newest
+// remaining one becomes current. Tests that keep several engines switch it
+// with ScopedCurrentEngine.
 //
 // Misuse (missing services, routines on inactive objects, unknown scenes,
 // destroying templates...) throws std::logic_error naming the fix.
@@ -129,6 +130,14 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     GameObject* FindObject(std::string_view path, bool includeInactive = false) const {
         return scenes_->FindObject(path, includeInactive);
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        return scenes_->template FindObjectsOfType<T>(includeInactive);
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        return scenes_->template FindObjectOfType<T>(includeInactive);
     }
 
     // --- quitting -----------------------------------------------------------
