@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"  // before CloneMap.h, which needs it complete
 #include "platform/CloneMap.h"
+#include "platform/GameObject.h"
 
 namespace platform {
 
