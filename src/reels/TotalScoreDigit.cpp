@@ -43,9 +43,13 @@ void TotalScoreDigit::Trigger(const platform::ComponentHandle<platform::Animator
 
 bool TotalScoreDigit::InOrHeadingTo(const platform::ComponentHandle<platform::Animator>& animator,
                                     std::string_view tag, std::string_view trigger) {
-    if (!animator) return false;
+    if (!animator || !animator->isActiveAndEnabled()) return false;  // not playing: in no state
     if (animator->layerCount() > 0 && animator->GetCurrentAnimatorStateInfo(0).IsTag(tag)) return true;
     return animator->GetBool(trigger);
+}
+
+bool TotalScoreDigit::Playing(const platform::ComponentHandle<platform::Animator>& animator) {
+    return animator && animator->isActiveAndEnabled();
 }
 
 void TotalScoreDigit::Show(const platform::ObjectHandle<platform::GameObject>& object, bool on) {
@@ -243,7 +247,9 @@ void TotalScoreDigit::ShowLogo(int num) {
     };
     const int level = LogoLevel(num);
     const Range& r = kRanges[level];
-    if (InOrHeadingTo(canvasFxTitle2Anim, r.tag, r.trigger)) return;
+    // Without a playing logo animator, the level last raised stands for its state.
+    if (Playing(canvasFxTitle2Anim) ? InOrHeadingTo(canvasFxTitle2Anim, r.tag, r.trigger) : shownLogo_ == level) return;
+    shownLogo_ = level;
     Trigger(canvasFxTitle2Anim, r.trigger);
     if (level == 0) return;
     logoType = level;
@@ -274,7 +280,7 @@ void TotalScoreDigit::CountEnd() {
     isShowGetNedalEfDuring = true;
 
     const std::string endName = countMaxValue < 100 ? "GetMedalLittleNum" : "GetMedalNumEf";
-    const bool ended = totalScoreAnimator ? InOrHeadingTo(totalScoreAnimator, endName, endName) : endShown_;
+    const bool ended = Playing(totalScoreAnimator) ? InOrHeadingTo(totalScoreAnimator, endName, endName) : endShown_;
     if (!ended) {
         endShown_ = true;
         Trigger(totalScoreAnimator, endName);
@@ -346,6 +352,7 @@ void TotalScoreDigit::HideValue() {
     isShowGetMedal = false;
     logoType = 0;
     endShown_ = false;
+    shownLogo_ = 0;
     DestroyDigits();
 }
 
@@ -407,6 +414,7 @@ void TotalScoreDigit::FadeOutWinLogo() {
     Show(closeButton, false);
     Show(logoSkipButton, false);
     Trigger(canvasFxTitle2Anim, "Stay");
+    shownLogo_ = 0;
     const bool freeSpinPending = SaveManager::AttachedStore() && SaveManager::LoadGetFreeSpinGame();
     if (!freeSpinPending && slotMachine && slotMachine->GetTotalFreeSpins() == 0) {
         AnimetionStart = false;
@@ -424,6 +432,7 @@ void TotalScoreDigit::FadeOutZero() {
     Show(closeButton, false);
     Show(totalAudioObj, false);
     Trigger(canvasFxTitle2Anim, "Stay");
+    shownLogo_ = 0;
     Trigger(getMedalBgAnime, "Stay");
 }
 

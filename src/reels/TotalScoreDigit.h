@@ -167,12 +167,14 @@ private:
     // the same logo twice).
     static bool InOrHeadingTo(const platform::ComponentHandle<platform::Animator>& animator, std::string_view tag,
                               std::string_view trigger);
+    static bool Playing(const platform::ComponentHandle<platform::Animator>& animator);
     static void Show(const platform::ObjectHandle<platform::GameObject>& object, bool on);
     void PlayLogoSound(const platform::AudioClipPtr& clip);
     void ShowInterstitialAd();
     void ShowBannerAd();
 
     bool endShown_ = false;
+    int shownLogo_ = 0;
     bool autoSkipStarted_ = false;
     bool resultDelayPending_ = false;
     platform::RoutineHandle autoSkip_;

@@ -11,7 +11,11 @@ void TotalScoreDigit::ShowFreeSpinTotalPaySound() {
     Show(totalAudioObj, true);
     if (resultTotalObj) {
         if (auto* animator = resultTotalObj->GetComponent<platform::Animator>()) {
-            if (animator->layerCount() > 0 && animator->GetCurrentAnimatorStateInfo(0).IsTag("free_spin_result_total")) return;
+            // An animator that is not playing (its object hidden) is in no state.
+            if (animator->isActiveAndEnabled() && animator->layerCount() > 0 &&
+                animator->GetCurrentAnimatorStateInfo(0).IsTag("free_spin_result_total")) {
+                return;
+            }
         }
     }
     ShowSkipButton(false);
