@@ -298,7 +298,9 @@ void TotalScoreDigit::CountEnd() {
                      "TotalScoreDigit.Fade");
         if (autoLogoSkip && !autoSkipStarted_ && ContinuesByItself()) {
             autoSkipStarted_ = true;
-            autoSkip_ = StartRoutine(AutoLogoSkip(endName), "TotalScoreDigit.AutoLogoSkip");
+            autoSkipEndState_ = endName;
+            autoSkipSeenEnd_ = false;
+            autoSkip_ = StartRoutine(AutoLogoSkip(), "TotalScoreDigit.AutoLogoSkip");
         }
     }
     OnClicSkipButton();
@@ -311,18 +313,20 @@ void TotalScoreDigit::FadeStep() {
     }
 }
 
-platform::Routine TotalScoreDigit::AutoLogoSkip(std::string endState) {
+bool TotalScoreDigit::EndAnimationPlayed() {
+    if (!AnimetionStart || !Playing(totalScoreAnimator) || totalScoreAnimator->layerCount() == 0) return true;
+    const auto info = totalScoreAnimator->GetCurrentAnimatorStateInfo(0);
+    if (info.IsTag(autoSkipEndState_)) {
+        autoSkipSeenEnd_ = true;
+        return info.normalizedTime >= 1.0f;
+    }
+    return autoSkipSeenEnd_;  // it has moved on from the end state
+}
+
+// The predicate captures only `this`: the end state lives in members.
+platform::Routine TotalScoreDigit::AutoLogoSkip() {
     // Let the end animation play through (when the scene has one), then hold.
-    bool seen = false;
-    co_await platform::WaitUntil([this, endState, &seen] {
-        if (!AnimetionStart || !totalScoreAnimator || totalScoreAnimator->layerCount() == 0) return true;
-        const auto info = totalScoreAnimator->GetCurrentAnimatorStateInfo(0);
-        if (info.IsTag(endState)) {
-            seen = true;
-            return info.normalizedTime >= 1.0f;
-        }
-        return seen;  // it has moved on from the end state
-    });
+    co_await platform::WaitUntil([this] { return EndAnimationPlayed(); });
     co_await platform::WaitForSeconds(autoLogoSkipHoldSeconds);
     if (!AnimetionStart || !isSkipButton || isShowFreeSpinGetDuring || !ContinuesByItself()) co_return;
     OnClicLogoSkipButton();

@@ -159,7 +159,8 @@ private:
     void StopCountSound();
     void FadeStep();
     bool ContinuesByItself() const;
-    platform::Routine AutoLogoSkip(std::string endState);
+    platform::Routine AutoLogoSkip();
+    bool EndAnimationPlayed();
     platform::Routine ResultTotalDelay(double seconds);
     static void Trigger(const platform::ComponentHandle<platform::Animator>& animator, std::string_view name);
     // In the state tagged `tag`, or `trigger` is set and waiting for the
@@ -178,4 +179,6 @@ private:
     bool autoSkipStarted_ = false;
     bool resultDelayPending_ = false;
     platform::RoutineHandle autoSkip_;
+    std::string autoSkipEndState_;
+    bool autoSkipSeenEnd_ = false;
 };
