@@ -8,10 +8,15 @@
 
 void PageScrollRect::Awake() {
     ScrollRect::Awake();
-    if (content) {
-        if (auto* grid = content->GetComponent<GridLayoutGroup>()) pageWidth = grid->cellSize.x + grid->spacing.x;
-    }
+    EnsurePageWidth();
     prevPageIndex = 3;
+}
+
+// A view given its content after it woke (built in a running scene) takes
+// the width at its first use.
+void PageScrollRect::EnsurePageWidth() {
+    if (pageWidth != 0.0f || !content) return;
+    if (auto* grid = content->GetComponent<GridLayoutGroup>()) pageWidth = grid->cellSize.x + grid->spacing.x;
 }
 
 int PageScrollRect::Wrap(int page) {
@@ -21,6 +26,7 @@ int PageScrollRect::Wrap(int page) {
 }
 
 void PageScrollRect::MoveTo(int page) {
+    EnsurePageWidth();
     if (content) content->transform().localPosition.x = pageWidth * static_cast<float>(page);
     prevPageIndex = page;
 }
@@ -28,6 +34,7 @@ void PageScrollRect::MoveTo(int page) {
 void PageScrollRect::OnEndDrag(const platform::PointerEventData& data) {
     ScrollRect::OnEndDrag(data);
     StopMovement();
+    EnsurePageWidth();
     const float x = content ? content->transform().localPosition.x : 0.0f;
     int page = pageWidth != 0.0f ? static_cast<int>(std::lround(x / pageWidth)) : prevPageIndex;
     if (page == prevPageIndex && std::fabs(data.delta.x) >= static_cast<float>(volume)) {

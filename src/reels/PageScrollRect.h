@@ -28,5 +28,6 @@ public:
 
 private:
     static int Wrap(int page);
+    void EnsurePageWidth();
     void MoveTo(int page);
 };
