@@ -83,6 +83,31 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
                 if (seconds <= 0 || seconds > 1) return Fail("--frame-dt: frame length must be above 0 and at most 1 second");
                 o.frameDt = seconds;
             }
+        } else if (name == "--autospin") {
+            int count = 0;
+            if (!value(v)) return Fail("--autospin needs a number of spins, e.g. --autospin 100");
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), count);
+            if (ec != std::errc() || end != v.data() + v.size() || v.empty() || count < 1)
+                return Fail("--autospin: '" + std::string(v) + "' is not a number of spins (1 or more)");
+            o.autoSpin = count;
+        } else if (name == "--force-stops") {
+            if (!value(v)) return Fail("--force-stops needs five reel positions, e.g. --force-stops 39,48,29,12,57");
+            std::array<int, 5> stops{};
+            std::string_view rest = v;
+            for (std::size_t reel = 0; reel < 5; ++reel) {
+                const std::size_t comma = rest.find(',');
+                const std::string_view part = rest.substr(0, comma);
+                int p = -1;
+                const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), p);
+                const bool last = reel == 4;
+                if (ec != std::errc() || end != part.data() + part.size() || part.empty() || p < 0 || p > 59 ||
+                    last != (comma == std::string_view::npos))
+                    return Fail("--force-stops: '" + std::string(v) +
+                                "' is not five reel positions from 0 to 59 separated by commas");
+                stops[reel] = p;
+                if (!last) rest = rest.substr(comma + 1);
+            }
+            o.forceStops = stops;
         } else if (name == "--log-level") {
             if (!value(v)) return Fail("--log-level needs a level: debug, info, warning, error or off");
             if (!platform::ParseLogLevel(v, o.logLevel))
@@ -105,7 +130,7 @@ std::string HelpText() {
     return "Usage: dartsbar [options]\n"
            "\n"
            "  --headless            run without a window or sound, as fast as possible\n"
-           "  --scene NAME          start in scene NAME (default: the title, or the demo scene \"test\")\n"
+           "  --scene NAME          start in scene NAME (default: the title, else the game scene)\n"
            "  --data-dir DIR        keep the save file in DIR\n"
            "  --seed N              seed the random draws (repeatable runs)\n"
            "  --screenshot FILE     render the game offscreen to the PNG FILE ...\n"
@@ -113,6 +138,8 @@ std::string HelpText() {
            "  --quit-after SECONDS  exit after this much game time\n"
            "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
            "  --frame-dt SECONDS    headless frame length (default 1/60)\n"
+           "  --autospin N          game scene: start N auto spins once the reels are idle\n"
+           "  --force-stops P,P,P,P,P  game scene: every spin stops at these positions (0-59)\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }

@@ -8,6 +8,7 @@
 //    of range, --at without --screenshot) gives Action::Error with a message
 //    that names the option and the fix; the program prints it and exits 2.
 //  - --help and --version win over everything else on the line.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,6 +30,10 @@ struct ProgramOptions {
     std::optional<double> quitAfter;  // game seconds
     platform::LogLevel logLevel = platform::LogLevel::Info;
     double frameDt = 1.0 / 60.0;  // headless frame length, seconds
+    // Game scene: start auto spin with this many spins once idle.
+    std::optional<int> autoSpin;
+    // Game scene: every spin stops at these strip positions (0 to 59).
+    std::optional<std::array<int, 5>> forceStops;
 };
 
 struct ParsedCommandLine {

@@ -138,7 +138,13 @@ double SaveManager::StringToDoubleFreeSpinDuringGetPay(std::string_view target) 
 // ---- play mode and version ------------------------------------------------
 
 void SaveManager::SaveGamePlayMode(GAMEPLAY_MODE_TYPE playMode) {
-    Store().SetInt(SAVE_KEY_GAMEPLAY_MODE_TYPE, static_cast<int>(playMode));
+    const int mode = static_cast<int>(playMode);
+    if (mode != 0 && mode != 1) {  // the mode indexes the key arrays
+        platform::Log::Error("SaveManager: SaveGamePlayMode: " + std::to_string(mode) +
+                             " is not a play mode (OFFLINE or ONLINE); nothing written");
+        return;
+    }
+    Store().SetInt(SAVE_KEY_GAMEPLAY_MODE_TYPE, mode);
 }
 int SaveManager::LoadGamePlayMode() { return Store().GetInt(SAVE_KEY_GAMEPLAY_MODE_TYPE, 0); }
 void SaveManager::SaveBeforeClientVersion(int now_ver) { Store().SetInt(SAVE_KEY_BEFORE_CLIENT_VERSION, now_ver); }

@@ -212,6 +212,12 @@ TEST(SaveManagerTest, BadPlayModeUsesOfflineKeysAndLogsOnce) {
         EXPECT_EQ(log.Count("gameplay_mode"), 1) << bad;
         EXPECT_EQ(SaveManager::LoadGamePlayMode(), bad);  // the stored value is reported as it is
     }
+    // And no such value is ever written.
+    SaveManager::SaveGamePlayMode(Mode::ONLINE);
+    platform::ScopedLogCapture log;
+    SaveManager::SaveGamePlayMode(Mode::MAX);
+    EXPECT_EQ(SaveManager::LoadGamePlayMode(), 1);
+    EXPECT_TRUE(log.Contains("is not a play mode"));
 }
 
 TEST(SaveManagerTest, OutOfRangeIndexesReadZeroAndWriteNothing) {

@@ -10,6 +10,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/FileAnalytics.h"
 #include "platform/FixedLocalClock.h"
+#include "platform/Log.h"
 #include "platform/NullAnalytics.h"
 #include "platform/SystemInfo.h"
 
@@ -88,6 +89,15 @@ TEST(AnalyticsTest, EachEventIsOneJsonLine) {
     const auto b = nlohmann::json::parse(second);
     EXPECT_EQ(b["params"]["ratio"], 0.5);
     EXPECT_EQ(b["params"]["text"].get<std::string>().substr(0, 4), "a\"b\n");
+
+    // A file that cannot be written costs one error line, not the game.
+    {
+        FileAnalytics broken(temp.Path() / "missing" / "events.jsonl", clock);
+        ScopedLogCapture log;
+        broken.SendCustomEvent("a", {});
+        broken.SendCustomEvent("b", {});
+        EXPECT_EQ(log.Count("Analytics: cannot open"), 1);
+    }
 
     NullAnalytics null;
     null.SendCustomEvent("x", {{"n", std::int64_t{1}}});

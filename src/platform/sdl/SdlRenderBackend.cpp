@@ -189,7 +189,10 @@ void SdlRenderBackend::DrawLine(std::span<const Vec2> points, float width, Color
     if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-void SdlRenderBackend::EndFrame() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void SdlRenderBackend::EndFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (present_) SDL_RenderPresent(renderer_);
+}
 
 std::optional<SpriteInfo> SdlRenderBackend::LoadSprite(std::string_view name) {
     std::string file(name);

@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <stdlib.h>
+
 #include <fstream>
 
 #include "platform/Engine.h"
@@ -29,8 +31,9 @@ class OffscreenSceneTest : public ::testing::Test {
 protected:
     OffscreenSceneTest() {
         // A private art folder: the shipped dart board and a flat test square.
-        dir_ = std::filesystem::temp_directory_path() / "dartsbar_render_test_assets";
-        std::filesystem::create_directories(dir_);
+        // Its own folder per test: ctest runs the cases in parallel.
+        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-render-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) dir_ = pattern;
         const char* shipped = std::getenv("DARTSBAR_ASSETS");
         if (shipped) {
             std::filesystem::copy_file(std::filesystem::path(shipped) / "dartboard.svg", dir_ / "dartboard.svg",
