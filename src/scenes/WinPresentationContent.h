@@ -40,7 +40,7 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, platform::GameObject&
 // window at `windowCentre` (pictures are 710 x 372, five reels by three
 // rows), and the template of one picture.
 PayLine& BuildPayLines(platform::Engine& engine, platform::GameObject& parent,
-                       platform::Vec3 windowCentre = {0.0f, 20.0f, 0.0f});
+                       platform::Vec3 windowCentre = {0.0f, 20.0f, 0.0f}, float scale = 1.0f);
 
 // "HighlightLine" with its four segment renderers "Segment1" to "Segment4";
 // `parent` null puts it at the scene root (the reels are world objects).
@@ -65,7 +65,8 @@ PayTableContent BuildPayTable(platform::Engine& engine, platform::GameObject& sy
 // The tap areas of help items 0 to 13 on the game screen (item 0: the whole
 // screen behind the others). The game builder passes its own layout's.
 std::array<platform::Rect, 14> DefaultHelpAreas();
-// "helpModeController" (hidden; the controller shows it): a dimmer, the
+// "helpModeController" (shown; put it under the object the controller
+// shows and hides, "HelpMode"): a dimmer, the
 // text panel, a frame image per item 1 to 12 (the tinted images) and the
 // tap areas bound to OnclickInfo.
 HalpMode& BuildHelp(platform::Engine& engine, platform::GameObject& parent,
@@ -75,3 +76,22 @@ HalpMode& BuildHelp(platform::Engine& engine, platform::GameObject& parent,
 // currency switch), with its label and its KemCreditSwitchTutorial.
 KemCreditSwitchTutorial& BuildKemCreditSwitchHint(platform::Engine& engine, platform::GameObject& parent,
                                                   platform::Vec3 switchPosition);
+
+// Everything above, added to a game scene being built by the game scene
+// builder (call it at the end of the build): the counter, logos, showers and
+// pay lines on "Canvas_Game_UI" over the reel window ("ReelWindow" and its
+// mask give the place and scale), the highlight line at the scene root, the
+// pay table on "Canvas_System_UI", the help under a hidden "HelpMode", the
+// hint at the currency switch, and the link through which these reach the
+// controller on "SlotMachine" (unless the controller is a
+// WinPresentationHost itself). Missing canvases are created. Returns what
+// the controller keeps (its pay table operations need the row template,
+// which is a scene template and cannot be found by name).
+struct WinPresentation {
+    TotalScoreDigit* totalScore = nullptr;
+    PayLine* payLine = nullptr;
+    HighlightLine* highlightLine = nullptr;
+    PayTableContent payTable;
+    HalpMode* help = nullptr;
+};
+WinPresentation AddWinPresentation(platform::Scene& scene);

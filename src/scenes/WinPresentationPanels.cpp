@@ -22,11 +22,12 @@ using platform::Vec2;
 using platform::Vec3;
 using namespace win_content;
 
-PayLine& BuildPayLines(platform::Engine& engine, GameObject& parent, Vec3 windowCentre) {
+PayLine& BuildPayLines(platform::Engine& engine, GameObject& parent, Vec3 windowCentre, float scale) {
     GameObject& root = engine.CreateObject("PayLine", &parent);
     auto& payLine = root.AddComponent<PayLine>();
     GameObject& lines = engine.CreateObject("Lines", &root);
     lines.transform().localPosition = windowCentre;
+    lines.transform().localScale = {scale, scale, 1.0f};
     payLine.payLineObj = &lines;
     payLine.payLineTrans = &lines;
     GameObject& picture = parent.scene()->CreateTemplate("PayLinePicture");
@@ -222,7 +223,6 @@ HalpMode& BuildHelp(platform::Engine& engine, GameObject& parent, const std::arr
     auto& text = Label(engine, panel, "InfoText", "", {0, 0}, 22, {1, 1, 1, 1}, {640, 200});
     text.alignment = platform::TextAnchor::UpperLeft;
     help.helpInfoText = &text;
-    root.SetActive(false);
     return help;
 }
 
@@ -230,9 +230,9 @@ KemCreditSwitchTutorial& BuildKemCreditSwitchHint(platform::Engine& engine, Game
     GameObject& root = engine.CreateObject("KemCreditSwitchTutorial", &parent);
     auto& hint = root.AddComponent<KemCreditSwitchTutorial>();
     GameObject& balloon = engine.CreateObject("Fukidashi", &root);
-    balloon.transform().localPosition = {switchPosition.x, switchPosition.y + 100, 0};
-    balloon.AddComponent<platform::Image>("help/fukidashi", Vec2{420, 160}).raycastTarget = false;
-    auto& label = Label(engine, balloon, "Tutorial", "", {0, 16}, 20, {0.25f, 0.1f, 0.05f, 1}, {380, 100});
+    balloon.transform().localPosition = {switchPosition.x, switchPosition.y + 85, 0};
+    balloon.AddComponent<platform::Image>("help/fukidashi", Vec2{360, 137}).raycastTarget = false;
+    auto& label = Label(engine, balloon, "Tutorial", "", {0, 14}, 18, {0.25f, 0.1f, 0.05f, 1}, {330, 86});
     label.outline = false;
     hint.fukidashi = &balloon;
     hint.tutorial = &label;
