@@ -1,5 +1,9 @@
 // The count, the logos, the end of a count and the skips. The free spin
 // result screen is in TotalScoreDigitResult.cpp.
+//
+// Sections: helpers - digit row - start and steps of the count (SetDigit,
+// ShowLoopValue, ShowLogo, the count end, fading, the automatic logo skip)
+// - clearing and skips - calls from the scene's animations.
 #include "reels/TotalScoreDigit.h"
 
 #include <algorithm>
