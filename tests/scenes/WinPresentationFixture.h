@@ -110,15 +110,9 @@ public:
     // The controller's fixed step, as far as the win counter is concerned.
     void FixedUpdate() override {
         if (!score) return;
-        if (score->AnimetionStart) {
-            counter_ += static_cast<float>(engine().time().deltaTime() * score->countSpeeed);
-            const int count = static_cast<int>(counter_);
-            counts.push_back({engine().time().time(), count});
-            if (score->isShowFreeSpinGetDuring) score->ShowFreeSpinTotalGetValue(count);
-            else score->ShowLoopValue(count);
-        } else {
-            counter_ = 0;
-        }
+        const bool counting = score->AnimetionStart;
+        score->StepCount(counter_, engine().time().deltaTime());
+        if (counting) counts.push_back({engine().time().time(), static_cast<int>(counter_)});
         if (freeSpinDuring && totalFreeSpins == 0 && !score->isShowGetNedalEfDuring && isInput) {
             score->ShowFreeSpinTotalPaySound();
         }
