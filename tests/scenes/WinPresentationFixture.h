@@ -68,7 +68,6 @@ public:
     int autoSpinGameNum = 0;
     bool inProduct = false;
     bool freeSpinDuring = false;
-    int totalFreeSpins = 0;
     TotalScoreDigit* score = nullptr;
 
     int spinRequests = 0;
@@ -91,7 +90,8 @@ public:
     int GetAutoSpinGameNum() const override { return autoSpinGameNum; }
     bool GetProductFlag() const override { return inProduct; }
     bool GetFreeSpinDuring() const override { return freeSpinDuring; }
-    int GetTotalFreeSpins() const override { return totalFreeSpins; }
+    // Free spins left live in the rules object, as with the real controller.
+    int GetTotalFreeSpins() const override { return lottery.totalFreeSpins; }
     void SlotMachineSpin() override {
         if (!isInput) return;
         ++spinRequests;
@@ -113,7 +113,7 @@ public:
         const bool counting = score->AnimetionStart;
         score->StepCount(counter_, engine().time().deltaTime());
         if (counting) counts.push_back({engine().time().time(), static_cast<int>(counter_)});
-        if (freeSpinDuring && totalFreeSpins == 0 && !score->isShowGetNedalEfDuring && isInput) {
+        if (freeSpinDuring && lottery.totalFreeSpins == 0 && !score->isShowGetNedalEfDuring && isInput) {
             score->ShowFreeSpinTotalPaySound();
         }
     }
