@@ -34,6 +34,15 @@ void SceneRenderer::Render(Engine& engine) {
     const Camera* main = Camera::Main(engine);
     const std::optional<Rect> stage =
         main && !(main->rect == Rect{0, 0, 1, 1}) ? std::optional<Rect>(main->View().StageRect()) : std::nullopt;
+    if (stage && main->clearSolidColor) {
+        // A narrowed camera clears its own viewport; the bars keep the frame's colour.
+        const Rect r = *stage;
+        Quad q;
+        q.position = {r.x, r.y};
+        q.size = {r.width, r.height};
+        q.pivot = {0, 0};
+        backend_->DrawRect(q, main->backgroundColor.WithAlpha(1.0f));
+    }
     bool clipped = false;
     for (const DrawItem& item : list_.items()) {
         std::optional<Rect> clip = item.clip;
