@@ -35,9 +35,9 @@ protected:
         // Its own folder per test: ctest runs the cases in parallel.
         std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-render-XXXXXX").string();
         if (::mkdtemp(pattern.data())) dir_ = pattern;
-        const char* shipped = std::getenv("DARTSBAR_ASSETS");
-        if (shipped) {
-            std::filesystem::copy_file(std::filesystem::path(shipped) / "dartboard.svg", dir_ / "dartboard.svg",
+        const AssetLocator shipped = AssetLocator::Find();
+        if (shipped.valid()) {
+            std::filesystem::copy_file(shipped.Resolve("dartboard.svg"), dir_ / "dartboard.svg",
                                        std::filesystem::copy_options::overwrite_existing);
         }
         std::ofstream(dir_ / "square.svg")
