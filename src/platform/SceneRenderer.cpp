@@ -1,5 +1,7 @@
 #include "platform/SceneRenderer.h"
 
+#include <string>
+
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 
@@ -24,6 +26,11 @@ void SceneRenderer::Detach(Engine& engine) {
 
 void SceneRenderer::Tick(Engine& engine, double, double) {
     if (enabled_) Render(engine);
+}
+
+void SceneRenderer::DumpLive(std::vector<std::string>& lines) const {
+    lines.push_back("renderer: " + std::to_string(list_.items().size()) + " graphics in the last frame, " +
+                    std::to_string(sprites_.loadedCount()) + " sprites known" + (enabled_ ? "" : " (not drawing)"));
 }
 
 void SceneRenderer::Render(Engine& engine) {
