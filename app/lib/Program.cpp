@@ -8,6 +8,7 @@
 
 #include "Version.h"
 #include "persistence/SaveSession.h"
+#include "platform/AnimationServices.h"
 #include "platform/AssetLocator.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
@@ -28,6 +29,7 @@
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scenes/GameLaunchOptions.h"
 #include "scenes/SceneCatalog.h"
 
 #ifndef DARTSBAR_SOURCE_ASSETS
@@ -103,6 +105,8 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
 
     // The engine treats seed 0 as "from entropy"; --seed 0 must stay repeatable.
     Engine engine(o.seed ? (*o.seed == 0 ? 0x9E3779B97F4A7C15ull : *o.seed) : 0);
+    // Tweens and animators: the game's scenes animate labels, reels and art.
+    AnimationServices animation(engine);
     LaunchSettings launch{o.seed, o.headless, {}};
     for (const auto& [name, value] : o.gameOptions) launch.options.emplace(name, value);
     engine.Provide<LaunchSettings>(launch);
@@ -110,6 +114,9 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     engine.Provide<LocalClock>(clock);
     engine.Provide<Analytics>(analytics);
     engine.Provide<LinkOpener>(links);
+    engine.Provide<SaveSession>(save);
+    GameLaunchOptions gameOptions = GameLaunchOptions::From(launch);
+    engine.Provide<GameLaunchOptions>(gameOptions);
 
     const AssetLocator assets = AssetLocator::Find(DARTSBAR_SOURCE_ASSETS);
     if (!assets.valid()) Log::Warning("No art folder found (set DARTSBAR_ASSETS); sprites are not drawn");

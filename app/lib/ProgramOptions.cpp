@@ -119,13 +119,18 @@ std::string HelpText(std::span<const OptionSpec> gameOptions) {
     std::string game;
     for (const OptionSpec& g : gameOptions) {
         std::string left = "  " + g.name + (g.valueName.empty() ? "" : " " + g.valueName);
-        if (left.size() < 24) left.resize(24, ' ');
+        // A long option name gets its help on the next line, in the column.
+        if (left.size() < 24) {
+            left.resize(24, ' ');
+        } else {
+            left += "\n" + std::string(24, ' ');
+        }
         game += left + g.help + "\n";
     }
     return "Usage: dartsbar [options]\n"
            "\n"
            "  --headless            run without a window or sound, as fast as possible\n"
-           "  --scene NAME          start in scene NAME (default: the title, or the demo scene \"test\")\n"
+           "  --scene NAME          start in scene NAME (default: the title, else the game scene)\n"
            "  --data-dir DIR        keep the save file in DIR\n"
            "  --seed N              seed the random draws (repeatable runs)\n"
            "  --screenshot FILE     render the game offscreen to the PNG FILE ...\n"
@@ -133,6 +138,8 @@ std::string HelpText(std::span<const OptionSpec> gameOptions) {
            "  --quit-after SECONDS  exit after this much game time\n"
            "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
            "  --frame-dt SECONDS    headless frame length (default 1/60)\n"
+           "  --autospin N          game scene: start N auto spins once the reels are idle\n"
+           "  --force-stops P,P,P,P,P  game scene: every spin stops at these positions (0-59)\n"
            "  --help                show this text\n"
            "  --version             show the version\n" +
            (game.empty() ? std::string() : "\nGame options:\n" + game);

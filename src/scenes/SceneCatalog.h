@@ -13,7 +13,7 @@ class SceneManager;
 class SceneCatalog {
 public:
     static void RegisterAll(platform::SceneManager& scenes);
-    // "title" once the game's scenes exist, else the demo scene "test".
+    // "title" once it exists, else the game scene "game", else the demo "test".
     static std::string DefaultScene(const platform::SceneManager& scenes);
 
     // Command-line options the scenes understand (the program parses and
