@@ -32,6 +32,9 @@ function(dartsbar_tests folder)
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${exe}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;DARTSBAR_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+    # One value per property: gtest_discover_tests splits lists at ';', so two
+    # variables in one ENVIRONMENT value would lose the second.
+    PROPERTIES ENVIRONMENT "DARTSBAR_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+               ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy"
     DISCOVERY_TIMEOUT 60)
 endfunction()

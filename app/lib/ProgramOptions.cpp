@@ -1,0 +1,120 @@
+#include "ProgramOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace app {
+namespace {
+
+using Action = ParsedCommandLine::Action;
+
+ParsedCommandLine Fail(std::string message) {
+    ParsedCommandLine r;
+    r.action = Action::Error;
+    r.message = "dartsbar: " + std::move(message) + " (see dartsbar --help)";
+    return r;
+}
+
+bool ParseSeconds(std::string_view text, double& out) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < 0) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
+    ParsedCommandLine r;
+    ProgramOptions& o = r.options;
+    bool sawAt = false;
+    for (std::string_view a : args) {
+        if (a == "--help" || a == "-h") { r.action = Action::Help; return r; }
+        if (a == "--version") { r.action = Action::Version; return r; }
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg.substr(0, 2) != "--") return Fail("unexpected argument '" + std::string(arg) + "'");
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (auto eq = arg.find('='); eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+        // Fetches the option's value from "=value" or the next argument.
+        auto value = [&](std::string_view& out) -> bool {
+            if (inlineValue) { out = *inlineValue; return true; }
+            if (i + 1 < args.size() && args[i + 1].substr(0, 2) != "--") { out = args[++i]; return true; }
+            return false;
+        };
+        const std::string n(name);
+        std::string_view v;
+        if (name == "--headless") {
+            if (inlineValue) return Fail("--headless takes no value");
+            o.headless = true;
+        } else if (name == "--scene") {
+            if (!value(v) || v.empty()) return Fail("--scene needs a scene name, e.g. --scene test");
+            o.scene = std::string(v);
+        } else if (name == "--data-dir") {
+            if (!value(v) || v.empty()) return Fail("--data-dir needs a folder, e.g. --data-dir /tmp/dartsbar");
+            o.dataDir = std::filesystem::path(std::string(v));
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(v)) return Fail("--seed needs a number, e.g. --seed 42");
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc() || end != v.data() + v.size() || v.empty())
+                return Fail("--seed: '" + std::string(v) + "' is not a whole number from 0 to 18446744073709551615");
+            o.seed = seed;
+        } else if (name == "--screenshot") {
+            if (!value(v) || v.empty()) return Fail("--screenshot needs a PNG file name, e.g. --screenshot shot.png");
+            o.screenshot = std::filesystem::path(std::string(v));
+        } else if (name == "--at" || name == "--quit-after" || name == "--frame-dt") {
+            double seconds = 0;
+            if (!value(v)) return Fail(n + " needs a number of seconds, e.g. " + n + " 3.0");
+            if (!ParseSeconds(v, seconds)) return Fail(n + ": '" + std::string(v) + "' is not a number of seconds (0 or more)");
+            if (name == "--at") {
+                o.screenshotAt = seconds;
+                sawAt = true;
+            } else if (name == "--quit-after") {
+                o.quitAfter = seconds;
+            } else {
+                if (seconds <= 0 || seconds > 1) return Fail("--frame-dt: frame length must be above 0 and at most 1 second");
+                o.frameDt = seconds;
+            }
+        } else if (name == "--log-level") {
+            if (!value(v)) return Fail("--log-level needs a level: debug, info, warning, error or off");
+            if (!platform::ParseLogLevel(v, o.logLevel))
+                return Fail("--log-level: '" + std::string(v) + "' is not one of debug, info, warning, error, off");
+        } else {
+            return Fail("unknown option '" + n + "'");
+        }
+    }
+    if (sawAt && !o.screenshot) return Fail("--at needs --screenshot FILE (the picture to take at that time)");
+    return r;
+}
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return ParseCommandLine(std::span<const std::string_view>(args));
+}
+
+std::string HelpText() {
+    return "Usage: dartsbar [options]\n"
+           "\n"
+           "  --headless            run without a window or sound, as fast as possible\n"
+           "  --scene NAME          start in scene NAME (default: the title, or the demo scene \"test\")\n"
+           "  --data-dir DIR        keep the save file in DIR\n"
+           "  --seed N              seed the random draws (repeatable runs)\n"
+           "  --screenshot FILE     render the game offscreen to the PNG FILE ...\n"
+           "  --at SECONDS          ... at this game time, then exit (default 0)\n"
+           "  --quit-after SECONDS  exit after this much game time\n"
+           "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
+           "  --frame-dt SECONDS    headless frame length (default 1/60)\n"
+           "  --help                show this text\n"
+           "  --version             show the version\n";
+}
+
+}  // namespace app

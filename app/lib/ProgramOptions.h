@@ -1,0 +1,48 @@
+#pragma once
+// The command line of the game program.
+//
+// Contract:
+//  - Parse accepts "--name value" and "--name=value"; numbers are read in the
+//    C locale whatever the user's locale is.
+//  - Anything wrong (unknown option, missing or malformed value, a value out
+//    of range, --at without --screenshot) gives Action::Error with a message
+//    that names the option and the fix; the program prints it and exits 2.
+//  - --help and --version win over everything else on the line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/Log.h"
+
+namespace app {
+
+struct ProgramOptions {
+    bool headless = false;
+    std::string scene;  // empty: the program's first scene
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> screenshot;
+    double screenshotAt = 0.0;  // game seconds
+    std::optional<double> quitAfter;  // game seconds
+    platform::LogLevel logLevel = platform::LogLevel::Info;
+    double frameDt = 1.0 / 60.0;  // headless frame length, seconds
+};
+
+struct ParsedCommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    ProgramOptions options;
+    std::string message;  // the error, for Action::Error
+    int exitCode() const { return action == Action::Error ? 2 : 0; }
+};
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
+// argv as main receives it (argv[0] is skipped).
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#include "controller/ButtonActivater.h"
+
+#include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+
+void ButtonActivater::Start() {
+    if (!slot_machine) slot_machine = GetComponent<SlotMachine>();
+    totalScoreDigit = engine().FindObject("TotalScore", true);
+    if (!BetBtnMinus) BetBtnMinus = engine().FindObject("btnMinus", true);
+    if (!BetBtnPlus) BetBtnPlus = engine().FindObject("btnPlus", true);
+}
+
+bool ButtonActivater::BettingOpen() const {
+    if (SaveManager::LoadIgnoreInput() == 1) return false;
+    if (slot_machine && (slot_machine->GetFreeSpinDuring() || slot_machine->GetAutoSpinGameNum() > 0)) return false;
+    if (SaveManager::LoadGetFreeSpinGame()) return false;
+    return true;
+}
+
+void ButtonActivater::Update() {
+    const bool open = BettingOpen();
+    if (BetBtnMinus && !isHideBetBtnMinus) BetBtnMinus->SetActive(open);
+    if (BetBtnPlus && !isHideBetBtnPlus) BetBtnPlus->SetActive(open);
+}

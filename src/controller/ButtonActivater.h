@@ -1,0 +1,26 @@
+#pragma once
+// Shows the bet step buttons only while betting is open: not while input is
+// being ignored after a spin decision, in a free spin series or with one
+// pending, during the win count presentation, or while auto spins remain. A
+// button whose hide flag is set (the ends of the bet table) is left alone.
+#include "platform/Cloneable.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+class SlotMachine;
+
+class ButtonActivater : public platform::Cloneable<ButtonActivater> {
+public:
+    SlotMachine* slot_machine = nullptr;
+    platform::GameObject* totalScoreDigit = nullptr;
+    platform::GameObject* BetBtnMinus = nullptr;
+    platform::GameObject* BetBtnPlus = nullptr;
+    bool isHideBetBtnMinus = false;
+    bool isHideBetBtnPlus = false;
+
+    void Start() override;
+    void Update() override;
+    void SetHideBetBtnMinus(bool hide) { isHideBetBtnMinus = hide; }
+    void SetHideBetBtnPlus(bool hide) { isHideBetBtnPlus = hide; }
+    bool BettingOpen() const;
+};

@@ -1,0 +1,5 @@
+#include "controller/LotteryObject.h"
+
+#include "platform/Engine.h"
+
+void LotteryObject::Awake() { lottery->SetSharedRandom(engine().random()); }

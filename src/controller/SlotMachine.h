@@ -1,0 +1,397 @@
+#pragma once
+// SlotMachine: the controller of the game scene (scene object "SlotMachine").
+// It owns the reel arena (five columns of seven cells), runs a spin from the
+// request to five stopped reels, carries out every tease pattern, plays the
+// stop and tease sounds on its fixed step, hands input back after a short
+// delay and presents the result; it also drives the balance, bet, auto spin
+// and speed controls. The outcome itself is decided by the rules object
+// (Lottery, on "LotteryObject") before any reel moves.
+//
+// Index of the class body:
+//   constants and tables
+//   links (found by name when the scene starts; absent ones are skipped)
+//   reel arena
+//   spin control, skip, tease, timing
+//   result presentation and sound state
+//   money, bet and auto spin display
+//   scene objects
+//   operations: start-up / spin / rotation / fixed step and presentation /
+//   panel (money, bet, auto, speed, skip) / popups / queries
+//
+// The class is split by concern: SlotMachineStartUp.cpp, SlotMachineSpin.cpp,
+// SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
+// SlotMachinePopups.cpp.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "controller/GameAudioSource.h"
+#include "controller/SoundVolumeLink.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Cloneable.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "platform/Tween.h"
+#include "reels/Line.h"
+#include "reels/MoveType.h"
+#include "reels/SlotMachineView.h"
+#include "reels/Tile.h"
+#include "rules/Lottery.h"
+#include "rules/LotteryBetLabelLink.h"
+#include "rules/LotteryDisplayModeLink.h"
+#include "rules/LotterySlotMachineLink.h"
+
+class ButtonActivater;
+
+enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 4 };
+enum class LINE_NUMBER : int { LINE_1 = 0, LINE_2, LINE_3, LINE_4, LINE_5, MAX };
+enum class SPIN_SPEED : int { X1 = 0, X2 = 1, MAX = 2 };
+
+class SlotMachine : public platform::Cloneable<SlotMachine>,
+                    public SlotMachineView,
+                    public LotterySlotMachineLink,
+                    public LotteryBetLabelLink {
+public:
+    // ---- constants and tables ----------------------------------------------
+    static constexpr double MoneyLabelFloatMax = 99999.9921875;
+    static constexpr double MoneyLabeldoubleMax = 999999999999.99;
+    static constexpr float WinLabelMax = 1000000000.0f;
+    static constexpr int REEL_ACTIVE_CELL_NUM = 7;
+    static constexpr int IGNORE_REEL = 10000;
+    static constexpr int kReels = 5;
+    static constexpr int kPatterns = 29;
+
+    static const int rollInterval[kPatterns][kReels];
+    static const int aoriRollInterval[kPatterns][kReels];
+    static const int RotStartAdjustCount[kPatterns][kReels];
+    static const int CutinInterval[3][kReels];
+    static const float RotStartWaitTime[2][kReels];
+    static const int WildZgrAori[10];
+    static const bool playDartsObjActivatePattern[16][4];
+    static constexpr std::array<int, 5> autoSpinCountTable{10, 25, 50, 100, 200};
+
+    // ---- links ---------------------------------------------------------------
+    Lottery* lottery = nullptr;
+    LotteryDisplayModeLink* kemcreditSwitch = nullptr;
+    SoundVolumeLink* soundVolumeChange = nullptr;
+    ButtonActivater* buttonActivater = nullptr;
+    platform::GameObject* wildBrunch = nullptr;
+    platform::GameObject* aoriReelEffectBrunch = nullptr;
+    platform::GameObject* adsManager = nullptr;
+    platform::GameObject* sceneLoader = nullptr;
+    platform::GameObject* coinDrop = nullptr;
+    platform::GameObject* payLine = nullptr;
+    platform::GameObject* totalScoreDigit = nullptr;
+
+    // ---- reel arena ----------------------------------------------------------
+    int totalReel = 5;
+    int totalCell = 7;
+    platform::Vec3 cellSize{1.42f, 1.24f, 1.0f};
+    platform::Vec3 cellScale{1.26f, 1.0f, 1.26f};
+    std::array<platform::GameObject*, kReels> lines{};
+    std::array<Line*, kReels> lineList{};
+    std::vector<Tile*> items;  // reel-major: cell i of reel r at 7r + i
+    // The cell template (scene content); InitArena instantiates it 35 times.
+    platform::GameObject* cellItemTemplate = nullptr;
+
+    // ---- spin control --------------------------------------------------------
+    bool isInput = false;
+    bool DoRotating = false;
+    bool AllRotating = false;
+    std::array<bool, kReels> DoRotatingReel{};
+    bool reelwaitTime = false;
+    bool isPushSkipButton = false;
+    bool InProduct = false;
+    bool isAuto = false;
+    bool isFreeSpinDuring = false;
+    int autoSpinGameNum = 0;
+    bool DontActivateAutoButton = false;
+
+    // ---- skip ------------------------------------------------------------------
+    std::array<bool, kReels> isSpinSkipReel{};
+    std::array<bool, kReels> isRestInterval{};
+    std::array<bool, kReels> isRoutineRestInterval{};
+    std::array<int, kReels> SkipComaNum{5, 5, 5, 5, 5};
+
+    // ---- tease -----------------------------------------------------------------
+    int aoriPattern = 0;
+    std::array<int, kReels> SlowAoriPattern{};
+    std::array<bool, kReels> AoriInitial{};
+    std::array<bool, kReels> aoriTriggerReelStoped{};
+    std::array<int, kReels> restCroutineInterval{};
+    bool ActivateAoriKyosei = false;
+    // The tease level shown by the tease effect player (an AORI_LEVEL).
+    int ReelAoriLevel = 0;
+
+    // ---- timing ----------------------------------------------------------------
+    float NormalRotTime = 0.04f;
+    float AoriRotTime = 0.02f;
+    float MiddleAoriRotTime = 0.4f;
+    float SlowAoriRotTime = 0.75f;
+    int ReelRotateStartPattern = 1;
+    int EnshutuStartDelayKomaCount = 7;
+    float EnshutuStartDelayCount = 0;
+    int debugReelStopKomaCount = 0;
+
+    // ---- result presentation -------------------------------------------------
+    std::array<float, 3> zgrEffectTime{1.9f, 1.9f, 1.9f};
+    int NyuushoEffectCount = 0;
+    float delaySceneMoveTime = 0;
+    bool GetBonus = false;
+    bool GetFreespin = false;
+    bool NyuushoEffectPlayPermit = false;
+    bool ProductFncCallOnce = false;
+    bool isHighlight = false;
+    int highlightCounter = 0;
+    platform::RoutineHandle routine_ZgrEffect;
+    bool running_ZgrEffect = false;
+    platform::RoutineHandle routine_RepeatAct;
+    float counter = 0;
+
+    // ---- sound state -----------------------------------------------------------
+    std::array<bool, kReels> running_ReelStopSounds{};
+    unsigned FreeSpinStopCount = 0;
+    bool MultiStopSound = true;
+    bool StartLongAori = false;
+    bool StartLongAoriLoopSound = false;
+    bool PlayNormalBGM = false;
+    bool PlayFreeBGM = false;
+    bool PlayedHeartEfSound = false;
+    std::string nomalBgmAudioClip = "NormalGameBGM";
+
+    GameAudioSource* startAudioSource = nullptr;
+    GameAudioSource* stopAudioSource = nullptr;
+    GameAudioSource* NormalGameBGM = nullptr;
+    GameAudioSource* FreeSpinBGM = nullptr;
+    GameAudioSource* StopWildZgrAudioSource = nullptr;
+    std::array<GameAudioSource*, 3> StopFreeSpinAudioSource{};
+    GameAudioSource* FreeSlowStartSound_1 = nullptr;
+    GameAudioSource* FreeSlowStartSound_2 = nullptr;
+    GameAudioSource* FreeSlowStartSound_3 = nullptr;
+    GameAudioSource* FreeSlowLoopSound_1 = nullptr;
+    GameAudioSource* FreeSlowLoopSound_2 = nullptr;
+    GameAudioSource* FreeSlowLoopSound_3 = nullptr;
+    GameAudioSource* FreeSlowStopSound = nullptr;
+    GameAudioSource* HeartEffectSound = nullptr;
+    GameAudioSource* ReverseStartSound = nullptr;
+    GameAudioSource* ReverseLoopSound = nullptr;
+    GameAudioSource* ReverseAlertSound = nullptr;
+    GameAudioSource* DartsYokokuCutInSound = nullptr;
+    GameAudioSource* DartsYokokuThrowSound = nullptr;
+    GameAudioSource* DartsYokokuHitWildSound = nullptr;
+    GameAudioSource* AoriSound = nullptr;
+    GameAudioSource* Normal4thSlowAoriSound = nullptr;
+    GameAudioSource* Normal5thSlowAoriSound = nullptr;
+    GameAudioSource* NormalSlowStopSound = nullptr;
+    // Every source with its scene path, in the order of the table above.
+    static const std::vector<std::string>& SoundSourcePaths();
+
+    // ---- notice support ----------------------------------------------------------
+    bool QuitWakuEffect = false;
+    std::array<bool, kReels> PlayAoriWakuEffect{};
+    bool PlayDartsYokokuCutIn = false;
+    bool DartsYokokuWildForceExpantion = false;
+    std::array<platform::GameObject*, 4> DartsYokokuObj{};
+    std::array<platform::GameObject*, 4> DartsYokokuEffect{};
+    bool isWildExpantionAnimeInit = false;
+
+    // ---- money, bet and auto spin display -------------------------------------
+    float tweenMoneyValue = 0;  // the balance shown; see tweenMoney()
+    double lastSetValue = 0;
+    SPIN_SPEED autoSpinSpeed = SPIN_SPEED::X1;
+    std::array<platform::Toggle*, 2> autoPlayMagnificate{};
+    bool isBlar = false;
+    bool isFpsChange = false;
+    int evaluationStarNum = 0;
+
+    // ---- scene objects ---------------------------------------------------------
+    platform::Text* moneyLabel = nullptr;
+    platform::Text* lineBetLabel = nullptr;
+    platform::Text* betLabel = nullptr;
+    platform::Text* winLabel = nullptr;
+    platform::Text* freeSpinsLabel = nullptr;
+    platform::Text* lineLabel = nullptr;
+    platform::GameObject* btnStop = nullptr;
+    platform::GameObject* spinButton = nullptr;
+    std::array<std::string, 4> pushSpinSprite{"btn_spin", "btn_spin_skip", "btn_spin", "btn_spin_off"};
+    platform::GameObject* btnMinus = nullptr;
+    platform::GameObject* btnPlus = nullptr;
+    platform::GameObject* AutoSpinButton = nullptr;
+    platform::GameObject* DummyAutoSpinButton = nullptr;
+    std::array<std::string, 2> autoSpinSprite{"btn_auto", "btn_auto_on"};
+    platform::GameObject* autoSpinsLabel = nullptr;
+    platform::GameObject* AutoSpinNumSelect = nullptr;
+    platform::Animator* AutoSpinAnimator = nullptr;
+    platform::GameObject* autoPlaceSkipButton = nullptr;
+    platform::GameObject* spinSkipButton = nullptr;
+    platform::GameObject* helpShowButton = nullptr;
+    platform::GameObject* helpHideButton = nullptr;
+    platform::GameObject* helpModeObj = nullptr;
+    platform::GameObject* AdvertisementButton = nullptr;
+    platform::Text* advertisementButtonText = nullptr;
+    platform::GameObject* btnTabe = nullptr;
+    platform::GameObject* freeSpinsObject = nullptr;
+    platform::GameObject* freeSpinsEfObject = nullptr;
+    platform::GameObject* notEnoughMedal = nullptr;
+    platform::Text* notEnoughMedaTextl = nullptr;
+    platform::GameObject* backHome = nullptr;
+    platform::Text* backHomeText = nullptr;
+    platform::GameObject* DebugPanel = nullptr;
+    platform::Text* NormalSpeedLabel = nullptr;
+    platform::Text* AoriSpeedLabel = nullptr;
+    platform::Text* ReelStopKomaCountLabel = nullptr;
+    platform::Text* ReelEffectStartCountLabel = nullptr;
+    // Objects hidden at start-up when the scene has them.
+    std::vector<platform::GameObject*> hiddenAtStart;
+
+    // ======================================================================
+    // start-up (SlotMachineStartUp.cpp)
+    void Start() override;
+    void InitLabels();
+    void InitArena();
+    void FreeSpinInit();
+
+    // ---- spin (SlotMachineSpin.cpp) ----------------------------------------
+    void DoSpin();
+    void DoSpinProcess() { DoSpin(); }
+    void Spin();
+    void SlotMachineSpin() { Spin(); }
+    void ClearAnime();
+    void DoRoll();
+    // Marks all five reels for the skip and disables the stop button.
+    void RequestSkip();
+
+    // ---- rotation (SlotMachineRotation.cpp) ---------------------------------
+    // How a step is carried out: the normal rotation, a middle or slow tease,
+    // or a fast tease (each with its final step).
+    enum class StepKind { Normal, Middle, Slow, Fast };
+    platform::Routine ReelRotate(float dTime, int count, StepKind kind, float waitTime, int ReelNumber);
+    bool GetStartAoriReel() const;
+    // Cell 0 of `reel` has finished a stopping move.
+    bool ReelStopped(int reel) const;
+
+    // ---- fixed step and presentation (SlotMachinePresentation.cpp) --------
+    void FixedUpdate() override;
+    void ReelStopSoundPlayer(LINE_NUMBER line);
+    void Product(int baseX, int baseY);
+    void ShowGetMedals();
+    void SetWin(double val);
+    void ClearHighlight();
+    void DisplayHighlight(int baseX, int baseY);
+    void BonusHighlight(int baseX, int baseY);
+    void FreespinHighlight(int baseX, int baseY);
+    platform::Routine ZgrEffectAction(std::array<float, 3> dTime, int count, int baseX, int baseY);
+    void CurcNormalSpeed();
+
+    // ---- panel (SlotMachinePanel.cpp) ----------------------------------------
+    void SetMoney(double val) override;
+    void PlusMoney(double val) override;
+    void TweenMoney(float val);
+    float tweenMoney() const { return tweenMoneyValue; }
+    void tweenMoney(float value);
+    void TweenMoneyUpdate();
+    void SwitchDisplayMode();
+    void MinusBet();
+    void PlusBet();
+    void BetShowButton();
+    void OnClickAutoButton();
+    void OnClickAutoOkButton(int num);
+    void SwitchAutoSpeedToggle(int num);
+    void SetAutoSpins(int val);
+    int GetAutoSpinGameNum() const { return autoSpinGameNum; }
+    void ResetSpeed();
+    void ActivateButtons();
+    void DeactiveButtons();
+    void ActivateAutoButton();
+    void DeactiveAutoButton();
+    void PayTableController();
+    void OnClickSkipButton();
+    // The amount text of `value` in the current display mode.
+    std::string AmountText(double value) const;
+    int DisplayMode() const { return kemcreditSwitch ? kemcreditSwitch->mode : LotteryDisplayModeLink::KEM; }
+
+    // ---- popups (SlotMachinePopups.cpp) ---------------------------------------
+    void ShowNotEnoughMedal(bool isOn);
+    void ShowBackHomePopUp(bool isOn);
+    void OnClickHideHelpButton();
+    void OnClickMedalInit();
+    void OnClickMedalPlus100();
+
+    // ---- queries and small operations -----------------------------------------
+    int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
+    void SetFreeSpins(int count) override;
+    void SetFreeSpinDuring(bool flug) override { (void)flug; isFreeSpinDuring = false; }
+    int GetWildExpantion(int x, int y) const override { return lottery ? lottery->GetWildZgrHoldState(x, y) : 0; }
+    int GetBingoList(int num) const { return lottery->bingoList.at(static_cast<std::size_t>(num)); }
+    bool GetIsInput() const { return isInput; }
+    bool GetFreeSpinDuring() const { return isFreeSpinDuring; }
+    bool GetProductFlag() const { return InProduct; }
+    bool GetQuitWakuEffectState() const { return QuitWakuEffect; }
+    bool GetPlayDartsYokokuCutIn() const { return PlayDartsYokokuCutIn; }
+    bool GetIsBlar() const override { return isBlar; }
+    bool GetDoRotating() const override { return DoRotating; }
+    bool getStartRotate(int ReelNum) const { return DoRotatingReel.at(static_cast<std::size_t>(ReelNum)); }
+    float getNormalRotateSpeed() const { return NormalRotTime; }
+    bool GetPlayAoriWakuEffect(int ReelNum) const { return PlayAoriWakuEffect.at(static_cast<std::size_t>(ReelNum)); }
+    void DeactivatePlayDartsYokokuCutIn() { PlayDartsYokokuCutIn = false; }
+    void PlayHeartEfSoundOnce();
+    void ShowBlurChange() { isBlar = !isBlar; }
+    void ShowDebugButton();
+    bool LinePlayAnim(int lineNum) const;
+    bool AllLinePlayAnim() const;
+    void AddNormalRotSpeed_001() { NormalRotTime += 0.01f; }
+    void SubtractNormalRotSpeed_001() { NormalRotTime -= 0.01f; }
+    void AddAoriRotSpeed_001() { AoriRotTime += 0.01f; }
+    void SubtractAoriRotSpeed_001() { AoriRotTime -= 0.01f; }
+    void AddReelKomaCount() { ++debugReelStopKomaCount; }
+    void SubtractReelKomaCount() { --debugReelStopKomaCount; }
+    void AddEffectStartKomaCount() { ++EnshutuStartDelayKomaCount; }
+    void SubtractEffectStartKomaCount() { --EnshutuStartDelayKomaCount; }
+
+    // LotteryBetLabelLink: the three bet texts the rules object writes.
+    void SetLineBetLabel(std::string_view text) override;
+    void SetBetLabel(std::string_view text) override;
+    void SetLineLabel(std::string_view text) override;
+
+    // The symbols the window shows now, [row][reel] (row 0 bottom).
+    std::array<std::array<int, 5>, 3> ShownWindow() const;
+    // Every rotation step of every reel (reel, Now(), move), for diagnosis
+    // and for the timing tests; cleared at each spin start.
+    struct StepRecord {
+        int reel;
+        double time;
+        MoveType move;
+    };
+    std::vector<StepRecord> stepLog;
+    bool recordSteps = false;
+
+private:
+    // Per reel: the normal rotation's remaining steps (shared by its normal
+    // and final step).
+    std::array<int, kReels> restInterval_{};
+    std::array<platform::RoutineHandle, kReels> reelRoutines_{};
+    platform::Tween moneyTween_;
+
+    void NormalStep(int reel);
+    void NormalFinalStep(int reel);
+    void TeaseStep(int reel, StepKind kind);
+    void TeaseFinalStep(int reel, StepKind kind);
+    void Roll(int reel, MoveType move, float velocity, bool prepare);
+    void TeaseTriggers(int reel);
+    void Trigger(int reel) { aoriTriggerReelStoped[static_cast<std::size_t>(reel)] = true; }
+    bool AnyReelInTease() const;
+    void SetButtonSprite(platform::GameObject* button, const std::string& sprite, bool interactable);
+    void LongTeaseSounds();
+    void StopLongTeaseSounds();
+    bool AnyWinCountAtLeast(int n) const;
+    static void Play(GameAudioSource* s) {
+        if (s) s->Play();
+    }
+    static void StopSound(GameAudioSource* s) {
+        if (s) s->Stop();
+    }
+};

@@ -1,0 +1,245 @@
+// SlotMachine: the balance label and its caps, the bet step buttons, auto
+// spin with its count selector, the x1/x2 speed, the side buttons and the
+// skip button.
+#include "controller/ButtonActivater.h"
+#include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+#include "platform/TweenService.h"
+#include "rules/MoneyRules.h"
+#include "rules/PayData.h"
+
+std::string SlotMachine::AmountText(double value) const {
+    return DisplayMode() == LotteryDisplayModeLink::CREDIT ? CreditText(value) : MedalText(value);
+}
+
+void SlotMachine::SetMoney(double val) {
+    if (val < MoneyLabelFloatMax) {
+        lottery->money = SettleMoney(val);
+        SaveManager::SaveHaveMedalNum(lottery->money);
+        TweenMoney(static_cast<float>(lottery->money));
+    } else if (val < MoneyLabeldoubleMax) {
+        lottery->money = SettleMoney(val);
+        moneyTween_.Kill();
+        if (moneyLabel) moneyLabel->text = MedalText(lottery->money);
+        SaveManager::SaveHaveMedalNum(lottery->money);
+    } else {
+        lottery->money = MoneyLabeldoubleMax;
+        moneyTween_.Kill();
+        if (moneyLabel) moneyLabel->text = MedalText(lottery->money);
+        SaveManager::SaveHaveMedalNum(lottery->money);
+    }
+}
+
+void SlotMachine::PlusMoney(double val) {
+    lottery->money = val < MoneyLabeldoubleMax ? SettleMoney(val) : MoneyLabeldoubleMax;
+    SaveManager::SaveHaveMedalNum(lottery->money);
+}
+
+void SlotMachine::TweenMoney(float val) {
+    moneyTween_.Kill();
+    auto* tweens = engine().Find<platform::TweenService>();
+    if (!tweens) {
+        tweenMoney(val);
+        return;
+    }
+    moneyTween_ = tweens->To([this] { return tweenMoneyValue; }, [this](float v) { tweenMoney(v); }, val, 0.5f)
+                      .SetEase(platform::Ease::Linear)
+                      .SetLink(gameObject())
+                      .SetDebugName("balance label");
+}
+
+void SlotMachine::tweenMoney(float value) {
+    tweenMoneyValue = value;
+    TweenMoneyUpdate();
+}
+
+void SlotMachine::TweenMoneyUpdate() {
+    if (moneyLabel) moneyLabel->text = AmountText(static_cast<double>(tweenMoneyValue));
+}
+
+void SlotMachine::SwitchDisplayMode() {
+    if (!winLabel) return;
+    SetWin(lastSetValue);
+}
+
+void SlotMachine::SetLineBetLabel(std::string_view text) {
+    if (lineBetLabel) lineBetLabel->text = std::string(text);
+}
+void SlotMachine::SetBetLabel(std::string_view text) {
+    if (betLabel) betLabel->text = std::string(text);
+}
+void SlotMachine::SetLineLabel(std::string_view text) {
+    if (lineLabel) lineLabel->text = std::string(text);
+}
+
+void SlotMachine::SetFreeSpins(int count) {
+    if (freeSpinsLabel) freeSpinsLabel->text = std::to_string(count);
+}
+
+void SlotMachine::MinusBet() {
+    lottery->SetBet(-1);
+    BetShowButton();
+}
+
+void SlotMachine::PlusBet() {
+    lottery->SetBet(1);
+    BetShowButton();
+}
+
+void SlotMachine::BetShowButton() {
+    const int i = lottery->GetBetIndex();
+    const int L = PayData::BET_STEP_NUM;
+    auto show = [](platform::GameObject* o, bool on) {
+        if (o) o->SetActive(on);
+    };
+    if (i <= 0) {
+        if (buttonActivater) buttonActivater->SetHideBetBtnMinus(true);
+        show(btnMinus, false);
+    }
+    if (i < L - 1) {
+        if (buttonActivater) buttonActivater->SetHideBetBtnPlus(false);
+        show(btnPlus, true);
+    }
+    if (i > 0) {
+        if (buttonActivater) buttonActivater->SetHideBetBtnMinus(false);
+        show(btnMinus, true);
+    }
+    if (i > L - 2) {
+        if (buttonActivater) buttonActivater->SetHideBetBtnPlus(true);
+        show(btnPlus, false);
+    }
+}
+
+void SlotMachine::OnClickAutoButton() {
+    if (isFreeSpinDuring) return;
+    if (isInput && autoSpinGameNum == 0) {
+        const bool open = AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up");
+        if (open) {
+            if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
+            if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Down");
+        } else {
+            if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(false);
+            if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Up");
+        }
+        return;
+    }
+    // Auto spin running (or input refused): stop it; the spin in progress
+    // finishes normally.
+    if (autoSpinsLabel) autoSpinsLabel->SetActive(false);
+    SetButtonSprite(AutoSpinButton, autoSpinSprite[0], true);
+    autoSpinGameNum = 0;
+}
+
+void SlotMachine::OnClickAutoOkButton(int num) {
+    for (int t = 0; t < 2; ++t) {
+        if (autoPlayMagnificate[static_cast<std::size_t>(t)] && autoPlayMagnificate[static_cast<std::size_t>(t)]->isOn()) {
+            autoSpinSpeed = static_cast<SPIN_SPEED>(t);
+        }
+    }
+    // Counts outside the selector's table (program options) are taken as
+    // given; the selector's buttons pass 0 to 4.
+    autoSpinGameNum = num >= 0 && num < static_cast<int>(autoSpinCountTable.size())
+                          ? autoSpinCountTable[static_cast<std::size_t>(num)]
+                          : 0;
+    SetAutoSpins(autoSpinGameNum);
+    if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
+    if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Down");
+    if (autoSpinsLabel && autoSpinGameNum > 0) autoSpinsLabel->SetActive(true);
+    if (autoSpinGameNum > 0) Spin();
+    engine().time().SetTimeScale(autoSpinSpeed == SPIN_SPEED::X2 ? 2.0f : 1.0f);
+}
+
+void SlotMachine::SetAutoSpins(int val) {
+    auto* label = autoSpinsLabel ? autoSpinsLabel->GetComponent<platform::Text>() : nullptr;
+    if (autoSpinGameNum == 0) {
+        SetButtonSprite(AutoSpinButton, autoSpinSprite[0], true);
+        if (autoSpinsLabel) autoSpinsLabel->SetActive(false);
+    } else {
+        SetButtonSprite(AutoSpinButton, autoSpinSprite[1], true);
+        if (label) label->text = std::to_string(val);
+    }
+}
+
+void SlotMachine::SwitchAutoSpeedToggle(int num) {
+    for (auto* t : autoPlayMagnificate) {
+        if (t) t->SetIsOnWithoutNotify(false);
+    }
+    if (num >= 0 && num < 2 && autoPlayMagnificate[static_cast<std::size_t>(num)]) {
+        autoPlayMagnificate[static_cast<std::size_t>(num)]->SetIsOnWithoutNotify(true);
+    }
+}
+
+void SlotMachine::ResetSpeed() {
+    autoSpinSpeed = SPIN_SPEED::X1;
+    engine().time().SetTimeScale(1.0f);
+}
+
+namespace {
+void SetButtonInteractable(platform::GameObject* o, bool on) {
+    if (!o) return;
+    if (auto* b = o->GetComponent<platform::Selectable>()) b->SetInteractable(on);
+}
+bool IsButtonInteractable(platform::GameObject* o) {
+    auto* b = o ? o->GetComponent<platform::Selectable>() : nullptr;
+    return b && b->interactable();
+}
+}  // namespace
+
+void SlotMachine::SetButtonSprite(platform::GameObject* button, const std::string& sprite, bool interactable) {
+    if (!button) return;
+    if (auto* img = button->GetComponent<platform::Image>()) img->SetSpriteName(sprite);
+    SetButtonInteractable(button, interactable);
+}
+
+void SlotMachine::ActivateButtons() {
+    for (auto* o : {helpShowButton, AdvertisementButton, btnTabe}) {
+        if (o && !IsButtonInteractable(o)) {
+            SetButtonInteractable(o, true);
+            if (o == AdvertisementButton && advertisementButtonText) advertisementButtonText->color = {1, 1, 1, 1};
+        }
+    }
+}
+
+void SlotMachine::DeactiveButtons() {
+    for (auto* o : {helpShowButton, AdvertisementButton, btnTabe}) {
+        if (o && IsButtonInteractable(o)) {
+            SetButtonInteractable(o, false);
+            if (o == AdvertisementButton && advertisementButtonText) advertisementButtonText->color = {0.3f, 0.3f, 0.3f, 1};
+        }
+    }
+}
+
+void SlotMachine::ActivateAutoButton() {
+    if (AutoSpinButton) AutoSpinButton->SetActive(true);
+    if (DummyAutoSpinButton) DummyAutoSpinButton->SetActive(false);
+}
+
+void SlotMachine::DeactiveAutoButton() {
+    if (AutoSpinButton) AutoSpinButton->SetActive(false);
+    if (DummyAutoSpinButton) DummyAutoSpinButton->SetActive(true);
+}
+
+void SlotMachine::PayTableController() {
+    if (isInput && autoSpinGameNum == 0) {
+        if (!SaveManager::LoadGetFreeSpinGame() && SaveManager::LoadFreeSpinGameNum() <= 0) {
+            if (!DontActivateAutoButton) {
+                ActivateButtons();
+                ActivateAutoButton();
+            }
+            return;
+        }
+        DontActivateAutoButton = true;
+    }
+    DeactiveButtons();
+    DeactiveAutoButton();
+}
+
+void SlotMachine::OnClickSkipButton() {
+    if (isAuto || lottery->nowDartsMode || SaveManager::LoadDartsScoreResult() > 0) return;
+    if (isInput || isPushSkipButton || reelwaitTime) {
+        if (!isFreeSpinDuring && autoSpinGameNum == 0) Spin();
+        return;
+    }
+    RequestSkip();
+}

@@ -1,0 +1,413 @@
+// SlotMachine: the fixed-step pass (music, stop sounds, the watch over the
+// turning reels, long tease sounds, the result delay and the hand-back,
+// keyboard), the stop sound rules, and the presentation of the result.
+#include <cmath>
+
+#include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+#include "reels/VantrelUtility.h"
+#include "rules/MoneyRules.h"
+#include "rules/PayData.h"
+#include "rules/SYMBOL_TYPE.h"
+
+void SlotMachine::FixedUpdate() {
+    if (!lottery || items.size() != 35) return;
+    // 1.
+    PayTableController();
+    // 2. Music.
+    if (!PlayFreeBGM && lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE)) {
+        StopSound(NormalGameBGM);
+        Play(FreeSpinBGM);
+        PlayFreeBGM = true;
+        PlayNormalBGM = false;
+    } else if (!PlayNormalBGM && lottery->NowSpinState == static_cast<int>(SPIN_STATE::NORMAL)) {
+        if (NormalGameBGM) NormalGameBGM->clipName = nomalBgmAudioClip;
+        StopSound(FreeSpinBGM);
+        Play(NormalGameBGM);
+        PlayNormalBGM = true;
+        PlayFreeBGM = false;
+    }
+    // 3.
+    for (int r = 0; r < kReels; ++r) ReelStopSoundPlayer(static_cast<LINE_NUMBER>(r));
+
+    if (DoRotating) {
+        // 4.1
+        if (autoSpinGameNum > 0) ActivateAutoButton(); else DeactiveAutoButton();
+        // 4.2
+        for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = items[static_cast<std::size_t>(7 * r)]->startAori;
+        // 4.3
+        if (ReelStopped(0)) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (DartsYokokuObj[i]) DartsYokokuObj[i]->SetActive(false);
+                if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
+            }
+        }
+        // 4.4
+        bool allStopped = true;
+        bool allStarted = true;
+        for (int r = 0; r < kReels; ++r) {
+            allStopped = allStopped && ReelStopped(r);
+            allStarted = allStarted && DoRotatingReel[static_cast<std::size_t>(r)];
+        }
+        if (allStopped) {
+            DoRotating = false;
+            AllRotating = false;
+            DoRotatingReel.fill(false);
+        } else if (allStarted) {
+            AllRotating = true;
+        }
+        // 4.5 Scatter anticipation.
+        const bool scatterTease = aoriPattern >= 1 && aoriPattern <= 5 ? true : aoriPattern == 28;
+        bool anyTrigger = false;
+        for (bool t : aoriTriggerReelStoped) anyTrigger = anyTrigger || t;
+        if (lottery->totalScatter >= 2 && scatterTease && anyTrigger) {
+            for (int row = 0; row < 3; ++row) {
+                for (int r = 0; r < kReels; ++r) {
+                    if (!ReelStopped(r)) continue;
+                    Tile* cell = lineList[static_cast<std::size_t>(r)]->items[static_cast<std::size_t>(row + 2)];
+                    if (cell->_type != ToInt(SYMBOL_TYPE::FREE_SPIN)) continue;
+                    cell->ShowAoriAnime(1.5f);
+                    if (!DoRotating) {
+                        cell->UnSetAnime();
+                        if (lottery->totalScatter >= 3) cell->ShowAoriAnime(1.5f);
+                    }
+                }
+            }
+        }
+        // 4.6
+        if (routine_ZgrEffect) StopRoutine(routine_ZgrEffect);
+        // 4.7
+        NyuushoEffectPlayPermit = true;
+        EnshutuStartDelayCount = 0;
+        // 4.8
+        LongTeaseSounds();
+    } else {
+        // 5.1
+        if (lottery->totalScatter >= 3 || lottery->totalFreeSpins > 0) {
+            DeactiveAutoButton();
+        } else if (autoSpinGameNum != 0) {
+            ActivateAutoButton();
+        }
+        // 5.2
+        if (StartLongAori) StopLongTeaseSounds();
+        // 5.3 Result delay, counted in fixed steps.
+        if (NyuushoEffectPlayPermit) {
+            if (EnshutuStartDelayCount > NormalRotTime * static_cast<float>(EnshutuStartDelayKomaCount)) {
+                NyuushoEffectPlayPermit = false;
+                ProductFncCallOnce = false;
+            }
+            EnshutuStartDelayCount += static_cast<float>(engine().time().fixedDeltaTime());
+        }
+        // 5.4 Hand-back once the wild display has settled (no display: settled).
+        if (!ProductFncCallOnce) {
+            isInput = true;
+            SetButtonSprite(spinButton, pushSpinSprite[2], true);
+            if (btnStop) btnStop->SetActive(false);
+            SetButtonSprite(btnStop, pushSpinSprite[0], true);
+            Product(0, 2);
+            if (lottery->totalFreeSpins == 0 && lottery->totalScatter <= 2) SaveManager::SaveIgnoreInput(0);
+            ProductFncCallOnce = true;
+        }
+    }
+    // 6. Keys.
+    auto& input = engine().input();
+    if (input.KeyDown(platform::Key::Escape)) engine().Quit();
+    if (input.KeyDown(platform::Key::Enter) && isInput && !isAuto) Spin();
+    // 8. and 9.
+    CurcNormalSpeed();
+}
+
+void SlotMachine::LongTeaseSounds() {
+    bool tease = aoriPattern == 22;
+    for (int r = 0; r < kReels; ++r) tease = tease || items[static_cast<std::size_t>(7 * r)]->startAori;
+    if (!tease) return;
+    if (!StartLongAori) {
+        switch (aoriPattern) {
+            case 6:
+            case 23:
+                if (NormalGameBGM) NormalGameBGM->volume *= 0.5f;
+                for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
+                                FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
+                    Play(s);
+                }
+                break;
+            case 3:
+            case 4:
+            case 26:
+            case 27:
+            case 28: Play(AoriSound); break;
+            case 22: Play(ReverseStartSound); break;
+            case 24:
+            case 25: Play(Normal4thSlowAoriSound); break;
+            default: break;
+        }
+        StartLongAori = true;
+        return;
+    }
+    if (StartLongAoriLoopSound) return;
+    if (aoriPattern == 25 && items[28]->startAori) {
+        StopSound(Normal4thSlowAoriSound);
+        Play(Normal5thSlowAoriSound);
+        StartLongAoriLoopSound = true;
+    } else if (aoriPattern == 22 && !(ReverseStartSound && ReverseStartSound->isPlaying())) {
+        Play(ReverseLoopSound);
+        Play(ReverseAlertSound);
+        StartLongAoriLoopSound = true;
+    } else if (aoriPattern == 27 && items[28]->startAori && !isPushSkipButton) {
+        Play(AoriSound);
+        StartLongAoriLoopSound = true;
+    }
+}
+
+void SlotMachine::StopLongTeaseSounds() {
+    switch (aoriPattern) {
+        case 6:
+        case 23:
+            for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
+                            FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
+                StopSound(s);
+            }
+            if (NormalGameBGM) NormalGameBGM->volume *= 2.0f;
+            break;
+        case 22:
+            StopSound(ReverseStartSound);
+            StopSound(ReverseLoopSound);
+            StopSound(ReverseAlertSound);
+            break;
+        case 3:
+        case 4:
+        case 26:
+        case 27:
+        case 28: StopSound(AoriSound); break;
+        case 24:
+        case 25:
+            StopSound(Normal4thSlowAoriSound);
+            StopSound(Normal5thSlowAoriSound);
+            break;
+        default: break;
+    }
+    StartLongAori = false;
+    StartLongAoriLoopSound = false;
+}
+
+bool SlotMachine::AnyWinCountAtLeast(int n) const {
+    for (int c : {lottery->WinCount_BULL, lottery->WinCount_COCKTAIL, lottery->WinCount_DARTS,
+                  lottery->WinCount_DARTS_BOARD, lottery->WinCount_SHIRT}) {
+        if (c >= n) return true;
+    }
+    return false;
+}
+
+void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
+    const int reel = static_cast<int>(line);
+    const auto ru = static_cast<std::size_t>(reel);
+    if (!items[static_cast<std::size_t>(7 * reel)]->startBackSpin) {
+        running_ReelStopSounds[ru] = false;
+        return;
+    }
+    if (running_ReelStopSounds[ru]) return;
+    running_ReelStopSounds[ru] = true;
+    const bool dartsNotice = aoriPattern >= 7 && aoriPattern <= 21;
+    // 1.
+    if (aoriPattern == 22) {
+        Play(NormalSlowStopSound);
+        return;
+    }
+    // 2. The slow stop sound for a big run on the fourth or fifth reel.
+    if (aoriPattern >= 24 && aoriPattern <= 27) {
+        if (reel == 4 && AnyWinCountAtLeast(5)) {
+            Play(NormalSlowStopSound);
+            return;
+        }
+        if (reel == 3) {
+            StopSound(AoriSound);
+            if (AnyWinCountAtLeast(4)) {
+                Play(NormalSlowStopSound);
+                return;
+            }
+        }
+    }
+    bool held = false;
+    bool wild = false;
+    bool scatter = false;
+    for (std::size_t row = 0; row < 3; ++row) {
+        held = held || (*lottery->OldWildZgrHoldState)[row][ru] == static_cast<int>(WILD_STATE::HOLD);
+        wild = wild || lottery->winJudgeZgr[row][ru] == ToInt(SYMBOL_TYPE::WILD);
+        scatter = scatter || lottery->winJudgeZgr[row][ru] == ToInt(SYMBOL_TYPE::FREE_SPIN);
+    }
+    // 3., 4., 5.
+    if (held) return;
+    if (wild) {
+        if (!dartsNotice) Play(StopWildZgrAudioSource);
+        return;
+    }
+    if ((aoriPattern == 6 || aoriPattern == 23) && reel != 0) {
+        Play(FreeSlowStopSound);
+        return;
+    }
+    // 6. Scatter sounds rise only for scatters on reels 1, 3 and 5 in order.
+    if (scatter) {
+        int sounded = 0;
+        for (std::size_t r : {0u, 2u, 4u}) {
+            if (r != ru && running_ReelStopSounds[r]) ++sounded;
+        }
+        if (sounded == 0) {
+            if (!MultiStopSound && dartsNotice) {
+                Play(stopAudioSource);
+            } else {
+                Play(StopFreeSpinAudioSource[FreeSpinStopCount < 2 ? FreeSpinStopCount : 2]);
+            }
+            ++FreeSpinStopCount;
+        } else if (FreeSpinStopCount == 1) {
+            if (sounded == 1) {
+                Play(StopFreeSpinAudioSource[1]);
+                ++FreeSpinStopCount;
+            } else {
+                Play(stopAudioSource);
+            }
+        } else if (FreeSpinStopCount == 2) {
+            if (sounded == 2) Play(StopFreeSpinAudioSource[2]);
+        } else if (FreeSpinStopCount == 0) {
+            Play(stopAudioSource);
+        }
+        if (FreeSpinStopCount > 2) FreeSpinStopCount = 2;
+        return;
+    }
+    // 7.
+    Play(stopAudioSource);
+}
+
+void SlotMachine::Product(int baseX, int baseY) {
+    SaveManager::DeletFreeSpinGameSpinNow();
+    NyuushoEffectCount = static_cast<int>(lottery->bingoList.size());
+    delaySceneMoveTime = zgrEffectTime[2] * static_cast<float>(NyuushoEffectCount);
+    if (lottery->BonusScore > 0) {
+        GetBonus = true;
+        ++NyuushoEffectCount;
+        delaySceneMoveTime += zgrEffectTime[0];
+    } else {
+        GetBonus = false;
+    }
+    if (lottery->totalScatter >= 3) {
+        GetFreespin = true;
+        ++NyuushoEffectCount;
+        delaySceneMoveTime += zgrEffectTime[1];
+    } else {
+        GetFreespin = false;
+    }
+    ShowGetMedals();
+    if (NyuushoEffectCount > 0) {
+        InProduct = true;
+        isHighlight = true;
+        running_ZgrEffect = true;
+        routine_ZgrEffect = StartRoutine(ZgrEffectAction(zgrEffectTime, NyuushoEffectCount + 1, baseX, baseY), "win effects");
+    }
+    // Scene changes wait for the darts mode and bonus scenes and their loader.
+    const bool noDarts = !lottery->nowDartsMode && SaveManager::LoadDartsScoreResult() == 0;
+    if (noDarts && (autoSpinGameNum > 0 || lottery->totalScatter >= 3)) {
+        const bool award = SaveManager::LoadGetFreeSpinGame();
+        if (!award && autoSpinGameNum > 0 && lottery->totalScore == 0) {
+            StartRoutine(Vantrel::Utility::DelayAction(0.75f, [this] { Spin(); }), "next auto spin");
+        } else if (award && lottery->totalFreeSpins > 0) {
+            StartRoutine(Vantrel::Utility::DelayAction(static_cast<float>(NyuushoEffectCount + 1) * 0.3f + 2.2f,
+                                                       [this] { Spin(); }),
+                         "next free spin");
+        }
+    }
+    if (autoSpinGameNum <= 0) ResetSpeed();
+}
+
+void SlotMachine::ShowGetMedals() {
+    const double win = static_cast<double>(lottery->bet * static_cast<float>(lottery->totalScore));
+    if (!isFreeSpinDuring) {
+        SetWin(win);
+        SetMoney(lottery->money);
+    } else {
+        SetWin(SaveManager::LoadFreeSpinDuringGetMedalSum());
+    }
+}
+
+void SlotMachine::SetWin(double val) {
+    lastSetValue = val;
+    if (!winLabel) return;
+    if (val >= static_cast<double>(WinLabelMax)) {
+        if (DisplayMode() == LotteryDisplayModeLink::KEM) winLabel->text = "999999999.99";
+        if (DisplayMode() == LotteryDisplayModeLink::CREDIT) winLabel->text = "99999999999";
+        return;
+    }
+    winLabel->text = AmountText(val);
+}
+
+void SlotMachine::ClearHighlight() {
+    isHighlight = false;
+    highlightCounter = 0;
+}
+
+void SlotMachine::DisplayHighlight(int baseX, int baseY) {
+    const auto& bingo = lottery->bingoList;
+    if (!isHighlight || bingo.empty()) return;
+    const std::size_t i = static_cast<std::size_t>(highlightCounter) % bingo.size();
+    const int line = bingo[i];
+    const int n = lottery->countList[i];
+    for (int r = 0; r < 5 && r < n; ++r) {
+        const int slot = baseY + PayData::lineTable[line][r];
+        Tile* cell = lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(slot)];
+        cell->setPlayNyuushoAnimation();
+        cell->ShowAnime(1.7f);
+    }
+    ++highlightCounter;
+}
+
+void SlotMachine::BonusHighlight(int baseX, int baseY) {
+    if (!GetBonus) return;
+    for (int row = 0; row < 3; ++row) {
+        for (int r = 0; r < 5; ++r) {
+            if (lottery->winJudgeZgr[static_cast<std::size_t>(row)][static_cast<std::size_t>(r)] != ToInt(SYMBOL_TYPE::BONUS)) continue;
+            lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(baseY + row)]->ShowAnime(1.5f);
+        }
+    }
+}
+
+void SlotMachine::FreespinHighlight(int baseX, int baseY) {
+    if (lottery->totalScatter < 3) return;
+    for (int row = 0; row < 3; ++row) {
+        for (int r = 0; r < 5; ++r) {
+            if (lottery->winJudgeZgr[static_cast<std::size_t>(row)][static_cast<std::size_t>(r)] != ToInt(SYMBOL_TYPE::FREE_SPIN)) continue;
+            lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(baseY + row)]->ShowAnime(1.5f);
+        }
+    }
+}
+
+platform::Routine SlotMachine::ZgrEffectAction(std::array<float, 3> dTime, int count, int baseX, int baseY) {
+    (void)dTime;
+    // The steps follow each other at once: every winning cell starts its
+    // animation together and the last step clears the highlight.
+    for (; count >= 1; --count) {
+        if (count <= 1) {
+            ClearHighlight();
+        } else if (GetBonus) {
+            BonusHighlight(baseX, baseY);
+            GetBonus = false;
+        } else if (GetFreespin) {
+            FreespinHighlight(baseX, baseY);
+            GetFreespin = false;
+        } else {
+            DisplayHighlight(0, 2);
+        }
+        if (DoRotating) break;
+    }
+    co_await platform::NextFrame{};
+}
+
+void SlotMachine::CurcNormalSpeed() {
+    if (NormalRotTime < 0) NormalRotTime = 0;
+    if (AoriRotTime < 0) AoriRotTime = 0;
+    if (debugReelStopKomaCount < -10) debugReelStopKomaCount = -10;
+    if (EnshutuStartDelayKomaCount < 0) EnshutuStartDelayKomaCount = 0;
+    char buf[32];
+    if (NormalSpeedLabel) { std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(NormalRotTime)); NormalSpeedLabel->text = buf; }
+    if (AoriSpeedLabel) { std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(AoriRotTime)); AoriSpeedLabel->text = buf; }
+    if (ReelStopKomaCountLabel) ReelStopKomaCountLabel->text = std::to_string(debugReelStopKomaCount + 10);
+    if (ReelEffectStartCountLabel) ReelEffectStartCountLabel->text = std::to_string(EnshutuStartDelayKomaCount);
+}

@@ -1,0 +1,116 @@
+// SlotMachine: the rotation driver. Each reel runs one routine that moves
+// its column one cell per step and waits the step time between steps; a
+// tease trigger switches it to a fast, middle or slow tease that ends with
+// its own stop motion. All waits are game time, so x2 speed halves them.
+#include "controller/SlotMachine.h"
+#include "platform/Engine.h"
+
+void SlotMachine::TeaseStep(int reel, StepKind kind) {
+    const auto ru = static_cast<std::size_t>(reel);
+    auto& rest = restCroutineInterval[ru];
+    switch (kind) {
+        case StepKind::Middle: Roll(reel, MoveType::MIDDLESPEED, MiddleAoriRotTime, rest == 5); break;
+        case StepKind::Slow: Roll(reel, MoveType::LOWSPEED, SlowAoriRotTime, rest == 5); break;
+        case StepKind::Fast:
+            if (isRoutineRestInterval[ru] && rest > SkipComaNum[ru]) {
+                rest = SkipComaNum[ru];
+                lottery->CutInExpantion = false;
+            }
+            isRoutineRestInterval[ru] = false;
+            // A long fast tease first runs on at the normal motion; its last
+            // 85 steps use the fast one.
+            if (rest > 85) {
+                Roll(reel, MoveType::NORMAL, NormalRotTime, false);
+            } else {
+                Roll(reel, MoveType::HIGHSPEED, AoriRotTime, rest == 5);
+            }
+            break;
+        case StepKind::Normal: break;
+    }
+    --rest;
+}
+
+void SlotMachine::TeaseFinalStep(int reel, StepKind kind) {
+    switch (kind) {
+        case StepKind::Middle: Roll(reel, MoveType::LOWSPEED_AORIREELSTOP, MiddleAoriRotTime, false); break;
+        case StepKind::Slow: Roll(reel, MoveType::LOWSPEED_AORIREELSTOP, SlowAoriRotTime, false); break;
+        case StepKind::Fast: Roll(reel, MoveType::AORIREELSTOP, AoriRotTime, false); break;
+        case StepKind::Normal: break;
+    }
+    --restCroutineInterval[static_cast<std::size_t>(reel)];
+}
+
+platform::Routine SlotMachine::ReelRotate(float dTime, int count, StepKind kind, float waitTime, int ReelNumber) {
+    const auto ru = static_cast<std::size_t>(ReelNumber);
+    if (waitTime != 0) co_await platform::WaitForSeconds(waitTime);
+    DoRotatingReel[ru] = true;
+    if (ReelNumber == 4) {
+        if (btnStop) btnStop->SetActive(true);
+        reelwaitTime = false;
+    }
+    for (;;) {
+        // 3. The step, with the notice hooks at fixed remaining counts.
+        if (count >= 2) {
+            if (kind == StepKind::Normal) {
+                NormalStep(ReelNumber);
+            } else {
+                TeaseStep(ReelNumber, kind);
+            }
+            if (count == 5) QuitWakuEffect = true;
+            if (count == 6 && ReelNumber != 0 && lottery->DartsYokokuResult != 0) {
+                const int row = lottery->DartsYokokuResult;
+                if (row > 0 && row < 16) {
+                    const bool on = playDartsObjActivatePattern[row][ReelNumber - 1];
+                    if (auto* o = DartsYokokuObj[ru - 1]) o->SetActive(on);
+                    if (auto* o = DartsYokokuEffect[ru - 1]) o->SetActive(on);
+                }
+                DartsYokokuWildForceExpantion = true;
+            }
+        } else if (kind == StepKind::Normal) {
+            NormalFinalStep(ReelNumber);
+        } else {
+            TeaseFinalStep(ReelNumber, kind);
+        }
+        // 4.
+        if (--count < 1) co_return;
+        co_await platform::WaitForSeconds(dTime);
+        // 5. No skip while a slow tease runs.
+        if (GetStartAoriReel()) SetButtonSprite(btnStop, pushSpinSprite[1], false);
+        // 6. Skip.
+        if (isSpinSkipReel[ru] && count > 5 && !GetStartAoriReel()) {
+            count = 5;
+            lottery->CutInExpantion = false;
+        }
+        isSpinSkipReel[ru] = false;
+        // 7.
+        if ((aoriPattern == 24 || aoriPattern == 26) && ReelStopped(3) && count >= 8) count = 7;
+        // 8. A tease takes the reel over once its trigger has fired.
+        if (aoriTriggerReelStoped[ru] && aoriPattern != 0) {
+            const bool slowTease = aoriPattern == 6 || aoriPattern == 23 || aoriPattern == 24 || aoriPattern == 25;
+            const int slowIndex = SlowAoriPattern[ru] >= 0 && SlowAoriPattern[ru] < 10 ? SlowAoriPattern[ru] : 0;
+            if (slowTease) {
+                if (AoriInitial[ru]) {
+                    restCroutineInterval[ru] = WildZgrAori[slowIndex];
+                    AoriInitial[ru] = false;
+                }
+                count = restCroutineInterval[ru];
+                if (WildZgrAori[slowIndex] - count < 5) {
+                    kind = StepKind::Middle;
+                    dTime = MiddleAoriRotTime;
+                } else {
+                    kind = StepKind::Slow;
+                    dTime = SlowAoriRotTime;
+                }
+            } else {
+                if (AoriInitial[ru]) {
+                    restCroutineInterval[ru] = aoriRollInterval[aoriPattern][ReelNumber] +
+                                               RotStartAdjustCount[aoriPattern][ReelNumber];
+                    AoriInitial[ru] = false;
+                }
+                count = restCroutineInterval[ru];
+                kind = StepKind::Fast;
+                dTime = AoriRotTime;
+            }
+        }
+    }
+}

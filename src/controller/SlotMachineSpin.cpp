@@ -1,0 +1,213 @@
+// SlotMachine: from a spin request to five turning reels, and the step of a
+// normally turning reel with the tease triggers it watches.
+#include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+
+void SlotMachine::DoSpin() {
+    if (isAuto || lottery->nowDartsMode || SaveManager::LoadDartsScoreResult() > 0) return;
+    if (isInput || isPushSkipButton || reelwaitTime) {
+        Spin();
+        return;
+    }
+    RequestSkip();
+}
+
+void SlotMachine::RequestSkip() {
+    isSpinSkipReel.fill(true);
+    isRestInterval.fill(true);
+    isRoutineRestInterval.fill(true);
+    SetButtonSprite(btnStop, pushSpinSprite[1], false);
+    isPushSkipButton = true;
+}
+
+void SlotMachine::Spin() {
+    if (SaveManager::LoadGetFreeSpinGame() || !isInput) return;
+    if (!isFreeSpinDuring) {
+        while (lottery->money < static_cast<double>(lottery->totalBet)) {
+            if (lottery->GetBetIndex() == 0) {
+                ShowNotEnoughMedal(true);
+                if (autoSpinsLabel) autoSpinsLabel->SetActive(false);
+                SetButtonSprite(AutoSpinButton, autoSpinSprite[0], true);
+                autoSpinGameNum = 0;
+                return;
+            }
+            MinusBet();
+        }
+    }
+    Play(startAudioSource);
+    ClearAnime();
+    DoRoll();
+    if (autoSpinGameNum >= 1) {
+        --autoSpinGameNum;
+        SetAutoSpins(autoSpinGameNum);
+    }
+}
+
+void SlotMachine::ClearAnime() {
+    ClearHighlight();
+    for (Tile* t : items) t->UnSetAnime();
+}
+
+void SlotMachine::DoRoll() {
+    // 1. The whole outcome is decided and saved here.
+    lottery->RollStartLot();
+    // 2. Close the auto spin count selector if it is open.
+    if (AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up")) {
+        if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
+        AutoSpinAnimator->SetTrigger("Down");
+    }
+    // 3.
+    if (!isFreeSpinDuring) {
+        SetWin(0);
+        SaveManager::DeletFreeSpinDuringGetPaySum();
+        SaveManager::DeletFreeSpinDuringGetMedalSum();
+        OnClickHideHelpButton();
+    }
+    // 4.
+    isPushSkipButton = false;
+    reelwaitTime = true;
+    SetButtonSprite(spinButton, pushSpinSprite[3], false);
+    // 6.
+    isSpinSkipReel.fill(false);
+    isRestInterval.fill(false);
+    isRoutineRestInterval.fill(false);
+    // 7. Free spins in hand end auto spin.
+    if (lottery->totalFreeSpins > 0) autoSpinGameNum = 0;
+    // 8.
+    for (int r = 0; r < kReels; ++r) lineList[static_cast<std::size_t>(r)]->SetResultPos(lottery->reelStopPos[static_cast<std::size_t>(r)]);
+    // 9.
+    if (!ActivateAoriKyosei) {
+        aoriPattern = lottery->reelAoriPattern;
+        for (std::size_t r = 0; r < kReels; ++r) SlowAoriPattern[r] = lottery->SlowAoriKomaResult[r];
+    }
+    if (aoriPattern < 0 || aoriPattern >= kPatterns) aoriPattern = 0;
+    // 10.
+    InProduct = false;
+    isInput = false;
+    SaveManager::SaveIgnoreInput(1);
+    // 11.
+    DoRotating = true;
+    FreeSpinStopCount = 0;
+    isWildExpantionAnimeInit = true;
+    // 12.
+    for (Tile* t : items) {
+        t->stopMotion = false;
+        t->resetPlayNyuushoAnimation();
+    }
+    // 13.
+    PlayedHeartEfSound = false;
+    QuitWakuEffect = false;
+    DartsYokokuWildForceExpantion = false;
+    PlayDartsYokokuCutIn = true;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (DartsYokokuObj[i]) DartsYokokuObj[i]->SetActive(false);
+        if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
+    }
+    // 14. One routine per reel.
+    stepLog.clear();
+    const int cutIn = lottery->CutInPattern >= 0 && lottery->CutInPattern < 3 ? lottery->CutInPattern : 0;
+    const int startRow = ReelRotateStartPattern == 0 ? 0 : 1;
+    for (int r = 0; r < kReels; ++r) {
+        const auto ru = static_cast<std::size_t>(r);
+        restCroutineInterval[ru] = 0;
+        aoriTriggerReelStoped[ru] = false;
+        DoRotatingReel[ru] = false;
+        AoriInitial[ru] = true;
+        restInterval_[ru] = rollInterval[aoriPattern][r] + CutinInterval[cutIn][r] + debugReelStopKomaCount +
+                            RotStartAdjustCount[aoriPattern][r];
+        StopRoutine(reelRoutines_[ru]);
+        reelRoutines_[ru] = StartRoutine(
+            ReelRotate(NormalRotTime, restInterval_[ru], StepKind::Normal, RotStartWaitTime[startRow][r], r),
+            "reel " + std::to_string(r + 1));
+    }
+}
+
+bool SlotMachine::ReelStopped(int reel) const { return items[static_cast<std::size_t>(7 * reel)]->stopMotion; }
+
+bool SlotMachine::AnyReelInTease() const {
+    for (int r = 0; r < kReels; ++r) {
+        if (items[static_cast<std::size_t>(7 * r)]->startAori) return true;
+    }
+    return false;
+}
+
+bool SlotMachine::GetStartAoriReel() const {
+    const bool slowPattern = aoriPattern == 6 || aoriPattern == 23 || aoriPattern == 24 || aoriPattern == 25;
+    return slowPattern && AnyReelInTease();
+}
+
+void SlotMachine::Roll(int reel, MoveType move, float velocity, bool prepare) {
+    if (recordSteps) stepLog.push_back({reel, engine().routines().Now(), move});
+    lineList[static_cast<std::size_t>(reel)]->RollCells(move, velocity, prepare);
+}
+
+void SlotMachine::TeaseTriggers(int reel) {
+    auto level = [&](AORI_LEVEL l) { ReelAoriLevel = static_cast<int>(l); };
+    auto& rest = restInterval_[static_cast<std::size_t>(reel)];
+    switch (aoriPattern) {
+        case 1:
+            if (ReelStopped(1)) { Trigger(2); Trigger(3); Trigger(4); level(AORI_LEVEL::LOW); }
+            break;
+        case 2:
+            if (ReelStopped(2)) { Trigger(3); Trigger(4); level(AORI_LEVEL::LOW); }
+            break;
+        case 3:
+            if (ReelStopped(3)) { Trigger(4); level(AORI_LEVEL::LOW); }
+            break;
+        case 4:
+            if (ReelStopped(3)) { Trigger(2); level(AORI_LEVEL::LOW); }
+            break;
+        case 5:
+            if (ReelStopped(1)) { Trigger(2); Trigger(3); level(AORI_LEVEL::LOW); }
+            break;
+        case 6:
+            if (ReelStopped(0)) { Trigger(1); level(AORI_LEVEL::LOW); }
+            if (ReelStopped(1)) { Trigger(2); level(AORI_LEVEL::MIDDLE); }
+            if (ReelStopped(2)) { Trigger(3); level(AORI_LEVEL::HIGH); }
+            if (ReelStopped(3)) { Trigger(4); level(AORI_LEVEL::EXTREME); }
+            break;
+        case 23:
+            if (ReelStopped(0)) { Trigger(1); Trigger(2); Trigger(3); Trigger(4); level(AORI_LEVEL::HIGH); }
+            break;
+        case 24:
+        case 26:
+            if (ReelStopped(2)) { Trigger(3); level(AORI_LEVEL::LOW); }
+            if (ReelStopped(3) && rest >= 8) rest = 7;
+            break;
+        case 25:
+        case 27:
+            if (ReelStopped(2)) { Trigger(3); level(AORI_LEVEL::LOW); }
+            if (ReelStopped(3)) { Trigger(4); level(AORI_LEVEL::HIGH); }
+            break;
+        case 28:
+            if (ReelStopped(1) && ReelStopped(3)) { Trigger(0); Trigger(2); Trigger(4); level(AORI_LEVEL::HIGH); }
+            break;
+        default: break;
+    }
+}
+
+void SlotMachine::NormalStep(int reel) {
+    const auto ru = static_cast<std::size_t>(reel);
+    auto& rest = restInterval_[ru];
+    // 1. Skip: cut the remaining steps to the skip count, unless a slow tease
+    //    is running (it may not be hurried).
+    if (isRestInterval[ru] && rest > SkipComaNum[ru]) {
+        if (!GetStartAoriReel()) {
+            rest = SkipComaNum[ru];
+            lottery->CutInExpantion = false;
+            PlayDartsYokokuCutIn = false;
+        }
+    }
+    isRestInterval[ru] = false;
+    // 2. Tease triggers.
+    TeaseTriggers(reel);
+    // 3. One step; the fifth-last prepares the stop.
+    Roll(reel, MoveType::NORMAL, NormalRotTime, rest == 5);
+    --rest;
+}
+
+void SlotMachine::NormalFinalStep(int reel) {
+    Roll(reel, MoveType::REVERSE, NormalRotTime, false);
+    --restInterval_[static_cast<std::size_t>(reel)];
+}

@@ -1,0 +1,322 @@
+// SlotMachine: tables, and what happens when the game scene starts (links,
+// rules object, labels, reel arena, resumed state).
+#include <cstdio>
+
+#include "controller/ButtonActivater.h"
+#include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "rules/PayData.h"
+#include "controller/LotteryObject.h"
+
+namespace {
+constexpr int I = SlotMachine::IGNORE_REEL;
+
+std::string Numbered(const char* prefix, int n) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%03d", prefix, n);
+    return buf;
+}
+}  // namespace
+
+// Normal steps before the stop per tease pattern and reel; IGNORE_REEL turns
+// until a tease takes the reel over.
+const int SlotMachine::rollInterval[kPatterns][kReels] = {
+    {25, 32, 39, 46, 53},     {25, 32, I, I, I},        {25, 32, 39, I, I},       {25, 32, 39, 46, I},
+    {25, 39, I, 46, 32},      {25, 39, I, I, 32},       {25, I, I, I, I},         {92, 85, 99, 106, 113},
+    {92, 99, 85, 106, 113},   {92, 99, 106, 85, 113},   {92, 99, 106, 113, 85},   {105, 87, 89, 112, 119},
+    {105, 87, 112, 89, 119},  {105, 87, 112, 119, 89},  {105, 112, 87, 89, 119},  {105, 112, 87, 119, 89},
+    {105, 112, 119, 87, 89},  {118, 87, 89, 91, 125},   {118, 87, 89, 125, 91},   {118, 125, 87, 89, 91},
+    {118, 87, 125, 89, 91},   {133, 87, 89, 91, 93},    {159, 138, 117, 96, 75},  {25, I, I, I, I},
+    {25, 32, 39, I, I},       {25, 32, 39, I, I},       {25, 32, 39, I, I},       {25, 32, 39, I, I},
+    {I, 35, I, 35, I},
+};
+
+// Total steps of a fast tease once it starts.
+const int SlotMachine::aoriRollInterval[kPatterns][kReels] = {
+    {0, 0, 0, 0, 0},   {0, 0, 85, 185, 285}, {0, 0, 0, 85, 185}, {0, 0, 0, 0, 85}, {0, 0, 85, 0, 0},
+    {0, 0, 85, 185, 0}, {0, 0, 0, 0, 0},     {0, 0, 0, 0, 0},    {0, 0, 0, 0, 0},  {0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0},   {0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},    {0, 0, 0, 0, 0},  {0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0},   {0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},    {0, 0, 0, 0, 0},  {0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0},   {0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},    {0, 0, 0, 0, 0},  {0, 0, 0, 7, 0},
+    {0, 0, 0, 7, 14},  {0, 0, 0, 85, 0},     {0, 0, 0, 85, 100}, {85, 0, 89, 0, 93},
+};
+
+#define SLOT_ADJUST_ROW {8, 6, 4, 2, 0}
+const int SlotMachine::RotStartAdjustCount[kPatterns][kReels] = {
+    SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW,
+    SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW,
+    SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW,
+    SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW,
+    SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW,
+};
+#undef SLOT_ADJUST_ROW
+
+const int SlotMachine::CutinInterval[3][kReels] = {{0, 0, 0, 0, 0}, {30, 30, 30, 30, 30}, {30, 30, 30, 30, 30}};
+const float SlotMachine::RotStartWaitTime[2][kReels] = {{0, 0, 0, 0, 0}, {0, 0.1f, 0.2f, 0.3f, 0.35f}};
+const int SlotMachine::WildZgrAori[10] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+// Which of reels 2 to 5 show a darts notice, per darts notice result.
+const bool SlotMachine::playDartsObjActivatePattern[16][4] = {
+    {false, false, false, false}, {true, false, false, false}, {false, true, false, false},
+    {false, false, true, false},  {false, false, false, true}, {true, true, false, false},
+    {true, false, true, false},   {true, false, false, true},  {false, true, true, false},
+    {false, true, false, true},   {false, false, true, true},  {true, true, true, false},
+    {true, true, false, true},    {false, true, true, true},   {true, false, true, true},
+    {true, true, true, true},
+};
+
+const std::vector<std::string>& SlotMachine::SoundSourcePaths() {
+    static const std::vector<std::string> paths{
+        "InGameSounds/StartSound",
+        "InGameSounds/StopSound",
+        "InGameSounds/NormalGameBGM",
+        "InGameSounds/FreeSpinGameBGM",
+        "InGameSounds/WildStopSound",
+        "InGameSounds/FreeSpinSound_1st",
+        "InGameSounds/FreeSpinSound_2nd",
+        "InGameSounds/FreeSpinSound_3rd",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStartSound(1)",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStartSound(2)",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStartSound(3)",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowLoopSound(1)",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowLoopSound(2)",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowLoopSound(3)",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStopSound",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/HeartEffectYokokuSound",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/ReverseStop/ReverseStopStartSound",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/ReverseStop/ReverseStopLoopSound",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/ReverseStop/ReverseStopAlertSound",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/DartsYokoku/CutInSound",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/DartsYokoku/ThrowSound",
+        "InGameSounds/TypeReelAoriSounds/FreeSpin/DartsYokoku/HitWildSound",
+        "InGameSounds/TypeReelAoriSounds/NormalRotate/LongAoriSound",
+        "InGameSounds/TypeReelAoriSounds/NormalRotate/Slow/4thReelAoriSound",
+        "InGameSounds/TypeReelAoriSounds/NormalRotate/Slow/5thReelAoriSound",
+        "InGameSounds/TypeReelAoriSounds/NormalRotate/Slow/SlowStopSound",
+    };
+    return paths;
+}
+
+namespace {
+template <class T>
+T* FindOn(platform::Engine& e, std::string_view path) {
+    platform::GameObject* o = e.FindObject(path, true);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+// A component on `path` that derives from the link type L.
+template <class L>
+L* FindLink(platform::Engine& e, std::string_view path) {
+    platform::GameObject* o = e.FindObject(path, true);
+    if (!o) return nullptr;
+    for (platform::Component* c : o->Components()) {
+        if (auto* l = dynamic_cast<L*>(c)) return l;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void SlotMachine::Start() {
+    auto& e = engine();
+    // 1. Frame rate, volumes, screen.
+    e.time().SetTargetFrameRate(60);
+    soundVolumeChange = FindLink<SoundVolumeLink>(e, "SoundVolumeChangeScripts");
+    if (soundVolumeChange) {
+        soundVolumeChange->LoadSoundBgmVolume(SaveManager::LoadBgmVolume());
+        soundVolumeChange->LoadSoundSeVolume(SaveManager::LoadSeVolume());
+    }
+    e.time().SetKeepScreenAwake(true);
+
+    // 2. Partners and sound sources.
+    aoriReelEffectBrunch = e.FindObject("AoriReelEffectController", true);
+    wildBrunch = e.FindObject("wildExpantionController", true);
+    adsManager = e.FindObject("AdsManager", true);
+    std::array<GameAudioSource**, 26> sources{&startAudioSource,
+                                              &stopAudioSource,
+                                              &NormalGameBGM,
+                                              &FreeSpinBGM,
+                                              &StopWildZgrAudioSource,
+                                              &StopFreeSpinAudioSource[0],
+                                              &StopFreeSpinAudioSource[1],
+                                              &StopFreeSpinAudioSource[2],
+                                              &FreeSlowStartSound_1,
+                                              &FreeSlowStartSound_2,
+                                              &FreeSlowStartSound_3,
+                                              &FreeSlowLoopSound_1,
+                                              &FreeSlowLoopSound_2,
+                                              &FreeSlowLoopSound_3,
+                                              &FreeSlowStopSound,
+                                              &HeartEffectSound,
+                                              &ReverseStartSound,
+                                              &ReverseLoopSound,
+                                              &ReverseAlertSound,
+                                              &DartsYokokuCutInSound,
+                                              &DartsYokokuThrowSound,
+                                              &DartsYokokuHitWildSound,
+                                              &AoriSound,
+                                              &Normal4thSlowAoriSound,
+                                              &Normal5thSlowAoriSound,
+                                              &NormalSlowStopSound};
+    for (std::size_t i = 0; i < sources.size(); ++i) *sources[i] = FindOn<GameAudioSource>(e, SoundSourcePaths()[i]);
+    autoSpinGameNum = 0;
+    freeSpinsObject = e.FindObject("Canvas_Game_UI/Bot/FreeSpins", true);
+    freeSpinsEfObject = e.FindObject("Canvas_Result_UI/ef_FREESPIN", true);
+
+    // Scene objects by name.
+    auto obj = [&](std::string_view path) { return e.FindObject(path, true); };
+    auto text = [&](std::string_view path) { return FindOn<platform::Text>(e, path); };
+    moneyLabel = text("MoneyLabel");
+    lineBetLabel = text("LineBetLabel");
+    betLabel = text("BetLabel");
+    winLabel = text("WinLabel");
+    freeSpinsLabel = text("FreeSpinsLabel");
+    lineLabel = text("LineLabel");
+    btnStop = obj("btnStop");
+    spinButton = obj("SpinButton");
+    btnMinus = obj("btnMinus");
+    btnPlus = obj("btnPlus");
+    AutoSpinButton = obj("AutoSpinButton");
+    DummyAutoSpinButton = obj("DummyAutoSpinButton");
+    autoSpinsLabel = obj("AutoSpinsLabel");
+    AutoSpinNumSelect = obj("AutoSpinNumSelect");
+    AutoSpinAnimator = AutoSpinNumSelect ? AutoSpinNumSelect->GetComponent<platform::Animator>() : nullptr;
+    autoPlaceSkipButton = obj("AutoPlaceSkipButton");
+    spinSkipButton = obj("SpinSkipButton");
+    helpShowButton = obj("HelpShowButton");
+    helpHideButton = obj("HelpHideButton");
+    helpModeObj = obj("HelpMode");
+    AdvertisementButton = obj("AdvertisementButton");
+    advertisementButtonText = text("AdvertisementButton/Text");
+    btnTabe = obj("PayTableButton");
+    notEnoughMedal = obj("NotEnoughMedal");
+    notEnoughMedaTextl = text("NotEnoughMedal/Text");
+    backHome = obj("BackHome");
+    backHomeText = text("BackHome/Text");
+    DebugPanel = obj("DebugPanel");
+    autoPlayMagnificate[0] = FindOn<platform::Toggle>(e, "SpeedX1Toggle");
+    autoPlayMagnificate[1] = FindOn<platform::Toggle>(e, "SpeedX2Toggle");
+    for (int r = 0; r < 4; ++r) {
+        DartsYokokuObj[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuObj", r + 2));
+        DartsYokokuEffect[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuEffect", r + 2));
+    }
+    if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
+
+    // 3. Hidden at start.
+    for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "evaluation",
+                             "evaluationThanks", "evaluationOkButton", "GetMedalEffect_Reward"}) {
+        if (platform::GameObject* o = obj(name)) o->SetActive(false);
+    }
+    if (freeSpinsEfObject) freeSpinsEfObject->SetActive(false);
+    if (notEnoughMedal) notEnoughMedal->SetActive(false);
+    if (backHome) backHome->SetActive(false);
+    SetButtonSprite(btnStop, pushSpinSprite[0], true);
+    if (btnStop) btnStop->SetActive(false);
+
+    // 4. Partners of the presentation and the rules object.
+    sceneLoader = obj("GameLoadComponent");
+    coinDrop = obj("CoinDropMotion");
+    payLine = obj("PayLine");
+    totalScoreDigit = obj("TotalScore");
+    buttonActivater = GetComponent<ButtonActivater>();
+    if (auto* holder = FindOn<LotteryObject>(e, "LotteryObject")) lottery = holder->lottery.get();
+    if (!lottery) {
+        throw std::logic_error(
+            "SlotMachine: no rules object; add a LotteryObject component to the scene object \"LotteryObject\"");
+    }
+    kemcreditSwitch = FindLink<LotteryDisplayModeLink>(e, "Kem_Credit_SwitchButton");
+    lottery->slotMachine = this;
+    lottery->betLabels = this;
+    lottery->kemcreditSwitch = kemcreditSwitch;
+    if (auto* wild = wildBrunch ? FindLink<LotteryWildDisplayLink>(e, "wildExpantionController") : nullptr) {
+        lottery->wildBrunch = wild;
+    }
+
+    // 5. Rules from the save store.
+    lottery->LotteryInitialize();
+    // 6.
+    running_ZgrEffect = true;
+
+    // 9. Labels and arena.
+    InitLabels();
+    InitArena();
+    // 10.
+    isInput = true;
+    DoRotating = false;
+    // 11. Resume an interrupted series (the series itself is driven elsewhere).
+    FreeSpinInit();
+    // 12.
+    for (int r = 0; r < kReels; ++r) {
+        for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) items[static_cast<std::size_t>(7 * r + i)]->thisLineNum = r;
+    }
+    // 13.
+    NyuushoEffectPlayPermit = ProductFncCallOnce = StartLongAori = StartLongAoriLoopSound = false;
+    GetBonus = GetFreespin = false;
+    NyuushoEffectCount = 0;
+    delaySceneMoveTime = 0;
+    // 14., 15.
+    BetShowButton();
+    SwitchAutoSpeedToggle(0);
+    autoSpinSpeed = SPIN_SPEED::X1;
+}
+
+void SlotMachine::InitLabels() {
+    SetFreeSpins(0);
+    autoSpinGameNum = 0;
+    SetAutoSpins(0);
+    if (freeSpinsObject) freeSpinsObject->SetActive(false);
+    lottery->SetBet(0);
+    SetMoney(SaveManager::LoadHaveMedalNum());
+    SetWin(0);
+}
+
+void SlotMachine::InitArena() {
+    if (!cellItemTemplate) {
+        throw std::logic_error(
+            "SlotMachine: no cell template; give the scene a template object \"CellItemTemplate\" with a Tile");
+    }
+    auto& e = engine();
+    items.clear();
+    const bool free = lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE);
+    for (int r = 0; r < kReels; ++r) {
+        auto& base = e.CreateObject(Numbered("Base", r + 1), &gameObject());
+        auto& lineObj = e.CreateObject(Numbered("Line", r + 1), &base);
+        Line& line = lineObj.AddComponent<Line>();
+        line.lottery = lottery;
+        line.idx = r;
+        line.viewReelPos = line.resultStopPos = SaveManager::LoadReelPosition(r);
+        lineObj.transform().localPosition = {(static_cast<float>(r) - 4.5f) * cellSize.x, cellSize.y, 0.0f};
+        lineObj.transform().localScale = {1, 1, 1};
+        lines[static_cast<std::size_t>(r)] = &lineObj;
+        lineList[static_cast<std::size_t>(r)] = &line;
+        for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) {
+            auto& cellObj = e.Instantiate(*cellItemTemplate, &lineObj);
+            cellObj.SetName(Numbered("Tile", i));
+            cellObj.SetActive(true);
+            Tile* tile = cellObj.GetComponent<Tile>();
+            if (!tile) throw std::logic_error("SlotMachine: the cell template \"CellItemTemplate\" needs a Tile");
+            tile->slotMachine = this;
+            tile->height = cellSize.y;
+            const int pos = (line.viewReelPos + 7 - i + 117) % 60;
+            tile->SetTileType(free ? PayData::freeSpinReelTable[pos][r] : PayData::reelTable[pos][r]);
+            tile->lineScript = &line;
+            tile->idx = i;
+            cellObj.transform().localPosition = {0.0f, static_cast<float>(i) * cellSize.y, 0.0f};
+            cellObj.transform().localScale = cellScale;
+            cellObj.transform().localRotation = {0, 0, 0};
+            line.items[static_cast<std::size_t>(i)] = tile;
+            items.push_back(tile);
+        }
+    }
+    ClearAnime();
+}
+
+void SlotMachine::FreeSpinInit() {
+    // A series whose spins are all played cannot resume: the next spin is a
+    // normal one. (Resuming a running series belongs to the series itself.)
+    if (lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE) && SaveManager::LoadFreeSpinGameNum() <= 0 &&
+        !SaveManager::LoadGetFreeSpinGame()) {
+        lottery->NowSpinState = static_cast<int>(SPIN_STATE::NORMAL);
+        SaveManager::SaveSpinType(lottery->NowSpinState);
+    }
+}

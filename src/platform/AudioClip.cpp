@@ -1,0 +1,25 @@
+#include "platform/AudioClip.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency)
+    : name_(std::move(name)), samples_(std::move(samples)), frequency_(frequency) {
+    if (frequency_ <= 0) {
+        throw std::invalid_argument("AudioClip '" + name_ + "': frequency must be positive (use AudioClip::kDefaultFrequency)");
+    }
+}
+
+AudioClipPtr AudioClip::Silent(std::string name, double lengthSeconds) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>{});
+    clip->silentLength_ = lengthSeconds > 0.0 ? lengthSeconds : 0.0;
+    return clip;
+}
+
+double AudioClip::length() const {
+    if (samples_.empty()) return silentLength_;
+    return static_cast<double>(samples_.size()) / frequency_;
+}
+
+}  // namespace platform

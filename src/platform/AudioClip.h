@@ -1,0 +1,40 @@
+#pragma once
+// A sound: mono float samples at a fixed rate, with a name the scenes use to
+// refer to it. A clip may also carry a length without samples (a stand-in for
+// a sound that is known only by its duration), which plays as silence.
+//
+// Contract:
+//  - length() is the playing time in seconds: samples / frequency, or the
+//    stand-in length when there are no samples.
+//  - Clips are immutable once shared; sources hold them by shared pointer so a
+//    clip outlives every source that still plays it.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class AudioClip {
+public:
+    static constexpr int kDefaultFrequency = 44100;
+
+    AudioClip(std::string name, std::vector<float> samples, int frequency = kDefaultFrequency);
+    // A clip of `lengthSeconds` that has no sound data.
+    static std::shared_ptr<const AudioClip> Silent(std::string name, double lengthSeconds);
+
+    const std::string& name() const { return name_; }
+    double length() const;
+    int frequency() const { return frequency_; }
+    std::size_t sampleCount() const { return samples_.size(); }
+    const std::vector<float>& samples() const { return samples_; }
+
+private:
+    std::string name_;
+    std::vector<float> samples_;
+    int frequency_;
+    double silentLength_ = 0.0;
+};
+
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+}  // namespace platform

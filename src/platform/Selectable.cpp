@@ -1,0 +1,43 @@
+#include "platform/Selectable.h"
+
+#include "platform/CloneMap.h"
+#include "platform/GameObject.h"
+
+namespace platform {
+
+void Selectable::Awake() {
+    if (!targetGraphic) targetGraphic = ComponentHandle<RectGraphic>(GetComponent<RectGraphic>());
+    ApplyTint();
+}
+
+void Selectable::SetInteractable(bool value) {
+    interactable_ = value;
+    if (!value) pressed_ = false;
+    ApplyTint();
+}
+
+void Selectable::OnDisable() {
+    pressed_ = false;
+    ApplyTint();
+}
+
+void Selectable::OnPointerDown(const PointerEventData&) {
+    if (!IsInteractable()) return;
+    pressed_ = true;
+    ApplyTint();
+}
+
+void Selectable::OnPointerUp(const PointerEventData&) {
+    pressed_ = false;
+    ApplyTint();
+}
+
+void Selectable::ApplyTint() {
+    if (RectGraphic* g = targetGraphic.Get()) {
+        g->stateTint = !interactable_ ? disabledColor : pressed_ ? pressedColor : normalColor;
+    }
+}
+
+void Selectable::RemapReferences(const CloneMap& map) { map.Remap(targetGraphic); }
+
+}  // namespace platform

@@ -1,0 +1,223 @@
+#include "platform/sdl/SdlRenderBackend.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/Log.h"
+#include "platform/sdl/SvgRasterizer.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr float kHalfW = kReferenceWidth / 2, kHalfH = kReferenceHeight / 2;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+// Reference units (origin centre, y up) to logical pixels (origin top left, y down).
+SDL_FPoint ToScreen(Vec2 p) { return {p.x + kHalfW, kHalfH - p.y}; }
+
+// The four corners of the part `part` (fractions) of a quad, rotation included.
+void Corners(const Quad& q, const Rect& part, SDL_FPoint out[4]) {
+    const Rect b = q.Bounds();
+    const float x0 = b.x + part.x * b.width, x1 = x0 + part.width * b.width;
+    const float y0 = b.y + part.y * b.height, y1 = y0 + part.height * b.height;
+    const Vec2 c[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};  // TL, TR, BR, BL
+    const float rad = q.rotation * std::numbers::pi_v<float> / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    for (int i = 0; i < 4; ++i) {
+        const float dx = c[i].x - q.position.x, dy = c[i].y - q.position.y;
+        out[i] = ToScreen({q.position.x + dx * cs - dy * sn, q.position.y + dx * sn + dy * cs});
+    }
+}
+
+int WrappedAlign(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_CENTER;
+    }
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, std::filesystem::path fontFile)
+    : renderer_(renderer), assets_(std::move(assets)), text_(renderer, std::move(fontFile)) {
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    UpdatePixelScale();
+}
+
+void SdlRenderBackend::UpdatePixelScale() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    pixelScale_ = std::max(0.25f, std::min(w / kReferenceWidth, h / kReferenceHeight));
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+    UpdatePixelScale();
+    text_.NextFrame();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Letterbox bars are the renderer's clear colour outside the logical
+    // area; paint them black and the stage in the scene's colour.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_FRect all{0, 0, kReferenceWidth, kReferenceHeight};
+    SDL_RenderFillRectF(renderer_, &all);
+}
+
+void SdlRenderBackend::SetClip(const Rect& clip) {
+    const SDL_FPoint tl = ToScreen({clip.x, clip.yMax()});
+    SDL_Rect r{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
+               static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderBackend::ClearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+
+void SdlRenderBackend::Copy(SDL_Texture* texture, const SDL_Rect* src, const Quad& quad, const Rect& part) {
+    if (quad.rotation == 0.0f) {
+        const Rect b = quad.Bounds();
+        const float x0 = b.x + part.x * b.width, y1 = b.y + (part.y + part.height) * b.height;
+        const SDL_FPoint tl = ToScreen({x0, y1});
+        const SDL_FRect dst{tl.x, tl.y, part.width * b.width, part.height * b.height};
+        const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, texture, src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    // Rotated: two textured triangles, which also keeps the pivot exact.
+    SDL_FPoint p[4];
+    Corners(quad, part, p);
+    int tw = 1, th = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float u0 = src ? float(src->x) / tw : 0.0f, v0 = src ? float(src->y) / th : 0.0f;
+    float u1 = src ? float(src->x + src->w) / tw : 1.0f, v1 = src ? float(src->y + src->h) / th : 1.0f;
+    if (quad.flipX) std::swap(u0, u1);
+    if (quad.flipY) std::swap(v0, v1);
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    const SDL_Color col{r, g, b, a};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Vertex v[4] = {{p[0], col, {u0, v0}}, {p[1], col, {u1, v0}}, {p[2], col, {u1, v1}}, {p[3], col, {u0, v1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+}
+
+void SdlRenderBackend::DrawSprite(const SpriteInfo& sprite, const Quad& quad, Color tint, const Rect& source) {
+    if (sprite.texture <= 0 || static_cast<std::size_t>(sprite.texture) > textures_.size()) return;
+    if (source.width <= 0 || source.height <= 0 || tint.a <= 0) return;
+    SDL_Texture* texture = textures_[sprite.texture - 1].get();
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Fractions from the lower left to texture pixels from the top left.
+    const SDL_Rect src{static_cast<int>(std::lround(source.x * tw)),
+                       static_cast<int>(std::lround((1.0f - source.y - source.height) * th)),
+                       std::max(1, static_cast<int>(std::lround(source.width * tw))),
+                       std::max(1, static_cast<int>(std::lround(source.height * th)))};
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    Copy(texture, &src, quad, source);
+}
+
+void SdlRenderBackend::DrawRect(const Quad& quad, Color color) {
+    if (color.a <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    if (quad.rotation == 0.0f) {
+        const Rect b = quad.Bounds();
+        const SDL_FPoint tl = ToScreen({b.x, b.yMax()});
+        const SDL_FRect r{tl.x, tl.y, b.width, b.height};
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    SDL_FPoint p[4];
+    Corners(quad, {0, 0, 1, 1}, p);
+    const SDL_Vertex v[4] = {{p[0], c, {0, 0}}, {p[1], c, {0, 0}}, {p[2], c, {0, 0}}, {p[3], c, {0, 0}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, const Quad& box) {
+    if (utf8.empty() || style.color.a <= 0) return;
+    const float s = pixelScale_;
+    const int px = std::max(1, static_cast<int>(std::lround(style.fontSize * s)));
+    const int outline = style.outline ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * s))) : 0;
+    const int wrap = style.wrap && box.size.x > 0 ? static_cast<int>(box.size.x * s) : 0;
+    const SdlTextCache::Entry* e =
+        text_.Get(utf8, px, ToSdl(style.color), outline, ToSdl(style.outlineColor), WrappedAlign(style.anchor), wrap);
+    if (!e) return;
+    const float w = e->width / s, h = e->height / s;
+    // Place the text block inside the box by the anchor, in the box's own
+    // (unrotated) frame, then turn it with the box about the box's pivot.
+    const Rect b = box.Bounds();
+    const int col = static_cast<int>(style.anchor) % 3, row = static_cast<int>(style.anchor) / 3;
+    const float x = col == 0 ? b.x : col == 1 ? b.x + (b.width - w) / 2 : b.xMax() - w;
+    const float y = row == 0 ? b.yMax() - h : row == 1 ? b.y + (b.height - h) / 2 : b.y;
+    Quad q;
+    q.position = box.position;
+    q.size = {w, h};
+    q.pivot = {w > 0 ? (box.position.x - x) / w : 0.5f, h > 0 ? (box.position.y - y) / h : 0.5f};
+    q.rotation = box.rotation;
+    SDL_SetTextureColorMod(e->texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(e->texture.get(), 255);
+    Copy(e->texture.get(), nullptr, q, {0, 0, 1, 1});
+}
+
+void SdlRenderBackend::DrawLine(std::span<const Vec2> points, float width, Color color) {
+    if (points.size() < 2 || width <= 0 || color.a <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    v.reserve((points.size() - 1) * 4);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec2 a = points[i], b = points[i + 1];
+        const float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+        if (len <= 0) continue;
+        const float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+        const int base = static_cast<int>(v.size());
+        for (Vec2 p : {Vec2{a.x + nx, a.y + ny}, Vec2{b.x + nx, b.y + ny}, Vec2{b.x - nx, b.y - ny}, Vec2{a.x - nx, a.y - ny}}) {
+            v.push_back({ToScreen(p), c, {0, 0}});
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    }
+    if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SdlRenderBackend::EndFrame() { SDL_RenderSetClipRect(renderer_, nullptr); }
+
+std::optional<SpriteInfo> SdlRenderBackend::LoadSprite(std::string_view name) {
+    std::string file(name);
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".svg") != 0) file += ".svg";
+    const auto path = assets_.Resolve(file);
+    if (path.empty()) return std::nullopt;
+    std::string error;
+    // Read the art's own size first, then rasterize at the output density.
+    SurfacePtr native = SvgRasterizer::Load(path, 0, 0, error);
+    if (!native) {
+        Log::Debug("Sprite '" + std::string(name) + "': " + error);
+        return std::nullopt;
+    }
+    SpriteInfo info{0, static_cast<float>(native->w), static_cast<float>(native->h)};
+    SurfacePtr pixels;
+    if (pixelScale_ > 1.01f) {
+        pixels = SvgRasterizer::Load(path, static_cast<int>(std::lround(native->w * pixelScale_)),
+                                     static_cast<int>(std::lround(native->h * pixelScale_)), error);
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels ? pixels.get() : native.get()));
+    if (!texture) {
+        Log::Warning("Sprite '" + std::string(name) + "': " + SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    textures_.push_back(std::move(texture));
+    info.texture = static_cast<int>(textures_.size());
+    return info;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,70 @@
+#pragma once
+// Label textures rendered with SDL_ttf, cached by everything that changes
+// their pixels (text, pixel size, colours, outline, alignment, wrap width), so
+// a label that does not change costs one texture copy per frame.
+//
+// Contract:
+//  - Get returns a texture with its pixel size, or null for empty text or a
+//    font that cannot render it (logged once per font problem).
+//  - Entries unused for kKeepFrames frames are dropped once the cache holds
+//    more than kSoftLimit textures; a counting label therefore never grows
+//    the cache without bound.
+//  - Needs TTF_Init (SdlLibraries) for its whole life.
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/RenderTypes.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform::sdl {
+
+class SdlTextCache {
+public:
+    static constexpr int kSoftLimit = 256;
+    static constexpr std::uint64_t kKeepFrames = 120;
+
+    SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
+
+    struct Entry {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    // `pixelSize` and `outlinePixels` are in output pixels; `wrapPixels` 0
+    // breaks lines only at '\n'.
+    const Entry* Get(std::string_view text, int pixelSize, SDL_Color color, int outlinePixels, SDL_Color outlineColor,
+                     int align, int wrapPixels);
+    // Marks a frame boundary for the eviction clock.
+    void NextFrame();
+
+    const std::filesystem::path& fontFile() const { return fontFile_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    TTF_Font* FontFor(int pixelSize, int outline);
+    struct Key {
+        std::string text;
+        int pixelSize, outline, align, wrap;
+        Uint32 color, outlineColor;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path fontFile_;
+    std::map<std::pair<int, int>, FontPtr> fonts_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::uint64_t frame_ = 0;
+    bool fontErrorLogged_ = false;
+};
+
+}  // namespace platform::sdl

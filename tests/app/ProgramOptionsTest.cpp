@@ -1,0 +1,90 @@
+#include "ProgramOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <vector>
+
+namespace app {
+namespace {
+
+ParsedCommandLine Parse(std::vector<std::string_view> args) { return ParseCommandLine(std::span<const std::string_view>(args)); }
+
+TEST(ProgramOptionsTest, EveryOptionInBothSpellings) {
+    const auto r = Parse({"--headless", "--scene", "game", "--data-dir=/tmp/d b", "--seed", "18446744073709551615",
+                          "--screenshot", "out.png", "--at=3.5", "--quit-after", "10", "--log-level", "debug",
+                          "--frame-dt", "0.0333"});
+    ASSERT_EQ(r.action, ParsedCommandLine::Action::Run) << r.message;
+    const ProgramOptions& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scene, "game");
+    EXPECT_EQ(*o.dataDir, std::filesystem::path("/tmp/d b"));
+    EXPECT_EQ(*o.seed, 18446744073709551615ull);
+    EXPECT_EQ(*o.screenshot, std::filesystem::path("out.png"));
+    EXPECT_DOUBLE_EQ(o.screenshotAt, 3.5);
+    EXPECT_DOUBLE_EQ(*o.quitAfter, 10.0);
+    EXPECT_EQ(o.logLevel, platform::LogLevel::Debug);
+    EXPECT_DOUBLE_EQ(o.frameDt, 0.0333);
+}
+
+TEST(ProgramOptionsTest, DefaultsWithNothingGiven) {
+    const auto r = Parse({});
+    ASSERT_EQ(r.action, ParsedCommandLine::Action::Run);
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_TRUE(r.options.scene.empty());
+    EXPECT_FALSE(r.options.quitAfter);
+    EXPECT_DOUBLE_EQ(r.options.frameDt, 1.0 / 60.0);
+}
+
+TEST(ProgramOptionsTest, BadLinesExitTwoWithAMessageNamingTheProblem) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"stray"}, "stray"},
+        {{"--scene"}, "--scene"},
+        {{"--scene", "--headless"}, "--scene"},        // a value may not be the next option
+        {{"--seed", "-3"}, "--seed"},
+        {{"--seed", "12abc"}, "12abc"},
+        {{"--seed", "99999999999999999999"}, "--seed"},  // overflows 64 bits
+        {{"--quit-after", "soon"}, "soon"},
+        {{"--quit-after", "-1"}, "--quit-after"},
+        {{"--quit-after", "nan"}, "--quit-after"},
+        {{"--frame-dt", "0"}, "--frame-dt"},
+        {{"--frame-dt", "2"}, "--frame-dt"},
+        {{"--log-level", "loud"}, "loud"},
+        {{"--at", "3"}, "--screenshot"},
+        {{"--headless=yes"}, "--headless"},
+        {{"--data-dir="}, "--data-dir"},
+    };
+    for (const Case& c : cases) {
+        const auto r = Parse(c.args);
+        EXPECT_EQ(r.action, ParsedCommandLine::Action::Error) << c.args.front();
+        EXPECT_EQ(r.exitCode(), 2);
+        EXPECT_NE(r.message.find(c.mentions), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find("--help"), std::string::npos) << r.message;
+    }
+}
+
+TEST(ProgramOptionsTest, HelpAndVersionWinOverEverythingElse) {
+    EXPECT_EQ(Parse({"--bogus", "--help"}).action, ParsedCommandLine::Action::Help);
+    EXPECT_EQ(Parse({"--version", "--seed", "x"}).action, ParsedCommandLine::Action::Version);
+    EXPECT_EQ(Parse({"--help"}).exitCode(), 0);
+    EXPECT_NE(HelpText().find("--screenshot"), std::string::npos);
+}
+
+TEST(ProgramOptionsTest, NumbersReadTheSameUnderACommaLocale) {
+    // A user locale with a decimal comma must not change how "0.5" reads.
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE locale here";
+    const auto r = Parse({"--quit-after", "0.5"});
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_EQ(r.action, ParsedCommandLine::Action::Run) << r.message;
+    EXPECT_DOUBLE_EQ(*r.options.quitAfter, 0.5);
+}
+
+}  // namespace
+}  // namespace app
