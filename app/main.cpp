@@ -1,10 +1,7 @@
-// The game program. Until the engine's program runner lands this only proves
-// the build links end to end.
-#include <cstdio>
+// The game program; everything it does is in app/lib (Program.h) so tests
+// can drive it without starting a process.
+#include <iostream>
 
-#include "Version.h"
+#include "Program.h"
 
-int main() {
-    std::printf("dartsbar %.*s\n", static_cast<int>(app::VersionText().size()), app::VersionText().data());
-    return 0;
-}
+int main(int argc, char** argv) { return app::Main(argc, argv, std::cout, std::cerr); }

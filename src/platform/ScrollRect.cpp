@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/GameObject.h"  // before CloneMap.h, which needs it complete
 #include "platform/CloneMap.h"
 #include "platform/Engine.h"
 
@@ -40,7 +41,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
     GameObject* c = content.Get();
     dragging_ = true;
     StopMovement();
-    pointerStart_ = data.position;
+    // From the press, so the content does not jump by the drag threshold.
+    pointerStart_ = data.pressPosition;
     contentStart_ = c ? c->transform().localPosition.xy() : Vec2{};
     lastContent_ = contentStart_;
     // Pointer units to the content's local units.

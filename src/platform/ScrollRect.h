@@ -5,8 +5,8 @@
 // Contract:
 //  - Only the allowed axes move (horizontal and/or vertical). The content
 //    follows the pointer exactly while dragged: its local position is the
-//    position at the drag's start plus the pointer's movement since then
-//    (divided by the view's scale).
+//    position at the drag's start plus the pointer's movement since the
+//    press (divided by the view's scale).
 //  - onBeginDrag / onDrag / onEndDrag fire with the pointer data (delta is
 //    the movement over the current frame); OnBeginDrag/OnDrag/OnEndDrag are
 //    virtual so a paging view can replace the drag end and call the base.

@@ -1,11 +1,17 @@
 #include "platform/Selectable.h"
 
+#include "platform/GameObject.h"  // before CloneMap.h, which needs it complete
 #include "platform/CloneMap.h"
 #include "platform/GameObject.h"
 
 namespace platform {
 
 void Selectable::Awake() {
+    if (!targetGraphic) targetGraphic = ComponentHandle<RectGraphic>(GetComponent<RectGraphic>());
+    ApplyTint();
+}
+
+void Selectable::LateUpdate() {
     if (!targetGraphic) targetGraphic = ComponentHandle<RectGraphic>(GetComponent<RectGraphic>());
     ApplyTint();
 }

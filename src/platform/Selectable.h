@@ -8,8 +8,9 @@
 //    graphic shows disabledColor; pressed it shows pressedColor, otherwise
 //    normalColor. The tint goes to the graphic's stateTint, so the graphic's
 //    own colour stays the game's.
-//  - targetGraphic defaults to the first drawn graphic on the same object,
-//    taken when the control wakes.
+//  - targetGraphic defaults to the first drawn graphic on the same object.
+//    The look is applied at once on every change and again each frame, so a
+//    graphic assigned or added after the control still gets it.
 #include "platform/Cloneable.h"
 #include "platform/Component.h"
 #include "platform/PointerHandlers.h"
@@ -34,6 +35,7 @@ public:
 
     void Awake() override;
     void OnDisable() override;
+    void LateUpdate() override;
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
     void RemapReferences(const CloneMap& map) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/GameObject.h"  // before CloneMap.h, which needs it complete
 #include "platform/CloneMap.h"
 #include "platform/GameObject.h"
 

@@ -1,5 +1,6 @@
 #include "platform/Toggle.h"
 
+#include "platform/GameObject.h"  // before CloneMap.h, which needs it complete
 #include "platform/CloneMap.h"
 #include "platform/GameObject.h"
 
@@ -7,6 +8,11 @@ namespace platform {
 
 void Toggle::Awake() {
     Selectable::Awake();
+    ShowMark();
+}
+
+void Toggle::LateUpdate() {
+    Selectable::LateUpdate();
     ShowMark();
 }
 

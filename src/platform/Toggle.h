@@ -20,6 +20,7 @@ public:
     void SetIsOnWithoutNotify(bool value);
 
     void Awake() override;
+    void LateUpdate() override;
     void OnPointerClick(const PointerEventData& data) override;
     void RemapReferences(const CloneMap& map) override;
 

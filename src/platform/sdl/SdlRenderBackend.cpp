@@ -189,18 +189,22 @@ void SdlRenderBackend::DrawLine(std::span<const Vec2> points, float width, Color
     if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-void SdlRenderBackend::EndFrame() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void SdlRenderBackend::EndFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (present_) SDL_RenderPresent(renderer_);
+}
 
 std::optional<SpriteInfo> SdlRenderBackend::LoadSprite(std::string_view name) {
     std::string file(name);
     if (file.size() < 4 || file.compare(file.size() - 4, 4, ".svg") != 0) file += ".svg";
     const auto path = assets_.Resolve(file);
-    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return std::nullopt;  // the registry reports it
     std::string error;
     // Read the art's own size first, then rasterize at the output density.
     SurfacePtr native = SvgRasterizer::Load(path, 0, 0, error);
     if (!native) {
-        Log::Debug("Sprite '" + std::string(name) + "': " + error);
+        Log::Warning("Sprite '" + std::string(name) + "': " + error);
         return std::nullopt;
     }
     SpriteInfo info{0, static_cast<float>(native->w), static_cast<float>(native->h)};

@@ -37,6 +37,8 @@ public:
     std::optional<SpriteInfo> LoadSprite(std::string_view name) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // A window's backend shows each frame at EndFrame; offscreen ones do not.
+    void SetPresentOnEndFrame(bool present) { present_ = present; }
     SdlTextCache& textCache() { return text_; }
     // Output pixels per reference unit (1 for a 1136 x 640 target).
     float pixelScale() const { return pixelScale_; }
@@ -50,6 +52,7 @@ private:
     SdlTextCache text_;
     std::vector<TexturePtr> textures_;  // sprite texture id n is textures_[n - 1]
     float pixelScale_ = 1.0f;
+    bool present_ = false;
 };
 
 }  // namespace platform::sdl

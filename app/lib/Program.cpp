@@ -1,0 +1,168 @@
+#include "Program.h"
+
+#include <SDL2/SDL.h>
+
+#include <csignal>
+#include <memory>
+#include <ostream>
+
+#include "Version.h"
+#include "platform/AssetLocator.h"
+#include "platform/AudioSystem.h"
+#include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/LaunchSettings.h"
+#include "platform/Log.h"
+#include "platform/NullAudioDevice.h"
+#include "platform/NullRenderBackend.h"
+#include "platform/SceneRenderer.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlOffscreenTarget.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SdlWindow.h"
+#include "scenes/SceneCatalog.h"
+
+#ifndef DARTSBAR_SOURCE_ASSETS
+#define DARTSBAR_SOURCE_ASSETS ""
+#endif
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+// Set by SIGINT/SIGTERM; the frame loop turns it into an orderly quit. A
+// signal handler can do nothing else safely, hence this one process flag.
+volatile std::sig_atomic_t gStopSignal = 0;
+extern "C" void OnStopSignal(int) { gStopSignal = 1; }
+
+std::string SceneList(const SceneManager& scenes) {
+    std::string list;
+    for (const auto& name : scenes.SceneNames()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+// Renders the current frame on an offscreen target and writes it as PNG.
+bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator& assets,
+                    const std::filesystem::path& file, std::ostream& err) {
+    sdl::SdlOffscreenTarget target;
+    if (!target.ok()) {
+        err << "dartsbar: cannot render the screenshot: " << target.error() << "\n";
+        return false;
+    }
+    sdl::SdlRenderBackend offscreen(target.renderer(), assets, sdl::FontLocator::FindForLabels());
+    RenderBackend& previous = renderer.backend();
+    renderer.SetBackend(offscreen);
+    renderer.Render(engine);
+    renderer.SetBackend(previous);
+    std::string error;
+    if (!target.SavePng(file, error)) {
+        err << "dartsbar: screenshot not written: " << error << "\n";
+        return false;
+    }
+    Log::Info("Screenshot written to " + file.string() + " at game time " + std::to_string(engine.time().time()));
+    return true;
+}
+
+}  // namespace
+
+int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
+    (void)out;
+    Log::SetLevel(o.logLevel);
+    gStopSignal = 0;
+    auto previousInt = std::signal(SIGINT, OnStopSignal);
+    auto previousTerm = std::signal(SIGTERM, OnStopSignal);
+    struct RestoreSignals {
+        decltype(previousInt) i, t;
+        ~RestoreSignals() {
+            std::signal(SIGINT, i);
+            std::signal(SIGTERM, t);
+        }
+    } restoreSignals{previousInt, previousTerm};
+
+    // The engine treats seed 0 as "from entropy"; --seed 0 must stay repeatable.
+    Engine engine(o.seed ? (*o.seed == 0 ? 0x9E3779B97F4A7C15ull : *o.seed) : 0);
+    LaunchSettings launch{o.seed, o.headless};
+    engine.Provide<LaunchSettings>(launch);
+
+    const AssetLocator assets = AssetLocator::Find(DARTSBAR_SOURCE_ASSETS);
+    if (!assets.valid()) Log::Warning("No art folder found (set DARTSBAR_ASSETS); sprites are not drawn");
+
+    // SDL: video only with a window; the offscreen renderer, text and images
+    // need no subsystem, so headless runs never touch a display.
+    const bool needSdl = !o.headless || o.screenshot.has_value();
+    std::unique_ptr<sdl::SdlLibraries> libraries;
+    if (needSdl) libraries = std::make_unique<sdl::SdlLibraries>(o.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+
+    std::unique_ptr<sdl::SdlWindow> window;
+    if (!o.headless) {
+        std::string error = libraries->Has(SDL_INIT_VIDEO) ? "" : libraries->error();
+        if (error.empty()) window = sdl::SdlWindow::Open("Darts Bar", assets, sdl::FontLocator::FindForLabels(), error);
+        if (!window) {
+            err << "dartsbar: no display to open a window on (" << error << "); use --headless to run without one\n";
+            return 1;
+        }
+        engine.AddSystem(FrameStage::Input, *window);
+    }
+
+    std::unique_ptr<AudioDevice> device =
+        o.headless ? std::unique_ptr<AudioDevice>(new NullAudioDevice()) : sdl::SdlAudioDevice::OpenOrSilent(*libraries);
+    AudioSystem audio(device.get());
+    audio.sounds().AddGameSounds();
+    audio.Attach(engine);
+
+    NullRenderBackend nullBackend;
+    SceneRenderer renderer(window ? static_cast<RenderBackend&>(window->backend()) : nullBackend);
+    renderer.SetEnabled(window != nullptr);
+    renderer.Attach(engine);
+
+    // The event system lives outside the scenes so every scene's buttons work.
+    GameObject& events = engine.CreateObject("EventSystem");
+    events.AddComponent<EventSystem>();
+    engine.DontDestroyOnLoad(events);
+
+    SceneCatalog::RegisterAll(engine.scenes());
+    const std::string scene = o.scene.empty() ? SceneCatalog::DefaultScene(engine.scenes()) : o.scene;
+    if (!engine.scenes().HasScene(scene)) {
+        err << "dartsbar: no scene named '" << scene << "' (scenes: " << SceneList(engine.scenes()) << ")\n";
+        engine.Shutdown();
+        return 2;
+    }
+    engine.scenes().LoadScene(scene);
+    Log::Info("dartsbar " + std::string(VersionText()) + ": scene " + scene + (o.headless ? ", headless" : "") +
+              (device->IsSilent() ? ", silent" : ""));
+
+    int exitCode = 0;
+    constexpr double kEpsilon = 1e-9;
+    while (true) {
+        const double dt = window ? window->FrameSeconds(engine.time().targetFrameRate()) : o.frameDt;
+        engine.Advance(dt);
+        const double now = engine.time().time();
+        if (o.screenshot && now + kEpsilon >= o.screenshotAt) {
+            exitCode = TakeScreenshot(engine, renderer, assets, *o.screenshot, err) ? 0 : 1;
+            break;
+        }
+        if (engine.QuitRequested() || gStopSignal) break;
+        if (o.quitAfter && now + kEpsilon >= *o.quitAfter) break;
+    }
+    engine.Shutdown();
+    renderer.Detach(engine);
+    audio.Detach(engine);
+    if (window) engine.RemoveSystem(*window);
+    return exitCode;
+}
+
+int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    switch (parsed.action) {
+        case ParsedCommandLine::Action::Help: out << HelpText(); return 0;
+        case ParsedCommandLine::Action::Version: out << "dartsbar " << VersionText() << "\n"; return 0;
+        case ParsedCommandLine::Action::Error: err << parsed.message << "\n"; return parsed.exitCode();
+        case ParsedCommandLine::Action::Run: break;
+    }
+    return RunProgram(parsed.options, out, err);
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The game program: sets up the engine with its backends, loads the first
+// scene and runs frames until it is told to stop.
+//
+// Contract:
+//  - Headless runs have no window and no sound device; they advance game
+//    time in frames of --frame-dt as fast as the machine allows, never
+//    sleeping.
+//  - With a display, real frame time drives the engine at its target frame
+//    rate. When no window can open, one line says so and points to
+//    --headless; the exit code is then 1.
+//  - --screenshot renders the running game offscreen once game time reaches
+//    --at and exits (0 when the file was written, 1 when not).
+//  - --quit-after stops after that much game time; the player quits by the
+//    game's own means (Escape in the game scene, the window's close button).
+//  - Exit codes: 0 normal end, 1 the program could not run (no display, no
+//    save store, screenshot not written), 2 bad command line or scene name.
+#include <iosfwd>
+
+#include "ProgramOptions.h"
+
+namespace app {
+
+int RunProgram(const ProgramOptions& options, std::ostream& out, std::ostream& err);
+// Parses the command line, handles --help and --version, then runs.
+int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace app

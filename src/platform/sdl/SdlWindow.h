@@ -1,0 +1,57 @@
+#pragma once
+// The game window: an SDL window with an accelerated renderer (software when
+// none is available), drawn at the 1136 x 640 reference layout and scaled
+// with letterboxing to whatever size the player makes it. As the engine's
+// Input-stage system it turns SDL events into engine input: mouse and touch
+// to reference coordinates, Escape, Enter, Space, arrows, letters, digits and
+// the Android back key (AC_Back); closing the window asks the engine to quit.
+//
+// Contract:
+//  - Open fails (null, with `error`) when no display can be used; the caller
+//    says so and points to --headless.
+//  - Presents each frame after the scene renderer has drawn it (the backend
+//    is told to present at the end of the frame).
+//  - FrameSeconds() waits as needed to hold the engine's target frame rate
+//    (60 or 30) and returns the real time since the previous frame, capped at
+//    0.1 s so a stall (window drag) cannot throw game time forward.
+#include <memory>
+#include <string>
+
+#include "platform/AssetLocator.h"
+#include "platform/EngineSystem.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlRenderBackend.h"
+
+union SDL_Event;
+
+namespace platform::sdl {
+
+class SdlWindow final : public EngineSystem {
+public:
+    static std::unique_ptr<SdlWindow> Open(const std::string& title, AssetLocator assets,
+                                           const std::filesystem::path& fontFile, std::string& error);
+    ~SdlWindow() override;
+
+    SdlRenderBackend& backend() { return *backend_; }
+    // Whether the renderer is the software one (no GPU driver).
+    bool isSoftware() const { return software_; }
+
+    void Tick(Engine& engine, double scaledDt, double unscaledDt) override;
+    double FrameSeconds(int targetFrameRate);
+
+    // Window pixels to reference units (origin centre, y up), through the
+    // letterbox. Exposed for tests of the mapping.
+    Vec2 ToReference(int windowX, int windowY) const;
+
+private:
+    SdlWindow() = default;
+    void Handle(Engine& engine, const SDL_Event& e);
+
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<SdlRenderBackend> backend_;
+    bool software_ = false;
+    Uint64 lastCounter_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,21 @@
+#include "scenes/TestSceneController.h"
+
+#include "platform/Engine.h"
+
+using namespace platform;
+
+void TestSceneController::Update() {
+    Engine& e = engine();
+    if (e.input().KeyDown(Key::Escape) || e.input().KeyDown(Key::Back)) e.Quit();
+    if (GameObject* b = board.Get()) {
+        b->transform().localRotation.z += boardDegreesPerSecond * static_cast<float>(e.time().deltaTime());
+    }
+}
+
+void TestSceneController::OnStartPressed() {
+    ++presses;
+    if (Text* t = greeting.Get()) {
+        t->text = presses % 2 == 1 ? "ようこそ！ 今夜も一投どうぞ" : "ダーツバーへようこそ";
+    }
+    if (AudioSource* s = click.Get()) s->Play();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The demo scene's behaviour: the dart board turns slowly, the START button
+// swaps the greeting between Japanese and English and plays a click, and
+// Escape (or the back key) quits.
+#include "platform/AudioSource.h"
+#include "platform/Cloneable.h"
+#include "platform/Component.h"
+#include "platform/Text.h"
+
+class TestSceneController : public platform::Cloneable<TestSceneController> {
+public:
+    platform::ObjectHandle<platform::GameObject> board;
+    platform::ComponentHandle<platform::Text> greeting;
+    platform::ComponentHandle<platform::AudioSource> click;
+    float boardDegreesPerSecond = 12.0f;
+    int presses = 0;
+
+    void Update() override;
+    void OnStartPressed();
+};

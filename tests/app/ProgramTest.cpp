@@ -1,0 +1,79 @@
+#include "Program.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <sstream>
+
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlLibraries.h"
+
+namespace app {
+namespace {
+
+int RunDartsbar(std::vector<const char*> args, std::string* errText = nullptr, std::string* outText = nullptr) {
+    args.insert(args.begin(), "dartsbar");
+    std::ostringstream out, err;
+    const int rc = Main(static_cast<int>(args.size()), args.data(), out, err);
+    if (errText) *errText = err.str();
+    if (outText) *outText = out.str();
+    return rc;
+}
+
+TEST(ProgramTest, HeadlessRunForAFewGameSecondsExitsZero) {
+    EXPECT_EQ(RunDartsbar({"--headless", "--scene", "test", "--quit-after", "3", "--log-level", "warning"}), 0);
+    // A coarse frame length gets there too.
+    EXPECT_EQ(RunDartsbar({"--headless", "--quit-after=2", "--frame-dt", "0.1", "--log-level", "off"}), 0);
+}
+
+TEST(ProgramTest, BadCommandLinesAndUnknownScenesExitTwoWithAMessage) {
+    std::string err;
+    EXPECT_EQ(RunDartsbar({"--headless", "--speed", "9"}, &err), 2);
+    EXPECT_NE(err.find("--speed"), std::string::npos);
+    EXPECT_EQ(RunDartsbar({"--headless", "--scene", "casino", "--quit-after", "1", "--log-level", "off"}, &err), 2);
+    EXPECT_NE(err.find("casino"), std::string::npos);
+    EXPECT_NE(err.find("test"), std::string::npos) << "the message lists the scenes there are";
+}
+
+TEST(ProgramTest, HelpAndVersionPrintAndExitZero) {
+    std::string out;
+    EXPECT_EQ(RunDartsbar({"--version"}, nullptr, &out), 0);
+    EXPECT_EQ(out, "dartsbar 1.2.1\n");
+    EXPECT_EQ(RunDartsbar({"--help"}, nullptr, &out), 0);
+    EXPECT_NE(out.find("--headless"), std::string::npos);
+}
+
+TEST(ProgramTest, HeadlessScreenshotOfTheDemoSceneShowsItsArt) {
+    const auto file = std::filesystem::temp_directory_path() / "dartsbar_program_test_shot.png";
+    std::filesystem::remove(file);
+    ASSERT_EQ(RunDartsbar({"--headless", "--screenshot", file.c_str(), "--at", "1.0", "--log-level", "warning"}), 0);
+    platform::sdl::SdlLibraries libs(0);
+    platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));
+    ASSERT_TRUE(shot) << IMG_GetError();
+    platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(rgba->w, 1136);
+    auto at = [&](int x, int y) {
+        const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return SDL_Color{p[0], p[1], p[2], p[3]};
+    };
+    // The dart board's red bull at its place in the scene (-360, 60).
+    const SDL_Color bull = at(568 - 360, 320 - 60);
+    EXPECT_GT(bull.r, 150);
+    EXPECT_LT(bull.g, 90);
+    // The START button's brass face under its label.
+    const SDL_Color brass = at(568 - 90, 320 + 210);
+    EXPECT_GT(brass.r, 150);
+    EXPECT_GT(brass.g, 100);
+    EXPECT_LT(brass.b, 120);
+    std::filesystem::remove(file);
+}
+
+TEST(ProgramTest, ScreenshotIntoAMissingFolderFailsWithExitOne) {
+    std::string err;
+    EXPECT_EQ(RunDartsbar({"--headless", "--screenshot", "/no/such/dir/shot.png", "--log-level", "off"}, &err), 1);
+    EXPECT_NE(err.find("/no/such/dir/shot.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace app
