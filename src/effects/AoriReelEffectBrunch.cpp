@@ -17,6 +17,8 @@ void AoriReelEffectBrunch::Start() {
             throw std::logic_error("AoriReelEffectBrunch: white frame " + std::to_string(r + 1) +
                                    " missing; build it with BuildNoticeEffects");
         }
+        // Nothing is teased before the first spin.
+        WakuWhite[r]->SetActive(false);
     }
 }
 
