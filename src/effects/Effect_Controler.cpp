@@ -17,6 +17,7 @@ platform::GameObject* Effect_Controler::Spawn(int number) {
     copy.SetActive(true);
     copy.transform().SetPosition(number == 1 ? platform::Vec3{-4, 3, 6} : platform::Vec3{0, 0, 0});
     copy.transform().SetRotation(transform().rotation());
+    if (effectLifetime > 0) engine().Destroy(copy, effectLifetime);
     return &copy;
 }
 

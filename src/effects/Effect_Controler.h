@@ -2,7 +2,8 @@
 // Effect_Controler: spawns copies of seven effect templates under its own
 // object on request (bound to animation events; no code calls them).
 // Effect_Instance1 places its copy at world (-4, 3, 6), the others at the
-// origin; every copy takes this object's rotation.
+// origin; every copy takes this object's rotation and removes itself after
+// effectLifetime.
 #include <array>
 
 #include "platform/AnimationEventReceiver.h"
@@ -18,6 +19,9 @@ public:
     platform::GameObject* Effect5 = nullptr;
     platform::GameObject* Effect6 = nullptr;
     platform::GameObject* Effect7 = nullptr;
+    // Seconds a spawned copy lives (0: until the scene ends), so effects
+    // fired again and again do not pile up.
+    float effectLifetime = 2.0f;
 
     // Each returns the copy, or null (with a warning) when its template is
     // not set.
