@@ -27,6 +27,7 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/SceneCatalog.h"
@@ -106,14 +107,15 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     Engine engine(o.seed ? (*o.seed == 0 ? 0x9E3779B97F4A7C15ull : *o.seed) : 0);
     // Tweens and animators: the game's scenes animate labels, reels and art.
     AnimationServices animation(engine);
-    LaunchSettings launch{o.seed, o.headless};
+    LaunchSettings launch{o.seed, o.headless, {}};
+    for (const auto& [name, value] : o.gameOptions) launch.options.emplace(name, value);
     engine.Provide<LaunchSettings>(launch);
     engine.Provide<KeyValueStore>(*database.store);
     engine.Provide<LocalClock>(clock);
     engine.Provide<Analytics>(analytics);
     engine.Provide<LinkOpener>(links);
     engine.Provide<SaveSession>(save);
-    GameLaunchOptions gameOptions{o.autoSpin, o.forceStops};
+    GameLaunchOptions gameOptions = GameLaunchOptions::From(launch);
     engine.Provide<GameLaunchOptions>(gameOptions);
 
     const AssetLocator assets = AssetLocator::Find(DARTSBAR_SOURCE_ASSETS);
@@ -123,7 +125,10 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     // need no subsystem, so headless runs never touch a display.
     const bool needSdl = !o.headless || o.screenshot.has_value();
     std::unique_ptr<sdl::SdlLibraries> libraries;
-    if (needSdl) libraries = std::make_unique<sdl::SdlLibraries>(o.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (needSdl) {
+        sdl::QuietStderr quiet;  // display probing noise; our own line follows if it fails
+        libraries = std::make_unique<sdl::SdlLibraries>(o.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
 
     std::unique_ptr<sdl::SdlWindow> window;
     if (!o.headless) {
@@ -142,7 +147,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     audio.sounds().AddGameSounds();
     audio.Attach(engine);
 
-    NullRenderBackend nullBackend;
+    NullRenderBackend nullBackend(assets);
     SceneRenderer renderer(window ? static_cast<RenderBackend&>(window->backend()) : nullBackend);
     renderer.SetEnabled(window != nullptr);
     renderer.Attach(engine);
@@ -183,10 +188,17 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     return exitCode;
 }
 
+std::vector<OptionSpec> GameOptionSpecs() {
+    std::vector<OptionSpec> specs;
+    for (auto& o : SceneCatalog::Options()) specs.push_back({o.name, o.valueName, o.help, o.check});
+    return specs;
+}
+
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    const std::vector<OptionSpec> game = GameOptionSpecs();
+    const ParsedCommandLine parsed = ParseCommandLine(argc, argv, game);
     switch (parsed.action) {
-        case ParsedCommandLine::Action::Help: out << HelpText(); return 0;
+        case ParsedCommandLine::Action::Help: out << HelpText(game); return 0;
         case ParsedCommandLine::Action::Version: out << "dartsbar " << VersionText() << "\n"; return 0;
         case ParsedCommandLine::Action::Error: err << parsed.message << "\n"; return parsed.exitCode();
         case ParsedCommandLine::Action::Run: break;

@@ -26,7 +26,7 @@ bool ParseSeconds(std::string_view text, double& out) {
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::span<const OptionSpec> gameOptions) {
     ParsedCommandLine r;
     ProgramOptions& o = r.options;
     bool sawAt = false;
@@ -83,50 +83,50 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
                 if (seconds <= 0 || seconds > 1) return Fail("--frame-dt: frame length must be above 0 and at most 1 second");
                 o.frameDt = seconds;
             }
-        } else if (name == "--autospin") {
-            int count = 0;
-            if (!value(v)) return Fail("--autospin needs a number of spins, e.g. --autospin 100");
-            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), count);
-            if (ec != std::errc() || end != v.data() + v.size() || v.empty() || count < 1)
-                return Fail("--autospin: '" + std::string(v) + "' is not a number of spins (1 or more)");
-            o.autoSpin = count;
-        } else if (name == "--force-stops") {
-            if (!value(v)) return Fail("--force-stops needs five reel positions, e.g. --force-stops 39,48,29,12,57");
-            std::array<int, 5> stops{};
-            std::string_view rest = v;
-            for (std::size_t reel = 0; reel < 5; ++reel) {
-                const std::size_t comma = rest.find(',');
-                const std::string_view part = rest.substr(0, comma);
-                int p = -1;
-                const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), p);
-                const bool last = reel == 4;
-                if (ec != std::errc() || end != part.data() + part.size() || part.empty() || p < 0 || p > 59 ||
-                    last != (comma == std::string_view::npos))
-                    return Fail("--force-stops: '" + std::string(v) +
-                                "' is not five reel positions from 0 to 59 separated by commas");
-                stops[reel] = p;
-                if (!last) rest = rest.substr(comma + 1);
-            }
-            o.forceStops = stops;
         } else if (name == "--log-level") {
             if (!value(v)) return Fail("--log-level needs a level: debug, info, warning, error or off");
             if (!platform::ParseLogLevel(v, o.logLevel))
                 return Fail("--log-level: '" + std::string(v) + "' is not one of debug, info, warning, error, off");
         } else {
-            return Fail("unknown option '" + n + "'");
+            const OptionSpec* spec = nullptr;
+            for (const OptionSpec& g : gameOptions) {
+                if (g.name == name) spec = &g;
+            }
+            if (!spec) return Fail("unknown option '" + n + "'");
+            if (spec->valueName.empty()) {
+                if (inlineValue) return Fail(n + " takes no value");
+                o.gameOptions[n] = "";
+            } else {
+                if (!value(v)) return Fail(n + " needs a value (" + n + " " + spec->valueName + ")");
+                if (spec->check) {
+                    if (std::string problem = spec->check(v); !problem.empty()) return Fail(n + ": " + problem);
+                }
+                o.gameOptions[n] = std::string(v);
+            }
         }
     }
     if (sawAt && !o.screenshot) return Fail("--at needs --screenshot FILE (the picture to take at that time)");
     return r;
 }
 
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::span<const OptionSpec> gameOptions) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return ParseCommandLine(std::span<const std::string_view>(args));
+    return ParseCommandLine(std::span<const std::string_view>(args), gameOptions);
 }
 
-std::string HelpText() {
+std::string HelpText(std::span<const OptionSpec> gameOptions) {
+    std::string game;
+    for (const OptionSpec& g : gameOptions) {
+        std::string left = "  " + g.name + (g.valueName.empty() ? "" : " " + g.valueName);
+        // A long option name gets its help on the next line, in the column.
+        if (left.size() < 24) {
+            left.resize(24, ' ');
+        } else {
+            left += "\n" + std::string(24, ' ');
+        }
+        game += left + g.help + "\n";
+    }
     return "Usage: dartsbar [options]\n"
            "\n"
            "  --headless            run without a window or sound, as fast as possible\n"
@@ -138,10 +138,9 @@ std::string HelpText() {
            "  --quit-after SECONDS  exit after this much game time\n"
            "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
            "  --frame-dt SECONDS    headless frame length (default 1/60)\n"
-           "  --autospin N          game scene: start N auto spins once the reels are idle\n"
-           "  --force-stops P,P,P,P,P  game scene: every spin stops at these positions (0-59)\n"
            "  --help                show this text\n"
-           "  --version             show the version\n";
+           "  --version             show the version\n" +
+           (game.empty() ? std::string() : "\nGame options:\n" + game);
 }
 
 }  // namespace app

@@ -172,7 +172,11 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
         spinStake_ = 0;
         spinCredit_ = 0;
         seriesCredited_ = false;
-        if (totalFreeSpins == 0) {
+        // A last spin that shows three scatters retriggers: the series goes
+        // on with 10 more spins and is credited once, at its real end.
+        // Crediting here as well would pay the sum so far twice.
+        const bool retriggers = totalScatter >= 3;
+        if (totalFreeSpins == 0 && !retriggers) {
             // Read back what was stored, so the credit is the saved sum to
             // the cent. It is the series' credit, not this spin's own win.
             const double saved = SaveManager::LoadFreeSpinDuringGetMedalSum();

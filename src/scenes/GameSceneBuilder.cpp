@@ -231,7 +231,8 @@ void GameSceneBuilder::Build(Scene& scene) {
     auto& activater = machine.AddComponent<ButtonActivater>();
     SlotMachine& slot = machine.AddComponent<SlotMachine>();
     slot.cellItemTemplate = &cellTemplate;
-    slot.pushSpinSprite = {Art("btn_spin"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
+    // Stop button, stop pressed, spin, spin while the reels start.
+    slot.pushSpinSprite = {Art("btn_stop"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
     slot.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
     activater.slot_machine = &slot;
 
@@ -299,9 +300,10 @@ void GameSceneBuilder::Build(Scene& scene) {
     kem.ValueLabel = &valueLabel;
 
     // Spin, stop and auto spin on the right.
-    AddButton(e, ui, "SpinButton", {470, -40, 0}, Art("btn_spin"), {170, 170}, [&slot] { slot.DoSpin(); });
-    AddButton(e, ui, "btnStop", {470, -40, 0}, Art("btn_spin"), {170, 170}, [&slot] { slot.DoSpinProcess(); });
-    AddText(e, ui, "SpinCaption", {470, -40, 0}, "SPIN", 34, kCream, {170, 50});
+    GameObject& spinButton =
+        AddButton(e, ui, "SpinButton", {470, -40, 0}, Art("btn_spin"), {170, 170}, [&slot] { slot.DoSpin(); });
+    AddText(e, spinButton, "Text", {0, 0, 0}, "SPIN", 34, kCream, {170, 50});
+    AddButton(e, ui, "btnStop", {470, -40, 0}, Art("btn_stop"), {170, 170}, [&slot] { slot.DoSpinProcess(); });
     AddButton(e, ui, "AutoSpinButton", {470, 120, 0}, Art("btn_auto"), {104, 104}, [&slot] { slot.OnClickAutoButton(); });
     GameObject& dummyAuto = AddButton(e, ui, "DummyAutoSpinButton", {470, 120, 0}, Art("btn_side_off"), {104, 104}, nullptr);
     dummyAuto.GetComponent<Button>()->SetInteractable(false);

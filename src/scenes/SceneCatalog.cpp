@@ -1,6 +1,7 @@
 #include "scenes/SceneCatalog.h"
 
 #include "platform/SceneManager.h"
+#include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/TestSceneBuilder.h"
 
@@ -14,4 +15,14 @@ std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes) {
     if (scenes.HasScene("title")) return "title";
     if (scenes.HasScene(GameSceneBuilder::kSceneName)) return std::string(GameSceneBuilder::kSceneName);
     return std::string(TestSceneBuilder::kSceneName);
+}
+
+std::vector<SceneCatalog::Option> SceneCatalog::Options() {
+    return {
+        {std::string(GameLaunchOptions::kAutoSpin), "N",
+         "game: start auto spin with N spins once the reels are idle (any N from 1)", &GameLaunchOptions::CheckAutoSpin},
+        {std::string(GameLaunchOptions::kForceStops), "P1,P2,P3,P4,P5",
+         "game: every spin stops at these strip positions (0 to 59), as the debug panel forces them",
+         &GameLaunchOptions::CheckForceStops},
+    };
 }

@@ -73,7 +73,7 @@ TEST(ProgramTest, HelpAndVersionPrintAndExitZero) {
 TEST(ProgramTest, HeadlessScreenshotOfTheDemoSceneShowsItsArt) {
     const auto file = std::filesystem::temp_directory_path() / ("dartsbar_program_test_shot_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(file);
-    ASSERT_EQ(RunDartsbar({"--headless", "--screenshot", file.c_str(), "--at", "1.0", "--log-level", "warning"}), 0);
+    ASSERT_EQ(RunDartsbar({"--headless", "--scene", "test", "--screenshot", file.c_str(), "--at", "1.0", "--log-level", "warning"}), 0);
     platform::sdl::SdlLibraries libs(0);
     platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));
     ASSERT_TRUE(shot) << IMG_GetError();

@@ -101,6 +101,30 @@ TEST_F(LotterySpinTest, FreeSeriesTakesNoStakeAndCreditsItsSumWithItsLastSpin) {
     EXPECT_DOUBLE_EQ(lottery.money, 1010 - 0.25 + 250);
 }
 
+TEST_F(LotterySpinTest, LastFreeSpinThatRetriggersLeavesTheCreditToTheSeriesEnd) {
+    lottery.LotteryInitialize();
+    lottery.money = 1000;
+    lottery.totalFreeSpins = 2;
+    const double start = lottery.money;
+    SpinAt({57, 57, 57, 57, 57});  // 5.00 into the series
+    SpinAt({13, 0, 13, 0, 13});    // last spin, three scatters on reels 1, 3, 5
+    ASSERT_EQ(lottery.totalScatter, 3);
+    EXPECT_EQ(lottery.totalFreeSpins, 0);
+    EXPECT_TRUE(SaveManager::LoadGetFreeSpinGame());
+    EXPECT_DOUBLE_EQ(lottery.money, start) << "credited before the retriggered series ended";
+
+    // The controller's retrigger adds 10; the series ends once and pays its
+    // whole sum once.
+    lottery.totalFreeSpins = 10;
+    SaveManager::DeletGetFreeSpinGame();
+    const double sumBeforeRest = SaveManager::LoadFreeSpinDuringGetMedalSum();
+    for (int i = 0; i < 10; ++i) SpinAt({0, 0, 0, 0, 0});
+    EXPECT_EQ(lottery.totalFreeSpins, 0);
+    const double sum = SaveManager::LoadFreeSpinDuringGetMedalSum();
+    EXPECT_GE(sum, sumBeforeRest);
+    EXPECT_DOUBLE_EQ(lottery.money, SettleMoney(start + sum));
+}
+
 TEST_F(LotterySpinTest, BalanceStopsAtTheCeiling) {
     lottery.LotteryInitialize();
     lottery.money = kMoneyCeiling - 1;

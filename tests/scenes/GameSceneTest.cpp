@@ -105,9 +105,12 @@ TEST(GameSceneTest, EveryLookedUpObjectExistsAndTheControlsPlay) {
 
     run.engine.FindObject("SpinButton", true)->GetComponent<Button>()->Press();
     EXPECT_TRUE(run.slot->DoRotating);
-    run.Run(4.0);
+    // The outcome is drawn, so the spin may carry a tease that takes longer
+    // than a plain one: play until input returns, within a generous bound.
+    for (int frame = 0; frame < 60 * 30 && !(run.slot->isInput && !run.slot->DoRotating); ++frame) run.Run(1.0 / 60);
     EXPECT_TRUE(run.slot->isInput);
     EXPECT_EQ(run.slot->ShownWindow(), run.slot->lottery->zgrCountArry);
+    run.Run(3.0);  // a win's balance label counts up to the new balance
     EXPECT_EQ(run.Text("MoneyLabel"), MedalText(run.slot->lottery->money));
 
     // The medals / credits switch redraws every amount.

@@ -40,6 +40,9 @@ TEST(SdlWindowTest, NoDisplayMeansNoWindowUnlessAnInvisibleDriverIsAskedFor) {
 
 TEST(SdlWindowTest, EventsBecomeEngineInputInReferenceCoordinates) {
     ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    // The software renderer: the GL drivers the offscreen driver would load
+    // keep allocations to the end of the process, which the leak checker reports.
+    ScopedEnv renderer("SDL_RENDER_DRIVER", "software"), framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
     SdlLibraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ASSERT_TRUE(libs.Has(SDL_INIT_VIDEO)) << libs.error();
     std::string error;
