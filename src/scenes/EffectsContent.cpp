@@ -19,6 +19,7 @@
 #include "platform/AnimatorController.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
+#include "platform/RectMask.h"
 #include "platform/Engine.h"
 #include "platform/SoundLibrary.h"
 #include "platform/SpriteRenderer.h"
@@ -273,10 +274,11 @@ void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const 
     {
         GameObject& face = e.CreateObject("cutin_face_gold_20f_", &cutIns);
         face.transform().localPosition = {0, 40, 0};
+        face.AddComponent<RectMask>().size = {1136, 300};  // the close-up stays inside its band
         Sprite(e, face, "Band", "fx/cutin_gold_band", {1136, 300}, kCutInOrder);
         GameObject& hair = e.CreateObject("Face", &face);
-        hair.transform().localPosition = {-230, -20, 0};
-        hair.transform().localScale = {2.5f, 2.5f, 1};
+        hair.transform().localPosition = {-230, -40, 0};
+        hair.transform().localScale = {2.2f, 2.2f, 1};
         Sprite(e, hair, "HairBack", "hostess/hair_back", {0, 0}, kCutInOrder + 1, {0, -30, 0});
         Sprite(e, hair, "Head", "hostess/head_front", {0, 0}, kCutInOrder + 2);
         for (int i = 0; i < 3; ++i) {
