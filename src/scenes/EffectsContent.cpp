@@ -293,6 +293,7 @@ void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const 
     {
         GameObject& pose = e.CreateObject("cutin_pose_20f_", &cutIns);
         pose.transform().localPosition = {0, 30, 0};
+        pose.AddComponent<RectMask>().size = {1136, 340};
         Sprite(e, pose, "Band", "fx/cutin_pose_band", {1136, 340}, kCutInOrder);
         GameObject& figure = e.CreateObject("Figure", &pose);
         figure.transform().localPosition = {150, -120, 0};

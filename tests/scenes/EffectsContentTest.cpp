@@ -265,6 +265,18 @@ TEST_F(EffectsContentTest, CutInAndHostessDrawOffscreen) {
     EXPECT_GT(gold.r, gold.g);
     EXPECT_GT(gold.g, gold.b + 30);
 
+    lottery.CutInPattern = 0;
+    lottery.CutInExpantion = false;
+    Run(0.1);
+    lottery.CutInPattern = 1;
+    lottery.CutInExpantion = true;
+    Run(0.7);
+    save("cutin_pose.png");
+    const SDL_Color band = px(-450, -60);
+    EXPECT_GT(band.r, band.g + 30) << "the pose band is magenta";
+    EXPECT_GT(band.b, band.g + 30);
+    lottery.CutInExpantion = false;
+
     auto* wild = engine.FindObject("wildExpantionController")->GetComponent<WildBrunch>();
     wild->WildZgrObj_Lines[static_cast<std::size_t>(WildBrunch::ImageIndex(WildBrunch::WILD_EXPANSION_BASE_TYPE::CENTER_1_3, 1))]->SetActive(true);
     wild->WildZgrObj_Lines[static_cast<std::size_t>(WildBrunch::ImageIndex(WildBrunch::WILD_EXPANSION_BASE_TYPE::LOW_1_2, 3))]->SetActive(true);
