@@ -7,21 +7,29 @@
 #include <ostream>
 
 #include "Version.h"
+#include "persistence/SaveSession.h"
+#include "platform/AnimationServices.h"
 #include "platform/AssetLocator.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
+#include "platform/FileAnalytics.h"
 #include "platform/LaunchSettings.h"
 #include "platform/Log.h"
 #include "platform/NullAudioDevice.h"
 #include "platform/NullRenderBackend.h"
+#include "platform/SaveDatabase.h"
 #include "platform/SceneRenderer.h"
+#include "platform/SystemLocalClock.h"
+#include "platform/XdgLinkOpener.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scenes/GameLaunchOptions.h"
 #include "scenes/SceneCatalog.h"
 
 #ifndef DARTSBAR_SOURCE_ASSETS
@@ -82,10 +90,33 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         }
     } restoreSignals{previousInt, previousTerm};
 
+    // The save store first: without it nothing the player owns is safe, so
+    // the program does not start (and never touches a file it cannot read).
+    const std::string dataDir = o.dataDir ? o.dataDir->string() : std::string();
+    SaveDatabase::Result database = SaveDatabase::Open(dataDir);
+    if (!database) {
+        err << "dartsbar: " << database.error << "\n";
+        return 1;
+    }
+    SystemLocalClock clock;
+    SaveSession save(*database.store, clock);
+    FileAnalytics analytics(database.folder / FileAnalytics::kFileName, clock);
+    XdgLinkOpener links;
+
     // The engine treats seed 0 as "from entropy"; --seed 0 must stay repeatable.
     Engine engine(o.seed ? (*o.seed == 0 ? 0x9E3779B97F4A7C15ull : *o.seed) : 0);
-    LaunchSettings launch{o.seed, o.headless};
+    // Tweens and animators: the game's scenes animate labels, reels and art.
+    AnimationServices animation(engine);
+    LaunchSettings launch{o.seed, o.headless, {}};
+    for (const auto& [name, value] : o.gameOptions) launch.options.emplace(name, value);
     engine.Provide<LaunchSettings>(launch);
+    engine.Provide<KeyValueStore>(*database.store);
+    engine.Provide<LocalClock>(clock);
+    engine.Provide<Analytics>(analytics);
+    engine.Provide<LinkOpener>(links);
+    engine.Provide<SaveSession>(save);
+    GameLaunchOptions gameOptions = GameLaunchOptions::From(launch);
+    engine.Provide<GameLaunchOptions>(gameOptions);
 
     const AssetLocator assets = AssetLocator::Find(DARTSBAR_SOURCE_ASSETS);
     if (!assets.valid()) Log::Warning("No art folder found (set DARTSBAR_ASSETS); sprites are not drawn");
@@ -94,7 +125,10 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     // need no subsystem, so headless runs never touch a display.
     const bool needSdl = !o.headless || o.screenshot.has_value();
     std::unique_ptr<sdl::SdlLibraries> libraries;
-    if (needSdl) libraries = std::make_unique<sdl::SdlLibraries>(o.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (needSdl) {
+        sdl::QuietStderr quiet;  // display probing noise; our own line follows if it fails
+        libraries = std::make_unique<sdl::SdlLibraries>(o.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
 
     std::unique_ptr<sdl::SdlWindow> window;
     if (!o.headless) {
@@ -113,7 +147,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     audio.sounds().AddGameSounds();
     audio.Attach(engine);
 
-    NullRenderBackend nullBackend;
+    NullRenderBackend nullBackend(assets);
     SceneRenderer renderer(window ? static_cast<RenderBackend&>(window->backend()) : nullBackend);
     renderer.SetEnabled(window != nullptr);
     renderer.Attach(engine);
@@ -132,7 +166,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     }
     engine.scenes().LoadScene(scene);
     Log::Info("dartsbar " + std::string(VersionText()) + ": scene " + scene + (o.headless ? ", headless" : "") +
-              (device->IsSilent() ? ", silent" : ""));
+              (device->IsSilent() ? ", silent" : "") + ", save data in " + database.folder.string());
 
     int exitCode = 0;
     constexpr double kEpsilon = 1e-9;
@@ -154,10 +188,17 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     return exitCode;
 }
 
+std::vector<OptionSpec> GameOptionSpecs() {
+    std::vector<OptionSpec> specs;
+    for (auto& o : SceneCatalog::Options()) specs.push_back({o.name, o.valueName, o.help, o.check});
+    return specs;
+}
+
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    const std::vector<OptionSpec> game = GameOptionSpecs();
+    const ParsedCommandLine parsed = ParseCommandLine(argc, argv, game);
     switch (parsed.action) {
-        case ParsedCommandLine::Action::Help: out << HelpText(); return 0;
+        case ParsedCommandLine::Action::Help: out << HelpText(game); return 0;
         case ParsedCommandLine::Action::Version: out << "dartsbar " << VersionText() << "\n"; return 0;
         case ParsedCommandLine::Action::Error: err << parsed.message << "\n"; return parsed.exitCode();
         case ParsedCommandLine::Action::Run: break;

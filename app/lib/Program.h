@@ -16,12 +16,15 @@
 //  - Exit codes: 0 normal end, 1 the program could not run (no display, no
 //    save store, screenshot not written), 2 bad command line or scene name.
 #include <iosfwd>
+#include <vector>
 
 #include "ProgramOptions.h"
 
 namespace app {
 
 int RunProgram(const ProgramOptions& options, std::ostream& out, std::ostream& err);
+// The options the scenes declare (SceneCatalog::Options), as parsed specs.
+std::vector<OptionSpec> GameOptionSpecs();
 // Parses the command line, handles --help and --version, then runs.
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 

@@ -26,7 +26,7 @@ bool ParseSeconds(std::string_view text, double& out) {
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::span<const OptionSpec> gameOptions) {
     ParsedCommandLine r;
     ProgramOptions& o = r.options;
     bool sawAt = false;
@@ -88,24 +88,49 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
             if (!platform::ParseLogLevel(v, o.logLevel))
                 return Fail("--log-level: '" + std::string(v) + "' is not one of debug, info, warning, error, off");
         } else {
-            return Fail("unknown option '" + n + "'");
+            const OptionSpec* spec = nullptr;
+            for (const OptionSpec& g : gameOptions) {
+                if (g.name == name) spec = &g;
+            }
+            if (!spec) return Fail("unknown option '" + n + "'");
+            if (spec->valueName.empty()) {
+                if (inlineValue) return Fail(n + " takes no value");
+                o.gameOptions[n] = "";
+            } else {
+                if (!value(v)) return Fail(n + " needs a value (" + n + " " + spec->valueName + ")");
+                if (spec->check) {
+                    if (std::string problem = spec->check(v); !problem.empty()) return Fail(n + ": " + problem);
+                }
+                o.gameOptions[n] = std::string(v);
+            }
         }
     }
     if (sawAt && !o.screenshot) return Fail("--at needs --screenshot FILE (the picture to take at that time)");
     return r;
 }
 
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::span<const OptionSpec> gameOptions) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return ParseCommandLine(std::span<const std::string_view>(args));
+    return ParseCommandLine(std::span<const std::string_view>(args), gameOptions);
 }
 
-std::string HelpText() {
+std::string HelpText(std::span<const OptionSpec> gameOptions) {
+    std::string game;
+    for (const OptionSpec& g : gameOptions) {
+        std::string left = "  " + g.name + (g.valueName.empty() ? "" : " " + g.valueName);
+        // A long option name gets its help on the next line, in the column.
+        if (left.size() < 24) {
+            left.resize(24, ' ');
+        } else {
+            left += "\n" + std::string(24, ' ');
+        }
+        game += left + g.help + "\n";
+    }
     return "Usage: dartsbar [options]\n"
            "\n"
            "  --headless            run without a window or sound, as fast as possible\n"
-           "  --scene NAME          start in scene NAME (default: the title, or the demo scene \"test\")\n"
+           "  --scene NAME          start in scene NAME (default: the title, else the game scene)\n"
            "  --data-dir DIR        keep the save file in DIR\n"
            "  --seed N              seed the random draws (repeatable runs)\n"
            "  --screenshot FILE     render the game offscreen to the PNG FILE ...\n"
@@ -114,7 +139,8 @@ std::string HelpText() {
            "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
            "  --frame-dt SECONDS    headless frame length (default 1/60)\n"
            "  --help                show this text\n"
-           "  --version             show the version\n";
+           "  --version             show the version\n" +
+           (game.empty() ? std::string() : "\nGame options:\n" + game);
 }
 
 }  // namespace app

@@ -8,8 +8,13 @@
 //    of range, --at without --screenshot) gives Action::Error with a message
 //    that names the option and the fix; the program prints it and exits 2.
 //  - --help and --version win over everything else on the line.
+//  - Game options (OptionSpec, declared by the scenes, e.g. --autospin N)
+//    are parsed the same way; their check turns a bad value into the same
+//    kind of error, and their values reach the game through LaunchSettings.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +23,15 @@
 #include "platform/Log.h"
 
 namespace app {
+
+// An option the game's scenes understand beyond the program's own.
+struct OptionSpec {
+    std::string name;       // "--autospin"
+    std::string valueName;  // "N"; empty for a switch without a value
+    std::string help;       // one line for --help
+    // Returns what is wrong with a value ("" when it is fine).
+    std::function<std::string(std::string_view)> check;
+};
 
 struct ProgramOptions {
     bool headless = false;
@@ -29,6 +43,8 @@ struct ProgramOptions {
     std::optional<double> quitAfter;  // game seconds
     platform::LogLevel logLevel = platform::LogLevel::Info;
     double frameDt = 1.0 / 60.0;  // headless frame length, seconds
+    // Game options given, by name ("--autospin" -> "10"; "" for switches).
+    std::map<std::string, std::string> gameOptions;
 };
 
 struct ParsedCommandLine {
@@ -39,10 +55,10 @@ struct ParsedCommandLine {
     int exitCode() const { return action == Action::Error ? 2 : 0; }
 };
 
-ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::span<const OptionSpec> gameOptions = {});
 // argv as main receives it (argv[0] is skipped).
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::span<const OptionSpec> gameOptions = {});
 
-std::string HelpText();
+std::string HelpText(std::span<const OptionSpec> gameOptions = {});
 
 }  // namespace app

@@ -1,31 +1,37 @@
 #pragma once
 // A named sound source of the game scene as the controller drives it: play,
-// stop, loop, volume and whether it is playing. It keeps playing time in game
-// time from its clip length, so the logic that waits for a sound (the long
-// tease loop after its start sound) behaves the same with or without a sound
-// device. The scene binds each source to the sound of the same name.
+// stop, volume and whether it is playing. When the object also carries the
+// engine's AudioSource, that source plays the sound and answers isPlaying;
+// without one (bare test scenes) this keeps playing time itself in game time
+// from clipLength, so logic that waits for a sound (the long tease loop after
+// its start sound) behaves the same everywhere. It also counts the plays,
+// which the scene's sound checks read.
 #include <string>
 
+#include "platform/AudioSource.h"
 #include "platform/Cloneable.h"
 #include "platform/Component.h"
 
 class GameAudioSource : public platform::Cloneable<GameAudioSource> {
 public:
     std::string clipName;
-    double clipLength = 0.5;  // seconds
+    double clipLength = 0.5;  // seconds, used without an engine AudioSource
     bool loop = false;
-    float volume = 1.0f;
 
+    void Awake() override;
     void Play();
     void Stop();
     bool isPlaying() const;
-    // How many times Play was called (the scene's sound check and tests).
+    float volume() const;
+    void SetVolume(float v);
     int playCount() const { return playCount_; }
 
     void OnDisable() override { playing_ = false; }
 
 private:
     double Now() const;
+    platform::ComponentHandle<platform::AudioSource> source_;
+    float volume_ = 1.0f;
     bool playing_ = false;
     double start_ = 0.0;
     int playCount_ = 0;

@@ -365,6 +365,7 @@ public:
         int reel;
         double time;
         MoveType move;
+        bool tease;  // a step of a tease (fast, middle or slow)
     };
     std::vector<StepRecord> stepLog;
     bool recordSteps = false;
@@ -374,13 +375,14 @@ private:
     // and final step).
     std::array<int, kReels> restInterval_{};
     std::array<platform::RoutineHandle, kReels> reelRoutines_{};
+    int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
 
     void NormalStep(int reel);
     void NormalFinalStep(int reel);
     void TeaseStep(int reel, StepKind kind);
     void TeaseFinalStep(int reel, StepKind kind);
-    void Roll(int reel, MoveType move, float velocity, bool prepare);
+    void Roll(int reel, MoveType move, float velocity, bool prepare, bool tease = false);
     void TeaseTriggers(int reel);
     void Trigger(int reel) { aoriTriggerReelStoped[static_cast<std::size_t>(reel)] = true; }
     bool AnyReelInTease() const;

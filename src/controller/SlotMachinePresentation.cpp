@@ -1,6 +1,7 @@
 // SlotMachine: the fixed-step pass (music, stop sounds, the watch over the
 // turning reels, long tease sounds, the result delay and the hand-back,
 // keyboard), the stop sound rules, and the presentation of the result.
+#include <algorithm>
 #include <cmath>
 
 #include "controller/SlotMachine.h"
@@ -80,6 +81,7 @@ void SlotMachine::FixedUpdate() {
         // 4.7
         NyuushoEffectPlayPermit = true;
         EnshutuStartDelayCount = 0;
+        resultDelaySteps_ = 0;
         // 4.8
         LongTeaseSounds();
     } else {
@@ -91,13 +93,19 @@ void SlotMachine::FixedUpdate() {
         }
         // 5.2
         if (StartLongAori) StopLongTeaseSounds();
-        // 5.3 Result delay, counted in fixed steps.
+        // 5.3 Result delay, counted in fixed steps: due at the first step by
+        //     which seven normal step times (0.28 s) have passed since the
+        //     step that saw the last reel stop. Whole steps are counted so
+        //     float sums cannot add or lose a step.
         if (NyuushoEffectPlayPermit) {
-            if (EnshutuStartDelayCount > NormalRotTime * static_cast<float>(EnshutuStartDelayKomaCount)) {
+            ++resultDelaySteps_;
+            const double fixedStep = engine().time().fixedDeltaTime();
+            EnshutuStartDelayCount = static_cast<float>(resultDelaySteps_ * fixedStep);
+            const double due = static_cast<double>(NormalRotTime) * EnshutuStartDelayKomaCount;
+            if (resultDelaySteps_ * fixedStep >= due - 1e-6) {
                 NyuushoEffectPlayPermit = false;
                 ProductFncCallOnce = false;
             }
-            EnshutuStartDelayCount += static_cast<float>(engine().time().fixedDeltaTime());
         }
         // 5.4 Hand-back once the wild display has settled (no display: settled).
         if (!ProductFncCallOnce) {
@@ -126,7 +134,7 @@ void SlotMachine::LongTeaseSounds() {
         switch (aoriPattern) {
             case 6:
             case 23:
-                if (NormalGameBGM) NormalGameBGM->volume *= 0.5f;
+                if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 0.5f);
                 for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
                                 FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
                     Play(s);
@@ -168,7 +176,7 @@ void SlotMachine::StopLongTeaseSounds() {
                             FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
                 StopSound(s);
             }
-            if (NormalGameBGM) NormalGameBGM->volume *= 2.0f;
+            if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 2.0f);
             break;
         case 22:
             StopSound(ReverseStartSound);
@@ -309,6 +317,11 @@ void SlotMachine::Product(int baseX, int baseY) {
         const bool award = SaveManager::LoadGetFreeSpinGame();
         if (!award && autoSpinGameNum > 0 && lottery->totalScore == 0) {
             StartRoutine(Vantrel::Utility::DelayAction(0.75f, [this] { Spin(); }), "next auto spin");
+        } else if (!award && autoSpinGameNum > 0 && !totalScoreDigit) {
+            // A win is normally followed up by the win counter once it has
+            // counted; a scene without one continues after the win effects.
+            StartRoutine(Vantrel::Utility::DelayAction(std::max(0.75f, delaySceneMoveTime), [this] { Spin(); }),
+                         "next auto spin after a win");
         } else if (award && lottery->totalFreeSpins > 0) {
             StartRoutine(Vantrel::Utility::DelayAction(static_cast<float>(NyuushoEffectCount + 1) * 0.3f + 2.2f,
                                                        [this] { Spin(); }),

@@ -9,8 +9,8 @@ void SlotMachine::TeaseStep(int reel, StepKind kind) {
     const auto ru = static_cast<std::size_t>(reel);
     auto& rest = restCroutineInterval[ru];
     switch (kind) {
-        case StepKind::Middle: Roll(reel, MoveType::MIDDLESPEED, MiddleAoriRotTime, rest == 5); break;
-        case StepKind::Slow: Roll(reel, MoveType::LOWSPEED, SlowAoriRotTime, rest == 5); break;
+        case StepKind::Middle: Roll(reel, MoveType::MIDDLESPEED, MiddleAoriRotTime, rest == 5, true); break;
+        case StepKind::Slow: Roll(reel, MoveType::LOWSPEED, SlowAoriRotTime, rest == 5, true); break;
         case StepKind::Fast:
             if (isRoutineRestInterval[ru] && rest > SkipComaNum[ru]) {
                 rest = SkipComaNum[ru];
@@ -20,9 +20,9 @@ void SlotMachine::TeaseStep(int reel, StepKind kind) {
             // A long fast tease first runs on at the normal motion; its last
             // 85 steps use the fast one.
             if (rest > 85) {
-                Roll(reel, MoveType::NORMAL, NormalRotTime, false);
+                Roll(reel, MoveType::NORMAL, NormalRotTime, false, true);
             } else {
-                Roll(reel, MoveType::HIGHSPEED, AoriRotTime, rest == 5);
+                Roll(reel, MoveType::HIGHSPEED, AoriRotTime, rest == 5, true);
             }
             break;
         case StepKind::Normal: break;
@@ -32,9 +32,9 @@ void SlotMachine::TeaseStep(int reel, StepKind kind) {
 
 void SlotMachine::TeaseFinalStep(int reel, StepKind kind) {
     switch (kind) {
-        case StepKind::Middle: Roll(reel, MoveType::LOWSPEED_AORIREELSTOP, MiddleAoriRotTime, false); break;
-        case StepKind::Slow: Roll(reel, MoveType::LOWSPEED_AORIREELSTOP, SlowAoriRotTime, false); break;
-        case StepKind::Fast: Roll(reel, MoveType::AORIREELSTOP, AoriRotTime, false); break;
+        case StepKind::Middle: Roll(reel, MoveType::LOWSPEED_AORIREELSTOP, MiddleAoriRotTime, false, true); break;
+        case StepKind::Slow: Roll(reel, MoveType::LOWSPEED_AORIREELSTOP, SlowAoriRotTime, false, true); break;
+        case StepKind::Fast: Roll(reel, MoveType::AORIREELSTOP, AoriRotTime, false, true); break;
         case StepKind::Normal: break;
     }
     --restCroutineInterval[static_cast<std::size_t>(reel)];

@@ -82,7 +82,10 @@ void SlotMachine::DoRoll() {
         for (std::size_t r = 0; r < kReels; ++r) SlowAoriPattern[r] = lottery->SlowAoriKomaResult[r];
     }
     if (aoriPattern < 0 || aoriPattern >= kPatterns) aoriPattern = 0;
-    // 10.
+    // 10. A presentation still pending (the start-up one, when the first
+    //     spin comes before the first fixed step) is superseded by this
+    //     spin, so it cannot hand input back before this spin's own delay.
+    ProductFncCallOnce = true;
     InProduct = false;
     isInput = false;
     SaveManager::SaveIgnoreInput(1);
@@ -137,8 +140,8 @@ bool SlotMachine::GetStartAoriReel() const {
     return slowPattern && AnyReelInTease();
 }
 
-void SlotMachine::Roll(int reel, MoveType move, float velocity, bool prepare) {
-    if (recordSteps) stepLog.push_back({reel, engine().routines().Now(), move});
+void SlotMachine::Roll(int reel, MoveType move, float velocity, bool prepare, bool tease) {
+    if (recordSteps) stepLog.push_back({reel, engine().routines().Now(), move, tease});
     lineList[static_cast<std::size_t>(reel)]->RollCells(move, velocity, prepare);
 }
 

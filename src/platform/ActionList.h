@@ -4,7 +4,9 @@
 //
 // Contract: listeners run in the order they were added. A listener may add
 // or remove listeners (of this list too) while it runs; the change applies
-// from the next Invoke. Copying a component copies its listeners.
+// from the next Invoke. A copy starts with no listeners: listeners are wired
+// at run time to particular objects, and a copy of an object (Instantiate
+// of a template) must not call into the original's partners.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -15,6 +17,15 @@ template <class... Args>
 class ActionList {
 public:
     using Listener = std::function<void(Args...)>;
+
+    ActionList() = default;
+    ActionList(const ActionList&) {}
+    ActionList& operator=(const ActionList&) {
+        listeners_.clear();
+        return *this;
+    }
+    ActionList(ActionList&&) noexcept = default;
+    ActionList& operator=(ActionList&&) noexcept = default;
 
     // Returns an id for RemoveListener.
     int AddListener(Listener listener) {

@@ -31,6 +31,7 @@ struct Walker {
             item.view = view;
             item.clip = clip;
             item.layer = canvas && canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0;
+            item.queue = g->renderQueue;
             item.order = canvas ? canvas->sortingOrder : g->sortingOrder;
             item.sequence = sequence++;
             out.push_back(item);
@@ -50,6 +51,7 @@ void DrawList::Collect(Engine& engine) {
     }
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.layer == 0 && a.queue != b.queue) return a.queue < b.queue;
         return a.order < b.order;
     });
 }

@@ -4,9 +4,9 @@
 // last; pointer routing walks it from the last (the topmost) down, so what is
 // seen on top is what is pressed.
 //
-// Order: world-layer graphics and camera canvases by (sortingOrder, then
-// hierarchy order: scene roots in order, depth first, components in order),
-// then overlay canvases by their sortingOrder. Only active, enabled graphics
+// Order: world-layer graphics and camera canvases by (render queue, then
+// sortingOrder, then hierarchy order: scene roots in order, depth first,
+// components in order), then overlay canvases by their sortingOrder. Only active, enabled graphics
 // are listed. A graphic below a RectMask carries the mask's rectangle (the
 // overlap, under nested masks) as its clip.
 #include <optional>
@@ -23,6 +23,7 @@ struct DrawItem {
     ViewTransform view;
     std::optional<Rect> clip;
     int layer = 0;  // 0 world and camera canvases, 1 overlay
+    int queue = 3000;
     int order = 0;
     std::size_t sequence = 0;
 };

@@ -8,7 +8,7 @@
 namespace platform {
 
 void Image::SetNativeSize(SpriteRegistry& sprites) {
-    if (const SpriteInfo* info = sprites.Find(sprite_)) size = {info->width, info->height};
+    if (const SpriteInfo* info = sprites.Find(sprite)) size = {info->width, info->height};
 }
 
 Rect Image::FillPart() const {
@@ -24,7 +24,7 @@ Rect Image::FillPart() const {
 void Image::Draw(RenderContext& context) const {
     const Rect part = FillPart();
     if (part.width <= 0 || part.height <= 0) return;
-    const SpriteInfo* info = sprite_.empty() || !context.sprites ? nullptr : context.sprites->Find(sprite_);
+    const SpriteInfo* info = sprite.empty() || !context.sprites ? nullptr : context.sprites->Find(sprite);
     Vec2 rectSize = size;
     if (info && preserveAspect && info->width > 0 && info->height > 0) {
         const float k = std::min(size.x / info->width, size.y / info->height);
@@ -33,7 +33,7 @@ void Image::Draw(RenderContext& context) const {
     const Quad q = PlacedQuad(context.view, rectSize);
     if (info) {
         context.backend.DrawSprite(*info, q, DrawColor(), part);
-    } else if (sprite_.empty()) {
+    } else if (sprite.empty()) {
         // A plain panel: draw just the filled part of the rectangle.
         Quad p = q;
         const Rect b = q.Bounds();

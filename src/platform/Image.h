@@ -21,17 +21,17 @@ public:
     enum class FillMethod { None, Horizontal, Vertical };
 
     Image() = default;
-    explicit Image(std::string sprite, Vec2 rectSize = {100, 100}) : sprite_(std::move(sprite)) { size = rectSize; }
+    explicit Image(std::string spriteName, Vec2 rectSize = {100, 100}) : sprite(std::move(spriteName)) { size = rectSize; }
 
-    std::string sprite_;
+    std::string sprite;
     FillMethod fillMethod = FillMethod::None;
     int fillOrigin = 0;
     float fillAmount = 1.0f;
     // Keep the art's proportions inside the rectangle (letterboxed).
     bool preserveAspect = false;
 
-    void SetSpriteName(std::string_view name) override { sprite_ = std::string(name); }
-    std::string SpriteName() const override { return sprite_; }
+    void SetSpriteName(std::string_view name) override { sprite = std::string(name); }
+    std::string SpriteName() const override { return sprite; }
     // Sets `size` to the art's own size.
     void SetNativeSize(SpriteRegistry& sprites);
 

@@ -30,6 +30,10 @@ public:
     Vec2 size{100.0f, 100.0f};
     Vec2 pivot{0.5f, 0.5f};
     Color stateTint = Color::White();
+    // The material's render queue: the first sort key of the world layer and
+    // camera canvases (lower draws first), before sortingOrder. 3000 is the
+    // queue of ordinary transparent art.
+    int renderQueue = 3000;
 
     virtual void Draw(RenderContext& context) const = 0;
     virtual Quad HitQuad(const ViewTransform& view, SpriteRegistry* sprites) const;

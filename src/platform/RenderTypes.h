@@ -62,6 +62,9 @@ struct TextStyle {
     Color outlineColor{0, 0, 0, 1};
     float outlineWidth = 2.0f;
     bool wrap = true;  // break lines at the box width
+    // Extra space between neighbouring letters of a line (reference units);
+    // spaced text breaks lines only at '\n'.
+    float letterSpacing = 0.0f;
 };
 
 }  // namespace platform

@@ -16,14 +16,14 @@ namespace platform {
 class SpriteRenderer : public Cloneable<SpriteRenderer, RectGraphic> {
 public:
     SpriteRenderer() { size = {0, 0}; raycastTarget = false; }
-    explicit SpriteRenderer(std::string sprite) : SpriteRenderer() { sprite_ = std::move(sprite); }
+    explicit SpriteRenderer(std::string spriteName) : SpriteRenderer() { sprite = std::move(spriteName); }
 
-    std::string sprite_;  // the sprite's name; empty shows nothing
+    std::string sprite;  // the sprite's name; empty shows nothing
     bool flipX = false;
     bool flipY = false;
 
-    void SetSpriteName(std::string_view name) override { sprite_ = std::string(name); }
-    std::string SpriteName() const override { return sprite_; }
+    void SetSpriteName(std::string_view name) override { sprite = std::string(name); }
+    std::string SpriteName() const override { return sprite; }
 
     void Draw(RenderContext& context) const override;
 

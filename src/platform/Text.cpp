@@ -19,6 +19,7 @@ void Text::Draw(RenderContext& context) const {
     style.outline = outline;
     style.outlineColor = Color{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * style.color.a};
     style.outlineWidth = outlineWidth * scale;
+    style.letterSpacing = letterSpacing * scale;
     if (style.fontSize < 0.5f) return;
     context.backend.DrawText(text, style, box);
 }

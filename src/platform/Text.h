@@ -28,6 +28,9 @@ public:
     bool outline = false;
     Color outlineColor = Color::Black();
     float outlineWidth = 2.0f;
+    // Extra reference units between neighbouring letters (negative packs
+    // them closer). Spaced labels break lines only at "\n".
+    float letterSpacing = 0.0f;
 
     void Draw(RenderContext& context) const override;
 };

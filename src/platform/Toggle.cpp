@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"  // before CloneMap.h, which needs it complete
 #include "platform/CloneMap.h"
-#include "platform/GameObject.h"
+#include "platform/ToggleGroup.h"
 
 namespace platform {
 
@@ -21,6 +21,7 @@ void Toggle::SetIsOn(bool value) {
     isOn_ = value;
     ShowMark();
     onValueChanged.Invoke(value);
+    if (value && group) group->NotifyOn(*this);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool value) {
@@ -29,7 +30,9 @@ void Toggle::SetIsOnWithoutNotify(bool value) {
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) SetIsOn(!isOn_);
+    if (!IsInteractable()) return;
+    if (isOn_ && group && !group->allowSwitchOff) return;
+    SetIsOn(!isOn_);
 }
 
 void Toggle::ShowMark() {
@@ -39,6 +42,7 @@ void Toggle::ShowMark() {
 void Toggle::RemapReferences(const CloneMap& map) {
     Selectable::RemapReferences(map);
     map.Remap(graphic);
+    map.Remap(group);
 }
 
 }  // namespace platform

@@ -4,15 +4,20 @@
 //
 // Contract: SetIsOn fires onValueChanged(newValue) only when the value
 // changes; SetIsOnWithoutNotify never fires. A non-interactable toggle
-// ignores clicks but can still be set from code.
+// ignores clicks but can still be set from code. In a ToggleGroup, turning
+// one on turns the others off (after its own notification), and a click on
+// the one that is on does nothing unless the group allows switching off.
 #include "platform/ActionList.h"
 #include "platform/Selectable.h"
 
 namespace platform {
 
+class ToggleGroup;
+
 class Toggle : public Cloneable<Toggle, Selectable>, public PointerClickHandler {
 public:
     ComponentHandle<RectGraphic> graphic;  // the check mark
+    ComponentHandle<ToggleGroup> group;
     ActionList<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }

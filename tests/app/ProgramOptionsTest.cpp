@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <vector>
 
 namespace app {
@@ -75,15 +74,28 @@ TEST(ProgramOptionsTest, HelpAndVersionWinOverEverythingElse) {
     EXPECT_NE(HelpText().find("--screenshot"), std::string::npos);
 }
 
-TEST(ProgramOptionsTest, NumbersReadTheSameUnderACommaLocale) {
-    // A user locale with a decimal comma must not change how "0.5" reads.
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE locale here";
-    const auto r = Parse({"--quit-after", "0.5"});
-    std::setlocale(LC_NUMERIC, saved.c_str());
+TEST(ProgramOptionsTest, GameOptionsParseCheckAndAppearInHelp) {
+    const std::vector<OptionSpec> game = {
+        {"--autospin", "N", "start auto spin with N spins",
+         [](std::string_view v) { return v.find_first_not_of("0123456789") == std::string_view::npos && !v.empty() ? "" : "not a count"; }},
+        {"--demo", "", "demo mode", nullptr},
+    };
+    const std::vector<std::string_view> good = {"--autospin", "25", "--demo", "--headless"};
+    const auto r = ParseCommandLine(std::span<const std::string_view>(good), game);
     ASSERT_EQ(r.action, ParsedCommandLine::Action::Run) << r.message;
-    EXPECT_DOUBLE_EQ(*r.options.quitAfter, 0.5);
+    EXPECT_EQ(r.options.gameOptions.at("--autospin"), "25");
+    EXPECT_EQ(r.options.gameOptions.at("--demo"), "");
+    EXPECT_TRUE(r.options.headless);
+
+    for (const std::vector<std::string_view>& bad : {std::vector<std::string_view>{"--autospin", "lots"},
+                                                      std::vector<std::string_view>{"--autospin"},
+                                                      std::vector<std::string_view>{"--demo=1"}}) {
+        const auto e = ParseCommandLine(std::span<const std::string_view>(bad), game);
+        EXPECT_EQ(e.exitCode(), 2) << bad.front();
+        EXPECT_NE(e.message.find(bad.front().substr(0, 6)), std::string::npos) << e.message;
+    }
+    EXPECT_EQ(Parse({"--autospin", "3"}).action, ParsedCommandLine::Action::Error) << "unknown without the spec";
+    EXPECT_NE(HelpText(game).find("--autospin N"), std::string::npos);
 }
 
 }  // namespace

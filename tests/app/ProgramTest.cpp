@@ -4,6 +4,11 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "platform/sdl/SdlHandles.h"
@@ -12,7 +17,28 @@
 namespace app {
 namespace {
 
+// A save folder of its own for each test, so runs never touch the user's.
+class TempDataDir {
+public:
+    TempDataDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-program-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDataDir() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 int RunDartsbar(std::vector<const char*> args, std::string* errText = nullptr, std::string* outText = nullptr) {
+    static TempDataDir data;
+    static const std::string dataDir = data.path().string();
+    const bool ownDir = std::any_of(args.begin(), args.end(), [](const char* a) { return std::string_view(a) == "--data-dir"; });
+    if (!ownDir) {
+        args.insert(args.begin(), dataDir.c_str());
+        args.insert(args.begin(), "--data-dir");
+    }
     args.insert(args.begin(), "dartsbar");
     std::ostringstream out, err;
     const int rc = Main(static_cast<int>(args.size()), args.data(), out, err);
@@ -45,9 +71,9 @@ TEST(ProgramTest, HelpAndVersionPrintAndExitZero) {
 }
 
 TEST(ProgramTest, HeadlessScreenshotOfTheDemoSceneShowsItsArt) {
-    const auto file = std::filesystem::temp_directory_path() / "dartsbar_program_test_shot.png";
+    const auto file = std::filesystem::temp_directory_path() / ("dartsbar_program_test_shot_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(file);
-    ASSERT_EQ(RunDartsbar({"--headless", "--screenshot", file.c_str(), "--at", "1.0", "--log-level", "warning"}), 0);
+    ASSERT_EQ(RunDartsbar({"--headless", "--scene", "test", "--screenshot", file.c_str(), "--at", "1.0", "--log-level", "warning"}), 0);
     platform::sdl::SdlLibraries libs(0);
     platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));
     ASSERT_TRUE(shot) << IMG_GetError();
@@ -67,6 +93,18 @@ TEST(ProgramTest, HeadlessScreenshotOfTheDemoSceneShowsItsArt) {
     EXPECT_GT(brass.g, 100);
     EXPECT_LT(brass.b, 120);
     std::filesystem::remove(file);
+}
+
+TEST(ProgramTest, SaveFileThatIsNotADatabaseStopsTheProgramAndStaysAsItWas) {
+    TempDataDir dir;
+    const auto file = dir.path() / "save.db";
+    { std::ofstream(file) << "my holiday notes, not a save"; }
+    std::string err;
+    EXPECT_EQ(RunDartsbar({"--headless", "--data-dir", dir.path().c_str(), "--quit-after", "1", "--log-level", "off"}, &err), 1);
+    EXPECT_FALSE(err.empty());
+    std::ifstream in(file);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "my holiday notes, not a save");
 }
 
 TEST(ProgramTest, ScreenshotIntoAMissingFolderFailsWithExitOne) {

@@ -10,6 +10,7 @@
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
 #include "platform/Toggle.h"
+#include "platform/ToggleGroup.h"
 
 namespace platform {
 namespace {
@@ -132,6 +133,19 @@ TEST_F(EventSystemTest, ReleaseElsewhereIsNoClickAndPressTintsUntilRelease) {
     EXPECT_FALSE(button.isPressed());
 }
 
+TEST_F(EventSystemTest, LostReleaseDoesNotLeaveAButtonPressed) {
+    int clicks = 0;
+    Button& button = AddButton("a", {0, 0}, clicks);
+    Frame();
+    engine.input().InjectPointer(PointerEvent::Kind::Press, {0, 0});
+    Frame();
+    ASSERT_TRUE(button.isPressed());
+    engine.input().InjectPointer(PointerEvent::Kind::Press, {400, 0});  // the release never came
+    Frame();
+    EXPECT_FALSE(button.isPressed());
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(EventSystemTest, MaskedGraphicsTakeNoPressesOutsideTheMask) {
     int clicks = 0;
     GameObject& window = engine.CreateObject("ReelWindow");
@@ -226,6 +240,48 @@ TEST_F(EventSystemTest, ToggleFlipsOnClickAndSliderFollowsThePointer) {
     EXPECT_FLOAT_EQ(slider.value(), 0.0f);
     slider.SetValue(2.0f);
     EXPECT_FLOAT_EQ(slider.value(), 1.0f);
+}
+
+
+TEST(ButtonCloneTest, InstantiatedButtonDoesNotCallTheTemplatesListeners) {
+    Engine engine(1);
+    GameObject& original = engine.CreateObject("item");
+    original.AddComponent<Image>();
+    Button& button = original.AddComponent<Button>();
+    int originalClicks = 0;
+    button.onClick.AddListener([&] { ++originalClicks; });
+    GameObject& copy = engine.Instantiate(original);
+    Button* copied = copy.GetComponent<Button>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->onClick.listenerCount(), 0u);
+    EXPECT_TRUE(copied->Press());
+    EXPECT_EQ(originalClicks, 0);
+    EXPECT_EQ(copied->targetGraphic.Get(), copy.GetComponent<Image>()) << "the copy tints its own image";
+}
+
+
+TEST_F(EventSystemTest, GroupedTogglesAreExclusiveAndTheOnOneStaysOnWhenClicked) {
+    GameObject& languages = engine.CreateObject("Languages");
+    ToggleGroup& group = languages.AddComponent<ToggleGroup>();
+    auto make = [&](const char* name, float x) -> Toggle& {
+        GameObject& o = engine.CreateObject(name, &languages);
+        o.transform().localPosition = {x, 0, 0};
+        o.AddComponent<Image>("", Vec2{80, 40});
+        Toggle& t = o.AddComponent<Toggle>();
+        t.group = ComponentHandle<ToggleGroup>(&group);
+        return t;
+    };
+    Toggle& japanese = make("japaneseToggle", -100);
+    Toggle& english = make("englishToggle", 100);
+    japanese.SetIsOn(true);
+    Frame();
+    Click({100, 0});
+    EXPECT_TRUE(english.isOn());
+    EXPECT_FALSE(japanese.isOn());
+    Click({100, 0});
+    EXPECT_TRUE(english.isOn()) << "the one that is on stays on";
+    english.SetIsOn(false);  // code may still clear the group
+    EXPECT_TRUE(group.ActiveToggles().empty());
 }
 
 }  // namespace

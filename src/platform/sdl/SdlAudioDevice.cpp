@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/Log.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/sdl/QuietStderr.h"
 
 namespace platform::sdl {
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::OpenOrSilent(SdlLibraries& libraries) {
+    QuietStderr quiet;
     if (!libraries.Start(SDL_INIT_AUDIO)) {
+        quiet.Restore();
         Log::Warning(std::string("Audio: no sound system (") + SDL_GetError() + "); the game goes on silent");
         return std::make_unique<NullAudioDevice>();
     }
     // No format changes allowed: SDL converts to the card, our buffers stay
     // 16-bit stereo at 44.1 kHz.
-    if (Mix_OpenAudioDevice(AudioClip::kDefaultFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    const bool opened = Mix_OpenAudioDevice(AudioClip::kDefaultFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    quiet.Restore();
+    if (!opened) {
         Log::Warning(std::string("Audio: no sound device opened (") + Mix_GetError() + "); the game goes on silent");
         return std::make_unique<NullAudioDevice>();
     }

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/Log.h"
 
 namespace platform::sdl {
@@ -9,11 +12,31 @@ namespace {
 
 Uint32 Pack(SDL_Color c) { return (Uint32(c.r) << 24) | (Uint32(c.g) << 16) | (Uint32(c.b) << 8) | c.a; }
 
+// The code points of a UTF-8 line; malformed bytes read as U+FFFD.
+std::vector<Uint32> CodePoints(std::string_view s) {
+    std::vector<Uint32> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        Uint32 cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            ok = (c >> 6) == 2;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        out.push_back(ok ? cp : 0xFFFD);
+        i += ok ? static_cast<std::size_t>(len) : 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::size_t SdlTextCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
     for (std::size_t v : {std::size_t(k.pixelSize), std::size_t(k.outline), std::size_t(k.align), std::size_t(k.wrap),
+                          std::size_t(k.spacing),
                           std::size_t(k.color), std::size_t(k.outlineColor)}) {
         h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     }
@@ -54,10 +77,10 @@ void SdlTextCache::NextFrame() {
 }
 
 const SdlTextCache::Entry* SdlTextCache::Get(std::string_view text, int pixelSize, SDL_Color color, int outlinePixels,
-                                             SDL_Color outlineColor, int align, int wrapPixels) {
+                                             SDL_Color outlineColor, int align, int wrapPixels, int spacingPixels) {
     if (text.empty() || pixelSize <= 0) return nullptr;
-    Key key{std::string(text), pixelSize, std::max(0, outlinePixels), align, std::max(0, wrapPixels), Pack(color),
-            outlinePixels > 0 ? Pack(outlineColor) : 0u};
+    Key key{std::string(text), pixelSize, std::max(0, outlinePixels), align, std::max(0, wrapPixels), spacingPixels,
+            Pack(color), outlinePixels > 0 ? Pack(outlineColor) : 0u};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -66,15 +89,18 @@ const SdlTextCache::Entry* SdlTextCache::Get(std::string_view text, int pixelSiz
     if (!fill) return nullptr;
     TTF_SetFontWrappedAlign(fill, align);
     const Uint32 wrap = static_cast<Uint32>(key.wrap);
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(fill, key.text.c_str(), color, wrap));
+    auto render = [&](TTF_Font* font, SDL_Color c) {
+        return key.spacing != 0 ? RenderSpaced(font, key.text, c, align, key.spacing)
+                                : SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), c, wrap));
+    };
+    SurfacePtr surface = render(fill, color);
     if (!surface) return nullptr;
     if (key.outline > 0) {
         // The outline is the same text in an outlined font, drawn under the
         // fill, which sits `outline` pixels in from its corner.
         TTF_Font* rim = FontFor(pixelSize, key.outline);
-        SurfacePtr back(rim ? (TTF_SetFontWrappedAlign(rim, align),
-                               TTF_RenderUTF8_Blended_Wrapped(rim, key.text.c_str(), outlineColor, wrap))
-                            : nullptr);
+        if (rim) TTF_SetFontWrappedAlign(rim, align);
+        SurfacePtr back = rim ? render(rim, outlineColor) : nullptr;
         if (back) {
             SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
             SDL_Rect at{key.outline, key.outline, surface->w, surface->h};
@@ -90,6 +116,50 @@ const SdlTextCache::Entry* SdlTextCache::Get(std::string_view text, int pixelSiz
     entry.height = surface->h;
     entry.lastUsed = frame_;
     return &entries_.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+}  // namespace platform::sdl
+
+namespace platform::sdl {
+
+SurfacePtr SdlTextCache::RenderSpaced(TTF_Font* font, const std::string& text, SDL_Color color, int align, int spacing) {
+    struct Glyph {
+        Uint32 cp;
+        int x;
+    };
+    std::vector<std::vector<Glyph>> lines(1);
+    std::vector<int> widths(1, 0);
+    for (Uint32 cp : CodePoints(text)) {
+        if (cp == '\n') {
+            lines.emplace_back();
+            widths.push_back(0);
+            continue;
+        }
+        int minx, maxx, miny, maxy, advance = 0;
+        if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        int& w = widths.back();
+        if (!lines.back().empty()) w += spacing;
+        lines.back().push_back({cp, w});
+        w += advance;
+    }
+    const int lineSkip = TTF_FontLineSkip(font);
+    const int width = std::max(1, *std::max_element(widths.begin(), widths.end()));
+    const int height = std::max(1, lineSkip * static_cast<int>(lines.size()));
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, color.r, color.g, color.b, 0));
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const int free = width - widths[l];
+        const int offset = align == TTF_WRAPPED_ALIGN_CENTER ? free / 2 : align == TTF_WRAPPED_ALIGN_RIGHT ? free : 0;
+        for (const Glyph& g : lines[l]) {
+            SurfacePtr glyph(TTF_RenderGlyph32_Blended(font, g.cp, color));
+            if (!glyph) continue;
+            SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_BLEND);
+            SDL_Rect at{offset + g.x, static_cast<int>(l) * lineSkip, glyph->w, glyph->h};
+            SDL_BlitSurface(glyph.get(), nullptr, out.get(), &at);
+        }
+    }
+    return out;
 }
 
 }  // namespace platform::sdl

@@ -37,10 +37,11 @@ public:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
-    // `pixelSize` and `outlinePixels` are in output pixels; `wrapPixels` 0
-    // breaks lines only at '\n'.
+    // `pixelSize`, `outlinePixels` and `spacingPixels` are in output pixels;
+    // `wrapPixels` 0 breaks lines only at '\n'. Spaced text (spacing not 0)
+    // is set glyph by glyph and breaks only at '\n'.
     const Entry* Get(std::string_view text, int pixelSize, SDL_Color color, int outlinePixels, SDL_Color outlineColor,
-                     int align, int wrapPixels);
+                     int align, int wrapPixels, int spacingPixels = 0);
     // Marks a frame boundary for the eviction clock.
     void NextFrame();
 
@@ -49,9 +50,11 @@ public:
 
 private:
     TTF_Font* FontFor(int pixelSize, int outline);
+    // Lines set glyph by glyph with `spacing` extra pixels between letters.
+    SurfacePtr RenderSpaced(TTF_Font* font, const std::string& text, SDL_Color color, int align, int spacing);
     struct Key {
         std::string text;
-        int pixelSize, outline, align, wrap;
+        int pixelSize, outline, align, wrap, spacing;
         Uint32 color, outlineColor;
         bool operator==(const Key&) const = default;
     };

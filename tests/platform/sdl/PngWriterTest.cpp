@@ -4,7 +4,10 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <string>
 
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -20,7 +23,7 @@ TEST(PngWriterTest, WrittenFileReadsBackWithTheSamePixels) {
     SDL_Rect corner{6, 2, 2, 2};
     SDL_FillRect(s.get(), &corner, SDL_MapRGBA(s->format, 250, 200, 0, 255));
 
-    const auto file = std::filesystem::temp_directory_path() / "dartsbar_png_writer_test.png";
+    const auto file = std::filesystem::temp_directory_path() / ("dartsbar_png_writer_test_" + std::to_string(getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(PngWriter::Save(s.get(), file, error)) << error;
     SurfacePtr back(IMG_Load(file.c_str()));

@@ -1,0 +1,380 @@
+// Index: art names and helpers; cell template; reel window and arena;
+// sounds; the panel (meters, bet, spin, auto, speed, side buttons); popups;
+// program options.
+#include "scenes/GameSceneBuilder.h"
+
+#include <memory>
+
+#include "controller/ButtonActivater.h"
+#include "controller/GameAudioSource.h"
+#include "controller/LotteryObject.h"
+#include "controller/SlotMachine.h"
+#include "frontend/DisplaySwitchButton.h"
+#include "frontend/KemCreditSwitch.h"
+#include "frontend/SoundVolumeChange.h"
+#include "persistence/SaveSession.h"
+#include "platform/AnimatorController.h"
+#include "platform/AudioSource.h"
+#include "platform/AudioSystem.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/LaunchSettings.h"
+#include "platform/RectMask.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "reels/PayAnime.h"
+#include "reels/Tile.h"
+#include "scenes/ForcedStops.h"
+#include "scenes/GameLaunchDriver.h"
+#include "scenes/GameLaunchOptions.h"
+
+using namespace platform;
+
+namespace {
+
+// Sprite names by SYMBOL_TYPE value.
+constexpr const char* kSymbolArt[11] = {"bonus", "freespin", "wild", "bull", "darts", "shirt",
+                                        "cocktail", "18", "19", "20", "dartsboard"};
+const std::array<std::string, 11> kPayTriggers{"bonus", "freeSpin", "wild", "bull7", "darts", "clothes",
+                                               "glass", "18", "19", "20", "dartsboard"};
+constexpr float kArenaScale = 90.0f;  // reference units per arena unit
+constexpr Vec3 kWindowCentre{-40, 48, 0};
+constexpr Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
+constexpr Color kGold{1.0f, 0.82f, 0.35f, 1.0f};
+constexpr Color kNeonPink{1.0f, 0.3f, 0.7f, 1.0f};
+constexpr Color kInk{0.12f, 0.03f, 0.08f, 1.0f};
+
+std::string Art(std::string_view name) { return "slot/" + std::string(name); }
+
+Text& AddText(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string text, float size, Color color,
+              Vec2 box = {260, 44}) {
+    GameObject& o = e.CreateObject(name, &parent);
+    o.transform().localPosition = at;
+    Text& t = o.AddComponent<Text>(std::move(text), size);
+    t.size = box;
+    t.color = color;
+    t.outline = true;
+    t.outlineColor = kInk;
+    t.outlineWidth = 2.5f;
+    return t;
+}
+
+GameObject& AddButton(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string art, Vec2 size,
+                      std::function<void()> onClick) {
+    GameObject& o = e.CreateObject(name, &parent);
+    o.transform().localPosition = at;
+    o.AddComponent<Image>(std::move(art), size);
+    Button& b = o.AddComponent<Button>();
+    if (onClick) b.onClick.AddListener(std::move(onClick));
+    return o;
+}
+
+// The win animation of a cell: one looping state per symbol trigger that
+// shows the symbol on the animation renderer and pulses it; "empty" idles.
+RuntimeAnimatorController PayAnimeController() {
+    auto c = std::make_shared<AnimatorController>("PayAnime");
+    c->AddTrigger("empty");
+    c->AddState("Idle", 1.0f);
+    for (std::size_t i = 0; i < kPayTriggers.size(); ++i) {
+        const std::string& t = kPayTriggers[i];
+        c->AddTrigger(t);
+        auto s = c->AddState("Win_" + t, 0.6f);
+        s.Loop();
+        s.Track("", AnimatedProperty::SpriteName).AddSpriteKey(0, Art(std::string("sym_") + kSymbolArt[i]));
+        s.Track("", AnimatedProperty::LocalScaleX).AddKey(0, 1.0f).AddKey(0.3f, 1.12f).AddKey(0.6f, 1.0f);
+        s.Track("", AnimatedProperty::LocalScaleY).AddKey(0, 1.0f).AddKey(0.3f, 1.12f).AddKey(0.6f, 1.0f);
+        s.Track("waku1_a_4f_0", AnimatedProperty::ColorA).AddKey(0, 1.0f).AddKey(0.3f, 0.45f).AddKey(0.6f, 1.0f);
+        c->AddAnyStateTransition("Win_" + t).When(t);
+    }
+    c->AddAnyStateTransition("Idle").When("empty");
+    c->SetDefaultState("Idle");
+    return c;
+}
+
+// The auto spin count selector: closed, or open (tag "up") showing the five
+// count buttons; "Up" opens it, "Down" closes it.
+RuntimeAnimatorController CountSelectorController() {
+    auto c = std::make_shared<AnimatorController>("AutoSpinNumSelect");
+    c->AddTrigger("Up").AddTrigger("Down");
+    c->AddState("Closed", 0.2f).Track("Counts", AnimatedProperty::Active).AddKey(0, 0);
+    auto open = c->AddState("Open", 0.2f);
+    open.Tag("up");
+    open.Track("Counts", AnimatedProperty::Active).AddKey(0, 1);
+    open.Track("Counts", AnimatedProperty::LocalScaleY).AddKey(0, 0.2f).AddKey(0.15f, 1.0f);
+    c->AddTransition("Closed", "Open").When("Up");
+    c->AddTransition("Open", "Closed").When("Down");
+    c->SetDefaultState("Closed");
+    return c;
+}
+
+GameObject& BuildCellTemplate(Scene& scene) {
+    Engine& e = scene.engine();
+    GameObject& cell = scene.CreateTemplate("CellItemTemplate");
+    GameObject& shape = e.CreateObject("Shape", &cell);
+    auto& shapeSprite = shape.AddComponent<SpriteRenderer>(Art("sym_bull"));
+    shapeSprite.size = {0.9f, 1.0f};
+    shapeSprite.sortingOrder = 5;
+    GameObject& anime = e.CreateObject("Anime", &cell);
+    auto& animeSprite = anime.AddComponent<SpriteRenderer>();
+    animeSprite.size = {0.9f, 1.0f};
+    animeSprite.sortingOrder = 6;
+    anime.AddComponent<Animator>(PayAnimeController());
+    anime.AddComponent<PayAnime>();
+    GameObject& frame = e.CreateObject("waku1_a_4f_0", &anime);
+    auto& frameSprite = frame.AddComponent<SpriteRenderer>(Art("win_frame"));
+    frameSprite.size = {0.95f, 1.02f};
+    frameSprite.sortingOrder = 7;
+    Tile& tile = cell.AddComponent<Tile>();
+    for (std::size_t i = 0; i < 11; ++i) {
+        tile.sprites[i] = Art(std::string("sym_") + kSymbolArt[i]);
+        tile.blurSprites[i] = Art(std::string("sym_") + kSymbolArt[i] + "_blur");
+    }
+    return cell;
+}
+
+void BuildSounds(Scene& scene) {
+    Engine& e = scene.engine();
+    AudioSystem* audio = e.Find<AudioSystem>();
+    GameObject& root = scene.CreateObject("InGameSounds");
+    for (const std::string& path : SlotMachine::SoundSourcePaths()) {
+        GameObject* parent = &root;
+        std::string rest = path.substr(std::string("InGameSounds/").size());
+        for (std::size_t slash; (slash = rest.find('/')) != std::string::npos; rest = rest.substr(slash + 1)) {
+            const std::string part = rest.substr(0, slash);
+            GameObject* child = parent->FindChild(part);
+            parent = child ? child : &e.CreateObject(part, parent);
+        }
+        GameObject& o = e.CreateObject(rest, parent);
+        const bool music = rest.find("BGM") != std::string::npos;
+        const bool looping = music || rest.find("Loop") != std::string::npos;
+        // The sound library makes a fitting sound for each name it does not
+        // have (music loops, clicks for stops, glides for starts...).
+        std::string clipName = rest == "FreeSpinGameBGM" ? "FreeSpinBGM" : rest;
+        auto& source = o.AddComponent<AudioSource>();
+        source.loop = looping;
+        source.outputGroup = music ? "BGM" : "SE";
+        if (audio) source.clip = audio->sounds().Get(clipName);
+        auto& game = o.AddComponent<GameAudioSource>();
+        game.clipName = clipName;
+        game.loop = looping;
+        game.clipLength = source.clip ? source.clip->length() : (looping ? 8.0 : 0.5);
+    }
+}
+
+}  // namespace
+
+void GameSceneBuilder::Build(Scene& scene) {
+    Engine& e = scene.engine();
+    const auto* launch = e.Find<LaunchSettings>();
+    const auto* options = e.Find<GameLaunchOptions>();
+
+    // ---- camera and the bar behind the machine ------------------------------
+    scene.CreateObject("Main Camera").AddComponent<Camera>().backgroundColor = {0.08f, 0.05f, 0.04f, 1.0f};
+    GameObject& background = scene.CreateObject("Canvas_Background");
+    background.AddComponent<Canvas>().sortingOrder = -10;
+    GameObject& bg = e.CreateObject("nomalBg", &background);
+    bg.AddComponent<Image>("bar_backdrop", Vec2{1136, 640}).raycastTarget = false;
+    GameObject& dim = e.CreateObject("Dim", &background);
+    Image& dimImage = dim.AddComponent<Image>("", Vec2{1136, 640});
+    dimImage.color = {0.05f, 0.02f, 0.03f, 0.45f};
+    dimImage.raycastTarget = false;
+
+    // ---- rules object ---------------------------------------------------------
+    GameObject& lotteryObject = scene.CreateObject("LotteryObject");
+    LotteryObject& rules = launch && launch->seed ? lotteryObject.AddComponent<LotteryObject>(*launch->seed)
+                                                  : lotteryObject.AddComponent<LotteryObject>();
+    if (auto* session = e.Find<SaveSession>()) {
+        rules.lottery->spinHistory = true;
+        rules.lottery->spinHistoryLog = &session->History();
+        rules.lottery->medalJournal = &session->Journal();
+    }
+    if (options && options->forceStops) {
+        auto& forced = scene.CreateObject("DebugFunc").AddComponent<ForcedStops>();
+        forced.FollowLottery = false;
+        forced.reelStopPos = *options->forceStops;
+        rules.lottery->debugFunc = &forced;
+    }
+
+    GameObject& volume = scene.CreateObject("SoundVolumeChangeScripts");
+    auto& volumeChange = volume.AddComponent<SoundVolumeChange>();
+    if (auto* audio = e.Find<AudioSystem>()) volumeChange.mixer = &audio->mixer();
+    BuildSounds(scene);
+
+    // ---- the machine: cabinet, reel window, arena ------------------------------
+    GameObject& cabinet = scene.CreateObject("nomalReelBg");
+    cabinet.transform().localPosition = kWindowCentre;
+    auto& cabinetArt = cabinet.AddComponent<SpriteRenderer>(Art("cabinet"));
+    cabinetArt.size = {760, 470};
+    cabinetArt.sortingOrder = 1;
+    GameObject& strips = e.CreateObject("ReelStrips", &cabinet);
+    auto& stripArt = strips.AddComponent<SpriteRenderer>(Art("reel_window"));
+    stripArt.size = {660, 352};
+    stripArt.sortingOrder = 2;
+    GameObject& shade = e.CreateObject("ReelShade", &cabinet);
+    auto& shadeArt = shade.AddComponent<SpriteRenderer>(Art("reel_shade"));
+    shadeArt.size = {660, 352};
+    shadeArt.sortingOrder = 9;
+
+    GameObject& window = scene.CreateObject("ReelWindow");
+    window.transform().localPosition = kWindowCentre;
+    window.AddComponent<RectMask>().size = {648, 340};
+    GameObject& cellTemplate = BuildCellTemplate(scene);
+
+    GameObject& machine = e.CreateObject("SlotMachine", &window);
+    // Window row 1 of reel 3 (arena x -3.55, y 4.96) at the window's centre.
+    machine.transform().localPosition = {3.55f * kArenaScale, -4.96f * kArenaScale, 0};
+    machine.transform().localScale = {kArenaScale, kArenaScale, 1};
+    auto& activater = machine.AddComponent<ButtonActivater>();
+    SlotMachine& slot = machine.AddComponent<SlotMachine>();
+    slot.cellItemTemplate = &cellTemplate;
+    // Stop button, stop pressed, spin, spin while the reels start.
+    slot.pushSpinSprite = {Art("btn_stop"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
+    slot.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
+    activater.slot_machine = &slot;
+
+    // ---- interface ---------------------------------------------------------------
+    GameObject& ui = scene.CreateObject("Canvas_Game_UI");
+    ui.AddComponent<Canvas>().sortingOrder = 20;
+    AddText(e, ui, "Title", {-40, 292, 0}, "DARTS BAR  ★  ダーツバー", 34, kNeonPink, {700, 50});
+
+    // Tap on the reels: skip, or spin when idle.
+    GameObject& reelTap = AddButton(e, ui, "SpinSkipButton", {kWindowCentre.x, kWindowCentre.y, 0}, "", {640, 336},
+                                    [&slot] { slot.OnClickSkipButton(); });
+    reelTap.GetComponent<Image>()->color = {0, 0, 0, 0};
+    GameObject& placeSkip = AddButton(e, ui, "AutoPlaceSkipButton", {kWindowCentre.x, kWindowCentre.y, 0}, "",
+                                      {640, 336}, [&slot] { slot.OnClickSkipButton(); });
+    placeSkip.GetComponent<Image>()->color = {0, 0, 0, 0};
+
+    // Bottom meters: WIN, MEDALS, TOTAL BET (positions follow the display switch).
+    GameObject& bot = e.CreateObject("Bot", &ui);
+    e.CreateObject("FreeSpins", &bot).SetActive(false);
+    auto meter = [&](const char* name, Vec3 at, const char* caption) {
+        GameObject& m = e.CreateObject(name, &ui);
+        m.transform().localPosition = at;
+        m.AddComponent<Image>(Art("meter"), Vec2{250, 60}).raycastTarget = false;
+        AddText(e, m, "Caption", {0, 42, 0}, caption, 18, kGold, {250, 26});
+    };
+    meter("WinMeter", {-408, -290, 0}, "WIN");
+    meter("MedalsMeter", {30, -290, 0}, "MEDALS");
+    meter("TotalBetMeter", {372, -290, 0}, "TOTAL BET");
+    GameObject& betPanel = e.CreateObject("TotalBetPanel", &ui);
+    betPanel.transform().localPosition = {780, -295.5f, 0};
+    Text& winLabel = AddText(e, ui, "WinLabel", {-408.5f, -290, 0}, "0.00", 30, kCream);
+    Text& moneyLabel = AddText(e, ui, "MoneyLabel", {11, -290, 0}, "0.00", 30, kCream);
+    Text& totalBet = AddText(e, betPanel, "BetLabel", {-408, 5.5f, 0}, "0.25", 30, kCream, {200, 44});
+
+    // Lines and bet per line, with the bet step buttons.
+    GameObject& linesPanel = e.CreateObject("LinesPanel", &ui);
+    linesPanel.transform().localPosition = {-320, -215, 0};
+    AddText(e, linesPanel, "Caption", {-27.5f, 24, 0}, "LINES", 16, kGold, {120, 22});
+    Text& lineLabel = AddText(e, linesPanel, "LineLabel", {-27.5f, 0, 0}, "25", 26, kCream, {120, 36});
+    GameObject& linePanel = e.CreateObject("LineBetPanel", &ui);
+    linePanel.transform().localPosition = {120, -215, 0};
+    AddText(e, linePanel, "Caption", {0, 24, 0}, "BET / LINE", 16, kGold, {160, 22});
+    AddText(e, linePanel, "LineBetLabel", {0, 0, 0}, "0.01", 26, kCream, {140, 36});
+    AddButton(e, linePanel, "btnMinus", {-95, 0, 0}, Art("btn_minus"), {52, 52}, [&slot] { slot.MinusBet(); });
+    AddButton(e, linePanel, "btnPlus", {95, 0, 0}, Art("btn_plus"), {52, 52}, [&slot] { slot.PlusBet(); });
+    GameObject& valueLabel = AddText(e, ui, "ValueLabel", {372, -252, 0}, "CREDIT", 14, kGold, {160, 20}).gameObject();
+
+    // The medals / credits switch.
+    GameObject& switchObject = AddButton(e, ui, "Kem_Credit_SwitchButton", {-160, -215, 0}, Art("btn_side"),
+                                         {120, 48}, nullptr);
+    auto& kem = switchObject.AddComponent<KemCreditSwitch>();
+    auto& switchButton = switchObject.AddComponent<DisplaySwitchButton>();
+    switchButton.slotMachine = &slot;
+    switchButton.kemCreditSwitch = &kem;
+    switchObject.GetComponent<Button>()->onClick.AddListener([&switchButton] { switchButton.PushSwitch(); });
+    GameObject& kemUnit = AddText(e, switchObject, "Unit_KEM", {0, 0, 0}, "KEM", 20, kInk, {110, 30}).gameObject();
+    GameObject& creditUnit = AddText(e, switchObject, "Unit_CREDIT", {0, 0, 0}, "CREDIT", 20, kInk, {110, 30}).gameObject();
+    kemUnit.GetComponent<Text>()->outline = creditUnit.GetComponent<Text>()->outline = false;
+    kem.Unit = {&kemUnit, &creditUnit};
+    kem.UIBase = {&e.CreateObject("UIBase_KEM", &ui), &e.CreateObject("UIBase_CREDIT", &ui)};
+    kem.LineLabel = &lineLabel.gameObject();
+    kem.WinLabel = &winLabel.gameObject();
+    kem.TotalBetLabel = &totalBet.gameObject();
+    kem.HaveMoneyLabel = &moneyLabel.gameObject();
+    kem.ValueLabel = &valueLabel;
+
+    // Spin, stop and auto spin on the right.
+    GameObject& spinButton =
+        AddButton(e, ui, "SpinButton", {470, -40, 0}, Art("btn_spin"), {170, 170}, [&slot] { slot.DoSpin(); });
+    AddText(e, spinButton, "Text", {0, 0, 0}, "SPIN", 34, kCream, {170, 50});
+    AddButton(e, ui, "btnStop", {470, -40, 0}, Art("btn_stop"), {170, 170}, [&slot] { slot.DoSpinProcess(); });
+    AddButton(e, ui, "AutoSpinButton", {470, 120, 0}, Art("btn_auto"), {104, 104}, [&slot] { slot.OnClickAutoButton(); });
+    GameObject& dummyAuto = AddButton(e, ui, "DummyAutoSpinButton", {470, 120, 0}, Art("btn_side_off"), {104, 104}, nullptr);
+    dummyAuto.GetComponent<Button>()->SetInteractable(false);
+    AddText(e, ui, "AutoCaption", {470, 120, 0}, "AUTO", 24, kCream, {104, 30});
+    GameObject& autoCount = AddText(e, ui, "AutoSpinsLabel", {470, 84, 0}, "0", 20, kGold, {104, 26}).gameObject();
+    autoCount.SetActive(false);
+
+    // The count selector, opening to the left of the auto button.
+    GameObject& selector = e.CreateObject("AutoSpinNumSelect", &ui);
+    selector.transform().localPosition = {340, 120, 0};
+    GameObject& counts = e.CreateObject("Counts", &selector);
+    const int countValues[5] = {10, 25, 50, 100, 200};
+    for (int i = 0; i < 5; ++i) {
+        GameObject& b = AddButton(e, counts, ("AutoCount" + std::to_string(countValues[i])).c_str(),
+                                  {0, 110.0f - 55.0f * static_cast<float>(i), 0}, Art("btn_count"), {110, 48},
+                                  [&slot, i] { slot.OnClickAutoOkButton(i); });
+        AddText(e, b, "Text", {0, 0, 0}, std::to_string(countValues[i]), 22, kCream, {110, 40});
+    }
+    selector.AddComponent<Animator>(CountSelectorController());
+
+    // Speed toggles x1 / x2 above the auto button.
+    for (int i = 0; i < 2; ++i) {
+        GameObject& t = e.CreateObject(i == 0 ? "SpeedX1Toggle" : "SpeedX2Toggle", &ui);
+        t.transform().localPosition = {430.0f + 80.0f * static_cast<float>(i), 215, 0};
+        t.AddComponent<Image>(Art("toggle_box"), Vec2{40, 40});
+        GameObject& mark = e.CreateObject("Checkmark", &t);
+        auto& markImage = mark.AddComponent<Image>(Art("toggle_mark"), Vec2{36, 36});
+        auto& toggle = t.AddComponent<Toggle>();
+        toggle.graphic = ComponentHandle<RectGraphic>(&markImage);
+        toggle.onValueChanged.AddListener([&slot, i](bool) { slot.SwitchAutoSpeedToggle(i); });
+        AddText(e, t, "Label", {0, 30, 0}, i == 0 ? "x1" : "x2", 20, kCream, {60, 26});
+    }
+
+    // Side buttons on the left (help, pay table and ads arrive with their screens).
+    auto side = [&](const char* name, float y, const char* caption, std::function<void()> onClick) -> GameObject& {
+        GameObject& b = AddButton(e, ui, name, {-490, y, 0}, Art("btn_side"), {130, 54}, std::move(onClick));
+        AddText(e, b, "Text", {0, 0, 0}, caption, 20, kInk, {120, 40}).outline = false;
+        return b;
+    };
+    side("HomeButton", 200, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
+    side("PayTableButton", 130, "PAYS", nullptr);
+    side("HelpShowButton", 60, "HELP", nullptr);
+    side("AdvertisementButton", -10, "GET MEDALS", nullptr);
+
+    // ---- popups ----------------------------------------------------------------------
+    GameObject& popups = scene.CreateObject("Canvas_System_UI");
+    popups.AddComponent<Canvas>().sortingOrder = 40;
+    auto popup = [&](const char* name, std::function<void()> ok, std::function<void()> cancel) {
+        GameObject& p = e.CreateObject(name, &popups);
+        Image& shield = p.AddComponent<Image>("", Vec2{1136, 640});
+        shield.color = {0, 0, 0, 0.55f};
+        GameObject& panel = e.CreateObject("Panel", &p);
+        panel.AddComponent<Image>(Art("panel"), Vec2{520, 280});
+        AddText(e, p, "Text", {0, 40, 0}, "", 28, kCream, {470, 120});
+        GameObject& okButton = AddButton(e, p, "OkButton", {cancel ? -110.0f : 0.0f, -80, 0}, Art("btn_side"),
+                                         {160, 56}, std::move(ok));
+        AddText(e, okButton, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
+        if (cancel) {
+            GameObject& c = AddButton(e, p, "CancelButton", {110, -80, 0}, Art("btn_side"), {160, 56}, std::move(cancel));
+            AddText(e, c, "Text", {0, 0, 0}, "CANCEL", 24, kInk, {150, 40}).outline = false;
+        }
+        p.SetActive(false);
+    };
+    popup("NotEnoughMedal", [&slot] { slot.ShowNotEnoughMedal(false); }, nullptr);
+    // Returning to the title waits for the title scene; until then OK closes.
+    popup("BackHome", [&slot] { slot.ShowBackHomePopUp(false); }, [&slot] { slot.ShowBackHomePopUp(false); });
+
+    // ---- program options ------------------------------------------------------------
+    if (options && options->autoSpin) {
+        auto& driver = scene.CreateObject("LaunchOptions").AddComponent<GameLaunchDriver>();
+        driver.slotMachine = &slot;
+        driver.autoSpin = *options->autoSpin;
+    }
+}

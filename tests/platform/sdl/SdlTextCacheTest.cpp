@@ -1,0 +1,58 @@
+#include "platform/sdl/SdlTextCache.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_ttf.h>
+
+#include <string>
+
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlOffscreenTarget.h"
+
+namespace platform::sdl {
+namespace {
+
+class SdlTextCacheTest : public ::testing::Test {
+protected:
+    SdlLibraries libs_{0};
+    SdlOffscreenTarget target_{256, 64};
+    SdlTextCache cache_{target_.renderer(), FontLocator::FindForLabels()};
+    const SDL_Color white_{255, 255, 255, 255};
+    const SDL_Color black_{0, 0, 0, 255};
+};
+
+TEST_F(SdlTextCacheTest, SameLabelIsOneTextureAndAnyChangeIsAnother) {
+    const auto* a = cache_.Get("MEDALS 12.50", 24, white_, 0, black_, TTF_WRAPPED_ALIGN_CENTER, 0);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(cache_.Get("MEDALS 12.50", 24, white_, 0, black_, TTF_WRAPPED_ALIGN_CENTER, 0), a);
+    EXPECT_EQ(cache_.size(), 1u);
+    cache_.Get("MEDALS 12.50", 24, {255, 255, 0, 255}, 0, black_, TTF_WRAPPED_ALIGN_CENTER, 0);
+    cache_.Get("MEDALS 12.50", 25, white_, 0, black_, TTF_WRAPPED_ALIGN_CENTER, 0);
+    cache_.Get("MEDALS 12.50", 24, white_, 2, black_, TTF_WRAPPED_ALIGN_CENTER, 0);
+    EXPECT_EQ(cache_.size(), 4u);
+    EXPECT_EQ(cache_.Get("", 24, white_, 0, black_, 0, 0), nullptr);
+}
+
+TEST_F(SdlTextCacheTest, OutlineAndLetterSpacingWidenTheLabel) {
+    const auto* plain = cache_.Get("ダーツ", 30, white_, 0, black_, TTF_WRAPPED_ALIGN_LEFT, 0);
+    const auto* outlined = cache_.Get("ダーツ", 30, white_, 3, black_, TTF_WRAPPED_ALIGN_LEFT, 0);
+    const auto* spaced = cache_.Get("ダーツ", 30, white_, 0, black_, TTF_WRAPPED_ALIGN_LEFT, 0, 10);
+    ASSERT_TRUE(plain && outlined && spaced);
+    EXPECT_EQ(outlined->width, plain->width + 6);
+    EXPECT_NEAR(spaced->width, plain->width + 20, 2) << "two gaps of 10 between three letters";
+    const auto* twoLines = cache_.Get("A\nB", 30, white_, 0, black_, TTF_WRAPPED_ALIGN_LEFT, 0, 4);
+    ASSERT_TRUE(twoLines);
+    EXPECT_GE(twoLines->height, 2 * 30);
+}
+
+TEST_F(SdlTextCacheTest, CountingLabelDoesNotGrowTheCacheWithoutBound) {
+    for (int frame = 0; frame < 1000; ++frame) {
+        ASSERT_TRUE(cache_.Get(std::to_string(100000 + frame), 20, white_, 0, black_, 0, 0));
+        cache_.NextFrame();
+    }
+    EXPECT_LE(cache_.size(), static_cast<std::size_t>(SdlTextCache::kSoftLimit) + SdlTextCache::kKeepFrames + 1);
+}
+
+}  // namespace
+}  // namespace platform::sdl

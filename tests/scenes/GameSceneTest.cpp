@@ -1,0 +1,192 @@
+// The game scene as the program builds it, played headless: every object the
+// components look up exists, the controls drive the machine, and a process
+// killed at random moments while auto spin runs loses nothing.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveSession.h"
+#include "persistence/ScopedSaveStore.h"
+#include "platform/AnimationServices.h"
+#include "platform/AudioSystem.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/MemoryKeyValueStore.h"
+#include "platform/SaveDatabase.h"
+#include "platform/SystemLocalClock.h"
+#include "rules/MoneyRules.h"
+#include "rules/PayData.h"
+#include "scenes/GameLaunchOptions.h"
+#include "scenes/GameSceneBuilder.h"
+
+namespace {
+
+using namespace platform;
+
+// The program's services around one game scene.
+struct GameRun {
+    explicit GameRun(KeyValueStore& store, GameLaunchOptions options = {})
+        : session(store, clock), animation(engine), launch(options) {
+        engine.Provide<SaveSession>(session);
+        engine.Provide<GameLaunchOptions>(launch);
+        audio.Attach(engine);
+        engine.scenes().RegisterScene("game", &GameSceneBuilder::Build);
+        engine.scenes().LoadScene("game");
+        engine.Advance(1.0 / 60);  // the scene replaces the empty one at the end of this frame
+        engine.Advance(1.0 / 60);  // and starts in this one
+        slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+    }
+    ~GameRun() {
+        engine.Shutdown();
+        audio.Detach(engine);
+    }
+    std::string Text(const char* path) { return engine.FindObject(path, true)->GetComponent<platform::Text>()->text; }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Advance(1.0 / 60);
+    }
+
+    SystemLocalClock clock;
+    SaveSession session;
+    Engine engine{3};
+    AnimationServices animation;
+    AudioSystem audio;
+    GameLaunchOptions launch;
+    SlotMachine* slot = nullptr;
+};
+
+std::array<std::array<int, 5>, 3> WindowOf(std::array<int, 5> stops) {
+    std::array<std::array<int, 5>, 3> w{};
+    for (std::size_t r = 0; r < 5; ++r) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            w[row][r] = PayData::reelTable[(stops[r] + 2 - static_cast<int>(row)) % 60][r];
+        }
+    }
+    return w;
+}
+
+TEST(GameSceneTest, EveryLookedUpObjectExistsAndTheControlsPlay) {
+    MemoryKeyValueStore store;
+    GameRun run(store);
+    for (const char* path : {"LotteryObject", "SoundVolumeChangeScripts", "Kem_Credit_SwitchButton",
+                             "Canvas_Game_UI/Bot/FreeSpins", "SlotMachine/Base001/Line001/Tile000",
+                             "SlotMachine/Base005/Line005/Tile006", "AutoSpinNumSelect", "NotEnoughMedal/Text",
+                             "BackHome/Text", "btnStop", "SpinButton", "btnMinus", "btnPlus", "AutoSpinButton",
+                             "DummyAutoSpinButton", "SpeedX1Toggle", "SpeedX2Toggle"}) {
+        EXPECT_NE(run.engine.FindObject(path, true), nullptr) << path;
+    }
+    for (const std::string& path : SlotMachine::SoundSourcePaths()) {
+        EXPECT_NE(run.engine.FindObject(path, true), nullptr) << path;
+    }
+    ASSERT_EQ(run.slot->items.size(), 35u);
+    EXPECT_EQ(run.slot->ShownWindow(), WindowOf({39, 48, 29, 12, 57}));
+    run.Run(0.6);
+    EXPECT_EQ(run.Text("MoneyLabel"), "1000.00");
+    EXPECT_EQ(run.Text("BetLabel"), "0.25");
+
+    // The bet buttons, the count selector, SPIN.
+    run.engine.FindObject("btnPlus", true)->GetComponent<Button>()->Press();
+    EXPECT_EQ(run.Text("BetLabel"), "0.50");
+    auto* selector = run.slot->AutoSpinAnimator;
+    ASSERT_NE(selector, nullptr);
+    run.engine.FindObject("AutoSpinButton", true)->GetComponent<Button>()->Press();
+    run.Run(0.1);
+    EXPECT_TRUE(selector->GetCurrentAnimatorStateInfo(0).IsTag("up"));
+    EXPECT_TRUE(run.engine.FindObject("AutoSpinNumSelect/Counts", true)->activeInHierarchy());
+    run.engine.FindObject("AutoSpinButton", true)->GetComponent<Button>()->Press();
+    run.Run(0.1);
+    EXPECT_FALSE(selector->GetCurrentAnimatorStateInfo(0).IsTag("up"));
+
+    run.engine.FindObject("SpinButton", true)->GetComponent<Button>()->Press();
+    EXPECT_TRUE(run.slot->DoRotating);
+    // The outcome is drawn, so the spin may carry a tease that takes longer
+    // than a plain one: play until input returns, within a generous bound.
+    for (int frame = 0; frame < 60 * 30 && !(run.slot->isInput && !run.slot->DoRotating); ++frame) run.Run(1.0 / 60);
+    EXPECT_TRUE(run.slot->isInput);
+    EXPECT_EQ(run.slot->ShownWindow(), run.slot->lottery->zgrCountArry);
+    run.Run(3.0);  // a win's balance label counts up to the new balance
+    EXPECT_EQ(run.Text("MoneyLabel"), MedalText(run.slot->lottery->money));
+
+    // The medals / credits switch redraws every amount.
+    run.engine.FindObject("Kem_Credit_SwitchButton", true)->GetComponent<Button>()->Press();
+    EXPECT_EQ(run.Text("BetLabel"), "50");
+    EXPECT_EQ(run.Text("MoneyLabel"), CreditText(run.slot->lottery->money));
+}
+
+// A child process plays auto spin on a save file and is killed with SIGKILL
+// after a random number of its frames; every restart must show what was
+// saved, and the meters must add up.
+TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("dartsbar-kill-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::mt19937 random(20261223);
+    int survived = 0;
+    int spinsSeen = 0;
+    constexpr int kKills = 50;
+    for (int kill = 0; kill < kKills; ++kill) {
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(progress[0]);
+            auto db = SaveDatabase::Open(dir.string());
+            if (!db) ::_exit(3);
+            GameRun run(*db.store, GameLaunchOptions{1000000, std::nullopt});
+            for (int frame = 0; frame < 100000; ++frame) {
+                run.engine.Advance(1.0 / 30);
+                const char tick = 1;
+                if (::write(progress[1], &tick, 1) != 1) ::_exit(4);
+            }
+            ::_exit(0);
+        }
+        ::close(progress[1]);
+        // Let it play a random number of frames (a spin takes about 90), then kill it.
+        const int frames = std::uniform_int_distribution<int>(1, 400)(random);
+        for (int got = 0; got < frames;) {
+            char buf[64];
+            const ssize_t n = ::read(progress[0], buf, std::min<int>(64, frames - got));
+            if (n <= 0) break;
+            got += static_cast<int>(n);
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(progress[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself (status " << status << ")";
+
+        // Restart on the same file.
+        auto db = SaveDatabase::Open(dir.string());
+        ASSERT_TRUE(db) << db.error;
+        {
+            GameRun run(*db.store);
+            ASSERT_TRUE(run.session.StartUpAudit().ok) << run.session.StartUpAudit().breakText;
+            const double saved = SaveManager::LoadHaveMedalNum();
+            const auto records = run.session.History().ReadLast(1);
+            std::array<int, 5> savedStops{};
+            for (int r = 0; r < 5; ++r) savedStops[static_cast<std::size_t>(r)] = SaveManager::LoadReelPosition(r);
+            EXPECT_EQ(run.slot->ShownWindow(), WindowOf(savedStops));
+            if (!records.empty()) {
+                spinsSeen = std::max(spinsSeen, static_cast<int>(records.back().sequence));
+                EXPECT_EQ(MeterAudit::Cents(records.back().balanceAfter), MeterAudit::Cents(saved));
+                EXPECT_EQ(records.back().stops, savedStops);
+            }
+            run.Run(0.6);
+            EXPECT_EQ(run.Text("MoneyLabel"), MedalText(saved));
+            if (!testing::Test::HasFailure()) ++survived;
+        }
+    }
+    std::filesystem::remove_all(dir);
+    std::printf("[ kills    ] %d of %d kills survived, %d spins played\n", survived, kKills, spinsSeen);
+    EXPECT_EQ(survived, kKills);
+}
+
+}  // namespace
