@@ -7,7 +7,7 @@
 //   AttachFxLink(slotMachineObject);                 // on "SlotMachine"
 //   BuildWildDisplay(engine, reelArena);             // the reels' frame
 //   BuildNoticeEffects(engine, reelArena, screen);   // frames, darts, cut-ins
-//   BuildHostess(engine, screen, {-430, -40});       // behind the bar
+//   BuildHostess(engine, screen, {-472, -30}, 0.62f); // beside the reels
 //
 // `reelArena` is an object with the reel arena's transform (the "SlotMachine"
 // object itself, or one at the same place and scale): the reel columns sit in
@@ -27,8 +27,9 @@ struct ReelArenaLayout {
     float cellHeight = 1.24f;
     float firstReelX = -4.5f * 1.42f;  // centre of reel 0
     float columnY = 1.24f;             // centre of slot 0 of every column
-    // Wild images and reel frames draw above the cells at these orders.
-    int sortingOrder = 40;
+    // Wild images, frames and darts draw from this order up: above the
+    // cells (5 to 7) and their shade (9), below the interface canvas (20).
+    int sortingOrder = 10;
 
     float ReelX(int reel) const { return firstReelX + static_cast<float>(reel) * cellWidth; }
     float SlotY(int slot) const { return columnY + static_cast<float>(slot) * cellHeight; }
@@ -49,5 +50,7 @@ void BuildNoticeEffects(platform::Engine& engine, platform::GameObject& reelAren
                         const ReelArenaLayout& layout = {});
 
 // The hostess "Zoraya_mot_03" at `at` under `parent`, behind her counter,
-// with her animator and ZoraYokokuBrunch.
-void BuildHostess(platform::Engine& engine, platform::GameObject& parent, platform::Vec2 at = {0, 0});
+// with her animator and ZoraYokokuBrunch. At scale 1 she stands about 300
+// reference units tall (waist up) and her counter is 300 wide.
+void BuildHostess(platform::Engine& engine, platform::GameObject& parent, platform::Vec2 at = {0, 0},
+                  float scale = 1.0f);
