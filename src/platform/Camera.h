@@ -11,7 +11,9 @@
 //    with the lowest depth that clears (clearSolidColor); the world layer is
 //    drawn through the active camera with the highest depth whose
 //    cullingMask is not 0. A camera with cullingMask 0 only clears, as a bar
-//    camera behind a fixed-aspect camera does.
+//    camera behind a fixed-aspect camera does. The drawing camera, when it
+//    clears and its viewport is narrowed, fills its viewport with its own
+//    backgroundColor over that.
 #include "platform/Cloneable.h"
 #include "platform/Component.h"
 #include "platform/ViewTransform.h"

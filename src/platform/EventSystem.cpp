@@ -49,6 +49,16 @@ bool EventSystem::IsPointerOverGraphic(Vec2 position) {
 }
 
 void EventSystem::Press(Vec2 position, int id) {
+    // A press while the pointer is still down here means its release was
+    // lost (focus changed mid-press): end the old gesture without a click.
+    if (auto old = pointers_.find(id); old != pointers_.end()) {
+        PointerState& stale = old->second;
+        if (stale.dragging && stale.drag) {
+            if (auto* h = dynamic_cast<DragHandler*>(stale.drag.Get())) h->OnEndDrag(stale.data);
+        }
+        if (auto* h = dynamic_cast<PointerUpHandler*>(stale.press.Get())) h->OnPointerUp(stale.data);
+        pointers_.erase(old);
+    }
     PointerState p;
     p.data.position = p.data.pressPosition = p.frameStart = position;
     p.data.pointerId = id;

@@ -1,5 +1,7 @@
 #include "platform/SceneRenderer.h"
 
+#include <string>
+
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 
@@ -26,6 +28,11 @@ void SceneRenderer::Tick(Engine& engine, double, double) {
     if (enabled_) Render(engine);
 }
 
+void SceneRenderer::DumpLive(std::vector<std::string>& lines) const {
+    lines.push_back("renderer: " + std::to_string(list_.items().size()) + " graphics in the last frame, " +
+                    std::to_string(sprites_.loadedCount()) + " sprites known" + (enabled_ ? "" : " (not drawing)"));
+}
+
 void SceneRenderer::Render(Engine& engine) {
     list_.Collect(engine);
     backend_->BeginFrame(Camera::ClearColor(engine, kDefaultClear));
@@ -34,6 +41,15 @@ void SceneRenderer::Render(Engine& engine) {
     const Camera* main = Camera::Main(engine);
     const std::optional<Rect> stage =
         main && !(main->rect == Rect{0, 0, 1, 1}) ? std::optional<Rect>(main->View().StageRect()) : std::nullopt;
+    if (stage && main->clearSolidColor) {
+        // A narrowed camera clears its own viewport; the bars keep the frame's colour.
+        const Rect r = *stage;
+        Quad q;
+        q.position = {r.x, r.y};
+        q.size = {r.width, r.height};
+        q.pivot = {0, 0};
+        backend_->DrawRect(q, main->backgroundColor.WithAlpha(1.0f));
+    }
     bool clipped = false;
     for (const DrawItem& item : list_.items()) {
         std::optional<Rect> clip = item.clip;

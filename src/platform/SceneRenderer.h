@@ -33,6 +33,8 @@ public:
     void Detach(Engine& engine);
 
     void Tick(Engine& engine, double scaledDt, double unscaledDt) override;
+    // One line: graphics drawn in the last frame and sprites loaded.
+    void DumpLive(std::vector<std::string>& lines) const override;
     void Render(Engine& engine);
 
     // Skip painting (headless runs: the list is still not built).

@@ -133,6 +133,19 @@ TEST_F(EventSystemTest, ReleaseElsewhereIsNoClickAndPressTintsUntilRelease) {
     EXPECT_FALSE(button.isPressed());
 }
 
+TEST_F(EventSystemTest, LostReleaseDoesNotLeaveAButtonPressed) {
+    int clicks = 0;
+    Button& button = AddButton("a", {0, 0}, clicks);
+    Frame();
+    engine.input().InjectPointer(PointerEvent::Kind::Press, {0, 0});
+    Frame();
+    ASSERT_TRUE(button.isPressed());
+    engine.input().InjectPointer(PointerEvent::Kind::Press, {400, 0});  // the release never came
+    Frame();
+    EXPECT_FALSE(button.isPressed());
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(EventSystemTest, MaskedGraphicsTakeNoPressesOutsideTheMask) {
     int clicks = 0;
     GameObject& window = engine.CreateObject("ReelWindow");

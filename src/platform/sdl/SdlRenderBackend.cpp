@@ -40,6 +40,20 @@ int WrappedAlign(TextAnchor a) {
     }
 }
 
+// Whether every pixel of a 32-bit RGBA surface is fully opaque.
+bool IsOpaque(SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+            if (a != 255) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, std::filesystem::path fontFile)
@@ -58,15 +72,28 @@ void SdlRenderBackend::UpdatePixelScale() {
 void SdlRenderBackend::BeginFrame(Color clear) {
     UpdatePixelScale();
     text_.NextFrame();
+    ++frame_;
+    askedLastFrame_.swap(askedThisFrame_);
+    askedThisFrame_.clear();
+    if (sized_.size() > kMaxSized / 2) {
+        std::erase_if(sized_, [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepSizedFrames; });
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Letterbox bars are the renderer's clear colour outside the logical
-    // area; paint them black and the stage in the scene's colour.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // area; paint them black and the stage in the scene's colour. An output
+    // of exactly the stage's size has no bars to paint.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ow != static_cast<int>(kReferenceWidth) || oh != static_cast<int>(kReferenceHeight)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // an opaque fill needs no blending
     SDL_FRect all{0, 0, kReferenceWidth, kReferenceHeight};
     SDL_RenderFillRectF(renderer_, &all);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::SetClip(const Rect& clip) {
@@ -79,41 +106,40 @@ void SdlRenderBackend::SetClip(const Rect& clip) {
 void SdlRenderBackend::ClearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
 
 void SdlRenderBackend::Copy(SDL_Texture* texture, const SDL_Rect* src, const Quad& quad, const Rect& part) {
+    // The part's unrotated rectangle on screen, turned about the quad's
+    // pivot (SDL turns clockwise on a y-down screen: our anticlockwise
+    // degrees negated).
+    const Rect b = quad.Bounds();
+    const float x0 = b.x + part.x * b.width, y1 = b.y + (part.y + part.height) * b.height;
+    const SDL_FPoint tl = ToScreen({x0, y1});
+    const SDL_FRect dst{tl.x, tl.y, part.width * b.width, part.height * b.height};
+    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     if (quad.rotation == 0.0f) {
-        const Rect b = quad.Bounds();
-        const float x0 = b.x + part.x * b.width, y1 = b.y + (part.y + part.height) * b.height;
-        const SDL_FPoint tl = ToScreen({x0, y1});
-        const SDL_FRect dst{tl.x, tl.y, part.width * b.width, part.height * b.height};
-        const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyExF(renderer_, texture, src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    // Rotated: two textured triangles, which also keeps the pivot exact.
-    SDL_FPoint p[4];
-    Corners(quad, part, p);
-    int tw = 1, th = 1;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    float u0 = src ? float(src->x) / tw : 0.0f, v0 = src ? float(src->y) / th : 0.0f;
-    float u1 = src ? float(src->x + src->w) / tw : 1.0f, v1 = src ? float(src->y + src->h) / th : 1.0f;
-    if (quad.flipX) std::swap(u0, u1);
-    if (quad.flipY) std::swap(v0, v1);
-    Uint8 r, g, b, a;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    const SDL_Color col{r, g, b, a};
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    const SDL_Vertex v[4] = {{p[0], col, {u0, v0}}, {p[1], col, {u1, v0}}, {p[2], col, {u1, v1}}, {p[3], col, {u0, v1}}};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+    const SDL_FPoint pivot = ToScreen(quad.position);
+    const SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+    SDL_RenderCopyExF(renderer_, texture, src, &dst, -static_cast<double>(quad.rotation), &centre,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderBackend::DrawSprite(const SpriteInfo& sprite, const Quad& quad, Color tint, const Rect& source) {
     if (sprite.texture <= 0 || static_cast<std::size_t>(sprite.texture) > textures_.size()) return;
     if (source.width <= 0 || source.height <= 0 || tint.a <= 0) return;
-    SDL_Texture* texture = textures_[sprite.texture - 1].get();
+    SDL_Texture* texture = textures_[sprite.texture - 1].texture.get();
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (quad.rotation == 0.0f) {
+        const int w = static_cast<int>(std::lround(quad.size.x * pixelScale_));
+        const int h = static_cast<int>(std::lround(quad.size.y * pixelScale_));
+        if ((std::abs(w - tw) > 1 || std::abs(h - th) > 1)) {
+            if (SDL_Texture* exact = SizedTexture(sprite.texture, w, h)) {
+                texture = exact;
+                SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            }
+        }
+    }
     // Fractions from the lower left to texture pixels from the top left.
     const SDL_Rect src{static_cast<int>(std::lround(source.x * tw)),
                        static_cast<int>(std::lround((1.0f - source.y - source.height) * th)),
@@ -122,6 +148,9 @@ void SdlRenderBackend::DrawSprite(const SpriteInfo& sprite, const Quad& quad, Co
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // Opaque art at full alpha needs no blending (a plain copy in software).
+    const bool opaque = textures_[sprite.texture - 1].opaque && c.a == 255 && quad.rotation == 0.0f;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Copy(texture, &src, quad, source);
 }
 
@@ -220,9 +249,31 @@ std::optional<SpriteInfo> SdlRenderBackend::LoadSprite(std::string_view name) {
         return std::nullopt;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    textures_.push_back(std::move(texture));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);  // smooth when scaled or turned
+    textures_.push_back({std::move(texture), path, IsOpaque(native.get())});
     info.texture = static_cast<int>(textures_.size());
     return info;
+}
+
+SDL_Texture* SdlRenderBackend::SizedTexture(int sprite, int w, int h) {
+    if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
+    const SizeKey key{sprite, w, h};
+    if (auto it = sized_.find(key); it != sized_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture.get();
+    }
+    askedThisFrame_.insert(key);
+    if (!askedLastFrame_.count(key) || sized_.size() >= kMaxSized) return nullptr;
+    std::string error;
+    SurfacePtr pixels = SvgRasterizer::Load(textures_[sprite - 1].file, w, h, error);
+    if (!pixels) return nullptr;
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_Texture* raw = texture.get();
+    sized_[key] = {std::move(texture), frame_};
+    return raw;
 }
 
 }  // namespace platform::sdl

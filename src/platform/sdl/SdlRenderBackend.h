@@ -7,12 +7,20 @@
 //  - Sprites are SVG files under the asset folder, "<name>.svg" (or the name
 //    itself when it ends in ".svg"), rasterized once at the output's pixel
 //    density so they stay sharp in a large window.
+//  - A sprite drawn unrotated at the same pixel size in two frames running
+//    gets a raster of its own at exactly that size (kept while it is used):
+//    sharper than scaling, and a plain copy for the software renderer.
+//    Sizes that change every frame (scale tweens) are scaled instead.
 //  - Labels use the font file given (found through fontconfig by the
 //    caller); an empty path draws no labels and logs once.
 //  - The renderer must outlive the backend; textures die with the backend.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/AssetLocator.h"
@@ -50,7 +58,27 @@ private:
     SDL_Renderer* renderer_;
     AssetLocator assets_;
     SdlTextCache text_;
-    std::vector<TexturePtr> textures_;  // sprite texture id n is textures_[n - 1]
+    // The raster for drawing `sprite` at `w` x `h` output pixels, or null
+    // when the sprite should be scaled from its own texture.
+    SDL_Texture* SizedTexture(int sprite, int w, int h);
+
+    struct SpriteTexture {
+        TexturePtr texture;
+        std::filesystem::path file;
+        bool opaque = false;  // no transparent pixel: drawn without blending
+    };
+    struct Sized {
+        TexturePtr texture;
+        std::uint64_t lastUsed = 0;
+    };
+    using SizeKey = std::tuple<int, int, int>;  // sprite texture id, width, height
+    static constexpr std::size_t kMaxSized = 512;
+    static constexpr std::uint64_t kKeepSizedFrames = 120;
+
+    std::vector<SpriteTexture> textures_;  // sprite texture id n is textures_[n - 1]
+    std::map<SizeKey, Sized> sized_;
+    std::set<SizeKey> askedLastFrame_, askedThisFrame_;
+    std::uint64_t frame_ = 0;
     float pixelScale_ = 1.0f;
     bool present_ = false;
 };

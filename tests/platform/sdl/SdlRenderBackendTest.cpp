@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
@@ -34,9 +35,9 @@ protected:
         // Its own folder per test: ctest runs the cases in parallel.
         std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-render-XXXXXX").string();
         if (::mkdtemp(pattern.data())) dir_ = pattern;
-        const char* shipped = std::getenv("DARTSBAR_ASSETS");
-        if (shipped) {
-            std::filesystem::copy_file(std::filesystem::path(shipped) / "dartboard.svg", dir_ / "dartboard.svg",
+        const AssetLocator shipped = AssetLocator::Find();
+        if (shipped.valid()) {
+            std::filesystem::copy_file(shipped.Resolve("dartboard.svg"), dir_ / "dartboard.svg",
                                        std::filesystem::copy_options::overwrite_existing);
         }
         std::ofstream(dir_ / "square.svg")
@@ -148,6 +149,28 @@ TEST_F(OffscreenSceneTest, MaskClipsFillCropsAndTintMultiplies) {
     EXPECT_GT(cyan.b, 200);
     EXPECT_LT(cyan.r, 40);
     EXPECT_EQ(target_.Pixel(Px(-400), Py(-265)).g, background_.g) << "the line is 10 wide";
+}
+
+TEST_F(OffscreenSceneTest, NarrowCameraLeavesBarsInTheBarCamerasColour) {
+    // A fixed-aspect setup on a too-wide screen: the drawing camera shows the
+    // middle half of the stage, a bar camera behind it clears to black.
+    GameObject& bars = engine_.CreateObject("Background Color Camera");
+    Camera& barCamera = bars.AddComponent<Camera>();
+    barCamera.depth = -99;
+    barCamera.cullingMask = 0;
+    barCamera.backgroundColor = {0, 0, 0, 1};
+    GameObject& main = engine_.CreateObject("Main Camera");
+    Camera& camera = main.AddComponent<Camera>();
+    camera.rect = {0.25f, 0, 0.5f, 1};
+    camera.backgroundColor = {0.0f, 0.5f, 0.0f, 1};
+    GameObject& wide = engine_.CreateObject("wide");
+    wide.AddComponent<Image>("", Vec2{4000, 4000}).color = {1, 0, 0, 1};
+    wide.GetComponent<Image>()->sortingOrder = -5;
+    renderer_->Render(engine_);
+    const SDL_Color bar = target_.Pixel(100, 320), inside = target_.Pixel(568, 320);
+    EXPECT_EQ(bar.r + bar.g + bar.b, 0) << "left bar";
+    EXPECT_EQ(target_.Pixel(1100, 320).r, 0) << "right bar";
+    EXPECT_GT(inside.r, 200) << "the world is drawn inside the viewport";
 }
 
 TEST_F(OffscreenSceneTest, MissingArtIsReportedOnceAndDrawsNothing) {

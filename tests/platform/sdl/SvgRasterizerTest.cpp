@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/AssetLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 
 #include <cstring>
@@ -57,11 +58,11 @@ TEST(SvgRasterizerTest, MissingOrBrokenFilesReportWhy) {
 
 TEST(SvgRasterizerTest, ShippedArtLoads) {
     SdlLibraries libs(0);
-    const char* dir = std::getenv("DARTSBAR_ASSETS");
-    ASSERT_TRUE(dir) << "ctest sets DARTSBAR_ASSETS";
+    const AssetLocator assets = AssetLocator::Find();
+    ASSERT_TRUE(assets.valid()) << "set DARTSBAR_ASSETS to the assets folder";
     for (const char* name : {"dartboard.svg", "cocktail.svg"}) {
         std::string error;
-        SurfacePtr s = SvgRasterizer::Load(std::filesystem::path(dir) / name, 0, 0, error);
+        SurfacePtr s = SvgRasterizer::Load(assets.Resolve(name), 0, 0, error);
         ASSERT_TRUE(s) << error;
         EXPECT_GT(s->w, 32);
         EXPECT_GT(s->h, 32);
