@@ -122,7 +122,9 @@ void SlotMachine::FixedUpdate() {
     auto& input = engine().input();
     if (input.KeyDown(platform::Key::Escape)) engine().Quit();
     if (input.KeyDown(platform::Key::Enter) && isInput && !isAuto) Spin();
-    // 8. and 9.
+    // 8. The series' total screen once its last spin is shown.
+    FreeSpinSeriesEndStep();
+    // 9.
     CurcNormalSpeed();
 }
 
@@ -339,6 +341,7 @@ void SlotMachine::ShowGetMedals() {
     } else {
         SetWin(SaveManager::LoadFreeSpinDuringGetMedalSum());
     }
+    FreeSpinFollowUp(win != 0);
 }
 
 void SlotMachine::SetWin(double val) {
@@ -390,6 +393,7 @@ void SlotMachine::FreespinHighlight(int baseX, int baseY) {
             lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(baseY + row)]->ShowAnime(1.5f);
         }
     }
+    FreeSpinRetrigger();  // during a series: 10 more spins
 }
 
 platform::Routine SlotMachine::ZgrEffectAction(std::array<float, 3> dTime, int count, int baseX, int baseY) {

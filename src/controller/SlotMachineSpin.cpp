@@ -58,16 +58,21 @@ void SlotMachine::DoRoll() {
         AutoSpinAnimator->SetTrigger("Down");
     }
     // 3.
-    if (!isFreeSpinDuring) {
+    if (isFreeSpinDuring) {
+        DisplayFreeSpinBg(true);
+    } else {
         SetWin(0);
         SaveManager::DeletFreeSpinDuringGetPaySum();
         SaveManager::DeletFreeSpinDuringGetMedalSum();
+        DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
     // 4.
     isPushSkipButton = false;
     reelwaitTime = true;
     SetButtonSprite(spinButton, pushSpinSprite[3], false);
+    // 5.
+    if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
     // 6.
     isSpinSkipReel.fill(false);
     isRestInterval.fill(false);

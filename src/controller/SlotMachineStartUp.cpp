@@ -201,6 +201,7 @@ void SlotMachine::Start() {
         DartsYokokuEffect[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuEffect", r + 2));
     }
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
+    FindFreeSpinObjects();
 
     // 3. Hidden at start.
     for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "evaluation",
@@ -243,8 +244,9 @@ void SlotMachine::Start() {
     // 10.
     isInput = true;
     DoRotating = false;
-    // 11. Resume an interrupted series (the series itself is driven elsewhere).
+    // 11. Resume an interrupted series, a pending award or a bonus game.
     FreeSpinInit();
+    BnsInit();
     // 12.
     for (int r = 0; r < kReels; ++r) {
         for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) items[static_cast<std::size_t>(7 * r + i)]->thisLineNum = r;
@@ -265,6 +267,7 @@ void SlotMachine::InitLabels() {
     autoSpinGameNum = 0;
     SetAutoSpins(0);
     if (freeSpinsObject) freeSpinsObject->SetActive(false);
+    DisplayFxTitle(false);
     lottery->SetBet(0);
     SetMoney(SaveManager::LoadHaveMedalNum());
     SetWin(0);
@@ -309,14 +312,4 @@ void SlotMachine::InitArena() {
         }
     }
     ClearAnime();
-}
-
-void SlotMachine::FreeSpinInit() {
-    // A series whose spins are all played cannot resume: the next spin is a
-    // normal one. (Resuming a running series belongs to the series itself.)
-    if (lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE) && SaveManager::LoadFreeSpinGameNum() <= 0 &&
-        !SaveManager::LoadGetFreeSpinGame()) {
-        lottery->NowSpinState = static_cast<int>(SPIN_STATE::NORMAL);
-        SaveManager::SaveSpinType(lottery->NowSpinState);
-    }
 }
