@@ -29,6 +29,7 @@
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
 #include "scenes/ForcedStops.h"
+#include "scenes/FreeSpinSceneContent.h"
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
 
@@ -344,6 +345,9 @@ void GameSceneBuilder::Build(Scene& scene) {
     GameObject& home = AddButton(e, ui, "HomeButton", {-490, 200, 0}, Art("btn_side"), {130, 54},
                                  [&slot] { slot.ShowBackHomePopUp(true); });
     AddText(e, home, "Text", {0, 0, 0}, "HOME", 20, kInk, {120, 40}).outline = false;
+
+    // ---- free spin series: selection screen, background, counter -------------------
+    BuildFreeSpinScene(scene, slot, kWindowCentre);
 
     // ---- popups ----------------------------------------------------------------------
     GameObject& popups = scene.CreateObject("Canvas_System_UI");
