@@ -299,14 +299,12 @@ void BuildBackground(Scene& scene, Vec3 windowCentre) {
     AddSprite(e, stools, "chair02", {532, -172, 0}, Art("stool"), {72, 120}, -4);
 }
 
-void BuildCounter(Engine& e) {
-    GameObject* counter = e.FindObject("Canvas_Game_UI/Bot/FreeSpins", true);
-    if (!counter) return;
-    counter->transform().localPosition = {-490, 96, 0};
-    AddImage(e, *counter, "Plate", {0, 0, 0}, Art("counter_plate"), {180, 100});
-    AddText(e, *counter, "Caption", {0, 26, 0}, "FREE SPINS", 18, kPink, {170, 26});
-    AddText(e, *counter, "FreeSpinsLabel", {0, -12, 0}, "0", 44, kGold, {170, 52});
-    Text& add = AddText(e, *counter, "addGameNumText", {0, 40, 0}, "+10", 40, kGold, {170, 52});
+void BuildCounter(Engine& e, GameObject& counter) {
+    counter.transform().localPosition = {-490, 96, 0};
+    AddImage(e, counter, "Plate", {0, 0, 0}, Art("counter_plate"), {180, 100});
+    AddText(e, counter, "Caption", {0, 26, 0}, "FREE SPINS", 18, kPink, {170, 26});
+    AddText(e, counter, "FreeSpinsLabel", {0, -12, 0}, "0", 44, kGold, {170, 52});
+    Text& add = AddText(e, counter, "addGameNumText", {0, 40, 0}, "+10", 40, kGold, {170, 52});
     add.color.a = 0;
     add.gameObject().AddComponent<Animator>(AddGameController());
 }
@@ -404,9 +402,9 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
 
 }  // namespace
 
-void BuildFreeSpinScene(Scene& scene, SlotMachine& slot, Vec3 windowCentre) {
+void BuildFreeSpinScene(Scene& scene, SlotMachine& slot, GameObject& counter, Vec3 windowCentre) {
     slot.freeSpinNumSprite = {Art("num_5"), Art("num_7"), Art("num_10")};
     BuildBackground(scene, windowCentre);
-    BuildCounter(scene.engine());
+    BuildCounter(scene.engine(), counter);
     BuildSelection(scene, slot);
 }

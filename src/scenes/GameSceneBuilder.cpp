@@ -253,7 +253,8 @@ void GameSceneBuilder::Build(Scene& scene) {
 
     // Bottom meters: WIN, MEDALS, TOTAL BET (positions follow the display switch).
     GameObject& bot = e.CreateObject("Bot", &ui);
-    e.CreateObject("FreeSpins", &bot).SetActive(false);
+    GameObject& freeSpinCounter = e.CreateObject("FreeSpins", &bot);
+    freeSpinCounter.SetActive(false);
     auto meter = [&](const char* name, Vec3 at, const char* caption) {
         GameObject& m = e.CreateObject(name, &ui);
         m.transform().localPosition = at;
@@ -347,7 +348,7 @@ void GameSceneBuilder::Build(Scene& scene) {
     AddText(e, home, "Text", {0, 0, 0}, "HOME", 20, kInk, {120, 40}).outline = false;
 
     // ---- free spin series: selection screen, background, counter -------------------
-    BuildFreeSpinScene(scene, slot, kWindowCentre);
+    BuildFreeSpinScene(scene, slot, freeSpinCounter, kWindowCentre);
 
     // ---- popups ----------------------------------------------------------------------
     GameObject& popups = scene.CreateObject("Canvas_System_UI");
