@@ -62,11 +62,14 @@ struct GameRun {
     SlotMachine* slot = nullptr;
 };
 
-std::array<std::array<int, 5>, 3> WindowOf(std::array<int, 5> stops) {
+// The window of `stops` on the normal strips, or on the free spin strips
+// (a spin of a free spin series).
+std::array<std::array<int, 5>, 3> WindowOf(std::array<int, 5> stops, bool freeSpin = false) {
     std::array<std::array<int, 5>, 3> w{};
     for (std::size_t r = 0; r < 5; ++r) {
         for (std::size_t row = 0; row < 3; ++row) {
-            w[row][r] = PayData::reelTable[(stops[r] + 2 - static_cast<int>(row)) % 60][r];
+            const int p = (stops[r] + 2 - static_cast<int>(row)) % 60;
+            w[row][r] = freeSpin ? PayData::freeSpinReelTable[p][r] : PayData::reelTable[p][r];
         }
     }
     return w;
@@ -174,10 +177,19 @@ TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
             const auto records = run.session.History().ReadLast(1);
             std::array<int, 5> savedStops{};
             for (int r = 0; r < 5; ++r) savedStops[static_cast<std::size_t>(r)] = SaveManager::LoadReelPosition(r);
-            EXPECT_EQ(run.slot->ShownWindow(), WindowOf(savedStops));
+            const bool freeSpinShown = !records.empty() && records.back().spinState == 1;
+            EXPECT_EQ(run.slot->ShownWindow(), WindowOf(savedStops, freeSpinShown));
             if (!records.empty()) {
                 spinsSeen = std::max(spinsSeen, static_cast<int>(records.back().sequence));
-                EXPECT_EQ(MeterAudit::Cents(records.back().balanceAfter), MeterAudit::Cents(saved));
+                // The balance is the last spin's, or, when that spin ended a
+                // free spin series, the series' credit journaled after it.
+                double expected = records.back().balanceAfter;
+                const auto journal = run.session.Journal().ReadLast(1);
+                if (!journal.empty() && journal.back().cause == MedalCause::FreeSpinSeries &&
+                    MeterAudit::Cents(journal.back().balanceBefore) == MeterAudit::Cents(expected)) {
+                    expected = journal.back().balanceAfter;
+                }
+                EXPECT_EQ(MeterAudit::Cents(expected), MeterAudit::Cents(saved));
                 EXPECT_EQ(records.back().stops, savedStops);
             }
             run.Run(0.6);
