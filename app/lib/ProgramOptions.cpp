@@ -138,8 +138,6 @@ std::string HelpText(std::span<const OptionSpec> gameOptions) {
            "  --quit-after SECONDS  exit after this much game time\n"
            "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
            "  --frame-dt SECONDS    headless frame length (default 1/60)\n"
-           "  --autospin N          game scene: start N auto spins once the reels are idle\n"
-           "  --force-stops P,P,P,P,P  game scene: every spin stops at these positions (0-59)\n"
            "  --help                show this text\n"
            "  --version             show the version\n" +
            (game.empty() ? std::string() : "\nGame options:\n" + game);
