@@ -145,6 +145,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         o.headless ? std::unique_ptr<AudioDevice>(new NullAudioDevice()) : sdl::SdlAudioDevice::OpenOrSilent(*libraries);
     AudioSystem audio(device.get());
     audio.sounds().AddGameSounds();
+    if (!device->IsSilent()) audio.sounds().PrepareAll();  // music made now, not at its first note
     audio.Attach(engine);
 
     NullRenderBackend nullBackend(assets);
