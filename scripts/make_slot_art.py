@@ -141,10 +141,11 @@ ORDER = ["bonus", "freespin", "wild", "bull", "darts", "shirt", "cocktail", "18"
 
 
 def blurred(defs, body):
-    # Motion streaks along the reel: ghost copies above and below.
+    # Motion streaks along the reel: ghost copies above and below, the whole
+    # drawn a little smaller so the streaks stay inside the picture.
     ghosts = "".join(f'<g transform="translate(0,{dy})" opacity="{op}">{body}</g>'
-                     for dy, op in ((-30, 0.18), (-15, 0.35), (15, 0.35), (30, 0.18)))
-    return svg(ghosts + f'<g opacity="0.75">{body}</g>', defs=defs)
+                     for dy, op in ((-24, 0.18), (-12, 0.35), (12, 0.35), (24, 0.18)))
+    return svg(f'<g transform="translate(20,26) scale(0.8,0.7)">{ghosts}<g opacity="0.75">{body}</g></g>', defs=defs)
 
 
 def main():
@@ -185,7 +186,10 @@ def main():
                         f'<ellipse cx="{w/2}" cy="{h*0.32}" rx="{w*0.3}" ry="{h*0.12}" fill="#ffffff" opacity="0.35"/>' + extra,
                         w, h, rad("b", c1, c2)))
     round_button("btn_spin", "#ffe27a", "#d44a00", "#5a2000")
-    round_button("btn_spin_skip", "#ff9ad0", "#c0126a", "#50002a")
+    round_button("btn_spin_skip", "#ff9ad0", "#c0126a", "#50002a",
+                 extra='<rect x="64" y="64" width="52" height="52" rx="8" fill="#ffffff" opacity="0.6"/>')
+    round_button("btn_stop", "#ff8a8a", "#b0000c", "#400004",
+                 extra='<rect x="62" y="62" width="56" height="56" rx="8" fill="#ffffff" stroke="#400004" stroke-width="4"/>')
     round_button("btn_spin_off", "#a0948a", "#4a4038", "#2a2420")
     round_button("btn_auto", "#9ae8ff", "#0a6ab0", "#022a50", 120, 120)
     round_button("btn_auto_on", "#b0ffb0", "#1a9a30", "#0a4010", 120, 120)

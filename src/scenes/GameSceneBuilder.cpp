@@ -231,8 +231,10 @@ void GameSceneBuilder::Build(Scene& scene) {
     auto& activater = machine.AddComponent<ButtonActivater>();
     SlotMachine& slot = machine.AddComponent<SlotMachine>();
     slot.cellItemTemplate = &cellTemplate;
-    slot.pushSpinSprite = {Art("btn_spin"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
+    // Stop button, stop pressed, spin, spin while the reels start.
+    slot.pushSpinSprite = {Art("btn_stop"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
     slot.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
+    slot.isBlar = true;  // moving symbols show their motion-blurred art
     activater.slot_machine = &slot;
 
     // ---- interface ---------------------------------------------------------------
@@ -299,9 +301,10 @@ void GameSceneBuilder::Build(Scene& scene) {
     kem.ValueLabel = &valueLabel;
 
     // Spin, stop and auto spin on the right.
-    AddButton(e, ui, "SpinButton", {470, -40, 0}, Art("btn_spin"), {170, 170}, [&slot] { slot.DoSpin(); });
-    AddButton(e, ui, "btnStop", {470, -40, 0}, Art("btn_spin"), {170, 170}, [&slot] { slot.DoSpinProcess(); });
-    AddText(e, ui, "SpinCaption", {470, -40, 0}, "SPIN", 34, kCream, {170, 50});
+    GameObject& spinButton =
+        AddButton(e, ui, "SpinButton", {470, -40, 0}, Art("btn_spin"), {170, 170}, [&slot] { slot.DoSpin(); });
+    AddText(e, spinButton, "Text", {0, 0, 0}, "SPIN", 34, kCream, {170, 50});
+    AddButton(e, ui, "btnStop", {470, -40, 0}, Art("btn_stop"), {170, 170}, [&slot] { slot.DoSpinProcess(); });
     AddButton(e, ui, "AutoSpinButton", {470, 120, 0}, Art("btn_auto"), {104, 104}, [&slot] { slot.OnClickAutoButton(); });
     GameObject& dummyAuto = AddButton(e, ui, "DummyAutoSpinButton", {470, 120, 0}, Art("btn_side_off"), {104, 104}, nullptr);
     dummyAuto.GetComponent<Button>()->SetInteractable(false);
@@ -335,16 +338,12 @@ void GameSceneBuilder::Build(Scene& scene) {
         AddText(e, t, "Label", {0, 30, 0}, i == 0 ? "x1" : "x2", 20, kCream, {60, 26});
     }
 
-    // Side buttons on the left (help, pay table and ads arrive with their screens).
-    auto side = [&](const char* name, float y, const char* caption, std::function<void()> onClick) -> GameObject& {
-        GameObject& b = AddButton(e, ui, name, {-490, y, 0}, Art("btn_side"), {130, 54}, std::move(onClick));
-        AddText(e, b, "Text", {0, 0, 0}, caption, 20, kInk, {120, 40}).outline = false;
-        return b;
-    };
-    side("HomeButton", 200, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
-    side("PayTableButton", 130, "PAYS", nullptr);
-    side("HelpShowButton", 60, "HELP", nullptr);
-    side("AdvertisementButton", -10, "GET MEDALS", nullptr);
+    // Side buttons on the left. The pay table, help and rewarded medal
+    // buttons ("PayTableButton", "HelpShowButton", "AdvertisementButton")
+    // join with their screens; the controller enables whichever exist.
+    GameObject& home = AddButton(e, ui, "HomeButton", {-490, 200, 0}, Art("btn_side"), {130, 54},
+                                 [&slot] { slot.ShowBackHomePopUp(true); });
+    AddText(e, home, "Text", {0, 0, 0}, "HOME", 20, kInk, {120, 40}).outline = false;
 
     // ---- popups ----------------------------------------------------------------------
     GameObject& popups = scene.CreateObject("Canvas_System_UI");

@@ -1,0 +1,102 @@
+// Milliseconds per frame of the game scene while all five reels turn: the
+// logic alone (headless: fixed steps, controller, rotation routines, cell
+// tweens, animators) and with the frame drawn offscreen at 1136 x 640.
+//   build/bench/dartsbar_bench --benchmark_filter=GameScene
+#include <benchmark/benchmark.h>
+
+#include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveSession.h"
+#include "platform/AnimationServices.h"
+#include "platform/AssetLocator.h"
+#include "platform/AudioSystem.h"
+#include "platform/Engine.h"
+#include "platform/FixedLocalClock.h"
+#include "platform/MemoryKeyValueStore.h"
+#include "platform/SceneRenderer.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlOffscreenTarget.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "scenes/GameSceneBuilder.h"
+
+#ifndef DARTSBAR_BENCH_ASSETS
+#define DARTSBAR_BENCH_ASSETS ""
+#endif
+
+namespace {
+
+using namespace platform;
+
+struct TurningReels {
+    MemoryKeyValueStore store;
+    FixedLocalClock clock;
+    SaveSession session{store, clock};
+    Engine engine{9};
+    AnimationServices animation{engine};
+    AudioSystem audio;
+    SlotMachine* slot = nullptr;
+
+    TurningReels() {
+        engine.Provide<SaveSession>(session);
+        audio.Attach(engine);
+        engine.scenes().RegisterScene("game", &GameSceneBuilder::Build);
+        engine.scenes().LoadScene("game");
+        engine.Advance(1.0 / 60);
+        engine.Advance(1.0 / 60);
+        slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+        // The reverse stop keeps all five reels turning for over three seconds.
+        slot->ActivateAoriKyosei = true;
+        slot->aoriPattern = 22;
+    }
+    ~TurningReels() {
+        engine.Shutdown();
+        audio.Detach(engine);
+    }
+    // Brings the machine to a frame in which all five reels turn.
+    void EnsureTurning() {
+        while (!slot->AllRotating || !slot->DoRotating || slot->ReelStopped(4)) {
+            if (slot->isInput && !slot->DoRotating) {
+                // Keep playing plain spins: no series awarded, medals enough.
+                SaveManager::DeletGetFreeSpinGame();
+                SaveManager::DeletFreeSpinGameNum();
+                slot->lottery->totalFreeSpins = 0;
+                slot->lottery->money = 1000;
+                slot->Spin();
+            }
+            engine.Advance(1.0 / 60);
+        }
+    }
+};
+
+void BM_GameSceneFrameReelsTurningLogic(benchmark::State& state) {
+    TurningReels scene;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.EnsureTurning();
+        state.ResumeTiming();
+        scene.engine.Advance(1.0 / 60);
+    }
+}
+BENCHMARK(BM_GameSceneFrameReelsTurningLogic)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneFrameReelsTurningRendered(benchmark::State& state) {
+    sdl::SdlLibraries libs{0};
+    sdl::SdlOffscreenTarget target;
+    sdl::SdlRenderBackend backend{target.renderer(), AssetLocator::Find(DARTSBAR_BENCH_ASSETS),
+                                  sdl::FontLocator::FindForLabels()};
+    TurningReels scene;
+    SceneRenderer renderer{backend};
+    renderer.Render(scene.engine);  // loads the art
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.EnsureTurning();
+        state.ResumeTiming();
+        scene.engine.Advance(1.0 / 60);
+        renderer.Render(scene.engine);
+        SDL_RenderFlush(target.renderer());
+    }
+}
+BENCHMARK(BM_GameSceneFrameReelsTurningRendered)->Unit(benchmark::kMillisecond);
+
+}  // namespace

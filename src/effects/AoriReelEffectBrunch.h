@@ -1,0 +1,42 @@
+#pragma once
+// AoriReelEffectBrunch: the white frames of teased reels (on
+// "AoriReelEffectController"). Every blink period of the current tease level
+// each teased reel's frame flips between fully shown and fully clear; the
+// frames of reels that are not teased are hidden at the same moment. All
+// teased reels blink in one phase.
+//
+// Frames: the children "WakuWhite1" to "WakuWhite5" (reels left to right),
+// each with a Graphic, unless set before the scene starts.
+#include <array>
+
+#include "platform/Cloneable.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
+
+class NoticeEffectHost;
+
+class AoriReelEffectBrunch : public platform::Cloneable<AoriReelEffectBrunch> {
+public:
+    enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 4 };
+
+    NoticeEffectHost* slotMachine = nullptr;
+    std::array<platform::GameObject*, 5> WakuWhite{};
+    // A scene setting; the spin sequence raises it as the tease progresses.
+    int ReelAoriLevel = static_cast<int>(AORI_LEVEL::LOW);
+    float WaitTime = 0.0f;
+    std::array<float, 5> AlphaValue{1, 1, 1, 1, 1};
+    float addAlphaValue = 1.0f;
+    // Blink period in seconds per level.
+    std::array<float, 4> PatternWaitTime{0.375f, 0.25f, 0.125f, 0.0625f};
+    std::array<platform::Graphic*, 5> WakuWhilteImage{};
+
+    void SetAoriLv(int AoriLv);
+
+    void Start() override;
+    void Update() override;
+
+private:
+    // The controller's level when last read: a change there is taken over,
+    // so SetAoriLv and the spin sequence can both set the level.
+    int followedLevel_ = -1;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// DartsYokokuBrunch: the darts-throw cut-in of the free spin darts notice.
+// While the notice is drawn and all reels spin, the cut-in shows as long as
+// the controller allows it; once its animation has played through the
+// controller is told, which ends it. The darts that land on the reels are
+// the rotation driver's.
+#include "platform/Animator.h"
+#include "platform/Cloneable.h"
+#include "platform/GameObject.h"
+
+class Lottery;
+class NoticeEffectHost;
+
+class DartsYokokuBrunch : public platform::Cloneable<DartsYokokuBrunch> {
+public:
+    static constexpr const char* kThrowPath = "CutInZgr_ef/CutIn_Throw";
+
+    NoticeEffectHost* slotMachine = nullptr;
+    Lottery* lottery = nullptr;
+    platform::Animator* CutInThrowAnimator = nullptr;
+    platform::GameObject* CutInThrow = nullptr;
+
+    void Start() override;
+    void Update() override;
+};

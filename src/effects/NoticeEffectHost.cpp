@@ -1,0 +1,18 @@
+#include "effects/NoticeEffectHost.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/Engine.h"
+
+NoticeEffectHost* FindNoticeEffectHost(const platform::Engine& engine, std::string_view objectName) {
+    platform::GameObject* o = engine.FindObject(objectName, true);
+    return o ? o->GetComponent<NoticeEffectHost>() : nullptr;
+}
+
+NoticeEffectHost& RequireNoticeEffectHost(const platform::Engine& engine, std::string_view who) {
+    if (NoticeEffectHost* host = FindNoticeEffectHost(engine)) return *host;
+    throw std::logic_error(std::string(who) +
+                           ": no controller to follow; the scene object \"SlotMachine\" needs a component "
+                           "implementing NoticeEffectHost (add SlotMachineFxLink next to SlotMachine)");
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The hint balloon beside the currency switch: shown at every start of the
+// game scene with the hint in the saved language, hidden at the first
+// pointer release anywhere.
+#include <string_view>
+
+#include "platform/Cloneable.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
+class KemCreditSwitchTutorial : public platform::Cloneable<KemCreditSwitchTutorial> {
+public:
+    static constexpr std::string_view kJapaneseHint = "KEMとCREDITを変更するには\nタップしてください。";
+    static constexpr std::string_view kEnglishHint = "Please tap here to switch KEM notation or CREDIT notation.";
+
+    platform::ObjectHandle<platform::GameObject> fukidashi;
+    platform::ComponentHandle<platform::Text> tutorial;
+
+    void Start() override;
+
+private:
+    platform::Routine HideAtFirstTap();
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Removes its object `delayTime` seconds of game time after the object
+// starts (one-off effects created from templates).
+#include "platform/Cloneable.h"
+#include "platform/Component.h"
+
+class DelayDestroy : public platform::Cloneable<DelayDestroy> {
+public:
+    float delayTime = 2.0f;
+
+    void Start() override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// One row of the pay table: the symbol image and four labels (the pays for
+// five, four and three of a kind, and a spare label left empty).
+#include <array>
+
+#include "platform/Cloneable.h"
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+class PayItem : public platform::Cloneable<PayItem> {
+public:
+    platform::ComponentHandle<platform::Image> sprite;
+    std::array<platform::ComponentHandle<platform::Text>, 4> labels{};
+
+    void RemapReferences(const platform::CloneMap& map) override;
+};

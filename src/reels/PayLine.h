@@ -1,0 +1,59 @@
+#pragma once
+// The pay line display on "PayLine": the prepared picture of each winning
+// line, one at a time for 0.5 s each, in winning-line order. It starts from
+// the win counter's logo skip; in manual play it cycles until the next spin
+// removes the pictures, in auto spin and free spins it ends itself one second
+// after the last picture by pressing the win counter's line skip, which
+// starts the next spin.
+//
+// The picture of line n (1 to 25) shows the sprite "Line/PayLine" + n in two
+// digits ("Line/PayLine01"); a name the sprite registry does not know keeps
+// the template's own sprite.
+#include <string>
+#include <vector>
+
+#include "platform/Cloneable.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "reels/WinPresentationHost.h"
+
+class Lottery;
+class TotalScoreDigit;
+
+class PayLine : public platform::Cloneable<PayLine> {
+public:
+    static constexpr double kCycleSeconds = 0.5;
+    static constexpr double kEndDelaySeconds = 1.0;
+
+    platform::ObjectHandle<platform::GameObject> lineTemplate;
+    platform::ObjectHandle<platform::GameObject> payLineObj;
+    platform::ObjectHandle<platform::GameObject> payLineTrans;
+    std::vector<platform::ComponentHandle<platform::Image>> payLineImage;
+    Lottery* lottery = nullptr;
+    platform::ComponentHandle<TotalScoreDigit> totalScoreDigit;
+    WinPresentationHost* slotMachine = nullptr;
+    int showLineCount = 0;
+    int befoerShowLineCount = 0;
+    bool isShowLine = false;
+
+    static std::string MaterialName(int lineNumber);
+
+    // Starts the display unless it is running.
+    void ShowPayLine();
+    // Stops it (a pending self-end included) and removes every picture.
+    void HidePayLine();
+    // Stops the cycle; the pictures stay.
+    void StopShowLineNumber() { isShowLine = false; }
+
+private:
+    platform::Routine Cycle();
+    platform::Routine EndAfterDelay();
+    void FindPartners();
+    bool ContinuesByItself() const;
+    bool MaterialExists(const std::string& name) const;
+
+    platform::RoutineHandle cycle_;
+    platform::RoutineHandle end_;
+    bool endScheduled_ = false;
+};

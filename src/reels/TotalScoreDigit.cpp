@@ -1,0 +1,473 @@
+// The count, the logos, the end of a count and the skips. The free spin
+// result screen is in TotalScoreDigitResult.cpp.
+//
+// Sections: helpers - digit row - start and steps of the count (SetDigit,
+// ShowLoopValue, ShowLogo, the count end, fading, the automatic logo skip)
+// - clearing and skips - calls from the scene's animations.
+#include "reels/TotalScoreDigit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "persistence/SaveManager.h"
+#include "platform/CloneMap.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "reels/CoinDrop.h"
+#include "reels/PayLine.h"
+#include "reels/VantrelUtility.h"
+
+namespace {
+
+// Logo level of a total: 0 below 100, 1 big, 2 mega, 3 giga, 4 super giga.
+int LogoLevel(int num) {
+    if (num >= 2000) return 4;
+    if (num >= 1000) return 3;
+    if (num >= 500) return 2;
+    if (num >= 100) return 1;
+    return 0;
+}
+
+int DecimalDigits(long long value) {
+    int n = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+// ---- helpers ---------------------------------------------------------------
+
+void TotalScoreDigit::Trigger(const platform::ComponentHandle<platform::Animator>& animator, std::string_view name) {
+    if (animator) animator->SetTrigger(name);
+}
+
+bool TotalScoreDigit::InOrHeadingTo(const platform::ComponentHandle<platform::Animator>& animator,
+                                    std::string_view tag, std::string_view trigger) {
+    if (!animator || !animator->isActiveAndEnabled()) return false;  // not playing: in no state
+    if (animator->layerCount() > 0 && animator->GetCurrentAnimatorStateInfo(0).IsTag(tag)) return true;
+    return animator->GetBool(trigger);
+}
+
+bool TotalScoreDigit::Playing(const platform::ComponentHandle<platform::Animator>& animator) {
+    return animator && animator->isActiveAndEnabled();
+}
+
+void TotalScoreDigit::Show(const platform::ObjectHandle<platform::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void TotalScoreDigit::PlayLogoSound(const platform::AudioClipPtr& clip) {
+    if (totalScoreDigitAudio && clip) totalScoreDigitAudio->PlayOneShot(clip);
+}
+
+void TotalScoreDigit::PlayCountSound() {
+    if (payNumEffLoopAudio) payNumEffLoopAudio->Play();
+}
+
+void TotalScoreDigit::StopCountSound() {
+    if (!payNumEffLoopAudio) return;
+    payNumEffLoopAudio->loop = false;
+    payNumEffLoopAudio->Stop();
+}
+
+void TotalScoreDigit::FindPartners() {
+    if (platform::GameObject* titles = engine().FindObject("FxTitles", true)) {
+        if (auto* a = titles->GetComponent<platform::Animator>()) canvasFxTitle2Anim = a;
+    }
+    if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
+    if (platform::GameObject* line = engine().FindObject("PayLine", true)) {
+        if (auto* p = line->GetComponent<PayLine>()) payLine = p;
+    }
+}
+
+void TotalScoreDigit::Start() {
+    if (!totalScoreAnimator) totalScoreAnimator = GetComponent<platform::Animator>();
+    if (!coinDrop) {
+        if (platform::GameObject* drop = engine().FindObject("CoinDropMotion", true)) coinDrop = drop->GetComponent<CoinDrop>();
+    }
+    FindPartners();
+}
+
+bool TotalScoreDigit::ContinuesByItself() const {
+    if (slotMachine &&
+        (slotMachine->GetAutoSpinGameNum() > 0 || slotMachine->GetFreeSpinDuring() || slotMachine->GetTotalFreeSpins() > 0)) {
+        return true;
+    }
+    return SaveManager::AttachedStore() && SaveManager::LoadGetFreeSpinGame();
+}
+
+// ---- digit row ---------------------------------------------------------------
+
+void TotalScoreDigit::DestroyDigits() {
+    for (auto& image : digits) {
+        if (image) engine().DestroyImmediate(image->gameObject());
+    }
+    digits.clear();
+}
+
+void TotalScoreDigit::BuildRow() {
+    DestroyDigits();
+    if (getMedalTrans) getMedalTrans->size = {kDigitWidth, kDigitHeight};
+    if (!digitTemplate || !getMedal) return;
+    digits.assign(static_cast<std::size_t>(digit), {});
+    for (int j = digit - 1; j >= 0; --j) {  // highest position first: first child is the highest digit
+        platform::GameObject& image = engine().Instantiate(*digitTemplate, getMedal.Get());
+        image.transform().localScale = platform::Vec3::One();
+        image.transform().localPosition.z = 0.0f;
+        image.SetActive(false);
+        digits[static_cast<std::size_t>(j)] = image.GetComponent<platform::Image>();
+    }
+    LayoutRow();
+}
+
+void TotalScoreDigit::SetRowWidth(int positions) {
+    if (getMedalTrans) getMedalTrans->size = {kDigitWidth * static_cast<float>(positions), kDigitHeight};
+    LayoutRow();
+}
+
+// The row is centred on its object: position j sits 80 units right of j + 1.
+void TotalScoreDigit::LayoutRow() {
+    const float width = getMedalTrans ? getMedalTrans->size.x : kDigitWidth;
+    for (std::size_t j = 0; j < digits.size(); ++j) {
+        if (!digits[j]) continue;
+        auto& p = digits[j]->transform().localPosition;
+        p.x = width / 2.0f - kDigitWidth / 2.0f - kDigitWidth * static_cast<float>(j);
+        p.y = 0.0f;
+    }
+}
+
+std::string TotalScoreDigit::DigitSprite(int j) const {
+    if (j < 0 || j >= static_cast<int>(digits.size()) || !digits[static_cast<std::size_t>(j)]) return {};
+    return digits[static_cast<std::size_t>(j)]->SpriteName();
+}
+
+std::string TotalScoreDigit::ShownNumber() const {
+    std::string out;
+    for (int j = static_cast<int>(digits.size()) - 1; j >= 0; --j) {
+        const auto& image = digits[static_cast<std::size_t>(j)];
+        if (!image || !image->gameObject().activeSelf()) continue;
+        const auto it = std::find(numberImages.begin(), numberImages.end(), image->SpriteName());
+        out += it == numberImages.end() ? '?' : static_cast<char>('0' + (it - numberImages.begin()));
+    }
+    return out;
+}
+
+// ---- start and steps of the count ------------------------------------------------
+
+void TotalScoreDigit::SetDigit(double value) {
+    isSkipButton = false;
+    isLineSkipButton = false;
+    division.clear();
+    Show(payNumEffLoop, false);
+    Show(payNumEff, false);
+    countSpeeedDigit = 0;
+    isShowGetMedal = true;
+    endShown_ = false;
+    autoSkipStarted_ = false;
+    StopRoutine(autoSkip_);
+    FindPartners();
+
+    value = std::min(value, static_cast<double>(kCountCap));
+    if (value > 0.0) {
+        const bool small = value < 100.0;
+        if (getMedal) getMedal->transform().localPosition = small ? platform::Vec3{0, 0, 0} : platform::Vec3{0, -120, 0};
+        const platform::Vec3 effects = small ? platform::Vec3{0, 0, -530} : platform::Vec3{0, -4, -530};
+        if (payNumEffLoop) payNumEffLoop->transform().localPosition = effects;
+        if (payNumEff) payNumEff->transform().localPosition = effects;
+        if (payNumEffLoopAudio) {
+            payNumEffLoopAudio->clip = payNumEffLoopAudioClip[small ? 0 : 1];
+            payNumEffLoopAudio->loop = !small;
+        }
+    }
+
+    counter.fill(0);
+    countMaxValue = value > 0.0 ? static_cast<int>(value) : 0;
+    if (value >= 1.0) digit = DecimalDigits(countMaxValue);
+    BuildRow();
+
+    if (value != 0.0) Trigger(totalScoreAnimator, "Show");
+    Trigger(getMedalBgAnime, "PayStart");
+    AnimetionStart = true;
+}
+
+void TotalScoreDigit::ShowLoopValue(int count) {
+    if (count > countMaxValue || isSkipButton) {
+        CountEnd();
+        return;
+    }
+    CountStep(count);
+    ShowLogo(count);
+}
+
+void TotalScoreDigit::StepCount(float& counter, double stepTime) {
+    if (!AnimetionStart) {
+        counter = 0;
+        return;
+    }
+    counter += static_cast<float>(stepTime * countSpeeed);
+    const int count = static_cast<int>(counter);
+    if (isShowFreeSpinGetDuring) ShowFreeSpinTotalGetValue(count);
+    else ShowLoopValue(count);
+}
+
+void TotalScoreDigit::CountStep(int count) {
+    if (countMaxValue == 0) return;
+    Show(closeButton, true);
+    isShowGetNedalEfDuring = true;
+    if (payNumEffLoop && !payNumEffLoop->activeSelf()) {
+        payNumEffLoop->SetActive(true);
+        PlayCountSound();
+    }
+
+    division.clear();
+    long long power = 1;
+    for (int j = 0; j <= digit; ++j, power *= DENOMINATOR) division.push_back(power);
+    int highestShown = -1;
+    for (int j = 0; j < digit; ++j) {
+        const int value = static_cast<int>((count / division[static_cast<std::size_t>(j)]) % DENOMINATOR);
+        counter[static_cast<std::size_t>(j)] = value;
+        if (j < static_cast<int>(digits.size()) && digits[static_cast<std::size_t>(j)]) {
+            digits[static_cast<std::size_t>(j)]->SetSpriteName(numberImages[static_cast<std::size_t>(value)]);
+        }
+        if (value > 0) {
+            highestShown = std::max(highestShown, j);
+            countSpeeedDigit = std::max(countSpeeedDigit, j);
+        }
+    }
+    // A position is shown from its first non-zero step, with every lower
+    // position, so the row never has a gap ("10" reached in one step).
+    for (int j = 0; j <= highestShown && j < static_cast<int>(digits.size()); ++j) {
+        if (digits[static_cast<std::size_t>(j)]) digits[static_cast<std::size_t>(j)]->gameObject().SetActive(true);
+    }
+    if (highestShown >= 1 && getMedalTrans && getMedalTrans->size.x < kDigitWidth * static_cast<float>(highestShown + 1)) {
+        SetRowWidth(highestShown + 1);
+    }
+    if (countSpeeedDigit == 0) countSpeeedDigit = 1;
+    countSpeeed = 100 * countSpeeedDigit;
+}
+
+void TotalScoreDigit::ShowLogo(int num) {
+    if (num < 1) return;
+    struct Range {
+        const char* trigger;
+        const char* tag;
+    };
+    static constexpr Range kRanges[] = {
+        {"Stay", "winStay"}, {"BigWin", "bigWin"}, {"MegaWin", "megaWin"}, {"GigaWin", "gigaWin"},
+        {"SuperGigaWin", "superMegaWin"},
+    };
+    const int level = LogoLevel(num);
+    const Range& r = kRanges[level];
+    // Without a playing logo animator, the level last raised stands for its state.
+    if (Playing(canvasFxTitle2Anim) ? InOrHeadingTo(canvasFxTitle2Anim, r.tag, r.trigger) : shownLogo_ == level) return;
+    shownLogo_ = level;
+    Trigger(canvasFxTitle2Anim, r.trigger);
+    if (level == 0) return;
+    logoType = level;
+    PlayLogoSound(winPayOutLogoDCountUpClip[static_cast<std::size_t>(level - 1)]);
+}
+
+void TotalScoreDigit::FinalDigits() {
+    for (int j = 0; j < static_cast<int>(digits.size()); ++j) {
+        long long power = 1;
+        for (int k = 0; k < j; ++k) power *= DENOMINATOR;
+        const int value = static_cast<int>((countMaxValue / power) % DENOMINATOR);
+        counter[static_cast<std::size_t>(j)] = value;
+        auto& image = digits[static_cast<std::size_t>(j)];
+        if (!image) continue;
+        image->SetSpriteName(numberImages[static_cast<std::size_t>(value)]);
+        image->gameObject().SetActive(true);
+    }
+    SetRowWidth(digit);
+}
+
+void TotalScoreDigit::CountEnd() {
+    if (countMaxValue == 0) {
+        isShowGetNedalEfDuring = false;
+        AnimetionStart = false;
+        isSkipButton = false;
+        return;
+    }
+    isShowGetNedalEfDuring = true;
+
+    const std::string endName = countMaxValue < 100 ? "GetMedalLittleNum" : "GetMedalNumEf";
+    const bool ended = Playing(totalScoreAnimator) ? InOrHeadingTo(totalScoreAnimator, endName, endName) : endShown_;
+    if (!ended) {
+        endShown_ = true;
+        Trigger(totalScoreAnimator, endName);
+        Trigger(getMedalBgAnime, "PayEnd");
+        StopCountSound();
+        ShowLogo(countMaxValue);
+        const int level = LogoLevel(countMaxValue);
+        if (level > 0) PlayLogoSound(winPayOutLogoDecisionClip[static_cast<std::size_t>(level - 1)]);
+        if (coinDrop) coinDrop->PlayEffect(logoType);
+    }
+    if (isShowGetMedal) FinalDigits();
+
+    if (isActiveAndEnabled()) {
+        StartRoutine(Vantrel::Utility::DelayAction(static_cast<float>(kFadeDelaySeconds), [this] { FadeStep(); }),
+                     "TotalScoreDigit.Fade");
+        if (autoLogoSkip && !autoSkipStarted_ && ContinuesByItself()) {
+            autoSkipStarted_ = true;
+            autoSkipEndState_ = endName;
+            autoSkipSeenEnd_ = false;
+            autoSkip_ = StartRoutine(AutoLogoSkip(), "TotalScoreDigit.AutoLogoSkip");
+        }
+    }
+    OnClicSkipButton();
+}
+
+void TotalScoreDigit::FadeStep() {
+    if (countMaxValue > 99 || !AnimetionStart || isShowFreeSpinGetDuring) return;
+    for (auto& image : digits) {
+        if (image && image->color.a > 0.0f) image->color.a = std::max(0.0f, image->color.a - kFadePerStep);
+    }
+}
+
+bool TotalScoreDigit::EndAnimationPlayed() {
+    if (!AnimetionStart || !Playing(totalScoreAnimator) || totalScoreAnimator->layerCount() == 0) return true;
+    const auto info = totalScoreAnimator->GetCurrentAnimatorStateInfo(0);
+    if (info.IsTag(autoSkipEndState_)) {
+        autoSkipSeenEnd_ = true;
+        return info.normalizedTime >= 1.0f;
+    }
+    return autoSkipSeenEnd_;  // it has moved on from the end state
+}
+
+// The predicate captures only `this`: the end state lives in members.
+platform::Routine TotalScoreDigit::AutoLogoSkip() {
+    // Let the end animation play through (when the scene has one), then hold.
+    co_await platform::WaitUntil([this] { return EndAnimationPlayed(); });
+    co_await platform::WaitForSeconds(autoLogoSkipHoldSeconds);
+    if (!AnimetionStart || !isSkipButton || isShowFreeSpinGetDuring || !ContinuesByItself()) co_return;
+    OnClicLogoSkipButton();
+    // A pay without winning lines opens no line display; go on to the next
+    // spin the way the display's own end would.
+    if (payLine && !payLine->isShowLine && slotMachine && slotMachine->GetIsInput()) {
+        co_await platform::WaitForSeconds(PayLine::kEndDelaySeconds);
+        if (!isShowFreeSpinGetDuring) OnClicLineSkipButton();
+    }
+}
+
+// ---- clearing and skips ----------------------------------------------------------
+
+void TotalScoreDigit::HideValue() {
+    Trigger(totalScoreAnimator, "Stay");
+    Trigger(getMedalBgAnime, "Stay");
+    Trigger(canvasFxTitle2Anim, "Stay");
+    if (coinDrop) coinDrop->StopCoinEffect();
+    StopCountSound();
+    if (totalScoreDigitAudio) totalScoreDigitAudio->Stop();
+    AnimetionStart = false;
+    Show(closeButton, false);
+    Show(logoSkipButton, false);
+    Show(lineSkipButton, false);
+    Show(totalAudioObj, false);
+    isShowGetNedalEfDuring = false;
+    isShowGetMedal = false;
+    logoType = 0;
+    endShown_ = false;
+    shownLogo_ = 0;
+    DestroyDigits();
+}
+
+void TotalScoreDigit::ShowSkipButton(bool isOn) {
+    Show(closeButton, isOn);
+    Show(logoSkipButton, isOn);
+    Show(lineSkipButton, isOn);
+}
+
+void TotalScoreDigit::SetLineSkipAvailable(bool isOn) {
+    if (!lineSkipButton) return;
+    if (auto* image = lineSkipButton->GetComponent<platform::Image>()) image->raycastTarget = isOn;
+}
+
+void TotalScoreDigit::OnClicSkipButton() {
+    isSkipButton = true;
+    Show(closeButton, false);
+    Show(logoSkipButton, true);
+}
+
+void TotalScoreDigit::OnClicLogoSkipButton() {
+    Show(logoSkipButton, false);
+    Show(closeButton, false);
+    HideValue();
+    PayLineShowStart();
+}
+
+void TotalScoreDigit::PayLineShowStart() {
+    if (!slotMachine || !slotMachine->GetIsInput() || isShowFreeSpinGetDuring) return;
+    if (!(freeSpinResultIn && freeSpinResultIn->activeSelf())) Show(lineSkipButton, true);
+    if (payLine) payLine->ShowPayLine();
+}
+
+void TotalScoreDigit::OnClicLineSkipButton() {
+    isLineSkipButton = true;
+    HideValue();
+    Show(lineSkipButton, false);
+}
+
+void TotalScoreDigit::FixedUpdate() {
+    if (!isLineSkipButton) return;
+    if (!(SaveManager::AttachedStore() && SaveManager::LoadGetFreeSpinGame())) {
+        if (slotMachine) slotMachine->SlotMachineSpin();
+    } else if (slotMachine && slotMachine->GetIsInput()) {
+        slotMachine->ShowFreeSpinShaker();
+    }
+    isLineSkipButton = false;
+}
+
+// ---- calls from the scene's animations ---------------------------------------------
+
+void TotalScoreDigit::FadeOutWinLogo() {
+    if (!AnimetionStart) return;
+    for (auto& image : digits) {
+        if (image) image->gameObject().SetActive(false);
+    }
+    isShowGetMedal = false;
+    if (!isShowGetNedalEfDuring) return;
+    Show(closeButton, false);
+    Show(logoSkipButton, false);
+    Trigger(canvasFxTitle2Anim, "Stay");
+    shownLogo_ = 0;
+    const bool freeSpinPending = SaveManager::AttachedStore() && SaveManager::LoadGetFreeSpinGame();
+    if (!freeSpinPending && slotMachine && slotMachine->GetTotalFreeSpins() == 0) {
+        AnimetionStart = false;
+        isSkipButton = false;
+    }
+    isShowGetNedalEfDuring = false;
+}
+
+void TotalScoreDigit::FadeOutZero() {
+    for (auto& image : digits) {
+        if (image) image->gameObject().SetActive(false);
+    }
+    AnimetionStart = false;
+    isSkipButton = false;
+    Show(closeButton, false);
+    Show(totalAudioObj, false);
+    Trigger(canvasFxTitle2Anim, "Stay");
+    shownLogo_ = 0;
+    Trigger(getMedalBgAnime, "Stay");
+}
+
+void TotalScoreDigit::SetStopCoinDrop() {
+    if (coinDrop) coinDrop->StopCoinEffect();
+}
+
+void TotalScoreDigit::RemapReferences(const platform::CloneMap& map) {
+    for (auto* h : {&digitTemplate, &getMedal, &closeButton, &lineSkipButton, &logoSkipButton, &payNumEffLoop, &payNumEff,
+                    &freeSpinResultIn, &resultTotalObj, &freeSpinResultEnd, &getMedalBg, &totalAudioObj}) {
+        map.Remap(*h);
+    }
+    map.Remap(getMedalTrans);
+    map.Remap(totalScoreAnimator);
+    map.Remap(totalScoreDigitAudio);
+    map.Remap(payNumEffLoopAudio);
+    map.Remap(getMedalBgAnime);
+    map.Remap(ResultFreespinContinueButton);
+}

@@ -1,0 +1,13 @@
+#include "reels/coinDeactivater.h"
+
+#include "platform/Engine.h"
+
+void coinDeactivater::Start() {
+    SlotMachineObj = engine().FindObject("SlotMachine", true);
+    if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
+}
+
+void coinDeactivater::Update() {
+    // Without a controller there is no presentation to wait for.
+    if (!slotMachine || !slotMachine->GetProductFlag()) gameObject().SetActive(false);
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Scene content of the win presentation for the game scene builder: the
+// objects, animators, art and sounds that TotalScoreDigit, PayLine,
+// HighlightLine, PayTable, PageScrollRect, HalpMode and the currency hint
+// look up, under the names they look up.
+//
+// Call them while the game scene is being built, each under the canvas the
+// game builder chooses (layout in reference units, 1136 x 640, origin at the
+// centre). They create no controller; the components find "SlotMachine"
+// when the scene starts. Sounds come from the engine's AudioSystem library
+// when there is one (synthesized stand-ins otherwise).
+//
+// Files: WinPresentationContent.cpp (win counter, logos, coin showers, free
+// spin result), WinPresentationPanels.cpp (pay lines, highlight line, pay
+// table, help overlay, currency hint).
+#include <array>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RenderTypes.h"
+
+class CoinDrop;
+class HalpMode;
+class HighlightLine;
+class KemCreditSwitchTutorial;
+class PageScrollRect;
+class PayLine;
+class PayTable;
+class TotalScoreDigit;
+
+// "TotalScore" (the counter with its digit row, count effects, skip buttons
+// and the free spin result screen), "FxTitles" (the four win logos) and
+// "CoinDropMotion" (the four coin showers), in that order under `parent`.
+TotalScoreDigit& BuildTotalScore(platform::Engine& engine, platform::GameObject& parent);
+
+// "PayLine" with its picture parent "PayLine/Lines" centred on the reel
+// window at `windowCentre` (pictures are 710 x 372, five reels by three
+// rows), and the template of one picture.
+PayLine& BuildPayLines(platform::Engine& engine, platform::GameObject& parent,
+                       platform::Vec3 windowCentre = {0.0f, 20.0f, 0.0f}, float scale = 1.0f);
+
+// "HighlightLine" with its four segment renderers "Segment1" to "Segment4";
+// `parent` null puts it at the scene root (the reels are world objects).
+HighlightLine& BuildHighlightLine(platform::Engine& engine, platform::GameObject* parent);
+
+// What the controller's pay table operations need (PayTableScreen).
+struct PayTableContent {
+    platform::GameObject* infoPanel = nullptr;  // "<parent>/InfoPanel", closed
+    PayTable* payTable = nullptr;
+    platform::GameObject* payItemTemplate = nullptr;
+    PageScrollRect* pageScrollRect = nullptr;
+    platform::Button* closeButton = nullptr;  // bind to the controller's ClosePayTable
+    std::array<platform::Image*, 3> payInfoPanel{};
+    std::array<std::string, 6> payInfoSprite{};
+};
+// "InfoPanel" under `systemCanvas` (the game's "Canvas_System_UI"): four
+// pages on a horizontal ring, page 3 the symbol list, pages 0 to 2 the
+// pictures; left and right arrows; the close button. Captions follow the
+// saved language when a save store is attached.
+PayTableContent BuildPayTable(platform::Engine& engine, platform::GameObject& systemCanvas);
+
+// The tap areas of help items 0 to 13 on the game screen (item 0: the whole
+// screen behind the others). The game builder passes its own layout's.
+std::array<platform::Rect, 14> DefaultHelpAreas();
+// "helpModeController" (shown; put it under the object the controller
+// shows and hides, "HelpMode"): a dimmer, the
+// text panel, a frame image per item 1 to 12 (the tinted images) and the
+// tap areas bound to OnclickInfo.
+HalpMode& BuildHelp(platform::Engine& engine, platform::GameObject& parent,
+                    const std::array<platform::Rect, 14>& areas = DefaultHelpAreas());
+
+// The hint balloon "Fukidashi" pointing down at `switchPosition` (the
+// currency switch), with its label and its KemCreditSwitchTutorial.
+KemCreditSwitchTutorial& BuildKemCreditSwitchHint(platform::Engine& engine, platform::GameObject& parent,
+                                                  platform::Vec3 switchPosition);
+
+// Everything above, added to a game scene being built by the game scene
+// builder (call it at the end of the build): the counter, logos, showers and
+// pay lines on "Canvas_Game_UI" over the reel window ("ReelWindow" and its
+// mask give the place and scale), the highlight line at the scene root, the
+// pay table on "Canvas_System_UI", the help under a hidden "HelpMode", the
+// hint at the currency switch, and the link through which these reach the
+// controller on "SlotMachine" (unless the controller is a
+// WinPresentationHost itself). Missing canvases are created. Returns what
+// the controller keeps (its pay table operations need the row template,
+// which is a scene template and cannot be found by name).
+struct WinPresentation {
+    TotalScoreDigit* totalScore = nullptr;
+    PayLine* payLine = nullptr;
+    HighlightLine* highlightLine = nullptr;
+    PayTableContent payTable;
+    HalpMode* help = nullptr;
+};
+WinPresentation AddWinPresentation(platform::Scene& scene);

@@ -1,0 +1,240 @@
+// The pay line pictures, the highlight line, the pay table panel, the help
+// overlay and the currency hint balloon.
+#include <memory>
+
+#include "frontend/HalpMode.h"
+#include "frontend/KemCreditSwitchTutorial.h"
+#include "platform/LineRenderer.h"
+#include "platform/RectMask.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "reels/GridLayoutGroup.h"
+#include "reels/HighlightLine.h"
+#include "reels/PageScrollRect.h"
+#include "reels/PayItem.h"
+#include "reels/PayLine.h"
+#include "reels/PayTable.h"
+#include "scenes/WinPresentationContent.h"
+#include "scenes/WinPresentationParts.h"
+
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
+using namespace win_content;
+
+PayLine& BuildPayLines(platform::Engine& engine, GameObject& parent, Vec3 windowCentre, float scale) {
+    GameObject& root = engine.CreateObject("PayLine", &parent);
+    auto& payLine = root.AddComponent<PayLine>();
+    GameObject& lines = engine.CreateObject("Lines", &root);
+    lines.transform().localPosition = windowCentre;
+    lines.transform().localScale = {scale, scale, 1.0f};
+    payLine.payLineObj = &lines;
+    payLine.payLineTrans = &lines;
+    GameObject& picture = parent.scene()->CreateTemplate("PayLinePicture");
+    picture.AddComponent<platform::Image>(PayLine::MaterialName(1), Vec2{710, 372}).raycastTarget = false;
+    payLine.lineTemplate = &picture;
+    return payLine;
+}
+
+HighlightLine& BuildHighlightLine(platform::Engine& engine, GameObject* parent) {
+    GameObject& root = engine.CreateObject("HighlightLine", parent);
+    auto& line = root.AddComponent<HighlightLine>();
+    for (int k = 1; k <= 4; ++k) {
+        GameObject& segment = engine.CreateObject("Segment" + std::to_string(k), &root);
+        auto& renderer = segment.AddComponent<platform::LineRenderer>();
+        renderer.sortingOrder = 50;  // over the symbols
+        renderer.SetEnabled(false);
+    }
+    return line;
+}
+
+namespace {
+
+constexpr Vec2 kPageSize{940, 470};
+constexpr float kPageSpacing = 20.0f;
+
+// One pay table row: the symbol plate, the symbol and four labels.
+GameObject& BuildPayItemTemplate(platform::Engine& engine, platform::Scene& scene) {
+    GameObject& row = scene.CreateTemplate("PayItem");
+    row.AddComponent<platform::Image>("paytable/row", Vec2{450, 66}).raycastTarget = false;
+    auto& item = row.AddComponent<PayItem>();
+    GameObject& symbol = engine.CreateObject("Symbol", &row);
+    symbol.transform().localPosition = {-183, 0, 0};
+    auto& symbolImage = symbol.AddComponent<platform::Image>("", Vec2{58, 58});
+    symbolImage.preserveAspect = true;
+    symbolImage.raycastTarget = false;
+    item.sprite = &symbolImage;
+    constexpr std::array<float, 4> kX = {-80, 30, 140, 200};
+    for (std::size_t k = 0; k < 4; ++k) {
+        auto& label = Label(engine, row, "Label" + std::to_string(k), "", {kX[k], 0}, 20,
+                            k == 0 ? platform::Color{1.0f, 0.85f, 0.3f, 1.0f} : platform::Color{1, 1, 1, 1}, {110, 40});
+        label.alignment = platform::TextAnchor::MiddleLeft;
+        label.wrap = false;
+        item.labels[k] = &label;
+    }
+    return row;
+}
+
+constexpr std::array<std::array<const char*, 2>, 3> kPageCaptions = {{
+    {"25本の有効ライン。左のリールから同じ絵柄が3つ以上並ぶと配当です。",
+     "25 active lines. Three or more of a symbol from the left reel pay."},
+    {"WILDはリール全体に広がり、他の絵柄の代わりになります。\nFREE SPINが3つ揃うとフリースピン開始！",
+     "WILD grows over its reel and stands in for other symbols.\nThree FREE SPIN symbols start the free spins!"},
+    {"ダーツモードで3本投げて、ボーナスゲームのパネルでメダルを獲得！",
+     "Throw three darts in the darts mode, then win medals on the bonus panels!"},
+}};
+
+}  // namespace
+
+PayTableContent BuildPayTable(platform::Engine& engine, GameObject& systemCanvas) {
+    const int language = SavedLanguage();
+    PayTableContent out;
+    GameObject& panel = engine.CreateObject("InfoPanel", &systemCanvas);
+    panel.transform().localPosition = {0, 800, 0};  // closed: off the top of the screen
+    out.infoPanel = &panel;
+    panel.AddComponent<platform::Image>("paytable/panel", Vec2{1080, 620});  // swallows presses meant for the reels
+    Label(engine, panel, "Title", language == 0 ? "配当表" : "PAY TABLE", {0, 262}, 30, {1.0f, 0.9f, 0.55f, 1.0f},
+          {380, 46});
+
+    GameObject& view = engine.CreateObject("PageView", &panel);
+    view.transform().localPosition = {0, -18, 0};
+    auto& viewImage = view.AddComponent<platform::Image>("", kPageSize);
+    viewImage.color = {0, 0, 0, 0};
+    view.AddComponent<platform::RectMask>().size = kPageSize;
+    GameObject& pages = engine.CreateObject("Pages", &view);
+    auto& grid = pages.AddComponent<GridLayoutGroup>();
+    grid.cellSize = kPageSize;
+    grid.spacing = {kPageSpacing, 0};
+    grid.columns = 0;
+    grid.rightToLeft = true;  // page p sits at x = -p × pageWidth, so content x = p × pageWidth shows it
+    for (int p = 0; p < 4; ++p) {
+        GameObject& page = engine.CreateObject("Page" + std::to_string(p), &pages);
+        if (p < 3) {
+            GameObject& picture = engine.CreateObject("Picture", &page);
+            picture.transform().localPosition = {0, 12, 0};
+            auto& image = picture.AddComponent<platform::Image>("paytable/info_" + std::string(language == 0 ? "ja" : "en") + "_" +
+                                                                    std::to_string(p + 1),
+                                                                Vec2{920, 400});
+            image.preserveAspect = true;
+            out.payInfoPanel[static_cast<std::size_t>(p)] = &image;
+            auto& caption = Label(engine, page, "Caption", kPageCaptions[static_cast<std::size_t>(p)][language == 0 ? 0 : 1],
+                                  {0, -212}, 19, {1, 1, 1, 1}, {900, 50});
+            caption.wrap = true;
+        } else {
+            GameObject& list = engine.CreateObject("PayTable", &page);
+            out.payTable = &list.AddComponent<PayTable>();
+            auto& rows = list.AddComponent<GridLayoutGroup>();
+            rows.cellSize = {450, 66};
+            rows.spacing = {14, 8};
+            rows.columns = 2;
+            rows.origin = {-232, 196};
+        }
+    }
+    grid.Arrange();
+    for (std::size_t i = 0; i < 3; ++i) {
+        out.payInfoSprite[i] = "paytable/info_ja_" + std::to_string(i + 1);
+        out.payInfoSprite[i + 3] = "paytable/info_en_" + std::to_string(i + 1);
+    }
+
+    auto& scroller = view.AddComponent<PageScrollRect>();
+    scroller.content = &pages;
+    scroller.size = kPageSize;
+    scroller.contentSize = {kPageSize.x * 4 + kPageSpacing * 3, kPageSize.y};
+    scroller.horizontal = true;
+    scroller.vertical = false;
+    out.pageScrollRect = &scroller;
+    platform::ComponentHandle<PageScrollRect> handle(&scroller);
+    for (auto [name, x, sprite, left] : {std::tuple{"LeftButton", -505.0f, "paytable/arrow_left", true},
+                                         std::tuple{"RightButton", 505.0f, "paytable/arrow_right", false}}) {
+        GameObject& arrow = engine.CreateObject(name, &panel);
+        arrow.transform().localPosition = {x, -18, 0};
+        arrow.AddComponent<platform::Image>(sprite, Vec2{64, 64});
+        arrow.AddComponent<platform::Button>().onClick.AddListener([handle, left] {
+            if (!handle) return;
+            if (left) handle->OnClickLeft();
+            else handle->OnClickRight();
+        });
+    }
+
+    GameObject& close = engine.CreateObject("CloseButton", &panel);
+    close.transform().localPosition = {500, 272, 0};
+    close.AddComponent<platform::Image>("paytable/close", Vec2{64, 64});
+    out.closeButton = &close.AddComponent<platform::Button>();
+
+    out.payItemTemplate = &BuildPayItemTemplate(engine, *systemCanvas.scene());
+    return out;
+}
+
+std::array<platform::Rect, 14> DefaultHelpAreas() {
+    // Centre and size of each element on the reference layout, as rectangles.
+    auto at = [](float cx, float cy, float w, float h) { return platform::Rect{cx - w / 2, cy - h / 2, w, h}; };
+    return {
+        at(0, 0, 1136, 640),      // 0 introduction: the whole screen
+        at(-400, -288, 230, 56),  // 1 WIN
+        at(40, -288, 270, 56),    // 2 MEDALS
+        at(-500, 120, 150, 60),   // 3 LINES
+        at(-500, 40, 150, 70),    // 4 BET
+        at(-500, -40, 150, 60),   // 5 TOTAL BET
+        at(480, -40, 150, 150),   // 6 SPIN
+        at(480, -170, 130, 70),   // 7 AUTO
+        at(480, 150, 150, 200),   // 8 the hostess
+        at(-520, 280, 80, 60),    // 9 HOME
+        at(-420, 280, 100, 60),   // 10 PAYS
+        at(300, 280, 120, 60),    // 11 TIME BONUS
+        at(430, 280, 140, 60),    // 12 GET MEDALS
+        at(530, 280, 70, 60),     // 13 option icon
+    };
+}
+
+HalpMode& BuildHelp(platform::Engine& engine, GameObject& parent, const std::array<platform::Rect, 14>& areas) {
+    GameObject& root = engine.CreateObject("helpModeController", &parent);
+    auto& help = root.AddComponent<HalpMode>();
+    platform::ComponentHandle<HalpMode> handle(&help);
+    auto bind = [handle](GameObject& area, int item) {
+        area.GetComponent<platform::Button>()->onClick.AddListener([handle, item] {
+            if (handle) handle->OnclickInfo(item);
+        });
+    };
+    auto centre = [](const platform::Rect& r) { return Vec2{r.x + r.width / 2, r.y + r.height / 2}; };
+
+    // The dimmer is item 0's tap area: a tap on nothing in particular shows
+    // the introduction again.
+    GameObject& dim = TapArea(engine, root, "Dim", centre(areas[0]), {areas[0].width, areas[0].height});
+    dim.GetComponent<platform::Image>()->color = {0.02f, 0.0f, 0.03f, 0.45f};
+    bind(dim, 0);
+
+    help.image.assign(13, {});
+    for (std::size_t i = 1; i <= 12; ++i) {
+        const platform::Rect& r = areas[i];
+        GameObject& frame = engine.CreateObject("Frame" + std::to_string(i), &root);
+        frame.transform().localPosition = {centre(r).x, centre(r).y, 0};
+        auto& image = frame.AddComponent<platform::Image>("help/frame", Vec2{r.width + 12, r.height + 12});
+        image.raycastTarget = false;
+        help.image[i] = &image;
+    }
+    for (std::size_t i = 1; i < areas.size(); ++i) {
+        const platform::Rect& r = areas[i];
+        bind(TapArea(engine, root, "Tap" + std::to_string(i), centre(r), {r.width, r.height}), static_cast<int>(i));
+    }
+
+    GameObject& panel = engine.CreateObject("InfoPanel", &root);
+    panel.transform().localPosition = {-20, 110, 0};
+    panel.AddComponent<platform::Image>("help/panel", Vec2{700, 240}).raycastTarget = false;
+    auto& text = Label(engine, panel, "InfoText", "", {0, 0}, 22, {1, 1, 1, 1}, {640, 200});
+    text.alignment = platform::TextAnchor::UpperLeft;
+    help.helpInfoText = &text;
+    return help;
+}
+
+KemCreditSwitchTutorial& BuildKemCreditSwitchHint(platform::Engine& engine, GameObject& parent, Vec3 switchPosition) {
+    GameObject& root = engine.CreateObject("KemCreditSwitchTutorial", &parent);
+    auto& hint = root.AddComponent<KemCreditSwitchTutorial>();
+    GameObject& balloon = engine.CreateObject("Fukidashi", &root);
+    balloon.transform().localPosition = {switchPosition.x, switchPosition.y + 85, 0};
+    balloon.AddComponent<platform::Image>("help/fukidashi", Vec2{360, 137}).raycastTarget = false;
+    auto& label = Label(engine, balloon, "Tutorial", "", {0, 14}, 18, {0.25f, 0.1f, 0.05f, 1}, {330, 86});
+    label.outline = false;
+    hint.fukidashi = &balloon;
+    hint.tutorial = &label;
+    return hint;
+}

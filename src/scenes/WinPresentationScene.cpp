@@ -1,0 +1,72 @@
+// The win presentation added to the game scene as its builder makes it.
+#include "frontend/HalpMode.h"
+#include "platform/Canvas.h"
+#include "platform/RectMask.h"
+#include "platform/Scene.h"
+#include "reels/TotalScoreDigit.h"
+#include "scenes/SlotMachineWinLink.h"
+#include "scenes/WinPresentationContent.h"
+
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+GameObject& CanvasRoot(platform::Scene& scene, const char* name, int sortingOrder) {
+    if (GameObject* found = scene.FindRoot(name)) return *found;
+    GameObject& canvas = scene.CreateObject(name);
+    canvas.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
+    return canvas;
+}
+
+constexpr float kLinePictureWidth = 710.0f;
+
+}  // namespace
+
+WinPresentation AddWinPresentation(platform::Scene& scene) {
+    WinPresentation out;
+    platform::Engine& engine = scene.engine();
+    GameObject& gameUi = CanvasRoot(scene, "Canvas_Game_UI", 20);
+    GameObject& systemUi = CanvasRoot(scene, "Canvas_System_UI", 40);
+
+    // The reel window gives the place of the pictures and of the skip areas.
+    Vec3 window{0, 20, 0};
+    float scale = 1.0f;
+    if (GameObject* reels = scene.FindRoot("ReelWindow")) {
+        window = reels->transform().localPosition;
+        if (auto* mask = reels->GetComponent<platform::RectMask>()) scale = mask->size.x / kLinePictureWidth;
+    }
+    // The hint first, so a win shown before the first tap covers it.
+    Vec3 switchAt{-160, -215, 0};
+    if (GameObject* sw = gameUi.Find("Kem_Credit_SwitchButton")) switchAt = sw->transform().localPosition;
+    BuildKemCreditSwitchHint(engine, gameUi, switchAt);
+    TotalScoreDigit& score = BuildTotalScore(engine, gameUi);
+    out.totalScore = &score;
+    for (auto* skip : {&score.closeButton, &score.logoSkipButton, &score.lineSkipButton}) {
+        (*skip)->transform().localPosition = {window.x, window.y, 0};
+    }
+    out.payLine = &BuildPayLines(engine, gameUi, window, scale);
+    out.highlightLine = &BuildHighlightLine(engine, nullptr);
+    out.payTable = BuildPayTable(engine, systemUi);
+
+    GameObject* helpRoot = scene.FindRoot("HelpMode");
+    if (!helpRoot) {
+        helpRoot = &scene.CreateObject("HelpMode");
+        helpRoot->AddComponent<platform::Canvas>().sortingOrder = 30;
+        helpRoot->SetActive(false);
+    }
+    out.help = &BuildHelp(engine, *helpRoot);
+
+
+    // The controller: a root, or under the reel window as the game scene has it.
+    GameObject* machine = scene.FindRoot("SlotMachine");
+    if (!machine) {
+        if (GameObject* reels = scene.FindRoot("ReelWindow")) machine = reels->FindChild("SlotMachine");
+    }
+    if (machine) {
+        bool linked = false;
+        for (platform::Component* c : machine->Components()) linked = linked || dynamic_cast<WinPresentationHost*>(c);
+        if (!linked) machine->AddComponent<SlotMachineWinLink>();
+    }
+    return out;
+}

@@ -1,0 +1,90 @@
+// The program in the game scene: the demo options, and screenshots of the
+// machine at rest and mid-spin.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "Program.h"
+#include "ProgramOptions.h"
+#include "persistence/SaveManager.h"
+#include "persistence/ScopedSaveStore.h"
+#include "platform/SaveDatabase.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlLibraries.h"
+
+namespace {
+
+struct Folder {
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-game-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+int RunGame(std::vector<std::string> args, std::string* err = nullptr) {
+    std::vector<const char*> argv{"dartsbar"};
+    for (auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, errs;
+    const int rc = app::Main(static_cast<int>(argv.size()), argv.data(), out, errs);
+    if (err) *err = errs.str();
+    return rc;
+}
+
+TEST(GameProgramTest, OptionsAreCheckedAndForcedAutoSpinsStopWhereAsked) {
+    std::string err;
+    for (const char* bad : {"--autospin=0", "--autospin=ten", "--force-stops=1,2,3,4", "--force-stops=1,2,3,4,60",
+                            "--force-stops=1,2,3,4,5,6", "--force-stops=a,2,3,4,5"}) {
+        EXPECT_EQ(RunGame({"--headless", bad}, &err), 2) << bad;
+        EXPECT_NE(err.find(std::string(bad).substr(0, std::string(bad).find('='))), std::string::npos) << err;
+    }
+    Folder data;
+    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--autospin", "3", "--force-stops", "7,8,9,10,11",
+                   "--quit-after", "30", "--log-level", "warning"}),
+              0);
+    auto db = platform::SaveDatabase::Open(data.path.string());
+    ASSERT_TRUE(db) << db.error;
+    ScopedSaveStore attached(*db.store);
+    const std::array<int, 5> expected{7, 8, 9, 10, 11};
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(SaveManager::LoadReelPosition(r), expected[static_cast<std::size_t>(r)]);
+    EXPECT_LT(SaveManager::LoadHaveMedalNum(), 1000.0 + 1e6);
+}
+
+TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
+    Folder data;
+    const auto rest = data.path / "rest.png";
+    const auto spin = data.path / "spin.png";
+    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--screenshot", rest.string(), "--at", "1.0",
+                   "--log-level", "warning"}),
+              0);
+    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--autospin", "1", "--screenshot", spin.string(),
+                   "--at", "1.5", "--log-level", "warning"}),
+              0);
+    platform::sdl::SdlLibraries libs(0);
+    auto pixel = [](const std::filesystem::path& file, int x, int y) {
+        platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));
+        EXPECT_TRUE(shot) << IMG_GetError();
+        platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return SDL_Color{p[0], p[1], p[2], p[3]};
+    };
+    // The SPIN button's orange face (470, -40 from the centre), lit at rest.
+    const SDL_Color button = pixel(rest, 568 + 470, 320 + 40 + 50);
+    EXPECT_GT(button.r, 180);
+    EXPECT_LT(button.b, 90);
+    // Mid-spin the same place shows the red stop button.
+    const SDL_Color stop = pixel(spin, 568 + 470, 320 + 40 + 50);
+    EXPECT_GT(stop.r, 150);
+    EXPECT_LT(stop.g, 90);
+    // The ivory reel strip between two symbols at the window's left edge.
+    const SDL_Color strip = pixel(rest, 568 - 40 - 318, 320 - 48);
+    EXPECT_GT(strip.r, 170);
+    EXPECT_GT(strip.g, 160);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "controller/SlotMachineFxLink.h"
+
+#include <gtest/gtest.h>
+
+#include "controller/GameAudioSource.h"
+#include "controller/SlotMachine.h"
+#include "effects/HeartEfYokokuBrunch.h"
+#include "persistence/ScopedSaveStore.h"
+#include "platform/AnimationServices.h"
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
+#include "rules/Lottery.h"
+
+namespace {
+
+// The controller is held on an inactive object so that only its fields and
+// small operations take part.
+class SlotMachineFxLinkTest : public ::testing::Test {
+protected:
+    ScopedSaveStore save;
+    platform::Engine engine{1};
+    platform::AnimationServices animation{engine};
+    Lottery lottery{9, engine.random()};
+    platform::GameObject& machineObject = [this]() -> platform::GameObject& {
+        auto& o = engine.CreateObject("SlotMachine");
+        o.SetActive(false);
+        return o;
+    }();
+    SlotMachine& machine = machineObject.AddComponent<SlotMachine>();
+    SlotMachineFxLink& link = machineObject.AddComponent<SlotMachineFxLink>();
+
+    SlotMachineFxLinkTest() { machine.lottery = &lottery; }
+};
+
+TEST_F(SlotMachineFxLinkTest, PlayersFindTheControllerThroughTheLink) {
+    EXPECT_EQ(FindWildBrunchHost(engine), &link);
+    EXPECT_EQ(FindNoticeEffectHost(engine), &link);
+    EXPECT_EQ(link.GetLottery(), &lottery);
+    machine.isWildExpantionAnimeInit = true;
+    link.ClearWildExpantionAnimeInit();
+    EXPECT_FALSE(machine.isWildExpantionAnimeInit);
+    machine.ReelAoriLevel = 2;
+    machine.PlayAoriWakuEffect[3] = true;
+    EXPECT_EQ(link.GetReelAoriLevel(), 2);
+    EXPECT_TRUE(link.GetPlayAoriWakuEffect(3));
+}
+
+// The heart effect may show and hide several times in one spin (all reels at
+// full speed, then not); its sound plays once per spin.
+TEST_F(SlotMachineFxLinkTest, HeartSoundPlaysOncePerSpin) {
+    auto& soundObject = engine.CreateObject("HeartEffectSound");
+    auto& sound = soundObject.AddComponent<GameAudioSource>();
+    machine.HeartEffectSound = &sound;
+    auto& player = engine.CreateObject("HeartEfYokoku");
+    engine.CreateObject("HeartEffect", &player).AddComponent<platform::SpriteRenderer>();
+    player.AddComponent<HeartEfYokokuBrunch>().slotMachine = &link;
+    lottery.heartEffectYokokuResult = 1;
+    for (int spin = 1; spin <= 2; ++spin) {
+        machine.PlayedHeartEfSound = false;  // what every spin start does
+        for (int flicker = 0; flicker < 3; ++flicker) {
+            machine.AllRotating = true;
+            for (int f = 0; f < 10; ++f) engine.Advance(1.0 / 60);
+            EXPECT_TRUE(player.Find("HeartEffect")->activeSelf());
+            machine.AllRotating = false;
+            for (int f = 0; f < 10; ++f) engine.Advance(1.0 / 60);
+            EXPECT_FALSE(player.Find("HeartEffect")->activeSelf());
+        }
+        EXPECT_EQ(sound.playCount(), spin);
+    }
+}
+
+TEST(SlotMachineFxLinkAlone, WithoutAControllerItSaysWhatIsMissing) {
+    platform::Engine engine{1};
+    auto& o = engine.CreateObject("SlotMachine");
+    auto& link = o.AddComponent<SlotMachineFxLink>();
+    try {
+        link.GetDoRotating();
+        FAIL() << "expected a logic error";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("no SlotMachine"), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The game scene with the win presentation added, rendered offscreen: a
+// big win at its logo and the open pay table. Each case checks a few regions
+// and writes its picture to $DARTSBAR_SCREENSHOT_DIR when that is set:
+//
+//   DARTSBAR_SCREENSHOT_DIR=/tmp/shots build/tests/tests_scenes --gtest_filter='WinScreenshotTest.*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "controller/SlotMachine.h"
+#include "persistence/SaveSession.h"
+#include "platform/AnimationServices.h"
+#include "platform/AssetLocator.h"
+#include "platform/AudioSystem.h"
+#include "platform/Engine.h"
+#include "platform/MemoryKeyValueStore.h"
+#include "platform/SceneRenderer.h"
+#include "platform/SystemLocalClock.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlOffscreenTarget.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "reels/PageScrollRect.h"
+#include "reels/PayTableScreen.h"
+#include "reels/Tile.h"
+#include "reels/TotalScoreDigit.h"
+#include "scenes/GameSceneBuilder.h"
+#include "scenes/WinPresentationContent.h"
+
+namespace {
+
+using namespace platform;
+
+int Px(float x) { return static_cast<int>(x + 568.0f); }
+int Py(float y) { return static_cast<int>(320.0f - y); }
+
+class WinScreenshotTest : public ::testing::Test {
+protected:
+    WinScreenshotTest() : session(store, clock), animation(engine) {
+        engine.Provide<SaveSession>(session);
+        audio.Attach(engine);
+        backend = std::make_unique<sdl::SdlRenderBackend>(target.renderer(), AssetLocator::Find(),
+                                                          sdl::FontLocator::FindForLabels());
+        renderer = std::make_unique<SceneRenderer>(*backend);
+        renderer->Attach(engine);
+        engine.scenes().RegisterScene("game", [this](Scene& scene) {
+            GameSceneBuilder::Build(scene);
+            win = AddWinPresentation(scene);
+        });
+        engine.scenes().LoadScene("game");
+        Run(0.1);
+        score = engine.FindObject("TotalScore")->GetComponent<TotalScoreDigit>();
+    }
+    ~WinScreenshotTest() override {
+        engine.Shutdown();
+        renderer->Detach(engine);
+        audio.Detach(engine);
+    }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Advance(1.0 / 60);
+    }
+    void Shoot(const char* name) {
+        renderer->Render(engine);
+        if (const char* dir = std::getenv("DARTSBAR_SCREENSHOT_DIR")) {
+            std::filesystem::create_directories(dir);
+            std::string error;
+            EXPECT_TRUE(target.SavePng(std::filesystem::path(dir) / name, error)) << error;
+        }
+    }
+    // Pixels of a region (reference units) for which `test` holds.
+    template <class Test>
+    int Count(float x0, float y0, float x1, float y1, Test test) {
+        int n = 0;
+        for (int y = Py(y1); y < Py(y0); ++y) {
+            for (int x = Px(x0); x < Px(x1); ++x) n += test(target.Pixel(x, y)) ? 1 : 0;
+        }
+        return n;
+    }
+
+    MemoryKeyValueStore store;
+    SystemLocalClock clock;
+    SaveSession session;
+    sdl::SdlLibraries libs{0};
+    sdl::SdlOffscreenTarget target;
+    std::unique_ptr<sdl::SdlRenderBackend> backend;
+    std::unique_ptr<SceneRenderer> renderer;
+    Engine engine{5};
+    AnimationServices animation;
+    AudioSystem audio;
+    TotalScoreDigit* score = nullptr;
+    WinPresentation win;
+};
+
+// A giga win after its count: the logo over the reels, the total in gold
+// digits below it, coins falling.
+TEST_F(WinScreenshotTest, BigWinAtItsLogo) {
+    ASSERT_TRUE(target.ok()) << target.error();
+    score->SetDigit(1500);
+    score->OnClicSkipButton();
+    score->ShowLoopValue(0);  // the count's end step, as the controller's next step would run it
+    Run(0.6);
+    Shoot("win_bigwin.png");
+    EXPECT_EQ(score->ShownNumber(), "1500");
+    // The giga logo's blue band across the middle of the screen.
+    const int blue = Count(-200, 50, 200, 90, [](SDL_Color c) { return c.b > 150 && c.b > c.r + 40; });
+    EXPECT_GT(blue, 4000);
+    // Gold digits on the counter plate.
+    const int gold = Count(-160, -160, 160, -80, [](SDL_Color c) { return c.r > 200 && c.g > 140 && c.b < 110; });
+    EXPECT_GT(gold, 1500);
+}
+
+// The pay table opens on its symbol list: rows of symbols and pays on the
+// brass-framed panel, over the game.
+TEST_F(WinScreenshotTest, PayTableOpenOnItsSymbolList) {
+    ASSERT_TRUE(target.ok()) << target.error();
+    SlotMachine* slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+    PayTableScreen screen;
+    screen.FindInScene(engine);
+    screen.payItemTemplate = win.payTable.payItemTemplate;
+    screen.payInfoSprite = win.payTable.payInfoSprite;
+    screen.InitPayTable(*slot->cellItemTemplate->GetComponent<Tile>());
+    screen.ReadyPayTable();
+    Run(0.1);
+    Shoot("win_paytable.png");
+    EXPECT_EQ(win.payTable.pageScrollRect->prevPageIndex, 3);
+    // The brass frame at the panel's left edge, mid height.
+    const int brass = Count(-538, -20, -530, 20, [](SDL_Color c) { return c.r > 170 && c.g > 120 && c.b < 110; });
+    EXPECT_GT(brass, 40);
+    // Text of the pays: light pixels inside the row column of the list.
+    const int ink = Count(-400, -200, 400, 200, [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+    EXPECT_GT(ink, 800);
+}
+
+}  // namespace
