@@ -19,6 +19,9 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "reels/FreeSpinShaker.h"
 #include "reels/Tile.h"
 #include "reels/WildBrunch.h"
 #include "reels/WildBrunchHost.h"
@@ -213,6 +216,26 @@ TEST_F(EffectsContentTest, HostessDancesOnDance1AndLeavesForTheCounterOnPattern1
     a.SetInteger("ZoraPattern", 1);
     Run(0.4);
     EXPECT_FALSE(a.GetCurrentAnimatorStateInfo(0).IsTag("FreeSpin"));
+}
+
+// Shown for a pending award, the shakers drop in with the hostess's voice and
+// take touches once the intro is over; a press picks one and the others go.
+TEST_F(EffectsContentTest, ShakerChoicePlaysItsIntroThenTakesOnePress) {
+    GameObject& selection = engine.CreateObject("FreeSpinShaker");
+    selection.SetActive(false);
+    FreeSpinShaker& choice = BuildShakerChoice(engine, selection);
+    selection.SetActive(true);
+    Run(0.5);
+    EXPECT_FALSE(choice.ShakerButtonCImage->raycastTarget) << "no touches during the intro";
+    EXPECT_TRUE(selection.GetComponent<platform::AudioSource>()->isPlaying()) << "the intro voice";
+    Run(0.4);
+    ASSERT_TRUE(choice.ShakerButtonLImage->raycastTarget && choice.ShakerButtonRImage->raycastTarget);
+    EXPECT_TRUE(engine.FindObject("FreeSpinShaker/Shakers/ShakerButtonC")->GetComponent<platform::Button>()->Press());
+    EXPECT_FALSE(choice.ShakerButtonCImage->raycastTarget);
+    Run(0.3);
+    EXPECT_TRUE(choice.ShakerButtonCAnimator->GetCurrentAnimatorStateInfo(0).IsTag("Select"));
+    EXPECT_TRUE(choice.ShakerButtonLAnimator->GetCurrentAnimatorStateInfo(0).IsTag("Out"));
+    EXPECT_TRUE(choice.ShakerButtonRAnimator->GetCurrentAnimatorStateInfo(0).IsTag("Out"));
 }
 
 // Offscreen: a cut-in and the hostess in two motions draw where the scene
