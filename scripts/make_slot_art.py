@@ -141,10 +141,11 @@ ORDER = ["bonus", "freespin", "wild", "bull", "darts", "shirt", "cocktail", "18"
 
 
 def blurred(defs, body):
-    # Motion streaks along the reel: ghost copies above and below.
+    # Motion streaks along the reel: ghost copies above and below, the whole
+    # drawn a little smaller so the streaks stay inside the picture.
     ghosts = "".join(f'<g transform="translate(0,{dy})" opacity="{op}">{body}</g>'
-                     for dy, op in ((-30, 0.18), (-15, 0.35), (15, 0.35), (30, 0.18)))
-    return svg(ghosts + f'<g opacity="0.75">{body}</g>', defs=defs)
+                     for dy, op in ((-24, 0.18), (-12, 0.35), (12, 0.35), (24, 0.18)))
+    return svg(f'<g transform="translate(20,26) scale(0.8,0.7)">{ghosts}<g opacity="0.75">{body}</g></g>', defs=defs)
 
 
 def main():

@@ -203,6 +203,17 @@ void TotalScoreDigit::ShowLoopValue(int count) {
     ShowLogo(count);
 }
 
+void TotalScoreDigit::StepCount(float& counter, double stepTime) {
+    if (!AnimetionStart) {
+        counter = 0;
+        return;
+    }
+    counter += static_cast<float>(stepTime * countSpeeed);
+    const int count = static_cast<int>(counter);
+    if (isShowFreeSpinGetDuring) ShowFreeSpinTotalGetValue(count);
+    else ShowLoopValue(count);
+}
+
 void TotalScoreDigit::CountStep(int count) {
     if (countMaxValue == 0) return;
     Show(closeButton, true);

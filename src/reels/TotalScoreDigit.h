@@ -121,6 +121,12 @@ public:
     bool GetShowGetNedalEfDuring() const { return isShowGetNedalEfDuring; }
     bool GetShowFreeSpinGetDuring() const { return isShowFreeSpinGetDuring; }
     void ResultEndButtonProcess();
+    // The controller's fixed-step share of the count, for it to call once
+    // per step with its own float counter: while AnimetionStart is set the
+    // counter grows by stepTime × countSpeeed and its whole part goes to
+    // ShowFreeSpinTotalGetValue (series total) or ShowLoopValue; otherwise
+    // it is held at 0.
+    void StepCount(float& counter, double stepTime);
 
     // ---- button handlers --------------------------------------------------
     void OnClicSkipButton();

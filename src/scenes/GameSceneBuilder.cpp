@@ -234,6 +234,7 @@ void GameSceneBuilder::Build(Scene& scene) {
     // Stop button, stop pressed, spin, spin while the reels start.
     slot.pushSpinSprite = {Art("btn_stop"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
     slot.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
+    slot.isBlar = true;  // moving symbols show their motion-blurred art
     activater.slot_machine = &slot;
 
     // ---- interface ---------------------------------------------------------------
@@ -337,16 +338,12 @@ void GameSceneBuilder::Build(Scene& scene) {
         AddText(e, t, "Label", {0, 30, 0}, i == 0 ? "x1" : "x2", 20, kCream, {60, 26});
     }
 
-    // Side buttons on the left (help, pay table and ads arrive with their screens).
-    auto side = [&](const char* name, float y, const char* caption, std::function<void()> onClick) -> GameObject& {
-        GameObject& b = AddButton(e, ui, name, {-490, y, 0}, Art("btn_side"), {130, 54}, std::move(onClick));
-        AddText(e, b, "Text", {0, 0, 0}, caption, 20, kInk, {120, 40}).outline = false;
-        return b;
-    };
-    side("HomeButton", 200, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
-    side("PayTableButton", 130, "PAYS", nullptr);
-    side("HelpShowButton", 60, "HELP", nullptr);
-    side("AdvertisementButton", -10, "GET MEDALS", nullptr);
+    // Side buttons on the left. The pay table, help and rewarded medal
+    // buttons ("PayTableButton", "HelpShowButton", "AdvertisementButton")
+    // join with their screens; the controller enables whichever exist.
+    GameObject& home = AddButton(e, ui, "HomeButton", {-490, 200, 0}, Art("btn_side"), {130, 54},
+                                 [&slot] { slot.ShowBackHomePopUp(true); });
+    AddText(e, home, "Text", {0, 0, 0}, "HOME", 20, kInk, {120, 40}).outline = false;
 
     // ---- popups ----------------------------------------------------------------------
     GameObject& popups = scene.CreateObject("Canvas_System_UI");

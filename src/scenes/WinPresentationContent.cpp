@@ -145,14 +145,6 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     score.totalAudioClip = Clip(engine, "FreeSpinResultVoice");
     for (std::size_t d = 0; d < 10; ++d) score.numberImages[d] = "win/digit_" + std::to_string(d);
 
-    GameObject& bg = engine.CreateObject("GetMedalBg", &root);
-    bg.transform().localPosition = {0, -120, 0};
-    auto& bgImage = bg.AddComponent<platform::Image>("win/medal_bg", Vec2{820, 180});
-    bgImage.raycastTarget = false;
-    bgImage.color.a = 0.0f;
-    score.getMedalBg = &bg;
-    score.getMedalBgAnime = &bg.AddComponent<platform::Animator>(MedalBgController());
-
     // The free spin result screen lies under the digits; its end part (the
     // continue button) above them.
     GameObject& resultIn = engine.CreateObject("FreeSpinResultIn", &root);
@@ -185,6 +177,15 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     rowRect.raycastTarget = false;
     score.getMedal = &row;
     score.getMedalTrans = &rowRect;
+    // The plate is the row's first child: it moves with the row (raised for
+    // small totals) and lies under the digits created after it.
+    GameObject& bg = engine.CreateObject("GetMedalBg", &row);
+    auto& bgImage = bg.AddComponent<platform::Image>("win/medal_bg", Vec2{820, 180});
+    bgImage.raycastTarget = false;
+    bgImage.color.a = 0.0f;
+    score.getMedalBg = &bg;
+    score.getMedalBgAnime = &bg.AddComponent<platform::Animator>(MedalBgController());
+
 
     GameObject& digitTemplate = parent.scene()->CreateTemplate("TotalScoreDigit");
     digitTemplate.AddComponent<platform::Image>("win/digit_0", Vec2{80, 100}).raycastTarget = false;

@@ -210,3 +210,79 @@ TEST(SlotMachineSpinTest, CreditModeAndBalanceCaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SlotMachineSpinTest, StartInAFinishedFreeSeriesShowsTheFreeStripsThenPlaysNormal) {
+    SlotSceneFixture f;
+    SaveManager::SaveSpinType(1);
+    f.Build();
+    std::array<std::array<int, 5>, 3> free{};
+    const std::array<int, 5> stops{39, 48, 29, 12, 57};
+    for (std::size_t r = 0; r < 5; ++r) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            free[row][r] = PayData::freeSpinReelTable[(stops[r] + 2 - static_cast<int>(row)) % 60][r];
+        }
+    }
+    EXPECT_EQ(f.slot->ShownWindow(), free);
+    EXPECT_EQ(f.lottery().NowSpinState, 0);
+    EXPECT_EQ(SaveManager::LoadSpinType(), 0);
+}
+
+TEST(SlotMachineSpinTest, DuringFreeSpinsTheBalanceIsNotChecked) {
+    SlotSceneFixture f;
+    SaveManager::SaveHaveMedalNum(0.1);
+    SaveManager::SavePlayBetNum(3);
+    f.Build();
+    f.Run(0.1);
+    f.slot->isFreeSpinDuring = true;
+    f.slot->Spin();
+    EXPECT_TRUE(f.slot->DoRotating);
+    EXPECT_EQ(f.lottery().GetBetIndex(), 3);
+    EXPECT_FALSE(f.engine.FindObject("NotEnoughMedal", true)->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SlotMachineSpinTest, ThreeScattersCountOneEffectAndStopAutoSpinFollowUps) {
+    SlotSceneFixture f;
+    f.Build();
+    f.RunUntilIdle();
+    std::array<int, 5> stops{};
+    for (int r = 0; r < 5; ++r) stops[static_cast<std::size_t>(r)] = StopWith(r, r % 2 == 0);
+    f.Force(stops);
+    f.ForcePattern(0);
+    f.debug.YokokuFollowLottery = true;
+    f.slot->SwitchAutoSpeedToggle(0);
+    f.slot->OnClickAutoOkButton(0);
+    f.RunUntilIdle();
+    ASSERT_EQ(f.lottery().totalScatter, 3);
+    if (f.lottery().bingoList.empty()) {
+        EXPECT_EQ(f.slot->NyuushoEffectCount, 1);
+        EXPECT_FLOAT_EQ(f.slot->delaySceneMoveTime, 1.9f);
+    }
+    EXPECT_TRUE(SaveManager::LoadGetFreeSpinGame());
+    f.Run(3.0);
+    EXPECT_EQ(f.Sound("InGameSounds/StartSound")->playCount(), 1);  // the award waits for the series
+}
+
+TEST(SlotMachineSpinTest, AReelWithHeldWildsStopsSilently) {
+    SlotSceneFixture f;
+    f.Build();
+    f.RunUntilIdle();
+    f.Force({5, 20, 40, 7, 33});
+    f.ForcePattern(0);
+    f.debug.YokokuFollowLottery = true;
+    f.slot->Spin();
+    // The hold grid of this spin (read by the stop sounds) holds reel 3.
+    for (auto& row : *f.lottery().OldWildZgrHoldState) row[2] = static_cast<int>(WILD_STATE::HOLD);
+    const int wildBefore = f.slot->StopWildZgrAudioSource->playCount();
+    f.RunUntilIdle();
+    int sounds = f.slot->stopAudioSource->playCount() + f.slot->StopWildZgrAudioSource->playCount() - wildBefore;
+    for (auto* s : f.slot->StopFreeSpinAudioSource) sounds += s->playCount();
+    EXPECT_EQ(sounds, 4);
+}
+
+}  // namespace

@@ -161,6 +161,36 @@ TEST_F(PayLineTest, TwentyAutoSpinsWithWinsRunToTheEndByThemselves) {
     EXPECT_EQ(host->spinRequests, 20);
 }
 
+// After a win in auto spin or free spins the presentation leads to the next
+// spin by itself (to the shaker choice when a free spin game is pending);
+// the last free spin of a series leaves the way to its result screen.
+TEST(WinContinuationTest, AutoSpinAndFreeSpinsGoOnAfterAWinWithoutATap) {
+    struct Case {
+        const char* mode;
+        int autoSpins;
+        int freeSpins;
+        bool pendingFreeSpinGame;
+        std::vector<int> lines;
+        int spins;
+        int shakers;
+    };
+    for (const Case& c : {Case{"auto spin", 4, 0, false, {2, 3}, 1, 0}, Case{"free spins", 0, 5, false, {0}, 1, 0},
+                          Case{"award pending", 3, 0, true, {1}, 0, 1}, Case{"scatter pay only", 2, 0, false, {}, 1, 0}}) {
+        SCOPED_TRACE(c.mode);
+        WinScene s;
+        s.host->autoSpinGameNum = c.autoSpins;
+        s.host->lottery.totalFreeSpins = c.freeSpins;
+        s.host->freeSpinDuring = c.freeSpins > 0;
+        if (c.pendingFreeSpinGame) SaveManager::SaveGetFreeSpinGame();
+        s.host->lottery.bingoList = c.lines;
+        s.score->SetDigit(120);
+        ASSERT_TRUE(s.RunUntil([&] { return s.host->spinRequests + s.host->shakerShown > 0; }, 15.0));
+        EXPECT_EQ(s.host->spinRequests, c.spins);
+        EXPECT_EQ(s.host->shakerShown, c.shakers);
+        EXPECT_FALSE(s.score->AnimetionStart);
+    }
+}
+
 // In manual play the counter waits for the player's tap.
 TEST_F(PayLineTest, ManualPlayWaitsForTheLogoSkipTap) {
     host->lottery.bingoList = {0};

@@ -68,7 +68,6 @@ public:
     int autoSpinGameNum = 0;
     bool inProduct = false;
     bool freeSpinDuring = false;
-    int totalFreeSpins = 0;
     TotalScoreDigit* score = nullptr;
 
     int spinRequests = 0;
@@ -91,7 +90,8 @@ public:
     int GetAutoSpinGameNum() const override { return autoSpinGameNum; }
     bool GetProductFlag() const override { return inProduct; }
     bool GetFreeSpinDuring() const override { return freeSpinDuring; }
-    int GetTotalFreeSpins() const override { return totalFreeSpins; }
+    // Free spins left live in the rules object, as with the real controller.
+    int GetTotalFreeSpins() const override { return lottery.totalFreeSpins; }
     void SlotMachineSpin() override {
         if (!isInput) return;
         ++spinRequests;
@@ -110,16 +110,10 @@ public:
     // The controller's fixed step, as far as the win counter is concerned.
     void FixedUpdate() override {
         if (!score) return;
-        if (score->AnimetionStart) {
-            counter_ += static_cast<float>(engine().time().deltaTime() * score->countSpeeed);
-            const int count = static_cast<int>(counter_);
-            counts.push_back({engine().time().time(), count});
-            if (score->isShowFreeSpinGetDuring) score->ShowFreeSpinTotalGetValue(count);
-            else score->ShowLoopValue(count);
-        } else {
-            counter_ = 0;
-        }
-        if (freeSpinDuring && totalFreeSpins == 0 && !score->isShowGetNedalEfDuring && isInput) {
+        const bool counting = score->AnimetionStart;
+        score->StepCount(counter_, engine().time().deltaTime());
+        if (counting) counts.push_back({engine().time().time(), static_cast<int>(counter_)});
+        if (freeSpinDuring && lottery.totalFreeSpins == 0 && !score->isShowGetNedalEfDuring && isInput) {
             score->ShowFreeSpinTotalPaySound();
         }
     }
