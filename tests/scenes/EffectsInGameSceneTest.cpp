@@ -48,7 +48,6 @@ void BuildGameWithEffects(Scene& scene) {
     GameSceneBuilder::Build(scene);
     Engine& e = scene.engine();
     GameObject& machine = InScene(scene, "ReelWindow", "SlotMachine");
-    AttachFxLink(machine);
     BuildWildDisplay(e, machine);
     BuildNoticeEffects(e, machine, InScene(scene, "Canvas_Game_UI"));
     BuildHostess(e, InScene(scene, "Canvas_Background"), {-472, -150}, 0.6f);
