@@ -22,7 +22,10 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "frontend/HalpMode.h"
+#include "platform/Button.h"
 #include "reels/PageScrollRect.h"
+#include "reels/PayLine.h"
 #include "reels/PayTableScreen.h"
 #include "reels/Tile.h"
 #include "reels/TotalScoreDigit.h"
@@ -79,6 +82,12 @@ protected:
         return n;
     }
 
+    int ShownLines() const {
+        int n = 0;
+        for (GameObject* p : win.payLine->payLineObj->Children()) n += p->activeSelf();
+        return n;
+    }
+
     MemoryKeyValueStore store;
     SystemLocalClock clock;
     SaveSession session;
@@ -131,6 +140,29 @@ TEST_F(WinScreenshotTest, PayTableOpenOnItsSymbolList) {
     // Text of the pays: light pixels inside the row column of the list.
     const int ink = Count(-400, -200, 400, 200, [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; });
     EXPECT_GT(ink, 800);
+}
+
+// The pay line display over the reels, and the help overlay over the game
+// with the MEDALS element tapped: its frame tinted yellow, its text shown.
+TEST_F(WinScreenshotTest, PayLineAndHelpOverlay) {
+    ASSERT_TRUE(target.ok()) << target.error();
+    SlotMachine* slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+    slot->lottery->bingoList = {6};
+    win.payLine->ShowPayLine();
+    Run(0.1);
+    Shoot("win_payline.png");
+    EXPECT_EQ(ShownLines(), 1);
+
+    win.payLine->HidePayLine();
+    engine.FindObject("HelpMode", true)->SetActive(true);
+    win.help->OnclickInfo(0);
+    engine.FindObject("helpModeController/Tap2")->GetComponent<Button>()->Press();
+    Run(0.1);
+    Shoot("win_help.png");
+    const Rect medals = DefaultHelpAreas()[2];
+    const int yellow = Count(medals.x - 6, medals.y - 6, medals.xMax() + 6, medals.yMax() + 6,
+                             [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b < 120; });
+    EXPECT_GT(yellow, 200);
 }
 
 }  // namespace
