@@ -145,6 +145,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         o.headless ? std::unique_ptr<AudioDevice>(new NullAudioDevice()) : sdl::SdlAudioDevice::OpenOrSilent(*libraries);
     AudioSystem audio(device.get());
     audio.sounds().AddGameSounds();
+    if (!device->IsSilent()) audio.sounds().PrepareAll();  // music made now, not at its first note
     audio.Attach(engine);
 
     NullRenderBackend nullBackend(assets);
@@ -178,8 +179,16 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
             exitCode = TakeScreenshot(engine, renderer, assets, *o.screenshot, err) ? 0 : 1;
             break;
         }
-        if (engine.QuitRequested() || gStopSignal) break;
-        if (o.quitAfter && now + kEpsilon >= *o.quitAfter) break;
+        const bool stop = engine.QuitRequested() || gStopSignal || (o.quitAfter && now + kEpsilon >= *o.quitAfter);
+        if (stop) {
+            // Asked for a picture and ending before its time: that is no success.
+            if (o.screenshot) {
+                err << "dartsbar: stopped at game time " << now << " before the screenshot time " << o.screenshotAt
+                    << "; no screenshot written\n";
+                exitCode = 1;
+            }
+            break;
+        }
     }
     engine.Shutdown();
     renderer.Detach(engine);

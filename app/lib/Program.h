@@ -10,7 +10,8 @@
 //    rate. When no window can open, one line says so and points to
 //    --headless; the exit code is then 1.
 //  - --screenshot renders the running game offscreen once game time reaches
-//    --at and exits (0 when the file was written, 1 when not).
+//    --at and exits (0 when the file was written, 1 when not, also when the
+//    run ends first: --quit-after below --at, or the game quits).
 //  - --quit-after stops after that much game time; the player quits by the
 //    game's own means (Escape in the game scene, the window's close button).
 //  - Exit codes: 0 normal end, 1 the program could not run (no display, no

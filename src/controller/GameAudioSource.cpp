@@ -1,5 +1,6 @@
 #include "controller/GameAudioSource.h"
 
+#include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 
 void GameAudioSource::Awake() {
@@ -35,4 +36,14 @@ float GameAudioSource::volume() const { return source_ ? source_->volume : volum
 void GameAudioSource::SetVolume(float v) {
     volume_ = v;
     if (source_) source_->volume = v;
+}
+
+void GameAudioSource::SetClip(const std::string& name) {
+    if (name == clipName) return;
+    clipName = name;
+    if (!source_) return;
+    if (auto* audio = engine().Find<platform::AudioSystem>()) {
+        source_->clip = audio->sounds().Get(name);
+        clipLength = source_->clip ? source_->clip->length() : clipLength;
+    }
 }

@@ -19,6 +19,9 @@ public:
     bool loop = false;
 
     void Awake() override;
+    // Plays the sound of this name from now on (the engine's sound library
+    // supplies it when the object has an AudioSource).
+    void SetClip(const std::string& name);
     void Play();
     void Stop();
     bool isPlaying() const;

@@ -326,7 +326,9 @@ public:
     void SetFreeSpins(int count) override;
     void SetFreeSpinDuring(bool flug) override { (void)flug; isFreeSpinDuring = false; }
     int GetWildExpantion(int x, int y) const override { return lottery ? lottery->GetWildZgrHoldState(x, y) : 0; }
-    int GetBingoList(int num) const { return lottery->bingoList.at(static_cast<std::size_t>(num)); }
+    // Out-of-range arguments of the queries below read 0 / false with a log
+    // line, as bad table indexes do everywhere in the game.
+    int GetBingoList(int num) const;
     bool GetIsInput() const { return isInput; }
     bool GetFreeSpinDuring() const { return isFreeSpinDuring; }
     bool GetProductFlag() const { return InProduct; }
@@ -334,9 +336,9 @@ public:
     bool GetPlayDartsYokokuCutIn() const { return PlayDartsYokokuCutIn; }
     bool GetIsBlar() const override { return isBlar; }
     bool GetDoRotating() const override { return DoRotating; }
-    bool getStartRotate(int ReelNum) const { return DoRotatingReel.at(static_cast<std::size_t>(ReelNum)); }
+    bool getStartRotate(int ReelNum) const;
     float getNormalRotateSpeed() const { return NormalRotTime; }
-    bool GetPlayAoriWakuEffect(int ReelNum) const { return PlayAoriWakuEffect.at(static_cast<std::size_t>(ReelNum)); }
+    bool GetPlayAoriWakuEffect(int ReelNum) const;
     void DeactivatePlayDartsYokokuCutIn() { PlayDartsYokokuCutIn = false; }
     void PlayHeartEfSoundOnce();
     void ShowBlurChange() { isBlar = !isBlar; }

@@ -1,6 +1,7 @@
 // SlotMachine: the small popups of the game scene and the medal grants.
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
+#include "platform/Log.h"
 
 namespace {
 // The text for the stored language; another stored value keeps the label.
@@ -41,7 +42,34 @@ void SlotMachine::ShowDebugButton() {
     if (DebugPanel) DebugPanel->SetActive(!DebugPanel->activeSelf());
 }
 
+namespace {
+bool ReelInRange(int reel, const char* what) {
+    if (reel >= 0 && reel < SlotMachine::kReels) return true;
+    platform::Log::Warning(std::string("SlotMachine::") + what + ": reel " + std::to_string(reel) +
+                           " is outside 0-4; reading false");
+    return false;
+}
+}  // namespace
+
+int SlotMachine::GetBingoList(int num) const {
+    if (num < 0 || static_cast<std::size_t>(num) >= lottery->bingoList.size()) {
+        platform::Log::Warning("SlotMachine::GetBingoList: entry " + std::to_string(num) + " of " +
+                               std::to_string(lottery->bingoList.size()) + " paying lines; reading 0");
+        return 0;
+    }
+    return lottery->bingoList[static_cast<std::size_t>(num)];
+}
+
+bool SlotMachine::getStartRotate(int ReelNum) const {
+    return ReelInRange(ReelNum, "getStartRotate") && DoRotatingReel[static_cast<std::size_t>(ReelNum)];
+}
+
+bool SlotMachine::GetPlayAoriWakuEffect(int ReelNum) const {
+    return ReelInRange(ReelNum, "GetPlayAoriWakuEffect") && PlayAoriWakuEffect[static_cast<std::size_t>(ReelNum)];
+}
+
 bool SlotMachine::LinePlayAnim(int lineNum) const {
+    if (!ReelInRange(lineNum, "LinePlayAnim") || items.size() != 35) return false;
     for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) {
         if (items.at(static_cast<std::size_t>(7 * lineNum + i))->playAnimation) return true;
     }

@@ -23,7 +23,7 @@ void SlotMachine::FixedUpdate() {
         PlayFreeBGM = true;
         PlayNormalBGM = false;
     } else if (!PlayNormalBGM && lottery->NowSpinState == static_cast<int>(SPIN_STATE::NORMAL)) {
-        if (NormalGameBGM) NormalGameBGM->clipName = nomalBgmAudioClip;
+        if (NormalGameBGM) NormalGameBGM->SetClip(nomalBgmAudioClip);
         StopSound(FreeSpinBGM);
         Play(NormalGameBGM);
         PlayNormalBGM = true;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "controller/SlotMachine.h"
 #include "controller/SlotMachineFxLink.h"
 #include "effects/AoriReelEffectBrunch.h"
 #include "effects/CutInBrunch.h"
@@ -19,6 +20,7 @@
 #include "platform/AnimatorController.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
+#include "platform/RectMask.h"
 #include "platform/Engine.h"
 #include "platform/SoundLibrary.h"
 #include "platform/SpriteRenderer.h"
@@ -83,6 +85,7 @@ void AttachFxLink(GameObject& slotMachineObject) {
 }
 
 void BuildWildDisplay(Engine& e, GameObject& arena, const ReelArenaLayout& L) {
+    if (arena.GetComponent<SlotMachine>()) AttachFxLink(arena);
     using Base = WildBrunch::WILD_EXPANSION_BASE_TYPE;
     const auto three = WildImageController(true);
     const auto two = WildImageController(false);
@@ -230,6 +233,7 @@ RuntimeAnimatorController SparkleController() {
 void BuildHostessFigure(Engine& e, GameObject& parent, int order, bool facingFront);
 
 void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const ReelArenaLayout& L) {
+    if (arena.GetComponent<SlotMachine>()) AttachFxLink(arena);
     // White tease frames.
     GameObject& tease = e.CreateObject("AoriReelEffectController", &arena);
     for (int r = 0; r < 5; ++r) ReelFrame(e, tease, "WakuWhite" + std::to_string(r + 1), r, L, Color::White());
@@ -273,10 +277,11 @@ void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const 
     {
         GameObject& face = e.CreateObject("cutin_face_gold_20f_", &cutIns);
         face.transform().localPosition = {0, 40, 0};
+        face.AddComponent<RectMask>().size = {1136, 300};  // the close-up stays inside its band
         Sprite(e, face, "Band", "fx/cutin_gold_band", {1136, 300}, kCutInOrder);
         GameObject& hair = e.CreateObject("Face", &face);
-        hair.transform().localPosition = {-230, -20, 0};
-        hair.transform().localScale = {2.5f, 2.5f, 1};
+        hair.transform().localPosition = {-230, -40, 0};
+        hair.transform().localScale = {2.2f, 2.2f, 1};
         Sprite(e, hair, "HairBack", "hostess/hair_back", {0, 0}, kCutInOrder + 1, {0, -30, 0});
         Sprite(e, hair, "Head", "hostess/head_front", {0, 0}, kCutInOrder + 2);
         for (int i = 0; i < 3; ++i) {
@@ -291,6 +296,7 @@ void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const 
     {
         GameObject& pose = e.CreateObject("cutin_pose_20f_", &cutIns);
         pose.transform().localPosition = {0, 30, 0};
+        pose.AddComponent<RectMask>().size = {1136, 340};
         Sprite(e, pose, "Band", "fx/cutin_pose_band", {1136, 340}, kCutInOrder);
         GameObject& figure = e.CreateObject("Figure", &pose);
         figure.transform().localPosition = {150, -120, 0};

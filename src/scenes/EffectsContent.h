@@ -4,10 +4,13 @@
 // WildBrunch, the notice effect players and ZoraYokokuBrunch look up. The
 // game scene builder calls these once while it builds the scene:
 //
-//   AttachFxLink(slotMachineObject);                 // on "SlotMachine"
+//   AttachFxLink(slotMachineObject);                 // on "SlotMachine" (done by
+//                                                    // the next two when the
+//                                                    // arena is that object)
 //   BuildWildDisplay(engine, reelArena);             // the reels' frame
 //   BuildNoticeEffects(engine, reelArena, screen);   // frames, darts, cut-ins
-//   BuildHostess(engine, screen, {-430, -40});       // behind the bar
+//   BuildHostess(engine, screen, {-472, -150}, 0.6f); // beside the reels
+//   BuildShakerChoice(engine, freeSpinShakerObject);  // the selection screen
 //
 // `reelArena` is an object with the reel arena's transform (the "SlotMachine"
 // object itself, or one at the same place and scale): the reel columns sit in
@@ -20,6 +23,7 @@ class Engine;
 class GameObject;
 class AnimatorController;
 }  // namespace platform
+class FreeSpinShaker;
 
 // Where the reel columns are, in the arena's local units.
 struct ReelArenaLayout {
@@ -27,8 +31,9 @@ struct ReelArenaLayout {
     float cellHeight = 1.24f;
     float firstReelX = -4.5f * 1.42f;  // centre of reel 0
     float columnY = 1.24f;             // centre of slot 0 of every column
-    // Wild images and reel frames draw above the cells at these orders.
-    int sortingOrder = 40;
+    // Wild images, frames and darts draw from this order up: above the
+    // cells (5 to 7) and their shade (9), below the interface canvas (20).
+    int sortingOrder = 10;
 
     float ReelX(int reel) const { return firstReelX + static_cast<float>(reel) * cellWidth; }
     float SlotY(int slot) const { return columnY + static_cast<float>(slot) * cellHeight; }
@@ -49,5 +54,14 @@ void BuildNoticeEffects(platform::Engine& engine, platform::GameObject& reelAren
                         const ReelArenaLayout& layout = {});
 
 // The hostess "Zoraya_mot_03" at `at` under `parent`, behind her counter,
-// with her animator and ZoraYokokuBrunch.
-void BuildHostess(platform::Engine& engine, platform::GameObject& parent, platform::Vec2 at = {0, 0});
+// with her animator and ZoraYokokuBrunch. At scale 1 she stands about 300
+// reference units tall (waist up) and her counter is 300 wide.
+void BuildHostess(platform::Engine& engine, platform::GameObject& parent, platform::Vec2 at = {0, 0},
+                  float scale = 1.0f);
+
+// The three shakers of the free spin selection on `selection` (the object
+// shown for a pending award): "Shakers/ShakerButtonL", "...C", "...R" with
+// their buttons and animators, FreeSpinShaker and FreeSpinSound on
+// `selection`, and an intro animator there that drops the shakers in, plays
+// the voice and lets them take touches (each time `selection` is shown).
+FreeSpinShaker& BuildShakerChoice(platform::Engine& engine, platform::GameObject& selection);

@@ -218,12 +218,13 @@ void BuildHostessFigure(Engine& e, GameObject& parent, int order, bool facingFro
     Part(e, armR, "Glass", "hostess/glass", {0, -132, 0}, order + 5).gameObject().SetActive(false);
 }
 
-void BuildHostess(Engine& e, GameObject& parent, Vec2 at) {
+void BuildHostess(Engine& e, GameObject& parent, Vec2 at, float scale) {
     GameObject& hostess = e.CreateObject(ZoraYokokuBrunch::kHostessPath, &parent);
     hostess.transform().localPosition = {at.x, at.y, 0};
+    hostess.transform().localScale = {scale, scale, 1};
     constexpr int kOrder = 5;
     BuildHostessFigure(e, hostess, kOrder, false);
-    Part(e, hostess, "BarCounter", "hostess/counter", {0, -72, 0}, kOrder + 10);
+    Part(e, hostess, "BarCounter", "hostess/counter", {0, -72, 0}, kOrder + 10).size = {300, 100};
     hostess.AddComponent<Animator>(HostessController());
     e.CreateObject("ZoraYokoku", &parent).AddComponent<ZoraYokokuBrunch>();
 }

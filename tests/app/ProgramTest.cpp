@@ -107,10 +107,15 @@ TEST(ProgramTest, SaveFileThatIsNotADatabaseStopsTheProgramAndStaysAsItWas) {
     EXPECT_EQ(content, "my holiday notes, not a save");
 }
 
-TEST(ProgramTest, ScreenshotIntoAMissingFolderFailsWithExitOne) {
+TEST(ProgramTest, ScreenshotThatCannotBeTakenFailsWithExitOne) {
     std::string err;
     EXPECT_EQ(RunDartsbar({"--headless", "--screenshot", "/no/such/dir/shot.png", "--log-level", "off"}, &err), 1);
     EXPECT_NE(err.find("/no/such/dir/shot.png"), std::string::npos);
+
+    const auto file = std::filesystem::temp_directory_path() / ("dartsbar_never_" + std::to_string(getpid()) + ".png");
+    EXPECT_EQ(RunDartsbar({"--headless", "--screenshot", file.c_str(), "--at", "5", "--quit-after", "1", "--log-level", "off"}, &err), 1);
+    EXPECT_NE(err.find("no screenshot"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/SlotSceneFixture.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -134,6 +135,21 @@ TEST(SlotMachinePresentationTest, PopupTextsFollowTheStoredLanguage) {
     SaveManager::SaveLanguageType(7);  // an unknown language leaves the text
     f.slot->ShowNotEnoughMedal(false);
     EXPECT_EQ(f.Label("NotEnoughMedal/Text"), "There are not enough medals.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SlotMachinePresentationTest, QueriesOutsideTheirRangeReadNothingAndSayWhy) {
+    SlotSceneFixture f;
+    f.Build();
+    platform::ScopedLogCapture log;
+    EXPECT_EQ(f.slot->GetBingoList(0), 0);  // no paying line yet
+    EXPECT_FALSE(f.slot->getStartRotate(5));
+    EXPECT_FALSE(f.slot->GetPlayAoriWakuEffect(-1));
+    EXPECT_FALSE(f.slot->LinePlayAnim(7));
+    EXPECT_EQ(log.Lines().size(), 4u);
 }
 
 }  // namespace

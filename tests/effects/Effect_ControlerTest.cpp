@@ -26,6 +26,11 @@ TEST_F(NoticeTestScene, EffectInstancesAreCopiesUnderTheSpawnerAtTheirPlaces) {
     EXPECT_NEAR(four->transform().position().x, 0, 1e-4);
     EXPECT_NEAR(four->transform().rotation().z, 30, 1e-3);
 
+    // Copies do not pile up: each goes after its lifetime.
+    EXPECT_EQ(spawner.childCount(), 2u);
+    Frames(2.1);
+    EXPECT_EQ(spawner.childCount(), 0u);
+
     platform::ScopedLogCapture log;
     EXPECT_EQ(c.Effect_Instance2(), nullptr);
     EXPECT_TRUE(log.Contains("Effect2"));

@@ -46,7 +46,9 @@ TEST_F(WakuEfYokokuBrunchTest, EachColourShowsItsFiveFramesWithItsSoundOnce) {
         EXPECT_TRUE(sounds[c.sound]->isPlaying());
         EXPECT_NEAR(engine.time().time() - sounds[c.sound]->time(), startedAt, 1e-9) << "sound restarted";
         for (std::size_t other = 0; other < 3; ++other) {
-            if (other != c.sound) EXPECT_FALSE(sounds[other]->isPlaying());
+            if (other != c.sound) {
+                EXPECT_FALSE(sounds[other]->isPlaying());
+            }
         }
         // Fade out and hide before the next colour.
         host.quitWaku = true;

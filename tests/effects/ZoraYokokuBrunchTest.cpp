@@ -51,7 +51,9 @@ TEST_F(ZoraYokokuBrunchTest, OneMotionIsDrawnPerLotTimingEntry) {
         stay = in == wasIn ? stay + 1 : 0;
         if (in && stay == 0) ++entries;
         if (in) {
-            if (stay >= 1) ASSERT_NE(pattern, 0) << "drawn on entry";
+            if (stay >= 1) {
+                ASSERT_NE(pattern, 0) << "drawn on entry";
+            }
             if (held == 0 && pattern != 0) ++draws, patterns.insert(pattern);
             EXPECT_TRUE(held == 0 || held == pattern) << "drawn again inside one stay";
             held = pattern;

@@ -9,6 +9,12 @@
 
 namespace {
 
+platform::AnimationEvent Event(const char* name) {
+    platform::AnimationEvent e;
+    e.name = name;
+    return e;
+}
+
 // A shaker that shows which trigger it took as its state.
 platform::RuntimeAnimatorController ShakerController() {
     auto c = std::make_shared<platform::AnimatorController>("shaker");
@@ -54,7 +60,7 @@ TEST_F(FreeSpinShakerTest, ThePressedShakerIsSelectedAndTheOthersLeave) {
         SCOPED_TRACE(testing::Message() << "shaker " << chosen);
         for (auto* a : animators) a->Play("Stay", 0, 0.0f);
         EXPECT_FALSE(Touchable()) << "no touches before the intro allows them";
-        shaker->OnAnimationEvent({0.0f, "ShakerTouchOn"});
+        shaker->OnAnimationEvent(Event("ShakerTouchOn"));
         EXPECT_TRUE(Touchable());
         (shaker->*presses[chosen])();
         EXPECT_FALSE(images[0]->raycastTarget || images[1]->raycastTarget || images[2]->raycastTarget);
@@ -72,7 +78,7 @@ TEST(FreeSpinSoundTest, PlaysTheVoiceOnItsSource) {
     auto& voice = o.AddComponent<FreeSpinSound>();
     voice.freeSpinZorayaAudioSource = &source;
     voice.freeSpinZorayaAudioClip = platform::AudioClip::Silent("ZorayaFreeSpinVoice", 1.5);
-    voice.OnAnimationEvent({0.0f, "PlaySound"});
+    voice.OnAnimationEvent(Event("PlaySound"));
     ASSERT_TRUE(source.isPlaying());
     EXPECT_EQ(source.clip->name(), "ZorayaFreeSpinVoice");
     for (int f = 0; f < 100; ++f) engine.Advance(1.0 / 60);

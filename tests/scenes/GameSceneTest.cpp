@@ -18,6 +18,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SaveDatabase.h"
 #include "platform/SystemLocalClock.h"
@@ -187,6 +188,39 @@ TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
     std::filesystem::remove_all(dir);
     std::printf("[ kills    ] %d of %d kills survived, %d spins played\n", survived, kKills, spinsSeen);
     EXPECT_EQ(survived, kKills);
+}
+
+// Taps where the player sees the controls: nothing invisible lies over them.
+TEST(GameSceneTest, TapsOnTheDrawnControlsReachThem) {
+    MemoryKeyValueStore store;
+    GameRun run(store);
+    GameObject& events = run.engine.CreateObject("EventSystem");
+    events.AddComponent<EventSystem>();
+    run.engine.DontDestroyOnLoad(events);
+    auto tap = [&](Vec2 at) {
+        run.engine.input().InjectPointer(PointerEvent::Kind::Press, at);
+        run.engine.Advance(1.0 / 60);
+        run.engine.input().InjectPointer(PointerEvent::Kind::Release, at);
+        run.engine.Advance(1.0 / 60);
+    };
+    run.Run(0.6);
+    tap({120 + 95, -215});  // bet plus
+    EXPECT_EQ(run.slot->lottery->GetBetIndex(), 1);
+    tap({120 - 95, -215});  // bet minus
+    EXPECT_EQ(run.slot->lottery->GetBetIndex(), 0);
+    tap({470, 120});  // auto: opens the count selector
+    run.Run(0.3);
+    ASSERT_TRUE(run.slot->AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up"));
+    tap({340, 120 + 110 - 55});  // 25 spins (the second count button)
+    EXPECT_EQ(run.slot->autoSpinGameNum, 24);
+    EXPECT_TRUE(run.slot->DoRotating);
+    tap({470, 120});  // auto again: stops auto spin
+    EXPECT_EQ(run.slot->autoSpinGameNum, 0);
+    for (int frame = 0; frame < 60 * 30 && !(run.slot->isInput && !run.slot->DoRotating); ++frame) run.Run(1.0 / 60);
+    ASSERT_TRUE(run.slot->isInput);
+    run.Run(1.0);
+    tap({470, -40});  // SPIN
+    EXPECT_TRUE(run.slot->DoRotating);
 }
 
 }  // namespace

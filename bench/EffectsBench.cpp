@@ -1,0 +1,81 @@
+// What the wild display, the notice players and the hostess cost per
+// rendered frame (headless, no drawing): the built content with the hostess
+// in her idle motions, wilds expanded on every reel and the tease frames
+// blinking, against the same engine without that content.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "effects/NoticeEffectHost.h"
+#include "persistence/ScopedSaveStore.h"
+#include "platform/AnimationServices.h"
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
+#include "reels/Tile.h"
+#include "reels/WildBrunch.h"
+#include "reels/WildBrunchHost.h"
+#include "rules/Lottery.h"
+#include "scenes/EffectsContent.h"
+
+namespace {
+
+// A controller with stopped reels whose every reel is teased.
+struct BenchController : platform::Cloneable<BenchController>, WildBrunchHost, NoticeEffectHost {
+    Lottery* lottery = nullptr;
+    std::vector<Tile*> items;
+    Lottery* GetLottery() const override { return lottery; }
+    bool GetDoRotating() const override { return false; }
+    bool GetProductFlag() const override { return false; }
+    bool GetWildExpantionAnimeInit() const override { return false; }
+    void ClearWildExpantionAnimeInit() override {}
+    bool GetDartsYokokuWildForceExpantion() const override { return false; }
+    float getNormalRotateSpeed() const override { return 0.04f; }
+    bool getStartRotate(int) const override { return false; }
+    bool AllLinePlayAnim() const override { return false; }
+    const std::vector<Tile*>& GetItems() const override { return items; }
+    int GetWildExpantion(int, int) const override { return 0; }
+    bool GetAllRotating() const override { return true; }
+    bool GetPlayDartsYokokuCutIn() const override { return false; }
+    void DeactivatePlayDartsYokokuCutIn() override {}
+    bool GetQuitWakuEffectState() const override { return false; }
+    bool GetFreeSpinDuring() const override { return false; }
+    bool GetPlayAoriWakuEffect(int) const override { return true; }
+    void PlayHeartEfSoundOnce() override {}
+    int GetReelAoriLevel() const override { return 3; }
+};
+
+void BM_EffectsFrame(benchmark::State& state) {
+    const bool content = state.range(0) != 0;
+    ScopedSaveStore save;
+    platform::Engine engine{7};
+    platform::AnimationServices animation{engine};
+    Lottery lottery{7, engine.random()};
+    platform::GameObject& arena = engine.CreateObject("SlotMachine");
+    platform::GameObject& screen = engine.CreateObject("Screen");
+    auto& host = arena.AddComponent<BenchController>();
+    host.lottery = &lottery;
+    platform::GameObject& cells = engine.CreateObject("Cells");
+    for (int i = 0; i < 35; ++i) {
+        auto& cell = engine.CreateObject("Tile", &cells);
+        engine.CreateObject("Shape", &cell).AddComponent<platform::SpriteRenderer>();
+        engine.CreateObject("Anime", &cell);
+        host.items.push_back(&cell.AddComponent<Tile>());
+        host.items.back()->idx = i % 7;
+    }
+    if (content) {
+        BuildWildDisplay(engine, arena);
+        BuildNoticeEffects(engine, arena, screen);
+        BuildHostess(engine, screen);
+        engine.Advance(1.0 / 60);
+        auto* wild = engine.FindObject("wildExpantionController")->GetComponent<WildBrunch>();
+        wild->WildExpantion.fill(2);
+        wild->wild_pos.fill(1);
+        lottery.wakuEfYokokuResult = 3;
+        lottery.heartEffectYokokuResult = 1;
+    }
+    for (auto _ : state) engine.Advance(1.0 / 60);
+    state.SetLabel(content ? "wild display, notices and hostess" : "engine alone");
+}
+BENCHMARK(BM_EffectsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
