@@ -5,7 +5,8 @@
 // Contract:
 //  - Headless runs have no window and no sound device; they advance game
 //    time in frames of --frame-dt as fast as the machine allows, never
-//    sleeping.
+//    sleeping, and run every fixed step that time holds (no step is dropped
+//    for a long frame).
 //  - With a display, real frame time drives the engine at its target frame
 //    rate. When no window can open, one line says so and points to
 //    --headless; the exit code is then 1.

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Log.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
 
@@ -51,6 +52,13 @@ TEST(ProgramTest, HeadlessRunForAFewGameSecondsExitsZero) {
     EXPECT_EQ(RunDartsbar({"--headless", "--scene", "test", "--quit-after", "3", "--log-level", "warning"}), 0);
     // A coarse frame length gets there too.
     EXPECT_EQ(RunDartsbar({"--headless", "--quit-after=2", "--frame-dt", "0.1", "--log-level", "off"}), 0);
+}
+
+TEST(ProgramTest, LongHeadlessFramesDropNoFixedStep) {
+    platform::ScopedLogCapture log(platform::LogLevel::Info);
+    ASSERT_EQ(RunDartsbar({"--headless", "--scene", "test", "--frame-dt", "0.5", "--quit-after", "2", "--log-level", "info"}), 0);
+    EXPECT_TRUE(log.Contains("after 4 frames and 100 fixed steps (0 dropped)"))
+        << (log.Lines().empty() ? std::string() : log.Lines().back().text);
 }
 
 TEST(ProgramTest, BadCommandLinesAndUnknownScenesExitTwoWithAMessage) {
