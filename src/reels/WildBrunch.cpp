@@ -82,6 +82,9 @@ void WildBrunch::Start() {
 
 void WildBrunch::FixedUpdate() {
     if (!slotMachine || slotMachine->GetItems().size() < static_cast<std::size_t>(kReels * 7)) return;
+    // The controller takes its rules object when it starts, which may be
+    // after this component did.
+    if (!lottery) lottery = slotMachine->GetLottery();
     const bool rotating = slotMachine->GetDoRotating();
 
     // 1. State refresh of every shown image.

@@ -4,10 +4,13 @@
 // WildBrunch, the notice effect players and ZoraYokokuBrunch look up. The
 // game scene builder calls these once while it builds the scene:
 //
-//   AttachFxLink(slotMachineObject);                 // on "SlotMachine"
+//   AttachFxLink(slotMachineObject);                 // on "SlotMachine" (done by
+//                                                    // the next two when the
+//                                                    // arena is that object)
 //   BuildWildDisplay(engine, reelArena);             // the reels' frame
 //   BuildNoticeEffects(engine, reelArena, screen);   // frames, darts, cut-ins
-//   BuildHostess(engine, screen, {-472, -30}, 0.62f); // beside the reels
+//   BuildHostess(engine, screen, {-472, -150}, 0.6f); // beside the reels
+//   BuildShakerChoice(engine, freeSpinShakerObject);  // the selection screen
 //
 // `reelArena` is an object with the reel arena's transform (the "SlotMachine"
 // object itself, or one at the same place and scale): the reel columns sit in
@@ -20,6 +23,7 @@ class Engine;
 class GameObject;
 class AnimatorController;
 }  // namespace platform
+class FreeSpinShaker;
 
 // Where the reel columns are, in the arena's local units.
 struct ReelArenaLayout {
@@ -54,3 +58,10 @@ void BuildNoticeEffects(platform::Engine& engine, platform::GameObject& reelAren
 // reference units tall (waist up) and her counter is 300 wide.
 void BuildHostess(platform::Engine& engine, platform::GameObject& parent, platform::Vec2 at = {0, 0},
                   float scale = 1.0f);
+
+// The three shakers of the free spin selection on `selection` (the object
+// shown for a pending award): "Shakers/ShakerButtonL", "...C", "...R" with
+// their buttons and animators, FreeSpinShaker and FreeSpinSound on
+// `selection`, and an intro animator there that drops the shakers in, plays
+// the voice and lets them take touches (each time `selection` is shown).
+FreeSpinShaker& BuildShakerChoice(platform::Engine& engine, platform::GameObject& selection);

@@ -168,21 +168,23 @@ PayTableContent BuildPayTable(platform::Engine& engine, GameObject& systemCanvas
 std::array<platform::Rect, 14> DefaultHelpAreas() {
     // Centre and size of each element on the reference layout, as rectangles.
     auto at = [](float cx, float cy, float w, float h) { return platform::Rect{cx - w / 2, cy - h / 2, w, h}; };
+    // The game scene's layout: meters along the bottom, bet row above them,
+    // spin and auto on the right, side buttons down the left.
     return {
-        at(0, 0, 1136, 640),      // 0 introduction: the whole screen
-        at(-400, -288, 230, 56),  // 1 WIN
-        at(40, -288, 270, 56),    // 2 MEDALS
-        at(-500, 120, 150, 60),   // 3 LINES
-        at(-500, 40, 150, 70),    // 4 BET
-        at(-500, -40, 150, 60),   // 5 TOTAL BET
-        at(480, -40, 150, 150),   // 6 SPIN
-        at(480, -170, 130, 70),   // 7 AUTO
-        at(480, 150, 150, 200),   // 8 the hostess
-        at(-520, 280, 80, 60),    // 9 HOME
-        at(-420, 280, 100, 60),   // 10 PAYS
-        at(300, 280, 120, 60),    // 11 TIME BONUS
-        at(430, 280, 140, 60),    // 12 GET MEDALS
-        at(530, 280, 70, 60),     // 13 option icon
+        at(0, 0, 1136, 640),       // 0 introduction: the whole screen
+        at(-408, -282, 262, 84),   // 1 WIN meter with its caption
+        at(30, -282, 262, 84),     // 2 MEDALS
+        at(-347, -207, 130, 62),   // 3 LINES
+        at(120, -207, 260, 62),    // 4 BET / LINE with its buttons
+        at(372, -282, 262, 84),    // 5 TOTAL BET
+        at(470, -40, 176, 176),    // 6 SPIN
+        at(470, 115, 112, 120),    // 7 AUTO
+        at(-490, -150, 130, 90),   // 8 the hostess
+        at(-490, 200, 136, 60),    // 9 HOME
+        at(-490, 130, 136, 60),    // 10 PAYS
+        at(-490, -80, 136, 60),    // 11 TIME BONUS
+        at(-490, -10, 136, 60),    // 12 GET MEDALS
+        at(510, 292, 80, 52),      // 13 option icon
     };
 }
 

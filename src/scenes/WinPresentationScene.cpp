@@ -4,7 +4,11 @@
 #include "platform/RectMask.h"
 #include "platform/Scene.h"
 #include "reels/TotalScoreDigit.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "scenes/PayTableLink.h"
 #include "scenes/SlotMachineWinLink.h"
+#include "scenes/WinPresentationParts.h"
 #include "scenes/WinPresentationContent.h"
 
 using platform::GameObject;
@@ -48,6 +52,26 @@ WinPresentation AddWinPresentation(platform::Scene& scene) {
     out.payLine = &BuildPayLines(engine, gameUi, window, scale);
     out.highlightLine = &BuildHighlightLine(engine, nullptr);
     out.payTable = BuildPayTable(engine, systemUi);
+    // The pay table button joins the side buttons under HOME; the controller
+    // enables it with them ("PayTableButton").
+    auto& link = out.payTable.infoPanel->AddComponent<PayTableLink>();
+    link.screen.payItemTemplate = out.payTable.payItemTemplate;
+    link.screen.payInfoSprite = out.payTable.payInfoSprite;
+    platform::ComponentHandle<PayTableLink> handle(&link);
+    out.payTable.closeButton->onClick.AddListener([handle] {
+        if (handle) handle->Close();
+    });
+    if (!gameUi.FindChild("PayTableButton")) {
+        GameObject& button = engine.CreateObject("PayTableButton", &gameUi);
+        button.transform().localPosition = {-490, 130, 0};
+        button.AddComponent<platform::Image>("slot/btn_side", platform::Vec2{130, 54});
+        auto& label = win_content::Label(engine, button, "Text", "PAYS",
+                                         {0, 0}, 20, {0.16f, 0.08f, 0.03f, 1.0f}, {120, 40});
+        label.outline = false;
+        button.AddComponent<platform::Button>().onClick.AddListener([handle] {
+            if (handle) handle->Open();
+        });
+    }
 
     GameObject* helpRoot = scene.FindRoot("HelpMode");
     if (!helpRoot) {

@@ -19,6 +19,9 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "reels/FreeSpinShaker.h"
 #include "reels/Tile.h"
 #include "reels/WildBrunch.h"
 #include "reels/WildBrunchHost.h"
@@ -215,8 +218,28 @@ TEST_F(EffectsContentTest, HostessDancesOnDance1AndLeavesForTheCounterOnPattern1
     EXPECT_FALSE(a.GetCurrentAnimatorStateInfo(0).IsTag("FreeSpin"));
 }
 
+// Shown for a pending award, the shakers drop in with the hostess's voice and
+// take touches once the intro is over; a press picks one and the others go.
+TEST_F(EffectsContentTest, ShakerChoicePlaysItsIntroThenTakesOnePress) {
+    GameObject& selection = engine.CreateObject("FreeSpinShaker");
+    selection.SetActive(false);
+    FreeSpinShaker& choice = BuildShakerChoice(engine, selection);
+    selection.SetActive(true);
+    Run(0.5);
+    EXPECT_FALSE(choice.ShakerButtonCImage->raycastTarget) << "no touches during the intro";
+    EXPECT_TRUE(selection.GetComponent<platform::AudioSource>()->isPlaying()) << "the intro voice";
+    Run(0.4);
+    ASSERT_TRUE(choice.ShakerButtonLImage->raycastTarget && choice.ShakerButtonRImage->raycastTarget);
+    EXPECT_TRUE(engine.FindObject("FreeSpinShaker/Shakers/ShakerButtonC")->GetComponent<platform::Button>()->Press());
+    EXPECT_FALSE(choice.ShakerButtonCImage->raycastTarget);
+    Run(0.3);
+    EXPECT_TRUE(choice.ShakerButtonCAnimator->GetCurrentAnimatorStateInfo(0).IsTag("Select"));
+    EXPECT_TRUE(choice.ShakerButtonLAnimator->GetCurrentAnimatorStateInfo(0).IsTag("Out"));
+    EXPECT_TRUE(choice.ShakerButtonRAnimator->GetCurrentAnimatorStateInfo(0).IsTag("Out"));
+}
+
 // Offscreen: a cut-in and the hostess in two motions draw where the scene
-// puts them. With DARTSBAR_FX_PREVIEW set to a folder the frames are saved
+// puts them. With DARTSBAR_SCREENSHOT_DIR set to a folder the frames are saved
 // there as PNG for a look.
 TEST_F(EffectsContentTest, CutInAndHostessDrawOffscreen) {
     platform::sdl::SdlLibraries libs{0};
@@ -231,7 +254,7 @@ TEST_F(EffectsContentTest, CutInAndHostessDrawOffscreen) {
     arena.transform().localPosition = {60, -330, 0};
     arena.transform().localScale = {100, 100, 1};
     Build();
-    const char* preview = std::getenv("DARTSBAR_FX_PREVIEW");
+    const char* preview = std::getenv("DARTSBAR_SCREENSHOT_DIR");
     auto save = [&](const char* name) {
         if (!preview) return;
         std::string error;

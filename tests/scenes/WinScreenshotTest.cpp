@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
 #include "platform/AnimationServices.h"
 #include "platform/AssetLocator.h"
@@ -22,7 +23,10 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "frontend/HalpMode.h"
+#include "platform/Button.h"
 #include "reels/PageScrollRect.h"
+#include "reels/PayLine.h"
 #include "reels/PayTableScreen.h"
 #include "reels/Tile.h"
 #include "reels/TotalScoreDigit.h"
@@ -79,6 +83,12 @@ protected:
         return n;
     }
 
+    int ShownLines() const {
+        int n = 0;
+        for (GameObject* p : win.payLine->payLineObj->Children()) n += p->activeSelf();
+        return n;
+    }
+
     MemoryKeyValueStore store;
     SystemLocalClock clock;
     SaveSession session;
@@ -131,6 +141,45 @@ TEST_F(WinScreenshotTest, PayTableOpenOnItsSymbolList) {
     // Text of the pays: light pixels inside the row column of the list.
     const int ink = Count(-400, -200, 400, 200, [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; });
     EXPECT_GT(ink, 800);
+}
+
+// The free spin result screen after its total was counted: the total in
+// the panel and the continue button below it.
+TEST_F(WinScreenshotTest, FreeSpinResultWithItsTotal) {
+    ASSERT_TRUE(target.ok()) << target.error();
+    SaveManager::SaveFreeSpinDuringGetPaySum(480);
+    score->freeSpinResultIn->SetActive(true);
+    score->SetFreeSpinEndDigit();
+    score->ShowFreeSpinTotalGetValue(100000);  // past the total: the end of the count
+    Run(0.4);
+    Shoot("win_freespin_result.png");
+    EXPECT_EQ(score->ShownNumber(), "480");
+    EXPECT_TRUE(score->freeSpinResultEnd->activeSelf());
+    const int brass = Count(-120, -190, 120, -130, [](SDL_Color c) { return c.r > 180 && c.g > 120 && c.b < 110; });
+    EXPECT_GT(brass, 3000);
+}
+
+// The pay line display over the reels, and the help overlay over the game
+// with the MEDALS element tapped: its frame tinted yellow, its text shown.
+TEST_F(WinScreenshotTest, PayLineAndHelpOverlay) {
+    ASSERT_TRUE(target.ok()) << target.error();
+    SlotMachine* slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+    slot->lottery->bingoList = {6};
+    win.payLine->ShowPayLine();
+    Run(0.1);
+    Shoot("win_payline.png");
+    EXPECT_EQ(ShownLines(), 1);
+
+    win.payLine->HidePayLine();
+    engine.FindObject("HelpMode", true)->SetActive(true);
+    win.help->OnclickInfo(0);
+    engine.FindObject("helpModeController/Tap2")->GetComponent<Button>()->Press();
+    Run(0.1);
+    Shoot("win_help.png");
+    const Rect medals = DefaultHelpAreas()[2];
+    const int yellow = Count(medals.x - 6, medals.y - 6, medals.xMax() + 6, medals.yMax() + 6,
+                             [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b < 120; });
+    EXPECT_GT(yellow, 200);
 }
 
 }  // namespace

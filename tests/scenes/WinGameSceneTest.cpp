@@ -1,0 +1,97 @@
+// The win presentation added to the game scene as the program builds it:
+// every object its components look up is there, and the pay table works
+// from its button with the real controller.
+#include <gtest/gtest.h>
+
+#include "controller/SlotMachine.h"
+#include "persistence/SaveSession.h"
+#include "platform/AnimationServices.h"
+#include "platform/AudioSystem.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/MemoryKeyValueStore.h"
+#include "platform/SystemLocalClock.h"
+#include "reels/PageScrollRect.h"
+#include "reels/PayItem.h"
+#include "reels/PayTable.h"
+#include "reels/TotalScoreDigit.h"
+#include "scenes/GameSceneBuilder.h"
+#include "scenes/WinPresentationContent.h"
+
+namespace {
+
+using namespace platform;
+
+class WinGameSceneTest : public ::testing::Test {
+protected:
+    WinGameSceneTest() : session(store, clock), animation(engine) {
+        engine.Provide<SaveSession>(session);
+        audio.Attach(engine);
+        engine.scenes().RegisterScene("game", [this](Scene& scene) {
+            GameSceneBuilder::Build(scene);
+            win = AddWinPresentation(scene);
+        });
+        engine.scenes().LoadScene("game");
+        Run(0.1);
+        slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+    }
+    ~WinGameSceneTest() override {
+        engine.Shutdown();
+        audio.Detach(engine);
+    }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Advance(1.0 / 60);
+    }
+    bool Press(const char* path) { return engine.FindObject(path)->GetComponent<Button>()->Press(); }
+    bool PanelOpen() const { return win.payTable.infoPanel->transform().localPosition.y == 0.0f; }
+
+    MemoryKeyValueStore store;
+    SystemLocalClock clock;
+    SaveSession session;
+    Engine engine{7};
+    AnimationServices animation;
+    AudioSystem audio;
+    WinPresentation win;
+    SlotMachine* slot = nullptr;
+};
+
+TEST_F(WinGameSceneTest, EveryObjectThePresentationLooksUpExists) {
+    for (const char* path : {"TotalScore", "FxTitles", "CoinDropMotion", "PayLine", "HighlightLine",
+                             "Canvas_System_UI/InfoPanel", "helpModeController", "HelpMode", "PayTableButton",
+                             "TotalScore/LogoSkipButton", "TotalScore/FreeSpinResultEnd/ResultContinueButton"}) {
+        EXPECT_NE(engine.FindObject(path, true), nullptr) << path;
+    }
+    EXPECT_NE(FindWinPresentationHost(engine), nullptr);
+    EXPECT_EQ(FindWinPresentationHost(engine)->GetLottery(), slot->lottery);
+    EXPECT_EQ(win.totalScore->slotMachine, FindWinPresentationHost(engine));
+}
+
+// The pay table opens from its button on page 3 with the machine's symbol
+// art, and the next spin closes it and shows the spin skip button again.
+TEST_F(WinGameSceneTest, PayTableOpensFromItsButtonAndASpinClosesIt) {
+    auto rows = win.payTable.payTable->gameObject().Children();
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows.front()->GetComponent<PayItem>()->sprite->SpriteName(),
+              slot->cellItemTemplate->GetComponent<Tile>()->sprites[10]);
+    EXPECT_FALSE(PanelOpen());
+    ASSERT_TRUE(Press("PayTableButton"));
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_EQ(win.payTable.pageScrollRect->prevPageIndex, 3);
+    EXPECT_FALSE(engine.FindObject("SpinSkipButton", true)->activeSelf());
+    ASSERT_TRUE(Press("Canvas_System_UI/InfoPanel/LeftButton"));
+    EXPECT_EQ(win.payTable.pageScrollRect->prevPageIndex, 0);
+
+    slot->Spin();
+    Run(0.1);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_TRUE(engine.FindObject("SpinSkipButton", true)->activeSelf());
+    // Reopened, it is on page 3 again.
+    Run(10.0);
+    ASSERT_TRUE(slot->isInput);
+    ASSERT_TRUE(Press("PayTableButton"));
+    EXPECT_EQ(win.payTable.pageScrollRect->prevPageIndex, 3);
+    ASSERT_TRUE(Press("Canvas_System_UI/InfoPanel/CloseButton"));
+    EXPECT_FALSE(PanelOpen());
+}
+
+}  // namespace
