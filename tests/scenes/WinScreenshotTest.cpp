@@ -49,8 +49,7 @@ protected:
         renderer = std::make_unique<SceneRenderer>(*backend);
         renderer->Attach(engine);
         engine.scenes().RegisterScene("game", [this](Scene& scene) {
-            GameSceneBuilder::Build(scene);
-            win = AddWinPresentation(scene);
+            GameSceneBuilder::BuildWithPresentation(scene, &win);
         });
         engine.scenes().LoadScene("game");
         Run(0.1);
