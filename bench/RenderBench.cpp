@@ -1,23 +1,31 @@
-// Milliseconds per frame of a busy slot screen drawn offscreen at 1136 x 640:
-// ~60 sprites (symbols, effects) and 10 labels, through the whole scene
-// renderer (draw list, sorting, clipping, SDL software renderer). The Time
-// column is the time of one frame.
+// Milliseconds per frame drawn offscreen at 1136 x 640 by SDL's software
+// renderer (the Time column is one frame): a busy slot screen of ~60 sprites
+// and 10 labels through the whole scene renderer (draw list, sorting,
+// clipping), and the real game scene while auto spin turns the reels.
 //   build/bench/dartsbar_bench --benchmark_filter=Render
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "persistence/SaveSession.h"
+#include "platform/AnimationServices.h"
 #include "platform/AssetLocator.h"
+#include "platform/AudioSystem.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/Image.h"
+#include "platform/MemoryKeyValueStore.h"
 #include "platform/RectMask.h"
 #include "platform/SceneRenderer.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/SystemLocalClock.h"
 #include "platform/Text.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "scenes/GameLaunchOptions.h"
+#include "scenes/GameSceneBuilder.h"
 
 #ifndef DARTSBAR_BENCH_ASSETS
 #define DARTSBAR_BENCH_ASSETS ""
@@ -94,5 +102,40 @@ void BM_RenderBusyScreenCountingLabels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderBusyScreenCountingLabels)->Unit(benchmark::kMillisecond);
+
+// The game scene as the program draws it, offscreen, while auto spin keeps
+// the reels turning: one frame of the engine (logic, tweens, animators) and
+// its drawing, as the player's machine would run it without a GPU.
+void BM_GameSceneFrameWhileSpinning(benchmark::State& state) {
+    sdl::SdlLibraries libs(0);
+    sdl::SdlOffscreenTarget target;
+    sdl::SdlRenderBackend backend(target.renderer(), AssetLocator::Find(DARTSBAR_BENCH_ASSETS),
+                                  sdl::FontLocator::FindForLabels());
+    MemoryKeyValueStore store;
+    SystemLocalClock clock;
+    SaveSession session(store, clock);
+    Engine engine(7);
+    AnimationServices animation(engine);
+    AudioSystem audio;
+    audio.Attach(engine);
+    SceneRenderer renderer(backend);
+    renderer.Attach(engine);
+    GameLaunchOptions launch;
+    launch.autoSpin = 1000000;
+    engine.Provide<SaveSession>(session);
+    engine.Provide<GameLaunchOptions>(launch);
+    engine.CreateObject("EventSystem").AddComponent<EventSystem>();
+    engine.scenes().RegisterScene("game", &GameSceneBuilder::Build);
+    engine.scenes().LoadScene("game");
+    for (int i = 0; i < 120; ++i) engine.Advance(1.0 / 60);  // art loaded, reels running
+    for (auto _ : state) {
+        engine.Advance(1.0 / 60);
+        SDL_RenderFlush(target.renderer());
+    }
+    engine.Shutdown();
+    renderer.Detach(engine);
+    audio.Detach(engine);
+}
+BENCHMARK(BM_GameSceneFrameWhileSpinning)->Unit(benchmark::kMillisecond);
 
 }  // namespace

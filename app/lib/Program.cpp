@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <memory>
 #include <ostream>
@@ -108,6 +110,13 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     Engine engine(o.seed ? (*o.seed == 0 ? 0x9E3779B97F4A7C15ull : *o.seed) : 0);
     // Tweens and animators: the game's scenes animate labels, reels and art.
     AnimationServices animation(engine);
+    if (o.headless) {
+        // Headless frames may be long (--frame-dt); the fixed-step cap exists
+        // to stop a slow window from snowballing and must not drop game logic
+        // here. Room for four times the frame at the game's x2 speed.
+        const double steps = std::ceil(o.frameDt * 4.0 / engine.time().fixedDeltaTime());
+        engine.time().SetMaxFixedStepsPerFrame(std::max(engine.time().maxFixedStepsPerFrame(), static_cast<int>(steps)));
+    }
     LaunchSettings launch{o.seed, o.headless, {}};
     for (const auto& [name, value] : o.gameOptions) launch.options.emplace(name, value);
     engine.Provide<LaunchSettings>(launch);
@@ -148,6 +157,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         o.headless ? std::unique_ptr<AudioDevice>(new NullAudioDevice()) : sdl::SdlAudioDevice::OpenOrSilent(*libraries);
     AudioSystem audio(device.get());
     audio.sounds().AddGameSounds();
+    if (!device->IsSilent()) audio.sounds().PrepareAll();  // music made now, not at its first note
     audio.Attach(engine);
 
     NullRenderBackend nullBackend(assets);
@@ -181,9 +191,21 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
             exitCode = TakeScreenshot(engine, renderer, assets, *o.screenshot, err) ? 0 : 1;
             break;
         }
-        if (engine.QuitRequested() || gStopSignal) break;
-        if (o.quitAfter && now + kEpsilon >= *o.quitAfter) break;
+        const bool stop = engine.QuitRequested() || gStopSignal || (o.quitAfter && now + kEpsilon >= *o.quitAfter);
+        if (stop) {
+            // Asked for a picture and ending before its time: that is no success.
+            if (o.screenshot) {
+                err << "dartsbar: stopped at game time " << now << " before the screenshot time " << o.screenshotAt
+                    << "; no screenshot written\n";
+                exitCode = 1;
+            }
+            break;
+        }
     }
+    const Time& t = engine.time();
+    Log::Info("Stopped at game time " + std::to_string(t.time()) + " s after " + std::to_string(t.frameCount()) +
+              " frames and " + std::to_string(t.fixedStepCount()) + " fixed steps (" +
+              std::to_string(t.droppedFixedSteps()) + " dropped)");
     engine.Shutdown();
     renderer.Detach(engine);
     audio.Detach(engine);

@@ -5,12 +5,14 @@
 // Contract:
 //  - Headless runs have no window and no sound device; they advance game
 //    time in frames of --frame-dt as fast as the machine allows, never
-//    sleeping.
+//    sleeping, and run every fixed step that time holds (no step is dropped
+//    for a long frame).
 //  - With a display, real frame time drives the engine at its target frame
 //    rate. When no window can open, one line says so and points to
 //    --headless; the exit code is then 1.
 //  - --screenshot renders the running game offscreen once game time reaches
-//    --at and exits (0 when the file was written, 1 when not).
+//    --at and exits (0 when the file was written, 1 when not, also when the
+//    run ends first: --quit-after below --at, or the game quits).
 //  - --quit-after stops after that much game time; the player quits by the
 //    game's own means (Escape in the game scene, the window's close button).
 //  - Exit codes: 0 normal end, 1 the program could not run (no display, no

@@ -1,5 +1,6 @@
 #include "platform/AudioClip.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace platform {
@@ -17,8 +18,24 @@ AudioClipPtr AudioClip::Silent(std::string name, double lengthSeconds) {
     return clip;
 }
 
+AudioClipPtr AudioClip::Lazy(std::string name, double lengthSeconds, std::function<std::vector<float>()> make) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>{});
+    clip->silentLength_ = lengthSeconds > 0.0 ? lengthSeconds : 0.0;
+    clip->make_ = std::move(make);
+    return clip;
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (make_) {
+        samples_ = make_();
+        samples_.resize(static_cast<std::size_t>(std::llround(silentLength_ * frequency_)), 0.0f);
+        make_ = nullptr;
+    }
+    return samples_;
+}
+
 double AudioClip::length() const {
-    if (samples_.empty()) return silentLength_;
+    if (make_ || samples_.empty()) return silentLength_;
     return static_cast<double>(samples_.size()) / frequency_;
 }
 

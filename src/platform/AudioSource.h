@@ -30,7 +30,7 @@ public:
     bool loop = false;
     float volume = 1.0f;
     bool mute = false;
-    bool playOnAwake = false;
+    bool playOnAwake = false;  // plays by itself when the source starts
     std::string outputGroup = "SE";
 
     void Play();

@@ -26,7 +26,6 @@ public:
     void SetBackend(RenderBackend& backend);
     RenderBackend& backend() { return *backend_; }
     SpriteRegistry& sprites() { return sprites_; }
-    const DrawList& lastDrawList() const { return list_; }
 
     // Registers itself (Render stage) and its services with `engine`.
     void Attach(Engine& engine);

@@ -24,6 +24,35 @@ int Variant(std::string_view name, int count) {
     return static_cast<int>(h % static_cast<std::uint32_t>(count));
 }
 
+// A lazy bar groove, eight bars at 100 beats a minute: a ii-V-I-vi walk
+// twice, soft chords on every beat, bass on one and three, a hat on the
+// off-beats and a plucked line on top. Loops seamlessly. `v` picks the key.
+constexpr double kGrooveBeat = 0.6;  // seconds: 100 beats a minute
+constexpr int kGrooveBeats = 32;
+
+SoundSynth::Samples Groove(int v) {
+    using namespace SoundSynth;
+    SoundSynth::Samples s;
+    constexpr double beat = kGrooveBeat;
+    const int key = -9 + v * 2;  // the root, from C4 up by whole tones
+    const int progression[4][3] = {{2, 5, 9}, {7, 11, 14}, {0, 4, 7}, {9, 12, 16}};
+    const int lead[16] = {14, 12, 9, 7, 11, 14, 17, 14, 12, 16, 19, 16, 12, 9, 7, 4};
+    for (int bar = 0; bar < 8; ++bar) {
+        const int* chord = progression[bar % 4];
+        for (int b = 0; b < 4; ++b) {
+            const double t = (bar * 4 + b) * beat;
+            for (int k = 0; k < 3; ++k) MixInto(s, Tone(NoteHz(key + chord[k]), beat * 0.9, 0.06f, Wave::Triangle), t);
+            if (b % 2 == 0) MixInto(s, Tone(NoteHz(key + chord[0] - 24), beat * 1.8, 0.22f, Wave::Sine), t);
+            MixInto(s, NoiseBurst(0.05, 0.08f, 11u + static_cast<std::uint32_t>(bar * 4 + b)), t + beat / 2);
+        }
+        for (int n = 0; n < 2; ++n) {
+            MixInto(s, Chime(NoteHz(key + lead[(bar * 2 + n) % 16]), beat * 1.6, 0.12f), (bar * 4 + n * 2) * beat);
+        }
+    }
+    s.resize(static_cast<std::size_t>(kGrooveBeats * beat * AudioClip::kDefaultFrequency), 0.0f);
+    return s;
+}
+
 }  // namespace
 
 void SoundLibrary::Add(AudioClipPtr clip) {
@@ -50,13 +79,10 @@ AudioClipPtr SoundLibrary::Synthesize(std::string_view name) {
     const double root = NoteHz(-9 + v * 2);  // C4 and up in whole tones
     Samples s;
     if (Has(name, "bgm") || Has(name, "music")) {
-        // A lazy bar groove: a minor-seventh arpeggio over eight beats.
-        const std::vector<double> notes = {root,          NoteHz(-6 + v * 2), NoteHz(-2 + v * 2), NoteHz(1 + v * 2),
-                                           NoteHz(-2 + v * 2), NoteHz(-6 + v * 2), root,          0.0,
-                                           NoteHz(-4 + v * 2), NoteHz(-1 + v * 2), NoteHz(3 + v * 2), NoteHz(-1 + v * 2),
-                                           NoteHz(-4 + v * 2), root,          NoteHz(-6 + v * 2), 0.0};
-        s = Melody(notes, 0.25, 0.3f);
-    } else if (Has(name, "stop")) {
+        // Music is long to make; it is made when first played.
+        return AudioClip::Lazy(std::string(name), kGrooveBeats * kGrooveBeat, [v] { return Groove(v); });
+    }
+    if (Has(name, "stop")) {
         s = NoiseBurst(0.08, 0.5f, 7u + static_cast<std::uint32_t>(v));
         MixInto(s, Tone(root / 2, 0.12, 0.4f, Wave::Square), 0.0);
     } else if (Has(name, "start")) {
@@ -81,6 +107,10 @@ const std::vector<std::string>& SoundLibrary::StandardNames() {
         "WildStopSound", "FreeSpinSound_1st", "FreeSpinSound_2nd", "FreeSpinSound_3rd", "CountLoop", "CountShort",
         "MedalGet",      "WildExpand2",  "WildExpand3",   "ZorayaVoice",    "ButtonClick", "ChimeWin"};
     return names;
+}
+
+void SoundLibrary::PrepareAll() {
+    for (const auto& [name, clip] : clips_) clip->samples();
 }
 
 void SoundLibrary::AddGameSounds() {

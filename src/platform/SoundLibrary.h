@@ -13,6 +13,8 @@
 //    sensible length.
 //  - AddGameSounds() synthesizes the standard set up front (the names in
 //    StandardNames()), so start-up pays for synthesis once, not mid-spin.
+//    Music stand-ins are lazy clips: their length is known at once, their
+//    samples are made on first use (or by PrepareAll).
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +32,9 @@ public:
     std::size_t size() const { return clips_.size(); }
 
     void AddGameSounds();
+    // Makes the samples of every lazy clip now (music), so the first play
+    // of a long sound does not stall a frame. Only worth it with a device.
+    void PrepareAll();
     static const std::vector<std::string>& StandardNames();
 
     // The stand-in Get would make for `name` (not registered).

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "controller/SlotMachine.h"
 #include "controller/SlotMachineFxLink.h"
 #include "effects/AoriReelEffectBrunch.h"
 #include "effects/CutInBrunch.h"
@@ -84,6 +85,7 @@ void AttachFxLink(GameObject& slotMachineObject) {
 }
 
 void BuildWildDisplay(Engine& e, GameObject& arena, const ReelArenaLayout& L) {
+    if (arena.GetComponent<SlotMachine>()) AttachFxLink(arena);
     using Base = WildBrunch::WILD_EXPANSION_BASE_TYPE;
     const auto three = WildImageController(true);
     const auto two = WildImageController(false);
@@ -231,6 +233,7 @@ RuntimeAnimatorController SparkleController() {
 void BuildHostessFigure(Engine& e, GameObject& parent, int order, bool facingFront);
 
 void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const ReelArenaLayout& L) {
+    if (arena.GetComponent<SlotMachine>()) AttachFxLink(arena);
     // White tease frames.
     GameObject& tease = e.CreateObject("AoriReelEffectController", &arena);
     for (int r = 0; r < 5; ++r) ReelFrame(e, tease, "WakuWhite" + std::to_string(r + 1), r, L, Color::White());

@@ -4,7 +4,9 @@
 // WildBrunch, the notice effect players and ZoraYokokuBrunch look up. The
 // game scene builder calls these once while it builds the scene:
 //
-//   AttachFxLink(slotMachineObject);                 // on "SlotMachine"
+//   AttachFxLink(slotMachineObject);                 // on "SlotMachine" (done by
+//                                                    // the next two when the
+//                                                    // arena is that object)
 //   BuildWildDisplay(engine, reelArena);             // the reels' frame
 //   BuildNoticeEffects(engine, reelArena, screen);   // frames, darts, cut-ins
 //   BuildHostess(engine, screen, {-472, -150}, 0.6f); // beside the reels

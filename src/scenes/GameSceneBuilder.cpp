@@ -417,7 +417,6 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     // The wild images, frames and darts notices live in the reel arena; the
     // cut-ins and the heart over the interface; the hostess behind her bar
     // on the left, in front of the backdrop.
-    AttachFxLink(machine);
     BuildWildDisplay(e, machine);
     GameObject& fxScreen = e.CreateObject("NoticeEffects", &ui);
     BuildNoticeEffects(e, machine, fxScreen);

@@ -156,11 +156,11 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     // continue button) above them.
     GameObject& resultIn = engine.CreateObject("FreeSpinResultIn", &root);
     resultIn.AddComponent<platform::Image>("win/result_panel", Vec2{800, 480}).raycastTarget = true;
-    Label(engine, resultIn, "Title", language == 0 ? "フリースピン結果" : "FREE SPINS RESULT", {0, 189}, 34,
+    Label(engine, resultIn, "Title", language == 0 ? "フリースピン結果" : "FREE SPINS RESULT", {0, 170}, 34,
           {1.0f, 0.93f, 0.7f, 1.0f}, {480, 56});
     GameObject& total = engine.CreateObject("ResultTotal", &resultIn);
-    total.transform().localPosition = {0, 90, 0};
-    auto& totalText = total.AddComponent<platform::Text>(language == 0 ? "トータル獲得" : "TOTAL WIN", 30.0f);
+    total.transform().localPosition = {0, 112, 0};
+    auto& totalText = total.AddComponent<platform::Text>(language == 0 ? "トータル獲得" : "TOTAL WIN", 26.0f);
     totalText.color = {0.25f, 0.95f, 1.0f, 1.0f};
     totalText.outline = true;
     total.AddComponent<platform::Animator>(ResultTotalController());

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Log.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
 
@@ -51,6 +52,13 @@ TEST(ProgramTest, HeadlessRunForAFewGameSecondsExitsZero) {
     EXPECT_EQ(RunDartsbar({"--headless", "--scene", "test", "--quit-after", "3", "--log-level", "warning"}), 0);
     // A coarse frame length gets there too.
     EXPECT_EQ(RunDartsbar({"--headless", "--quit-after=2", "--frame-dt", "0.1", "--log-level", "off"}), 0);
+}
+
+TEST(ProgramTest, LongHeadlessFramesDropNoFixedStep) {
+    platform::ScopedLogCapture log(platform::LogLevel::Info);
+    ASSERT_EQ(RunDartsbar({"--headless", "--scene", "test", "--frame-dt", "0.5", "--quit-after", "2", "--log-level", "info"}), 0);
+    EXPECT_TRUE(log.Contains("after 4 frames and 100 fixed steps (0 dropped)"))
+        << (log.Lines().empty() ? std::string() : log.Lines().back().text);
 }
 
 TEST(ProgramTest, BadCommandLinesAndUnknownScenesExitTwoWithAMessage) {
@@ -107,10 +115,15 @@ TEST(ProgramTest, SaveFileThatIsNotADatabaseStopsTheProgramAndStaysAsItWas) {
     EXPECT_EQ(content, "my holiday notes, not a save");
 }
 
-TEST(ProgramTest, ScreenshotIntoAMissingFolderFailsWithExitOne) {
+TEST(ProgramTest, ScreenshotThatCannotBeTakenFailsWithExitOne) {
     std::string err;
     EXPECT_EQ(RunDartsbar({"--headless", "--screenshot", "/no/such/dir/shot.png", "--log-level", "off"}, &err), 1);
     EXPECT_NE(err.find("/no/such/dir/shot.png"), std::string::npos);
+
+    const auto file = std::filesystem::temp_directory_path() / ("dartsbar_never_" + std::to_string(getpid()) + ".png");
+    EXPECT_EQ(RunDartsbar({"--headless", "--screenshot", file.c_str(), "--at", "5", "--quit-after", "1", "--log-level", "off"}, &err), 1);
+    EXPECT_NE(err.find("no screenshot"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

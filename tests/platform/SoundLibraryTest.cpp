@@ -24,7 +24,7 @@ TEST(SoundLibraryTest, StandInsFollowTheirNameAndAreReusedOnceMade) {
         double maxSeconds;
     };
     const Case cases[] = {
-        {"NormalGameBGM", 3.0, 10.0}, {"StopSound", 0.05, 0.2}, {"StartSound", 0.2, 0.5},
+        {"NormalGameBGM", 10.0, 30.0}, {"StopSound", 0.05, 0.2}, {"StartSound", 0.2, 0.5},
         {"payNumEffLoop", 0.3, 1.0},  {"ZorayaVoice", 1.0, 2.5}, {"SomethingElse", 0.3, 1.0},
     };
     for (const Case& c : cases) {
@@ -50,6 +50,20 @@ TEST(SoundLibraryTest, RegisteredClipsWinAndStandardSetHasEveryName) {
         ASSERT_TRUE(clip) << name;
         EXPECT_GT(clip->length(), 0.0) << name;
     }
+}
+
+TEST(SoundLibraryTest, MusicKnowsItsLengthBeforeItsSamplesAreMade) {
+    int made = 0;
+    auto clip = AudioClip::Lazy("bgm", 2.0, [&made] {
+        ++made;
+        return std::vector<float>(100, 0.5f);  // short: padded to the length
+    });
+    EXPECT_DOUBLE_EQ(clip->length(), 2.0);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(clip->samples().size(), 2u * AudioClip::kDefaultFrequency);
+    EXPECT_EQ(clip->samples()[99], 0.5f);
+    EXPECT_DOUBLE_EQ(clip->length(), 2.0);
+    EXPECT_EQ(made, 1);
 }
 
 TEST(SoundSynthTest, ShapesHaveTheirLengthStayInRangeAndStartAndEndQuiet) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "rules/MoneyRules.h"
+#include "support/CommaLocale.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ TEST(MoneyRulesTest, TextsUseAFullStopAndEvenHalves) {
 }
 
 TEST(MoneyRulesTest, TextsIgnoreACommaDecimalLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
-        GTEST_SKIP() << "no comma-decimal locale installed";
-    }
+    const CommaLocale locale;
+    if (locale.Name().empty()) GTEST_SKIP() << "no locale with a comma decimal point on this machine";
+    ASSERT_TRUE(std::setlocale(LC_ALL, locale.Name().c_str()));
     EXPECT_EQ(MedalText(1234.5), "1234.50");
-    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(CreditText(0.125), "12");
+    EXPECT_EQ(GroupedIntText(1000), "1,000");
+    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST_F(EffectsContentTest, ShakerChoicePlaysItsIntroThenTakesOnePress) {
 }
 
 // Offscreen: a cut-in and the hostess in two motions draw where the scene
-// puts them. With DARTSBAR_FX_PREVIEW set to a folder the frames are saved
+// puts them. With DARTSBAR_SCREENSHOT_DIR set to a folder the frames are saved
 // there as PNG for a look.
 TEST_F(EffectsContentTest, CutInAndHostessDrawOffscreen) {
     platform::sdl::SdlLibraries libs{0};
@@ -254,7 +254,7 @@ TEST_F(EffectsContentTest, CutInAndHostessDrawOffscreen) {
     arena.transform().localPosition = {60, -330, 0};
     arena.transform().localScale = {100, 100, 1};
     Build();
-    const char* preview = std::getenv("DARTSBAR_FX_PREVIEW");
+    const char* preview = std::getenv("DARTSBAR_SCREENSHOT_DIR");
     auto save = [&](const char* name) {
         if (!preview) return;
         std::string error;

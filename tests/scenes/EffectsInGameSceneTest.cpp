@@ -1,8 +1,20 @@
 // The wild display, the notice players and the hostess on the game scene as
-// the program builds it, driven by the real controller and rules object.
+// the program builds it, driven by the real controller and rules object. The
+// offscreen case writes its pictures to $DARTSBAR_SCREENSHOT_DIR when set:
+//
+//   DARTSBAR_SCREENSHOT_DIR=/tmp/shots build/tests/tests_scenes --gtest_filter='EffectsInGameSceneTest.*'
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
+
+#include "platform/AssetLocator.h"
+#include "platform/SceneRenderer.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlOffscreenTarget.h"
+#include "platform/sdl/SdlRenderBackend.h"
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveSession.h"
@@ -12,6 +24,7 @@
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Scene.h"
 #include "platform/SystemLocalClock.h"
+#include "effects/ZoraYokokuBrunch.h"
 #include "reels/WildBrunch.h"
 #include "rules/Lottery.h"
 #include "scenes/EffectsContent.h"
@@ -135,6 +148,65 @@ TEST(EffectsInGameSceneTest, TheHostessPlaysSeveralMotionsWhileThePlayerWaits) {
         if (!info.IsTag("LotTiming")) states.insert(info.shortNameHash);
     }
     EXPECT_GE(states.size(), 4u);
+}
+
+// The game scene drawn offscreen: a face cut-in over the turning reels, and
+// the hostess in two different motions beside the machine.
+TEST(EffectsInGameSceneTest, CutInAndTwoHostessMotionsOnTheGameScreen) {
+    platform::sdl::SdlLibraries libs{0};
+    platform::sdl::SdlOffscreenTarget target;
+    ASSERT_TRUE(target.ok()) << target.error();
+    const char* assets = std::getenv("DARTSBAR_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    platform::sdl::SdlRenderBackend backend(target.renderer(), platform::AssetLocator(assets),
+                                            platform::sdl::FontLocator::FindForLabels());
+    EffectsGame game({0, 1, 2, 3, 4});
+    platform::SceneRenderer renderer(backend);
+    renderer.Attach(game.engine);
+    const char* dir = std::getenv("DARTSBAR_SCREENSHOT_DIR");
+    auto save = [&](const char* name) {
+        if (!dir) return;
+        std::string error;
+        EXPECT_TRUE(target.SavePng(std::filesystem::path(dir) / name, error)) << error;
+    };
+    auto px = [&](float x, float y) { return target.Pixel(static_cast<int>(x + 568), static_cast<int>(320 - y)); };
+    // How much of the hostess's corner differs between two pictures.
+    auto corner = [&] {
+        std::vector<SDL_Color> out;
+        for (int y = 170; y < 330; y += 4)
+            for (int x = -568; x < -380; x += 4) out.push_back(px(static_cast<float>(x), static_cast<float>(y - 320)));
+        return out;
+    };
+
+    Animator& hostess = *game.Object("Zoraya_mot_03").GetComponent<Animator>();
+    game.Object("ZoraYokoku").GetComponent<ZoraYokokuBrunch>()->SetEnabled(false);
+    hostess.Play("Cocktail", 0, 0.0f);
+    game.Run(0.5);
+    save("game_hostess_cocktail.png");
+    const auto shaking = corner();
+    hostess.Play("Pt1", 0, 0.0f);
+    game.Run(0.4);
+    save("game_hostess_wave.png");
+    const auto waving = corner();
+    int changed = 0;
+    for (std::size_t i = 0; i < shaking.size(); ++i) {
+        const SDL_Color a = shaking[i], b = waving[i];
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90) ++changed;
+    }
+    EXPECT_GT(changed, 40) << "the two motions look the same";
+
+    LotteryDebugLink& debug = *game.slot->lottery->debugFunc;
+    debug.YokokuFollowLottery = true;
+    debug.ZenhanYokokuPattern[0] = 2;
+    game.slot->DoSpin();
+    game.Run(0.7);
+    ASSERT_TRUE(game.Object("CutInZgr_ef/cutin_face_gold_20f_").activeSelf());
+    save("game_cutin_face.png");
+    const SDL_Color gold = px(450, -60);
+    EXPECT_GT(gold.r, 140);
+    EXPECT_GT(gold.g, gold.b + 30);
+    game.SpinToTheEnd();
+    renderer.Detach(game.engine);
 }
 
 }  // namespace

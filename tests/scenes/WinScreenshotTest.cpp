@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
 #include "platform/AnimationServices.h"
 #include "platform/AssetLocator.h"
@@ -139,6 +140,22 @@ TEST_F(WinScreenshotTest, PayTableOpenOnItsSymbolList) {
     // Text of the pays: light pixels inside the row column of the list.
     const int ink = Count(-400, -200, 400, 200, [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; });
     EXPECT_GT(ink, 800);
+}
+
+// The free spin result screen after its total was counted: the total in
+// the panel and the continue button below it.
+TEST_F(WinScreenshotTest, FreeSpinResultWithItsTotal) {
+    ASSERT_TRUE(target.ok()) << target.error();
+    SaveManager::SaveFreeSpinDuringGetPaySum(480);
+    score->freeSpinResultIn->SetActive(true);
+    score->SetFreeSpinEndDigit();
+    score->OnClicSkipButton();  // the count skip: the controller's next step ends the count
+    Run(0.4);
+    Shoot("win_freespin_result.png");
+    EXPECT_EQ(score->ShownNumber(), "480");
+    EXPECT_TRUE(score->freeSpinResultEnd->activeSelf());
+    const int brass = Count(-120, -190, 120, -130, [](SDL_Color c) { return c.r > 180 && c.g > 120 && c.b < 110; });
+    EXPECT_GT(brass, 3000);
 }
 
 // The pay line display over the reels, and the help overlay over the game
