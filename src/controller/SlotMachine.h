@@ -20,7 +20,7 @@
 //
 // The class is split by concern: SlotMachineStartUp.cpp, SlotMachineSpin.cpp,
 // SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
-// SlotMachinePopups.cpp.
+// SlotMachinePopups.cpp, SlotMachineFreeSpin.cpp (the free spin series).
 #include <array>
 #include <string>
 #include <vector>
@@ -33,6 +33,7 @@
 #include "platform/Cloneable.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Graphic.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
@@ -263,13 +264,6 @@ public:
     platform::GameObject* GetMedalPushEffect = nullptr;
     platform::GameObject* GetMedalEffect = nullptr;
     platform::GameObject* GetMedalEffect_Reward = nullptr;
-    // The free spin intro's tap areas, logo and shaker background.
-    platform::GameObject* BeforeShakerSelectContinueButton = nullptr;
-    platform::GameObject* AfterShakerSelectContinueButton = nullptr;
-    platform::GameObject* FreeSpinShakerLogo = nullptr;
-    platform::Animator* FreeSpinShakerLogoAnimator = nullptr;
-    platform::GameObject* freeSpinShakerIn = nullptr;
-    platform::Animator* FreeSpinShakerBg = nullptr;
     platform::GameObject* DebugPanel = nullptr;
     platform::Text* NormalSpeedLabel = nullptr;
     platform::Text* AoriSpeedLabel = nullptr;
@@ -278,12 +272,76 @@ public:
     // Objects hidden at start-up when the scene has them.
     std::vector<platform::GameObject*> hiddenAtStart;
 
+    // ---- free spin series: selection screen and free spin display -----------
+    // Found by name when the scene starts (FindFreeSpinObjects); a scene
+    // without some of them plays the series without those pictures.
+    platform::GameObject* fxTitleObject = nullptr;
+    platform::GameObject* FreeSpinShaker = nullptr;  // the selection screen
+    platform::GameObject* FreeSpinShakerChoice = nullptr;
+    platform::GameObject* FreeSpinShakerLogo = nullptr;
+    platform::GameObject* freeSpinShakerIn = nullptr;  // the three shakers
+    platform::GameObject* FreeSpinBg = nullptr;
+    platform::GameObject* FreeSpinBgEf = nullptr;
+    platform::GameObject* nomalReelBg = nullptr;
+    platform::GameObject* nomalBg = nullptr;
+    platform::GameObject* chair01 = nullptr;
+    platform::GameObject* chair02 = nullptr;
+    platform::GameObject* addGameNumText = nullptr;
+    platform::GameObject* MedalPlusButtonMintes = nullptr;
+    platform::Graphic* freeSpinNumSpriteRenderer = nullptr;
+    std::array<std::string, 3> freeSpinNumSprite{"fs_num_5", "fs_num_7", "fs_num_10"};
+    // Tap areas: they take taps while their image is a touch target.
+    platform::Image* BeforeShakerSelectContinueButton = nullptr;
+    platform::Image* AfterShakerSelectContinueButton = nullptr;
+    platform::Animator* FreeSpinShakerLogoAnimator = nullptr;
+    platform::Animator* FreeSpinShakerBg = nullptr;
+    platform::Animator* freeSpinMoji03 = nullptr;
+    platform::Animator* freeSpinMoji04 = nullptr;
+    platform::Animator* freeSpinZora = nullptr;
+    platform::Animator* freeSpinMojiNum = nullptr;
+    platform::Animator* addGameNumAnimator = nullptr;
+
     // ======================================================================
     // start-up (SlotMachineStartUp.cpp)
     void Start() override;
     void InitLabels();
     void InitArena();
+
+    // ---- free spin series (SlotMachineFreeSpin.cpp) ---------------------------
+    void FindFreeSpinObjects();
+    // Resume at scene start: a pending award, an interrupted retrigger, a
+    // running series, or a series whose last spin was already evaluated.
     void FreeSpinInit();
+    // A darts result left for the bonus game: its scene after 6 seconds.
+    void BnsInit();
+    void ShowFreeSpinShaker();
+    void ShowFreeSpinShakerDebug() { ShowFreeSpinShaker(); }
+    // The selection screen's first tap: the logo leaves, the shakers come in.
+    void OnclickTapToStart();
+    // A shaker was chosen: draw the count (5, 7 or 10) and reveal it.
+    void FreeSpinGameNumLotteryTiming();
+    void FreeSpinEnd();
+    // The choice screen's continue tap: the series starts 4 seconds later.
+    void OnclickFreeSpinTapToContinue();
+    void DisplayFreeSpinBg(bool isON);
+    void DisplayFreeSpins(bool isON);
+    void DisplayFxTitle(bool isON);
+    void SetShowGetMedaruButtons(bool isON);
+    void ShowChair();
+    void AddGameNumAnimatin();
+    void AddGameNumAnimatinInit();
+    // Three scatters during the series: 10 more spins (from FreespinHighlight).
+    void FreeSpinRetrigger();
+    // After a result is shown (from ShowGetMedals): the selection screen for
+    // an award without a win, the next free spin after a spin without a win,
+    // and, in a scene without a win counter, what the counter would do.
+    void FreeSpinFollowUp(bool won);
+    // Fixed step, idle: the series' total screen once its last spin is shown.
+    void FreeSpinSeriesEndStep();
+    // The result-end process's controller side: back to the normal game.
+    void LeaveFreeSpinSeries();
+    // Stops the highlight line and the pay line display.
+    void HidePayLines();
 
     // ---- spin (SlotMachineSpin.cpp) ----------------------------------------
     void DoSpin();
@@ -362,7 +420,6 @@ public:
     void ShowBackHomePopUp(bool isOn);
     void OnClickShowHelpButton();
     void OnClickHideHelpButton();
-    void OnclickTapToStart();
     void SetSoundVolume();
     void SetSoundVolumeOff();
     void FpsChange(platform::Text* text);
@@ -451,7 +508,6 @@ private:
     bool AnyWinCountAtLeast(int n) const;
     void GrantMedals(double amount, int cause);
     bool WildDisplaySettled() const;
-    platform::Routine SpinAfter(float seconds, bool onlyWithInput);
     static void Play(GameAudioSource* s) {
         if (s) s->Play();
     }

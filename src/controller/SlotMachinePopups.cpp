@@ -1,6 +1,7 @@
 // SlotMachine: the small popups of the game scene (rating prompt and
-// thanks, back home, not enough medals), help, the free spin intro tap, the
-// sound and frame rate switches, the medal grants, reset and GoMenu.
+// thanks, back home, not enough medals), help, the sound and frame rate
+// switches, the medal grants, reset and GoMenu. (The free spin intro tap is
+// with the series, SlotMachineFreeSpin.cpp.)
 #include "controller/GameLinks.h"
 #include "controller/SlotMachine.h"
 #include "persistence/JournalRecord.h"
@@ -121,7 +122,7 @@ void SlotMachine::ShowBackHomePopUp(bool isOn) {
     ShowBanner(isOn);
 }
 
-// ---- help, free spin intro, switches ----------------------------------------------------
+// ---- help and switches ----------------------------------------------------
 
 void SlotMachine::OnClickShowHelpButton() {
     Show(GetMedalPushEffect, false);
@@ -137,17 +138,6 @@ void SlotMachine::OnClickHideHelpButton() {
     Show(helpModeObj, false);
     Show(helpHideButton, false);
     Show(helpShowButton, true);
-}
-
-void SlotMachine::OnclickTapToStart() {
-    auto touches = [](platform::GameObject* o, bool on) {
-        if (auto* image = o ? o->GetComponent<platform::Image>() : nullptr) image->raycastTarget = on;
-    };
-    touches(BeforeShakerSelectContinueButton, false);
-    touches(AfterShakerSelectContinueButton, true);
-    if (FreeSpinShakerLogoAnimator) FreeSpinShakerLogoAnimator->SetTrigger("logo_out");
-    Show(freeSpinShakerIn, true);
-    if (FreeSpinShakerBg) FreeSpinShakerBg->SetTrigger("In");
 }
 
 void SlotMachine::SetSoundVolume() {

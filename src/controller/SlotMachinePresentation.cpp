@@ -132,23 +132,18 @@ void SlotMachine::FixedUpdate() {
     // 7. The win count-up, one step per fixed step.
     if (totalScoreDigit) {
         totalScoreDigit->StepCount(counter, engine().time().fixedDeltaTime());
-        // 8. The free spin series' total once its last spin is presented.
-        if (isFreeSpinDuring && lottery->totalFreeSpins == 0 && !totalScoreDigit->isShowGetNedalEfDuring && isInput) {
-            totalScoreDigit->ShowFreeSpinTotalPaySound();
-        }
     } else {
         counter = 0;
     }
+    // 8. The series' total screen once its last spin is shown.
+    FreeSpinSeriesEndStep();
     // 9.
     CurcNormalSpeed();
 }
 
 bool SlotMachine::WildDisplaySettled() const { return !wildBrunch || wildBrunch->WildExpantionState; }
 
-platform::Routine SlotMachine::SpinAfter(float seconds, bool onlyWithInput) {
-    co_await platform::WaitForSeconds(seconds);
-    if (!onlyWithInput || isInput) Spin();
-}
+
 
 void SlotMachine::LongTeaseSounds() {
     bool tease = aoriPattern == 22;
@@ -367,24 +362,16 @@ void SlotMachine::Product(int baseX, int baseY) {
 
 void SlotMachine::ShowGetMedals() {
     const double win = static_cast<double>(lottery->bet * static_cast<float>(lottery->totalScore));
+    // A win is counted up by the win counter (in line bets). Without a win,
+    // FreeSpinFollowUp opens a pending award's choice or plays the series on.
+    if (win != 0.0 && totalScoreDigit) totalScoreDigit->SetDigit(static_cast<double>(lottery->totalScore));
     if (!isFreeSpinDuring) {
-        if (win != 0.0) {
-            if (totalScoreDigit) totalScoreDigit->SetDigit(static_cast<double>(lottery->totalScore));
-        } else if (SaveManager::LoadGetFreeSpinGame()) {
-            // The three-shaker choice belongs to the free spin series, which
-            // reaches the controller through the win presentation's link.
-            if (WinPresentationHost* host = FindWinPresentationHost(engine())) host->ShowFreeSpinShaker();
-        }
         SetWin(win);
         SetMoney(lottery->money);
     } else {
         SetWin(SaveManager::LoadFreeSpinDuringGetMedalSum());
-        if (win != 0.0) {
-            if (totalScoreDigit) totalScoreDigit->SetDigit(static_cast<double>(lottery->totalScore));
-        } else if (lottery->totalFreeSpins > 0) {
-            StartRoutine(SpinAfter(2.0f, true), "next free spin after no win");
-        }
     }
+    FreeSpinFollowUp(win != 0);
 }
 
 void SlotMachine::SetWin(double val) {
@@ -444,6 +431,7 @@ void SlotMachine::FreespinHighlight(int baseX, int baseY) {
             lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(baseY + row)]->ShowAnime(1.5f);
         }
     }
+    FreeSpinRetrigger();  // during a series: 10 more spins
 }
 
 platform::Routine SlotMachine::ZgrEffectAction(std::array<float, 3> dTime, int count, int baseX, int baseY) {

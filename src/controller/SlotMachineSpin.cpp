@@ -65,10 +65,13 @@ void SlotMachine::DoRoll() {
         if (spinSkipButton) spinSkipButton->SetActive(true);
     }
     // 3.
-    if (!isFreeSpinDuring) {
+    if (isFreeSpinDuring) {
+        DisplayFreeSpinBg(true);
+    } else {
         SetWin(0);
         SaveManager::DeletFreeSpinDuringGetPaySum();
         SaveManager::DeletFreeSpinDuringGetMedalSum();
+        DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
     // 4.

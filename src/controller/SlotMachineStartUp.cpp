@@ -211,12 +211,6 @@ void SlotMachine::Start() {
     GetMedalPushEffect = obj("GetMedalPushEffect");
     GetMedalEffect = obj("GetMedalEffect");
     GetMedalEffect_Reward = obj("GetMedalEffect_Reward");
-    BeforeShakerSelectContinueButton = obj("BeforeShakerSelectContinueButton");
-    AfterShakerSelectContinueButton = obj("AfterShakerSelectContinueButton");
-    FreeSpinShakerLogo = obj("FreeSpinShakerLogo");
-    FreeSpinShakerLogoAnimator = FreeSpinShakerLogo ? FreeSpinShakerLogo->GetComponent<platform::Animator>() : nullptr;
-    freeSpinShakerIn = obj("FreeSpinShakerIn");
-    FreeSpinShakerBg = FindOn<platform::Animator>(e, "FreeSpinShakerBg");
     autoPlayMagnificate[0] = FindOn<platform::Toggle>(e, "SpeedX1Toggle");
     autoPlayMagnificate[1] = FindOn<platform::Toggle>(e, "SpeedX2Toggle");
     for (int r = 0; r < 4; ++r) {
@@ -224,6 +218,7 @@ void SlotMachine::Start() {
         DartsYokokuEffect[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuEffect", r + 2));
     }
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
+    FindFreeSpinObjects();
 
     // 3. Hidden at start.
     for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "evaluation",
@@ -268,8 +263,9 @@ void SlotMachine::Start() {
     // 10.
     isInput = true;
     DoRotating = false;
-    // 11. Resume an interrupted series (the series itself is driven elsewhere).
+    // 11. Resume an interrupted series, a pending award or a bonus game.
     FreeSpinInit();
+    BnsInit();
     // 12.
     for (int r = 0; r < kReels; ++r) {
         for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) items[static_cast<std::size_t>(7 * r + i)]->thisLineNum = r;
@@ -290,6 +286,7 @@ void SlotMachine::InitLabels() {
     autoSpinGameNum = 0;
     SetAutoSpins(0);
     if (freeSpinsObject) freeSpinsObject->SetActive(false);
+    DisplayFxTitle(false);
     lottery->SetBet(0);
     SetMoney(SaveManager::LoadHaveMedalNum());
     SetWin(0);
@@ -334,14 +331,4 @@ void SlotMachine::InitArena() {
         }
     }
     ClearAnime();
-}
-
-void SlotMachine::FreeSpinInit() {
-    // A series whose spins are all played cannot resume: the next spin is a
-    // normal one. (Resuming a running series belongs to the series itself.)
-    if (lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE) && SaveManager::LoadFreeSpinGameNum() <= 0 &&
-        !SaveManager::LoadGetFreeSpinGame()) {
-        lottery->NowSpinState = static_cast<int>(SPIN_STATE::NORMAL);
-        SaveManager::SaveSpinType(lottery->NowSpinState);
-    }
 }

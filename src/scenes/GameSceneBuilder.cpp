@@ -32,6 +32,7 @@
 #include "reels/Tile.h"
 #include "scenes/EffectsContent.h"
 #include "scenes/ForcedStops.h"
+#include "scenes/FreeSpinSceneContent.h"
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/WinPresentationContent.h"
@@ -256,7 +257,8 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
 
     // Bottom meters: WIN, MEDALS, TOTAL BET (positions follow the display switch).
     GameObject& bot = e.CreateObject("Bot", &ui);
-    e.CreateObject("FreeSpins", &bot).SetActive(false);
+    GameObject& freeSpinCounter = e.CreateObject("FreeSpins", &bot);
+    freeSpinCounter.SetActive(false);
     auto meter = [&](const char* name, Vec3 at, const char* caption) {
         GameObject& m = e.CreateObject(name, &ui);
         m.transform().localPosition = at;
@@ -354,6 +356,9 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     sideButton("HelpShowButton", 60, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
     sideButton("HelpHideButton", 60, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); }).SetActive(false);
     sideButton("AdvertisementButton", -10, "GET MEDALS", [&slot] { slot.OnClickAdvertisementButton(); });
+
+    // ---- free spin series: selection screen, background, counter -------------------
+    BuildFreeSpinScene(scene, slot, freeSpinCounter, kWindowCentre);
 
     // ---- popups ----------------------------------------------------------------------
     GameObject& popups = scene.CreateObject("Canvas_System_UI");
