@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "controller/GameAudioSource.h"
+#include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -47,6 +48,11 @@
 #include "rules/LotterySlotMachineLink.h"
 
 class ButtonActivater;
+class CoinDrop;
+class HighlightLine;
+class PayLine;
+class TotalScoreDigit;
+class WildBrunch;
 
 enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 4 };
 enum class LINE_NUMBER : int { LINE_1 = 0, LINE_2, LINE_3, LINE_4, LINE_5, MAX };
@@ -80,13 +86,17 @@ public:
     LotteryDisplayModeLink* kemcreditSwitch = nullptr;
     SoundVolumeLink* soundVolumeChange = nullptr;
     ButtonActivater* buttonActivater = nullptr;
-    platform::GameObject* wildBrunch = nullptr;
+    WildBrunch* wildBrunch = nullptr;
     platform::GameObject* aoriReelEffectBrunch = nullptr;
+    // The ads manager and the scene loader join with their own work; until
+    // then every call into them only says so in the log (debug level).
     platform::GameObject* adsManager = nullptr;
     platform::GameObject* sceneLoader = nullptr;
-    platform::GameObject* coinDrop = nullptr;
-    platform::GameObject* payLine = nullptr;
-    platform::GameObject* totalScoreDigit = nullptr;
+    CoinDrop* coinDrop = nullptr;
+    PayLine* payLine = nullptr;
+    TotalScoreDigit* totalScoreDigit = nullptr;
+    HighlightLine* highlightLine = nullptr;
+    HelpModeLink* helpMode = nullptr;
 
     // ---- reel arena ----------------------------------------------------------
     int totalReel = 5;
@@ -241,6 +251,19 @@ public:
     platform::Text* notEnoughMedaTextl = nullptr;
     platform::GameObject* backHome = nullptr;
     platform::Text* backHomeText = nullptr;
+    // The rating prompt: the popup, its five stars (one to five), its OK
+    // button, and the thanks popup.
+    platform::GameObject* evaluation = nullptr;
+    std::array<platform::GameObject*, 5> EvaluationStar{};
+    platform::GameObject* evaluationOkButton = nullptr;
+    platform::GameObject* evaluationThanks = nullptr;
+    // Their labels, written in the saved language each time they open.
+    platform::Text* evaluationText = nullptr;
+    platform::Text* evaluationThanksText = nullptr;
+    // Hidden when help opens.
+    platform::GameObject* GetMedalPushEffect = nullptr;
+    platform::GameObject* GetMedalEffect = nullptr;
+    platform::GameObject* GetMedalEffect_Reward = nullptr;
     platform::GameObject* DebugPanel = nullptr;
     platform::Text* NormalSpeedLabel = nullptr;
     platform::Text* AoriSpeedLabel = nullptr;
@@ -380,11 +403,37 @@ public:
     int DisplayMode() const { return kemcreditSwitch ? kemcreditSwitch->mode : LotteryDisplayModeLink::KEM; }
 
     // ---- popups (SlotMachinePopups.cpp) ---------------------------------------
+    static constexpr std::string_view kEvaluationEvent = "darts.EvaluationStarNum";
+    static constexpr std::string_view kEvaluationParameter = "star num";
+    void OnclickEvaluation(platform::Text* text);
+    void OnClickStar(int num);
+    void OnClickTrueStar(int num);
+    void ShowEvaluationOkButton(bool isOn);
+    void CloseEvaluation(bool isOn);
+    void OnClickCloseEvaluation(bool isOn);
+    void OnClickCloseEvaluationOkButton();
+    void SendAnalyticsDataAtGoal(int starNum);
+    void ShowEvaluationThanks(bool isOn);
+    void OnclickEvaluationThanks(platform::Text* text);
+    void OnClickEvaluationThanksReturnButton();
     void ShowNotEnoughMedal(bool isOn);
     void ShowBackHomePopUp(bool isOn);
+    void OnClickShowHelpButton();
     void OnClickHideHelpButton();
+    void SetSoundVolume();
+    void SetSoundVolumeOff();
+    void FpsChange(platform::Text* text);
+    // Medal grants: the rewarded video's 500 and the time bonus's 100. The
+    // balance write and its medal journal record are one store transaction.
     void OnClickMedalInit();
     void OnClickMedalPlus100();
+    void OnClickResetButton();
+    void GoMenu();
+    // The rewarded video of the GET MEDALS button (the ads manager's).
+    void OnClickAdvertisementButton();
+    // Ads manager calls; they only log until the ads manager exists.
+    void ShowInterstitial();
+    void ShowBanner(bool isOn);
 
     // ---- queries and small operations -----------------------------------------
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
@@ -457,6 +506,8 @@ private:
     void LongTeaseSounds();
     void StopLongTeaseSounds();
     bool AnyWinCountAtLeast(int n) const;
+    void GrantMedals(double amount, int cause);
+    bool WildDisplaySettled() const;
     static void Play(GameAudioSource* s) {
         if (s) s->Play();
     }

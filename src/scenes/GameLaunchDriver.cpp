@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "reels/FreeSpinShaker.h"
+#include "reels/TotalScoreDigit.h"
 
 void GameLaunchDriver::Update() {
     if (!slotMachine || autoSpin <= 0) return;
@@ -57,6 +58,16 @@ void GameLaunchDriver::PlaySelection() {
     }
     if (active(slot.FreeSpinShakerChoice) && touchable(slot.AfterShakerSelectContinueButton)) {
         if (Ready(3)) slot.OnclickFreeSpinTapToContinue();
+        return;
+    }
+    // The series' result, once its total is counted: continue, and put the
+    // rating prompt it may open away again.
+    TotalScoreDigit* score = slot.totalScoreDigit;
+    if (score && active(score->freeSpinResultEnd.Get()) && touchable(score->ResultFreespinContinueButton.Get())) {
+        if (Ready(5)) {
+            score->OnClickResultEndButton();
+            if (active(slot.evaluation)) slot.OnClickCloseEvaluation(false);
+        }
         return;
     }
 }

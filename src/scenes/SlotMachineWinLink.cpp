@@ -40,6 +40,5 @@ void SlotMachineWinLink::SetMoney(double val) {
 }
 
 void SlotMachineWinLink::CloseEvaluation(bool isOn) {
-    (void)isOn;
-    platform::Log::Debug("SlotMachineWinLink: the rating prompt is not on the controller yet");
+    if (slotMachine) slotMachine->CloseEvaluation(isOn);
 }

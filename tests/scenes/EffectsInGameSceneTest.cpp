@@ -36,22 +36,8 @@ namespace {
 using namespace platform;
 using Base = WildBrunch::WILD_EXPANSION_BASE_TYPE;
 
-GameObject& InScene(Scene& scene, const char* root, const char* path = "") {
-    GameObject* r = scene.FindRoot(root);
-    GameObject* o = r ? r->Find(path) : nullptr;
-    if (!o) throw std::logic_error(std::string("no ") + root + "/" + path);
-    return *o;
-}
-
-// The game scene with this content added the way the scene builder adds it.
-void BuildGameWithEffects(Scene& scene) {
-    GameSceneBuilder::Build(scene);
-    Engine& e = scene.engine();
-    GameObject& machine = InScene(scene, "ReelWindow", "SlotMachine");
-    BuildWildDisplay(e, machine);
-    BuildNoticeEffects(e, machine, InScene(scene, "Canvas_Game_UI"));
-    BuildHostess(e, InScene(scene, "Canvas_Background"), {-472, -150}, 0.6f);
-}
+// The game scene as the program builds it, effects and hostess included.
+void BuildGameWithEffects(Scene& scene) { GameSceneBuilder::Build(scene); }
 
 struct EffectsGame {
     explicit EffectsGame(std::array<int, 5> stops) : session(store, clock), animation(engine) {

@@ -62,14 +62,13 @@ struct GameRun {
     SlotMachine* slot = nullptr;
 };
 
-// The window of `stops` on the normal strips, or on the free spin strips
-// (a spin of a free spin series).
+// The window of `stops` on the normal strips, or on the free spin strips.
 std::array<std::array<int, 5>, 3> WindowOf(std::array<int, 5> stops, bool freeSpin = false) {
     std::array<std::array<int, 5>, 3> w{};
     for (std::size_t r = 0; r < 5; ++r) {
         for (std::size_t row = 0; row < 3; ++row) {
-            const int p = (stops[r] + 2 - static_cast<int>(row)) % 60;
-            w[row][r] = freeSpin ? PayData::freeSpinReelTable[p][r] : PayData::reelTable[p][r];
+            const int pos = (stops[r] + 2 - static_cast<int>(row)) % 60;
+            w[row][r] = freeSpin ? PayData::freeSpinReelTable[pos][r] : PayData::reelTable[pos][r];
         }
     }
     return w;
@@ -177,8 +176,9 @@ TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
             const auto records = run.session.History().ReadLast(1);
             std::array<int, 5> savedStops{};
             for (int r = 0; r < 5; ++r) savedStops[static_cast<std::size_t>(r)] = SaveManager::LoadReelPosition(r);
-            const bool freeSpinShown = !records.empty() && records.back().spinState == 1;
-            EXPECT_EQ(run.slot->ShownWindow(), WindowOf(savedStops, freeSpinShown));
+            // The stops are those of the newest spin, on the strips it used.
+            const bool freeSpin = !records.empty() && records.back().spinState == 1;
+            EXPECT_EQ(run.slot->ShownWindow(), WindowOf(savedStops, freeSpin));
             if (!records.empty()) {
                 spinsSeen = std::max(spinsSeen, static_cast<int>(records.back().sequence));
                 // The balance is the last spin's, or, when that spin ended a

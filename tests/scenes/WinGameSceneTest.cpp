@@ -28,8 +28,7 @@ protected:
         engine.Provide<SaveSession>(session);
         audio.Attach(engine);
         engine.scenes().RegisterScene("game", [this](Scene& scene) {
-            GameSceneBuilder::Build(scene);
-            win = AddWinPresentation(scene);
+            GameSceneBuilder::BuildWithPresentation(scene, &win);
         });
         engine.scenes().LoadScene("game");
         Run(0.1);

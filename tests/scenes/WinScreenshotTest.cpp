@@ -50,8 +50,7 @@ protected:
         renderer = std::make_unique<SceneRenderer>(*backend);
         renderer->Attach(engine);
         engine.scenes().RegisterScene("game", [this](Scene& scene) {
-            GameSceneBuilder::Build(scene);
-            win = AddWinPresentation(scene);
+            GameSceneBuilder::BuildWithPresentation(scene, &win);
         });
         engine.scenes().LoadScene("game");
         Run(0.1);
@@ -150,7 +149,7 @@ TEST_F(WinScreenshotTest, FreeSpinResultWithItsTotal) {
     SaveManager::SaveFreeSpinDuringGetPaySum(480);
     score->freeSpinResultIn->SetActive(true);
     score->SetFreeSpinEndDigit();
-    score->ShowFreeSpinTotalGetValue(100000);  // past the total: the end of the count
+    score->OnClicSkipButton();  // the count skip: the controller's next step ends the count
     Run(0.4);
     Shoot("win_freespin_result.png");
     EXPECT_EQ(score->ShownNumber(), "480");
