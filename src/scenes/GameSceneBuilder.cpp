@@ -358,7 +358,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     sideButton("AdvertisementButton", -10, "GET MEDALS", [&slot] { slot.OnClickAdvertisementButton(); });
 
     // ---- free spin series: selection screen, background, counter -------------------
-    BuildFreeSpinScene(scene, slot, freeSpinCounter, kWindowCentre);
+    BuildFreeSpinScene(scene, slot, background, freeSpinCounter, kWindowCentre);
 
     // ---- popups ----------------------------------------------------------------------
     GameObject& popups = scene.CreateObject("Canvas_System_UI");
