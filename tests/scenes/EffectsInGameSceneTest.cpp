@@ -209,4 +209,24 @@ TEST(EffectsInGameSceneTest, CutInAndTwoHostessMotionsOnTheGameScreen) {
     renderer.Detach(game.engine);
 }
 
+// Input comes back only once the wild display has let the presentation
+// start: every whole-reel image has reached its loop.
+TEST(EffectsInGameSceneTest, InputReturnsOnlyAfterTheWildDisplaySettles) {
+    EffectsGame game({0, 30, 0, 0, 0});
+    game.slot->DoSpin();
+    game.wild->WildExpantion[1] = 2;
+    while (game.slot->DoRotating) game.engine.Advance(1.0 / 60);
+    double stopped = game.engine.time().time(), settled = -1, input = -1;
+    for (int i = 0; i < 600 && input < 0; ++i) {
+        game.engine.Advance(1.0 / 60);
+        if (settled < 0 && game.wild->WildExpantionState) settled = game.engine.time().time();
+        if (game.slot->isInput) input = game.engine.time().time();
+    }
+    ASSERT_GT(settled, 0);
+    ASSERT_GT(input, 0);
+    EXPECT_GT(settled - stopped, 0.28) << "the expansion takes longer than the result delay";
+    EXPECT_GE(input, settled);
+    EXPECT_LE(input - settled, 0.05);
+}
+
 }  // namespace

@@ -181,4 +181,25 @@ TEST_F(WinScreenshotTest, PayLineAndHelpOverlay) {
     EXPECT_GT(yellow, 200);
 }
 
+// The rating prompt with three stars tapped: three gold stars and two dim
+// ones on the panel, the OK button below.
+TEST_F(WinScreenshotTest, RatingPromptWithThreeStars) {
+    ASSERT_TRUE(target.ok()) << target.error();
+    SlotMachine* slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+    slot->CloseEvaluation(true);
+    slot->OnClickStar(2);
+    Run(0.1);
+    Shoot("rating_prompt.png");
+    auto gold = [](SDL_Color c) { return c.r > 200 && c.g > 150 && c.b < 90; };
+    for (int i = 0; i < 5; ++i) {
+        const float x = -180.0f + 90.0f * static_cast<float>(i);
+        const int n = Count(x - 30, -20, x + 30, 30, gold);
+        if (i < 3) {
+            EXPECT_GT(n, 600) << "star " << i + 1 << " lit";
+        } else {
+            EXPECT_LT(n, 50) << "star " << i + 1 << " dim";
+        }
+    }
+}
+
 }  // namespace
