@@ -23,6 +23,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/LaunchSettings.h"
+#include "platform/Log.h"
 #include "platform/RectMask.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -355,7 +356,13 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     sideButton("HomeButton", 200, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
     sideButton("HelpShowButton", 60, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
     sideButton("HelpHideButton", 60, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); }).SetActive(false);
-    sideButton("AdvertisementButton", -10, "GET MEDALS", [&slot] { slot.OnClickAdvertisementButton(); });
+    // Its label is white with an outline: the controller greys it while the
+    // button is disabled and gives it back its white.
+    GameObject& getMedals =
+        sideButton("AdvertisementButton", -10, "GET MEDALS", [&slot] { slot.OnClickAdvertisementButton(); });
+    Text& getMedalsText = *getMedals.FindChild("Text")->GetComponent<Text>();
+    getMedalsText.color = {1, 1, 1, 1};
+    getMedalsText.outline = true;
 
     // ---- free spin series: selection screen, background, counter -------------------
     BuildFreeSpinScene(scene, slot, freeSpinCounter, kWindowCentre);
@@ -380,8 +387,14 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         p.SetActive(false);
     };
     popup("NotEnoughMedal", [&slot] { slot.ShowNotEnoughMedal(false); }, nullptr);
-    // Returning to the title waits for the title scene; until then OK closes.
-    popup("BackHome", [&slot] { slot.ShowBackHomePopUp(false); }, [&slot] { slot.ShowBackHomePopUp(false); });
+    // Returning to the title goes through the title scene's loader, which
+    // is not in the game yet: until then OK says so and closes.
+    popup("BackHome",
+          [&slot] {
+              Log::Debug("BackHome: the move to the title needs the scene loader, which is not in the game yet");
+              slot.ShowBackHomePopUp(false);
+          },
+          [&slot] { slot.ShowBackHomePopUp(false); });
 
     // The rating prompt: five star slots to tap (dim stars), the lit stars
     // "Star1" to "Star5" over them, the close button and the OK button,
