@@ -355,7 +355,10 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     };
     sideButton("HomeButton", 200, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
     sideButton("HelpShowButton", 60, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
-    sideButton("HelpHideButton", 60, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); }).SetActive(false);
+    // The hide twin moves into the help overlay once that exists (below), so
+    // it lies over the overlay's tap areas.
+    GameObject& helpHide = sideButton("HelpHideButton", 60, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); });
+    helpHide.SetActive(false);
     // Its label is white with an outline: the controller greys it while the
     // button is disabled and gives it back its white.
     GameObject& getMedals =
@@ -440,6 +443,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     BuildNoticeEffects(e, machine, fxScreen);
     BuildHostess(e, background, {-472, -150}, 0.6f);
     WinPresentation win = AddWinPresentation(scene);
+    if (GameObject* helpRoot = scene.FindRoot("HelpMode")) helpHide.SetParent(helpRoot);
     // The arena is scaled up to reference units, and the line with it.
     if (win.highlightLine) win.highlightLine->width = HighlightLine::kWidth * kArenaScale;
     if (presentation) *presentation = win;
