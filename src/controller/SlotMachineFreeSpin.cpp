@@ -160,9 +160,7 @@ void SlotMachine::ShowFreeSpinShaker() {
     StopSound(FreeSpinBGM);
     PlayFreeBGM = false;
     PlayNormalBGM = true;  // silence until the series' music starts
-    if (auto* counter = totalScoreDigit ? totalScoreDigit->GetComponent<TotalScoreDigit>() : nullptr) {
-        counter->HideValue();
-    }
+    if (totalScoreDigit) totalScoreDigit->HideValue();
     SaveManager::DeletFreeSpinGameNum();
     SetTouch(BeforeShakerSelectContinueButton, true);
     SetTouch(AfterShakerSelectContinueButton, false);
@@ -273,7 +271,7 @@ void SlotMachine::AddGameNumAnimatinInit() {
 
 void SlotMachine::FreeSpinFollowUp(bool won) {
     const bool award = SaveManager::LoadGetFreeSpinGame();
-    const bool counter = totalScoreDigit && totalScoreDigit->GetComponent<TotalScoreDigit>();
+    const bool counter = totalScoreDigit != nullptr;
     if (!isFreeSpinDuring) {
         // The win counter opens the selection after its count; without a win
         // (or without a counter) it opens now.
@@ -333,8 +331,8 @@ void SlotMachine::FreeSpinSeriesEndStep() {
     if (SaveManager::LoadGetFreeSpinGame()) return;  // a retrigger is being credited
     // The count was drawn but the series has not started (choice screen up).
     if (lottery->NowSpinState != static_cast<int>(SPIN_STATE::FREE)) return;
-    if (auto* counter = totalScoreDigit ? totalScoreDigit->GetComponent<TotalScoreDigit>() : nullptr) {
-        if (!counter->GetShowGetNedalEfDuring()) counter->ShowFreeSpinTotalPaySound();
+    if (totalScoreDigit) {
+        if (!totalScoreDigit->GetShowGetNedalEfDuring()) totalScoreDigit->ShowFreeSpinTotalPaySound();
         return;
     }
     // A scene without the total screen closes the series at once.

@@ -181,7 +181,15 @@ TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
             EXPECT_EQ(run.slot->ShownWindow(), WindowOf(savedStops, freeSpin));
             if (!records.empty()) {
                 spinsSeen = std::max(spinsSeen, static_cast<int>(records.back().sequence));
-                EXPECT_EQ(MeterAudit::Cents(records.back().balanceAfter), MeterAudit::Cents(saved));
+                // The balance is the last spin's, or, when that spin ended a
+                // free spin series, the series' credit journaled after it.
+                double expected = records.back().balanceAfter;
+                const auto journal = run.session.Journal().ReadLast(1);
+                if (!journal.empty() && journal.back().cause == MedalCause::FreeSpinSeries &&
+                    MeterAudit::Cents(journal.back().balanceBefore) == MeterAudit::Cents(expected)) {
+                    expected = journal.back().balanceAfter;
+                }
+                EXPECT_EQ(MeterAudit::Cents(expected), MeterAudit::Cents(saved));
                 EXPECT_EQ(records.back().stops, savedStops);
             }
             run.Run(0.6);
