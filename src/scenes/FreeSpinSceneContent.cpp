@@ -275,23 +275,26 @@ RuntimeAnimatorController BackgroundLightController() {
 
 // ---- pieces ------------------------------------------------------------------
 
-void BuildBackground(Scene& scene, Vec3 windowCentre) {
+void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCentre) {
     Engine& e = scene.engine();
-    // The violet lounge and cabinet of a series; the controller shows them
-    // in place of the bar ("nomalBg") and its cabinet ("nomalReelBg").
-    GameObject& bg = scene.CreateObject("FreeSpinBg");
-    AddSprite(e, bg, "Backdrop", {0, 0, 0}, Art("backdrop"), {1136, 640}, -6);
-    GameObject& cabinet = AddSprite(e, bg, "Cabinet", windowCentre, Art("cabinet"), {760, 470}, 1).gameObject();
+    // The violet lounge of a series, shown in place of the bar ("nomalBg")
+    // on the background canvas, so the hostess stays in front of it; its
+    // light turns slowly behind the machine.
+    GameObject& bg = e.CreateObject("FreeSpinBg", &backgroundCanvas);
+    AddImage(e, bg, "Backdrop", {0, 0, 0}, Art("backdrop"), {1136, 640});
+    AddImage(e, bg, "Light", windowCentre, Art("rays"), {1000, 1000})
+        .gameObject()
+        .AddComponent<Animator>(BackgroundLightController());
+    bg.SetActive(false);
+    // The series' cabinet in place of the bar's ("nomalReelBg"), at its depth.
+    GameObject& cabinet = scene.CreateObject("FreeSpinBgEf");
+    cabinet.transform().localPosition = windowCentre;
+    auto& lacquer = cabinet.AddComponent<SpriteRenderer>(Art("cabinet"));
+    lacquer.size = {760, 470};
+    lacquer.sortingOrder = 1;
     AddSprite(e, cabinet, "ReelStrips", {0, 0, 0}, "slot/reel_window", {660, 352}, 2);
     AddSprite(e, cabinet, "ReelShade", {0, 0, 0}, "slot/reel_shade", {660, 352}, 9);
-    bg.SetActive(false);
-    GameObject& light = scene.CreateObject("FreeSpinBgEf");
-    light.transform().localPosition = windowCentre;
-    auto& rays = light.AddComponent<SpriteRenderer>(Art("rays"));
-    rays.size = {1000, 1000};
-    rays.sortingOrder = -5;
-    light.AddComponent<Animator>(BackgroundLightController());
-    light.SetActive(false);
+    cabinet.SetActive(false);
 
     // Two stools at the bar; they make room during a series.
     GameObject& stools = scene.CreateObject("Stools");
@@ -300,7 +303,7 @@ void BuildBackground(Scene& scene, Vec3 windowCentre) {
 }
 
 void BuildCounter(Engine& e, GameObject& counter) {
-    counter.transform().localPosition = {-490, 96, 0};
+    counter.transform().localPosition = {-466, 96, 0};
     AddImage(e, counter, "Plate", {0, 0, 0}, Art("counter_plate"), {180, 100});
     AddText(e, counter, "Caption", {0, 26, 0}, "FREE SPINS", 18, kPink, {170, 26});
     AddText(e, counter, "FreeSpinsLabel", {0, -12, 0}, "0", 44, kGold, {170, 52});
@@ -391,10 +394,10 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     GameObject& number = AddImage(e, result, "freeSpinMojiNum", {90, 30, 0}, Art("num_5"), {300, 210}).gameObject();
     number.GetComponent<Image>()->preserveAspect = true;
     number.AddComponent<Animator>(RevealController("freeSpinMojiNum", 0.35f));
-    AddText(e, result, "freeSpinMoji04", {90, -110, 0}, "FREE SPINS", 58, kGold, {700, 74})
-        .gameObject()
-        .AddComponent<Animator>(RevealController("freeSpinMoji04", 0.7f));
-    AddText(e, result, "ContinuePrompt", {90, -200, 0}, "TAP TO CONTINUE", 28, kCream, {600, 44});
+    GameObject& words = AddText(e, result, "freeSpinMoji04", {90, -110, 0}, "FREE SPINS", 58, kGold, {700, 74}).gameObject();
+    words.AddComponent<Animator>(RevealController("freeSpinMoji04", 0.7f));
+    // Under the words, so it leaves with them at the continue tap.
+    AddText(e, words, "ContinuePrompt", {0, -90, 0}, "TAP TO CONTINUE", 28, kCream, {600, 44});
     Image& after = AddTapArea(e, result, "AfterShakerSelectContinueButton", [&slot] { slot.OnclickFreeSpinTapToContinue(); });
     after.raycastTarget = false;
     result.SetActive(false);
@@ -402,9 +405,10 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
 
 }  // namespace
 
-void BuildFreeSpinScene(Scene& scene, SlotMachine& slot, GameObject& counter, Vec3 windowCentre) {
+void BuildFreeSpinScene(Scene& scene, SlotMachine& slot, GameObject& backgroundCanvas, GameObject& counter,
+                        Vec3 windowCentre) {
     slot.freeSpinNumSprite = {Art("num_5"), Art("num_7"), Art("num_10")};
-    BuildBackground(scene, windowCentre);
+    BuildBackground(scene, backgroundCanvas, windowCentre);
     BuildCounter(scene.engine(), counter);
     BuildSelection(scene, slot);
 }

@@ -15,5 +15,7 @@ class Scene;
 class SlotMachine;
 
 // `windowCentre` is where the reel window sits in reference units.
-void BuildFreeSpinScene(platform::Scene& scene, SlotMachine& slot, platform::GameObject& counter,
-                        platform::Vec3 windowCentre);
+// `backgroundCanvas` is the canvas of the bar behind the machine; the
+// series' lounge goes there, after what it already holds.
+void BuildFreeSpinScene(platform::Scene& scene, SlotMachine& slot, platform::GameObject& backgroundCanvas,
+                        platform::GameObject& counter, platform::Vec3 windowCentre);

@@ -368,7 +368,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     getMedalsText.outline = true;
 
     // ---- free spin series: selection screen, background, counter -------------------
-    BuildFreeSpinScene(scene, slot, freeSpinCounter, kWindowCentre);
+    BuildFreeSpinScene(scene, slot, background, freeSpinCounter, kWindowCentre);
 
     // ---- popups ----------------------------------------------------------------------
     GameObject& popups = scene.CreateObject("Canvas_System_UI");
