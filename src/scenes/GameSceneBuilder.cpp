@@ -23,6 +23,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/LaunchSettings.h"
+#include "platform/Log.h"
 #include "platform/RectMask.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -354,8 +355,17 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     };
     sideButton("HomeButton", 200, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
     sideButton("HelpShowButton", 60, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
-    sideButton("HelpHideButton", 60, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); }).SetActive(false);
-    sideButton("AdvertisementButton", -10, "GET MEDALS", [&slot] { slot.OnClickAdvertisementButton(); });
+    // The hide twin moves into the help overlay once that exists (below), so
+    // it lies over the overlay's tap areas.
+    GameObject& helpHide = sideButton("HelpHideButton", 60, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); });
+    helpHide.SetActive(false);
+    // Its label is white with an outline: the controller greys it while the
+    // button is disabled and gives it back its white.
+    GameObject& getMedals =
+        sideButton("AdvertisementButton", -10, "GET MEDALS", [&slot] { slot.OnClickAdvertisementButton(); });
+    Text& getMedalsText = *getMedals.FindChild("Text")->GetComponent<Text>();
+    getMedalsText.color = {1, 1, 1, 1};
+    getMedalsText.outline = true;
 
     // ---- free spin series: selection screen, background, counter -------------------
     BuildFreeSpinScene(scene, slot, background, freeSpinCounter, kWindowCentre);
@@ -380,8 +390,14 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         p.SetActive(false);
     };
     popup("NotEnoughMedal", [&slot] { slot.ShowNotEnoughMedal(false); }, nullptr);
-    // Returning to the title waits for the title scene; until then OK closes.
-    popup("BackHome", [&slot] { slot.ShowBackHomePopUp(false); }, [&slot] { slot.ShowBackHomePopUp(false); });
+    // Returning to the title goes through the title scene's loader, which
+    // is not in the game yet: until then OK says so and closes.
+    popup("BackHome",
+          [&slot] {
+              Log::Debug("BackHome: the move to the title needs the scene loader, which is not in the game yet");
+              slot.ShowBackHomePopUp(false);
+          },
+          [&slot] { slot.ShowBackHomePopUp(false); });
 
     // The rating prompt: five star slots to tap (dim stars), the lit stars
     // "Star1" to "Star5" over them, the close button and the OK button,
@@ -427,6 +443,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     BuildNoticeEffects(e, machine, fxScreen);
     BuildHostess(e, background, {-472, -150}, 0.6f);
     WinPresentation win = AddWinPresentation(scene);
+    if (GameObject* helpRoot = scene.FindRoot("HelpMode")) helpHide.SetParent(helpRoot);
     // The arena is scaled up to reference units, and the line with it.
     if (win.highlightLine) win.highlightLine->width = HighlightLine::kWidth * kArenaScale;
     if (presentation) *presentation = win;

@@ -19,6 +19,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/LaunchSettings.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/RecordingLinkOpener.h"
@@ -90,6 +91,18 @@ public:
         for (int i = 0; i < static_cast<int>(30 * fps_) && (slot->DoRotating || !slot->isInput); ++i) Step();
         return !slot->DoRotating && slot->isInput;
     }
+    // A tap where the player sees `at` (reference units), through the hit
+    // testing of the scene's event system.
+    void Tap(Vec2 at) {
+        if (!events_) {
+            events_ = &engine.CreateObject("EventSystem");
+            events_->AddComponent<EventSystem>();
+        }
+        engine.input().InjectPointer(PointerEvent::Kind::Press, at);
+        Step();
+        engine.input().InjectPointer(PointerEvent::Kind::Release, at);
+        Step();
+    }
     bool Press(const char* path) {
         GameObject* o = engine.FindObject(path, true);
         if (!o || !o->activeInHierarchy()) return false;
@@ -131,13 +144,14 @@ public:
 
 private:
     double fps_;
+    GameObject* events_ = nullptr;
 };
 
 // A manual winning spin: when input returns the win label shows the medals,
 // the counter counts the pay up at 100 a second and then 200, the big win
 // logo rises as the count passes 100, the count ends on the pay with its coin
-// shower; the logo skip opens the pay line display, and the next spin clears
-// it all.
+// shower; a tap on the reels (the logo skip) opens the pay line display, a
+// second (the line skip) starts the next spin, which clears it all.
 TEST(GameScenePresentationTest, AWinningSpinCountsUpRaisesItsLogoAndShowsItsPayLines) {
     Game game(kBigWin);
     ASSERT_TRUE(game.Press("SpinButton"));
@@ -192,7 +206,7 @@ TEST(GameScenePresentationTest, AWinningSpinCountsUpRaisesItsLogoAndShowsItsPayL
     game.Run(3.0);
     EXPECT_TRUE(game.score->AnimetionStart);
     EXPECT_TRUE(game.payLine->payLineObj->Children().empty());
-    ASSERT_TRUE(game.Press("TotalScore/LogoSkipButton"));
+    game.Tap({-40, 150});  // on the reels: the logo skip
     game.Run(0.1);
     const auto pictures = game.payLine->payLineObj->Children();
     ASSERT_EQ(pictures.size(), rules.bingoList.size());
@@ -206,8 +220,9 @@ TEST(GameScenePresentationTest, AWinningSpinCountsUpRaisesItsLogoAndShowsItsPayL
     EXPECT_TRUE(game.payLine->isShowLine) << "manual play cycles until the next spin";
 
     game.forced->reelStopPos = kNoWin;
-    ASSERT_TRUE(game.Press("SpinButton"));
-    game.Run(0.1);
+    game.Tap({-40, 150});  // on the reels again: the line skip starts the next spin
+    game.Run(0.05);        // at the counter's next fixed step
+    EXPECT_TRUE(game.slot->DoRotating);
     EXPECT_TRUE(game.payLine->payLineObj->Children().empty());
     EXPECT_FALSE(game.score->AnimetionStart);
     EXPECT_FALSE(game.slot->AllLinePlayAnim());
@@ -368,13 +383,16 @@ TEST(GameScenePresentationTest, MedalGrantsAreSavedAndJournaled) {
 TEST(GameScenePresentationTest, HelpAndTheFrameRateAndSoundSwitches) {
     Game game(kNoWin);
     SaveManager::SaveLanguageType(1);
-    ASSERT_TRUE(game.Press("HelpShowButton"));
+    // Taps where the player sees the HELP button: the hide button lies over
+    // the overlay's tap areas.
+    game.Tap({-490, 60});
     EXPECT_TRUE(game.Shown("HelpMode"));
     EXPECT_TRUE(game.Shown("HelpHideButton"));
     EXPECT_FALSE(game.Shown("HelpShowButton"));
     EXPECT_NE(game.Text("helpModeController/InfoPanel/InfoText").find("Tap the place"), std::string::npos);
-    ASSERT_TRUE(game.Press("HelpHideButton"));
+    game.Tap({-490, 60});
     EXPECT_FALSE(game.Shown("HelpMode"));
+    EXPECT_TRUE(game.Shown("HelpShowButton"));
     ASSERT_TRUE(game.Press("HelpShowButton"));
     game.slot->Spin();
     EXPECT_FALSE(game.Shown("HelpMode"));
