@@ -15,7 +15,11 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/AudioSource.h"
+#include "platform/AudioSystem.h"
+#include "platform/SoundLibrary.h"
 #include "reels/FreeSpinShaker.h"
+#include "reels/FreeSpinSound.h"
 #include "scenes/FreeSpinSelectionRelay.h"
 #include "scenes/WinPresentationParts.h"
 
@@ -163,6 +167,7 @@ RuntimeAnimatorController ShakersInController() {
             .AddKey(start + 0.65f, -50);
     }
     in.Track("Prompt", AnimatedProperty::ColorA).AddKey(0, 0).AddKey(0.6f, 0).AddKey(0.9f, 1);
+    in.Event(0.1f, "PlaySound");  // the hostess's voice (FreeSpinSound)
     in.Event(0.8f, "ShakerTouchOn");
     auto wait = c->AddState("Wait", 1.0f);
     wait.Loop();
@@ -353,6 +358,11 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     GameObject& shakers = e.CreateObject("freeSpinShakerIn", &shaker);
     AddText(e, shakers, "Prompt", {0, 210, 0}, Say("シェイカーを選んでね！", "CHOOSE A SHAKER!"), 34, kCream, {900, 52});
     auto& choice = shakers.AddComponent<FreeSpinShaker>();
+    auto& voice = shakers.AddComponent<FreeSpinSound>();
+    voice.freeSpinZorayaAudioSource = &shakers.AddComponent<AudioSource>();
+    voice.freeSpinZorayaAudioSource->outputGroup = "SE";
+    AudioSystem* audio = e.Find<AudioSystem>();
+    voice.freeSpinZorayaAudioClip = audio ? audio->sounds().Get("ZorayaVoice") : SoundLibrary::Synthesize("ZorayaVoice");
     const char* names[3] = {"ShakerButtonL", "ShakerButtonC", "ShakerButtonR"};
     const char* arts[3] = {"shaker_gold", "shaker_silver", "shaker_rose"};
     for (int i = 0; i < 3; ++i) {

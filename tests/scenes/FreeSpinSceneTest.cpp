@@ -8,6 +8,7 @@
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
 #include "platform/AnimationServices.h"
+#include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -83,6 +84,7 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     g.Run(0.3);
     auto* shakers = g.slot->freeSpinShakerIn->GetComponent<::FreeSpinShaker>();
     EXPECT_FALSE(shakers->ShakerButtonCImage->raycastTarget);
+    EXPECT_TRUE(g.slot->freeSpinShakerIn->GetComponent<AudioSource>()->isPlaying());  // the hostess's voice
     g.Run(1.0);
     EXPECT_FALSE(g.Shown("FreeSpinShakerLogo/Body"));
     ASSERT_TRUE(shakers->ShakerButtonCImage->raycastTarget);
