@@ -2,6 +2,10 @@
 // rules object: a win is presented (count-up, logos, coin shower, pay lines),
 // auto spin goes on after wins without a tap, and the rating prompt, the
 // medal grants and the small switches behave as a player expects.
+//
+// Index: fixtures (recording analytics, a store whose journal can fail, the
+// game) - the win presentation - twenty auto spins - the rating prompt -
+// medal grants - help and the switches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
