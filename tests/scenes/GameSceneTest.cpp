@@ -185,8 +185,10 @@ TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
                 // free spin series, the series' credit journaled after it.
                 double expected = records.back().balanceAfter;
                 const auto journal = run.session.Journal().ReadLast(1);
+                // (Ordered by the spin it follows: a balance can come back to
+                // an earlier series' starting value by chance.)
                 if (!journal.empty() && journal.back().cause == MedalCause::FreeSpinSeries &&
-                    MeterAudit::Cents(journal.back().balanceBefore) == MeterAudit::Cents(expected)) {
+                    journal.back().afterSpin == records.back().sequence) {
                     expected = journal.back().balanceAfter;
                 }
                 EXPECT_EQ(MeterAudit::Cents(expected), MeterAudit::Cents(saved));
