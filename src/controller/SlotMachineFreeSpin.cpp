@@ -97,8 +97,9 @@ void SlotMachine::FreeSpinInit() {
             SaveManager::DeletFreeSpinGameSpinNow();
             transaction.Commit();
         } else if (lottery->totalFreeSpins == 0) {
-            // The award waits for its selection; spins are refused until then.
-            Show(FreeSpinShaker, true);
+            // The award waits for its selection, as it was left (its music
+            // silent); spins are refused until then.
+            ShowFreeSpinShaker();
         }
     }
     // 3.

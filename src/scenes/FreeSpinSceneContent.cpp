@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "reels/FreeSpinShaker.h"
 #include "scenes/FreeSpinSelectionRelay.h"
+#include "scenes/WinPresentationParts.h"
 
 using namespace platform;
 
@@ -34,6 +35,11 @@ constexpr int kSelectionOrder = 30;
 constexpr int kHostessOrder = 32;
 
 std::string Art(std::string_view name) { return "freespin/" + std::string(name); }
+
+// The text of the saved language; the scene is built each time it opens.
+std::string Say(const char* japanese, const char* english) {
+    return win_content::SavedLanguage() == 0 ? japanese : english;
+}
 
 Text& AddText(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string text, float size, Color color,
               Vec2 box) {
@@ -305,7 +311,7 @@ void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCent
 void BuildCounter(Engine& e, GameObject& counter) {
     counter.transform().localPosition = {-466, 96, 0};
     AddImage(e, counter, "Plate", {0, 0, 0}, Art("counter_plate"), {180, 100});
-    AddText(e, counter, "Caption", {0, 26, 0}, "FREE SPINS", 18, kPink, {170, 26});
+    AddText(e, counter, "Caption", {0, 26, 0}, Say("フリースピン", "FREE SPINS"), 18, kPink, {170, 26});
     AddText(e, counter, "FreeSpinsLabel", {0, -12, 0}, "0", 44, kGold, {170, 52});
     Text& add = AddText(e, counter, "addGameNumText", {0, 40, 0}, "+10", 40, kGold, {170, 52});
     add.color.a = 0;
@@ -326,7 +332,7 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     GameObject& title = e.CreateObject("fxTitleObject", &bg);
     title.transform().localPosition = {-40, 48, 0};
     AddImage(e, title, "Ribbon", {0, 0, 0}, Art("logo"), {600, 400});
-    AddText(e, title, "Text", {0, 4, 0}, "FREE SPINS START!", 46, kCream, {560, 70});
+    AddText(e, title, "Text", {0, 4, 0}, Say("フリースピン スタート！", "FREE SPINS START!"), 46, kCream, {560, 70});
     title.SetActive(false);
     bg.AddComponent<Animator>(ShakerBgController());
 
@@ -340,12 +346,12 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     GameObject& body = e.CreateObject("Body", &logo);
     AddImage(e, body, "Badge", {0, 0, 0}, Art("logo"), {600, 400});
     AddText(e, body, "Title", {0, 4, 0}, "FREE SPIN", 64, kCream, {560, 80});
-    AddText(e, body, "Subtitle", {0, 118, 0}, "フリースピン獲得！", 34, kGold, {560, 50});
-    AddText(e, body, "TapToStart", {0, -160, 0}, "TAP TO START", 34, kPink, {560, 50});
+    AddText(e, body, "Subtitle", {0, 118, 0}, Say("フリースピン獲得！", "FREE SPINS WON!"), 34, kGold, {560, 50});
+    AddText(e, body, "TapToStart", {0, -160, 0}, Say("タップしてスタート", "TAP TO START"), 34, kPink, {560, 50});
     logo.AddComponent<Animator>(LogoController());
 
     GameObject& shakers = e.CreateObject("freeSpinShakerIn", &shaker);
-    AddText(e, shakers, "Prompt", {0, 210, 0}, "CHOOSE A SHAKER!  シェイカーを選んでね", 34, kCream, {900, 52});
+    AddText(e, shakers, "Prompt", {0, 210, 0}, Say("シェイカーを選んでね！", "CHOOSE A SHAKER!"), 34, kCream, {900, 52});
     auto& choice = shakers.AddComponent<FreeSpinShaker>();
     const char* names[3] = {"ShakerButtonL", "ShakerButtonC", "ShakerButtonR"};
     const char* arts[3] = {"shaker_gold", "shaker_silver", "shaker_rose"};
@@ -388,16 +394,16 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     zora.transform().localScale = {1.15f, 1.15f, 1};
     BuildHostessFigure(e, zora, kHostessOrder, true);
     zora.AddComponent<Animator>(ChoiceHostessController());
-    AddText(e, result, "freeSpinMoji03", {90, 170, 0}, "CONGRATULATIONS!", 46, kPink, {700, 64})
+    AddText(e, result, "freeSpinMoji03", {90, 170, 0}, Say("おめでとう！", "CONGRATULATIONS!"), 46, kPink, {700, 64})
         .gameObject()
         .AddComponent<Animator>(RevealController("freeSpinMoji03", 0.0f));
     GameObject& number = AddImage(e, result, "freeSpinMojiNum", {90, 30, 0}, Art("num_5"), {300, 210}).gameObject();
     number.GetComponent<Image>()->preserveAspect = true;
     number.AddComponent<Animator>(RevealController("freeSpinMojiNum", 0.35f));
-    GameObject& words = AddText(e, result, "freeSpinMoji04", {90, -110, 0}, "FREE SPINS", 58, kGold, {700, 74}).gameObject();
+    GameObject& words = AddText(e, result, "freeSpinMoji04", {90, -110, 0}, Say("フリースピン", "FREE SPINS"), 58, kGold, {700, 74}).gameObject();
     words.AddComponent<Animator>(RevealController("freeSpinMoji04", 0.7f));
     // Under the words, so it leaves with them at the continue tap.
-    AddText(e, words, "ContinuePrompt", {0, -90, 0}, "TAP TO CONTINUE", 28, kCream, {600, 44});
+    AddText(e, words, "ContinuePrompt", {0, -90, 0}, Say("タップして続ける", "TAP TO CONTINUE"), 28, kCream, {600, 44});
     Image& after = AddTapArea(e, result, "AfterShakerSelectContinueButton", [&slot] { slot.OnclickFreeSpinTapToContinue(); });
     after.raycastTarget = false;
     result.SetActive(false);

@@ -118,6 +118,32 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     EXPECT_FALSE(g.slot->NormalGameBGM->isPlaying());
 }
 
+TEST(FreeSpinSceneTest, AGameClosedOnTheSelectionScreenOpensOnItAgain) {
+    MemoryKeyValueStore store;
+    {
+        FreeSpinGame g(store);
+        g.Run(0.5);
+        g.ForceScatters(true);
+        g.slot->Spin();
+        g.Run(6.0);
+        ASSERT_TRUE(g.Shown("FreeSpinShaker"));
+    }
+    FreeSpinGame g(store);
+    g.Run(0.5);
+    EXPECT_TRUE(g.Shown("FreeSpinShaker"));
+    EXPECT_TRUE(g.Shown("FreeSpinShakerLogo/Body"));
+    EXPECT_TRUE(g.slot->BeforeShakerSelectContinueButton->raycastTarget);
+    EXPECT_FALSE(g.slot->NormalGameBGM->isPlaying());
+    g.slot->Spin();
+    EXPECT_FALSE(g.slot->DoRotating);
+    g.slot->OnclickTapToStart();
+    g.Run(1.2);
+    g.slot->freeSpinShakerIn->GetComponent<::FreeSpinShaker>()->OnclicShakerButtonR();
+    g.Run(1.6);
+    EXPECT_TRUE(g.Shown("FreeSpinShakerChoice"));
+    EXPECT_GT(SaveManager::LoadFreeSpinGameNum(), 0);
+}
+
 TEST(FreeSpinSceneTest, TheRetriggerShowsPlusTenBesideTheCounter) {
     MemoryKeyValueStore store;
     FreeSpinGame g(store);
