@@ -191,7 +191,7 @@ void SlotMachine::OnClickResetButton() {
 
 void SlotMachine::GoMenu() {
     if (!engine().scenes().HasScene("Menu")) {
-        platform::Log::Warning("SlotMachine::GoMenu: the game has no scene \"Menu\"; staying in the game");
+        platform::Log::Debug("SlotMachine::GoMenu: the game has no scene \"Menu\"; staying in the game");
         return;
     }
     engine().scenes().LoadScene("Menu");

@@ -1,6 +1,11 @@
 // SlotMachine: the fixed-step pass (music, stop sounds, the watch over the
 // turning reels, long tease sounds, the result delay and the hand-back,
-// keyboard), the stop sound rules, and the presentation of the result.
+// keyboard, the win count-up), the stop sound rules, and the presentation of
+// the result.
+//
+// Index: FixedUpdate and its helpers - long tease sounds - ReelStopSoundPlayer
+// - Product and ShowGetMedals - SetWin - highlights and ZgrEffectAction -
+// CurcNormalSpeed.
 #include <algorithm>
 #include <cmath>
 

@@ -444,6 +444,9 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     BuildHostess(e, background, {-472, -150}, 0.6f);
     WinPresentation win = AddWinPresentation(scene);
     if (GameObject* helpRoot = scene.FindRoot("HelpMode")) helpHide.SetParent(helpRoot);
+    // Cut-ins and the heart play over everything on the game canvas (they
+    // take no presses, so a tap on the reels still skips).
+    fxScreen.SetAsLastSibling();
     // The arena is scaled up to reference units, and the line with it.
     if (win.highlightLine) win.highlightLine->width = HighlightLine::kWidth * kArenaScale;
     if (presentation) *presentation = win;

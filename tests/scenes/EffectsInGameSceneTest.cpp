@@ -166,6 +166,7 @@ TEST(EffectsInGameSceneTest, CutInAndTwoHostessMotionsOnTheGameScreen) {
     const char* dir = std::getenv("DARTSBAR_SCREENSHOT_DIR");
     auto save = [&](const char* name) {
         if (!dir) return;
+        std::filesystem::create_directories(dir);
         std::string error;
         EXPECT_TRUE(target.SavePng(std::filesystem::path(dir) / name, error)) << error;
     };

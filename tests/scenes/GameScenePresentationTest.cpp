@@ -2,9 +2,14 @@
 // rules object: a win is presented (count-up, logos, coin shower, pay lines),
 // auto spin goes on after wins without a tap, and the rating prompt, the
 // medal grants and the small switches behave as a player expects.
+//
+// Index: fixtures (recording analytics, a store whose journal can fail, the
+// game) - the win presentation - twenty auto spins - the rating prompt -
+// medal grants - help and the switches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +26,7 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/LaunchSettings.h"
+#include "platform/Log.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/RecordingLinkOpener.h"
 #include "platform/SystemLocalClock.h"
@@ -54,11 +60,41 @@ public:
     }
 };
 
+// A store whose medal journal appends fail on demand (a full disk, say).
+class FailingJournalStore final : public KeyValueStore {
+public:
+    bool failJournal = false;
+    MemoryKeyValueStore inner;
+
+    bool HasKey(std::string_view k) const override { return inner.HasKey(k); }
+    std::optional<int> FindInt(std::string_view k) const override { return inner.FindInt(k); }
+    std::optional<float> FindFloat(std::string_view k) const override { return inner.FindFloat(k); }
+    std::optional<std::string> FindString(std::string_view k) const override { return inner.FindString(k); }
+    void SetInt(std::string_view k, int v) override { inner.SetInt(k, v); }
+    void SetFloat(std::string_view k, float v) override { inner.SetFloat(k, v); }
+    void SetString(std::string_view k, std::string_view v) override { inner.SetString(k, v); }
+    void DeleteKey(std::string_view k) override { inner.DeleteKey(k); }
+    void DeleteAll() override { inner.DeleteAll(); }
+    void BeginTransaction() override { inner.BeginTransaction(); }
+    void CommitTransaction() override { inner.CommitTransaction(); }
+    void RollbackTransaction() override { inner.RollbackTransaction(); }
+    bool InTransaction() const override { return inner.InTransaction(); }
+    std::int64_t AppendRecord(std::string_view log, std::string_view payload) override {
+        if (failJournal && log == MedalJournal::kLog) throw std::runtime_error("disk full");
+        return inner.AppendRecord(log, payload);
+    }
+    std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const override {
+        return inner.ReadRecords(log, count);
+    }
+    void TrimRecords(std::string_view log, std::size_t keep) override { inner.TrimRecords(log, keep); }
+};
+
 // The program's services around one game scene; every spin stops at the
 // forced stops, which a test may change between spins.
 class Game {
 public:
-    explicit Game(std::array<int, 5> stops, double fps = 60.0) : session(store, clock), animation(engine), fps_(fps) {
+    explicit Game(std::array<int, 5> stops, double fps = 60.0, KeyValueStore* storeToUse = nullptr)
+        : store(storeToUse ? *storeToUse : ownStore), session(store, clock), animation(engine), fps_(fps) {
         launchSettings.seed = 20261223;
         launch.forceStops = stops;
         links.storePage = "https://store.example.com/dartsbar";
@@ -126,7 +162,8 @@ public:
         return n;
     }
 
-    MemoryKeyValueStore store;
+    MemoryKeyValueStore ownStore;
+    KeyValueStore& store;
     SystemLocalClock clock;
     SaveSession session;
     Engine engine{9};
@@ -375,6 +412,26 @@ TEST(GameScenePresentationTest, MedalGrantsAreSavedAndJournaled) {
     EXPECT_DOUBLE_EQ(game.slot->lottery->money, 1000);
     EXPECT_EQ(game.Text("MoneyLabel"), "1000.00");
     EXPECT_TRUE(MeterAudit::Check(game.store, SaveManager::LoadHaveMedalNum()).ok);
+}
+
+// A grant whose journal record cannot be written is not made: balance,
+// label and store keep the old amount, and the game says so in its log.
+TEST(GameScenePresentationTest, AGrantThatCannotBeJournaledIsNotMade) {
+    FailingJournalStore failing;
+    Game game(kNoWin, 60.0, &failing);
+    const double start = game.slot->lottery->money;
+    failing.failJournal = true;
+    ScopedLogCapture log;
+    game.slot->OnClickMedalPlus100();
+    game.Run(1.0);
+    EXPECT_DOUBLE_EQ(game.slot->lottery->money, start);
+    EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), start);
+    EXPECT_EQ(game.Text("MoneyLabel"), MedalText(start));
+    EXPECT_TRUE(game.session.Journal().ReadLast(1).empty());
+    EXPECT_TRUE(log.Contains("not granted"));
+    failing.failJournal = false;
+    game.slot->OnClickMedalPlus100();
+    EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), start + 100);
 }
 
 // Help opens on its introduction and closes again; a spin closes it. The
