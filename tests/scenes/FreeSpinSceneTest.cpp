@@ -7,6 +7,7 @@
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
+#include "persistence/ScopedSaveStore.h"
 #include "platform/AnimationServices.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
@@ -148,14 +149,25 @@ TEST(FreeSpinSceneTest, AGameClosedOnTheSelectionScreenOpensOnItAgain) {
 
 TEST(FreeSpinSceneTest, TheRetriggerShowsPlusTenBesideTheCounter) {
     MemoryKeyValueStore store;
+    {
+        // A series of 3 resumed at start; its first spin shows three scatters.
+        ScopedSaveStore prepared(store);
+        SaveManager::SaveFreeSpinGameNum(3);
+        SaveManager::SaveSpinType(1);
+    }
     FreeSpinGame g(store);
-    g.Run(0.5);
     auto* add = g.slot->addGameNumAnimator;
     ASSERT_NE(add, nullptr);
-    g.slot->DisplayFreeSpins(true);
-    g.Run(0.1);
-    g.slot->AddGameNumAnimatin();
+    g.debug.FollowLottery = false;
+    g.debug.reelStopPos = {11, 0, 11, 0, 11};  // scatters on the free strips of reels 1, 3 and 5
+    g.Run(2.2);
+    ASSERT_TRUE(g.slot->DoRotating);
+    g.debug.FollowLottery = true;
+    for (int i = 0; i < 600 && !(g.slot->isInput && !g.slot->DoRotating); ++i) g.engine.Advance(1.0 / 60);
     g.Run(0.5);
+    ASSERT_EQ(g.slot->lottery->totalScatter, 3);
+    EXPECT_EQ(SaveManager::LoadFreeSpinGameNum(), 12);
+    EXPECT_EQ(g.engine.FindObject("FreeSpinsLabel", true)->GetComponent<Text>()->text, "12");
     EXPECT_TRUE(add->GetCurrentAnimatorStateInfo(0).IsTag("AddGame"));
     EXPECT_GT(g.engine.FindObject("addGameNumText", true)->GetComponent<Text>()->color.a, 0.9f);
     g.slot->AddGameNumAnimatin();  // a second "+10" while one shows restarts nothing
@@ -163,6 +175,14 @@ TEST(FreeSpinSceneTest, TheRetriggerShowsPlusTenBesideTheCounter) {
     g.Run(0.3);
     EXPECT_TRUE(add->GetCurrentAnimatorStateInfo(0).IsTag("Stay"));
     EXPECT_LT(g.engine.FindObject("addGameNumText", true)->GetComponent<Text>()->color.a, 0.01f);
+    // The series goes on by itself.
+    int started = 0;
+    for (int i = 0; i < 60 * 30 && started == 0; ++i) {
+        g.engine.Advance(1.0 / 60);
+        if (g.slot->DoRotating) started = 1;
+    }
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(SaveManager::LoadFreeSpinGameNum(), 11);
 }
 
 TEST(FreeSpinSceneTest, AnUnattendedAutoSpinRunPlaysEveryPaidSpinThroughItsSeries) {
