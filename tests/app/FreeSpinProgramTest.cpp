@@ -33,7 +33,8 @@ int RunGame(std::vector<std::string> args) {
 
 TEST(FreeSpinProgramTest, ScreenshotsOfTheSelectionAndOfAFreeSpin) {
     // Scatters on reels 1, 3 and 5 at every paid spin.
-    const std::vector<std::string> common{"--headless", "--autospin", "3", "--force-stops", "7,0,7,0,7",
+    // Seeded, so the teases and notices drawn for them are the same every run.
+    const std::vector<std::string> common{"--headless", "--seed", "4", "--autospin", "3", "--force-stops", "7,0,7,0,7",
                                           "--log-level", "warning"};
     Folder selectionData, spinData;
     const auto selection = selectionData.path / "selection.png";
