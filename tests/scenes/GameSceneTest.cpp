@@ -18,6 +18,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/LaunchSettings.h"
 #include "platform/EventSystem.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SaveDatabase.h"
@@ -31,12 +32,14 @@ namespace {
 
 using namespace platform;
 
-// The program's services around one game scene.
+// The program's services around one game scene. The rules draw from a
+// fixed seed, so every run of a test plays the same spins.
 struct GameRun {
-    explicit GameRun(KeyValueStore& store, GameLaunchOptions options = {})
-        : session(store, clock), animation(engine), launch(options) {
+    explicit GameRun(KeyValueStore& store, GameLaunchOptions options = {}, std::uint64_t seed = 20261223)
+        : session(store, clock), animation(engine), launch(options), settings{seed, true, {}} {
         engine.Provide<SaveSession>(session);
         engine.Provide<GameLaunchOptions>(launch);
+        engine.Provide<LaunchSettings>(settings);
         audio.Attach(engine);
         engine.scenes().RegisterScene("game", &GameSceneBuilder::Build);
         engine.scenes().LoadScene("game");
@@ -59,6 +62,7 @@ struct GameRun {
     AnimationServices animation;
     AudioSystem audio;
     GameLaunchOptions launch;
+    LaunchSettings settings;
     SlotMachine* slot = nullptr;
 };
 
@@ -143,7 +147,8 @@ TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
             ::close(progress[0]);
             auto db = SaveDatabase::Open(dir.string());
             if (!db) ::_exit(3);
-            GameRun run(*db.store, GameLaunchOptions{1000000, std::nullopt});
+            // Each child plays other spins, and the whole test repeats exactly.
+            GameRun run(*db.store, GameLaunchOptions{1000000, std::nullopt}, 1000 + static_cast<std::uint64_t>(kill));
             for (int frame = 0; frame < 100000; ++frame) {
                 run.engine.Advance(1.0 / 30);
                 const char tick = 1;
