@@ -62,7 +62,8 @@ TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
     ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--screenshot", rest.string(), "--at", "1.0",
                    "--log-level", "warning"}),
               0);
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--autospin", "1", "--screenshot", spin.string(),
+    // A fixed seed: the same spin every run.
+    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--seed", "7", "--autospin", "1", "--screenshot", spin.string(),
                    "--at", "1.5", "--log-level", "warning"}),
               0);
     platform::sdl::SdlLibraries libs(0);

@@ -16,6 +16,7 @@
 #include "platform/AssetLocator.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
+#include "platform/LaunchSettings.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SceneRenderer.h"
 #include "platform/SystemLocalClock.h"
@@ -44,6 +45,7 @@ class WinScreenshotTest : public ::testing::Test {
 protected:
     WinScreenshotTest() : session(store, clock), animation(engine) {
         engine.Provide<SaveSession>(session);
+        engine.Provide<LaunchSettings>(settings);  // a fixed seed: the same spins every run
         audio.Attach(engine);
         backend = std::make_unique<sdl::SdlRenderBackend>(target.renderer(), AssetLocator::Find(),
                                                           sdl::FontLocator::FindForLabels());
@@ -98,6 +100,7 @@ protected:
     Engine engine{5};
     AnimationServices animation;
     AudioSystem audio;
+    LaunchSettings settings{20261223, true, {}};
     TotalScoreDigit* score = nullptr;
     WinPresentation win;
 };
