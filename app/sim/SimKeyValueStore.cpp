@@ -27,11 +27,21 @@ int SimKeyValueStore::FindSlow(std::string_view key) const {
 SimKeyValueStore::Value& SimKeyValueStore::Writable(int slot) {
     Entry& entry = entries_[static_cast<std::size_t>(slot)];
     if (depth_ > 0 && entry.touched != transaction_) {
-        entry.saved = entry.value;  // reuses the saved string's buffer
+        Keep(entry.saved, entry.value);
         entry.touched = transaction_;
         touchedSlots_.push_back(slot);
     }
     return entry.value;
+}
+
+// The text is only meaningful while the type is String, so the ints and
+// floats written every spin never pay for a string copy; a text copy reuses
+// the destination's buffer.
+void SimKeyValueStore::Keep(Value& to, const Value& from) {
+    to.type = from.type;
+    to.i = from.i;
+    to.f = from.f;
+    if (from.type == Type::String) to.s.assign(from.s);
 }
 
 bool SimKeyValueStore::HasKey(std::string_view key) const {
@@ -96,7 +106,7 @@ void SimKeyValueStore::RollbackTransaction() {
     depth_ = 0;
     for (int slot : touchedSlots_) {
         Entry& entry = entries_[static_cast<std::size_t>(slot)];
-        entry.value = entry.saved;
+        Keep(entry.value, entry.saved);
     }
     for (auto it = logUndo_.rbegin(); it != logUndo_.rend(); ++it) {
         Log& log = logs_.find(it->log)->second;

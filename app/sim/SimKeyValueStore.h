@@ -112,6 +112,8 @@ private:
     }
     // Every change of a value goes through here, so a transaction can undo it.
     Value& Writable(int slot);
+    // Copies what `from` holds into `to`, its text only when it is one.
+    static void Keep(Value& to, const Value& from);
 
     mutable std::vector<Entry> entries_;  // grows on reads of new keys, see Find
     mutable std::array<Alias, kAliasCount> aliases_{};

@@ -34,22 +34,29 @@ void SaveManager::AttachStore(platform::KeyValueStore* store, MedalJournal* jour
 platform::KeyValueStore* SaveManager::AttachedStore() { return store_; }
 MedalJournal* SaveManager::AttachedJournal() { return journal_; }
 
-platform::KeyValueStore& SaveManager::Store() {
-    if (!store_) {
-        throw std::logic_error(
-            "SaveManager: no store attached. Call SaveManager::AttachStore(&store) at start-up "
-            "(tests: hold a ScopedSaveStore for the test's scope).");
-    }
-    return *store_;
+// Out of line and cold, so the check in Store() stays a load and a branch
+// that every operation can afford.
+[[noreturn, gnu::cold, gnu::noinline]] void SaveManager::ThrowNoStore() {
+    throw std::logic_error(
+        "SaveManager: no store attached. Call SaveManager::AttachStore(&store) at start-up "
+        "(tests: hold a ScopedSaveStore for the test's scope).");
 }
 
 platform::StoreTransaction SaveManager::Transaction() { return platform::StoreTransaction(Store()); }
 
 // The play mode indexes the key arrays directly, so anything but 0 or 1 would
 // read outside them: such a value works on the OFFLINE keys instead.
+// The mode is read anew on every call (another part of the game may switch
+// it between two saves); what keeps that cheap is the store's own lookup and
+// keeping the message of a bad value out of this path.
 int SaveManager::ModeIndex() {
-    const int mode = Store().GetInt(SAVE_KEY_GAMEPLAY_MODE_TYPE, 0);
-    if (mode == 0 || mode == 1) return mode;
+    const std::optional<int> mode = Store().FindInt(SAVE_KEY_GAMEPLAY_MODE_TYPE);
+    if (!mode) return 0;
+    if (*mode == 0 || *mode == 1) [[likely]] return *mode;
+    return BadModeIndex(*mode);
+}
+
+int SaveManager::BadModeIndex(int mode) {
     if (!warnedBadMode_) {
         warnedBadMode_ = true;
         platform::Log::Error("SaveManager: stored gameplay_mode " + std::to_string(mode) +

@@ -248,8 +248,15 @@ public:
     static double ParseMoney(std::string_view text, double absent, std::string_view key);
 
 private:
-    static platform::KeyValueStore& Store();
+    // The attached store; throws (ThrowNoStore) when none is.
+    static platform::KeyValueStore& Store() {
+        if (!store_) [[unlikely]] ThrowNoStore();
+        return *store_;
+    }
+    [[noreturn]] static void ThrowNoStore();
     static int ModeIndex();
+    // A stored mode other than 0 or 1: logs once per store, works on OFFLINE.
+    [[gnu::cold, gnu::noinline]] static int BadModeIndex(int mode);
     static void SaveMoney(std::string_view key, double value);
     static double LoadMoney(std::string_view key, double absent);
 

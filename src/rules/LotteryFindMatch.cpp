@@ -2,6 +2,9 @@
 // grid, the 25 line runs, scatter counts and pays, and the settlement of
 // stake and win against the balance.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "persistence/SaveManager.h"
 #include "rules/Lottery.h"
@@ -45,6 +48,17 @@ inline LineRun RunOf(Cell cell) {
     }
     return LineRun{symbol, length};
 }
+
+// The pay lines (as bits, line k at bit k) that take rows (first, second) on
+// the first two reels, indexed first * 3 + second.
+constexpr std::array<std::uint32_t, PayData::WINDOW_ROW_NUM * PayData::WINDOW_ROW_NUM> kLinesOfRowPair = [] {
+    static_assert(PayData::LINE_NUM <= 32, "one bit per line");
+    std::array<std::uint32_t, PayData::WINDOW_ROW_NUM * PayData::WINDOW_ROW_NUM> pairs{};
+    for (int k = 0; k < PayData::LINE_NUM; ++k) {
+        pairs[PayData::lineTable[k][0] * PayData::WINDOW_ROW_NUM + PayData::lineTable[k][1]] |= std::uint32_t{1} << k;
+    }
+    return pairs;
+}();
 
 // Strip position `offset` steps below a stop already on the strip.
 inline int Below(int stop, int offset) {
@@ -108,6 +122,10 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
         for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
             const int symbol = zgrCountArry[row][reel];
+            // Most cells show none of the four counted symbols (numbered
+            // 0 to 3), so one test lets them pass.
+            static_assert(kBonus < kBull && kFreeSpin < kBull && kWild < kBull);
+            if (symbol > kBull || symbol < 0) continue;
             if (symbol == kBonus) {
                 BNS_STOP_REEEL[reel] = true;
                 ++totalBonus;
@@ -128,10 +146,25 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     // 7. The award itself is drawn when the player starts the series.
     if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
 
-    // 8. Line runs from the left, wilds substituting.
+    // 8. Line runs from the left, wilds substituting. Most lines end after
+    // their first cell: two different symbols with no wild between them make
+    // a run of one, which never pays. Whether that happens depends only on
+    // the rows a line takes on the first two reels, so the nine row pairs
+    // are judged once and only the lines of the pairs that can continue are
+    // walked, in line order.
     int longest[ToInt(SYMBOL_TYPE::MAX)] = {};
     const int lines = std::min(static_cast<int>(lineNum), PayData::LINE_NUM);
-    for (int k = 0; k < lines; ++k) {
+    std::uint32_t open = 0;
+    for (int first = 0; first < PayData::WINDOW_ROW_NUM; ++first) {
+        const int a = winJudgeZgr[first][0];
+        for (int second = 0; second < PayData::WINDOW_ROW_NUM; ++second) {
+            const int b = winJudgeZgr[second][1];
+            if (a == kWild || b == kWild || a == b) open |= kLinesOfRowPair[first * PayData::WINDOW_ROW_NUM + second];
+        }
+    }
+    open &= lines > 0 ? (std::uint32_t{1} << lines) - 1 : 0;  // lines is at most 25
+    for (; open != 0; open &= open - 1) {
+        const int k = std::countr_zero(open);
         const int(&line)[PayData::REEL_NUM] = PayData::lineTable[k];
         const LineRun run = RunOf([&](int reel) { return winJudgeZgr[line[reel]][reel]; });
         const int runSymbol = run.symbol;
