@@ -5,31 +5,35 @@
 #include <functional>
 #include <stdexcept>
 
-int SimKeyValueStore::FindSlow(std::string_view key) const {
-    Alias& alias = aliases_[AliasIndex(key.data(), key.size())];
-    int slot = -1;
-    for (std::size_t i = 0; i < entries_.size() && slot < 0; ++i) {
-        if (entries_[i].key == key) slot = static_cast<int>(i);
+SimKeyValueStore::Entry& SimKeyValueStore::FindSlow(std::string_view key) const {
+    Entry* found = nullptr;
+    for (Entry& entry : entries_) {
+        if (entry.key == key) {
+            found = &entry;
+            break;
+        }
     }
-    if (slot < 0) {
+    if (!found) {
         // A key read before it is ever written (the play mode is one) gets an
         // empty entry, so the next read is a cache hit as well.
-        entries_.push_back(Entry{std::string(key), Value{}, Value{}, 0});
-        slot = static_cast<int>(entries_.size() - 1);
+        const Entry* before = entries_.data();
+        entries_.push_back(Entry{std::string(key), Value{}, Value{}, 0, static_cast<int>(entries_.size())});
+        if (entries_.data() != before) aliases_.fill(Alias{});
+        found = &entries_.back();
     }
+    Alias& alias = aliases_[AliasIndex(key.data(), key.size())];
     alias.data = key.data();
     alias.size = key.size();
-    alias.slot = slot;
+    alias.entry = found;
     if (!key.empty()) std::memcpy(alias.bytes, key.data(), std::min(key.size(), kAliasBytes));
-    return slot;
+    return *found;
 }
 
-SimKeyValueStore::Value& SimKeyValueStore::Writable(int slot) {
-    Entry& entry = entries_[static_cast<std::size_t>(slot)];
+SimKeyValueStore::Value& SimKeyValueStore::Writable(Entry& entry) {
     if (depth_ > 0 && entry.touched != transaction_) {
         Keep(entry.saved, entry.value);
         entry.touched = transaction_;
-        touchedSlots_.push_back(slot);
+        touchedSlots_.push_back(entry.slot);
     }
     return entry.value;
 }
@@ -45,21 +49,21 @@ void SimKeyValueStore::Keep(Value& to, const Value& from) {
 }
 
 bool SimKeyValueStore::HasKey(std::string_view key) const {
-    return entries_[static_cast<std::size_t>(Find(key))].value.type != Type::None;
+    return Find(key).value.type != Type::None;
 }
 
 std::optional<int> SimKeyValueStore::FindInt(std::string_view key) const {
-    const Value& v = entries_[static_cast<std::size_t>(Find(key))].value;
+    const Value& v = Find(key).value;
     return v.type == Type::Int ? std::optional<int>(v.i) : std::nullopt;
 }
 
 std::optional<float> SimKeyValueStore::FindFloat(std::string_view key) const {
-    const Value& v = entries_[static_cast<std::size_t>(Find(key))].value;
+    const Value& v = Find(key).value;
     return v.type == Type::Float ? std::optional<float>(v.f) : std::nullopt;
 }
 
 std::optional<std::string> SimKeyValueStore::FindString(std::string_view key) const {
-    const Value& v = entries_[static_cast<std::size_t>(Find(key))].value;
+    const Value& v = Find(key).value;
     return v.type == Type::String ? std::optional<std::string>(v.s) : std::nullopt;
 }
 
@@ -82,14 +86,14 @@ void SimKeyValueStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SimKeyValueStore::DeleteKey(std::string_view key) {
-    const int slot = Find(key);
-    if (entries_[static_cast<std::size_t>(slot)].value.type == Type::None) return;
-    Writable(slot).type = Type::None;
+    Entry& entry = Find(key);
+    if (entry.value.type == Type::None) return;
+    Writable(entry).type = Type::None;
 }
 
 void SimKeyValueStore::DeleteAll() {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].value.type != Type::None) Writable(static_cast<int>(i)).type = Type::None;
+    for (Entry& entry : entries_) {
+        if (entry.value.type != Type::None) Writable(entry).type = Type::None;
     }
 }
 
