@@ -30,17 +30,29 @@ SimKeyValueStore::Entry& SimKeyValueStore::FindSlow(std::string_view key) const 
 }
 
 SimKeyValueStore::Value& SimKeyValueStore::Writable(Entry& entry) {
-    if (depth_ > 0 && entry.touched != transaction_) {
-        Keep(entry.saved, entry.value);
-        entry.touched = transaction_;
-        touchedSlots_.push_back(entry.slot);
-    }
+    if (depth_ > 0 && entry.touched != transaction_) Remember(entry);
     return entry.value;
 }
 
-// The text is only meaningful while the type is String, so the ints and
-// floats written every spin never pay for a string copy; a text copy reuses
-// the destination's buffer.
+// Every key a spin writes comes here once per transaction, so the common
+// case (a number, room in the list) is kept free of the text copy and the
+// list's growth, which would otherwise cost every write a full frame.
+void SimKeyValueStore::Remember(Entry& entry) {
+    if (entry.value.type == Type::String) [[unlikely]] RememberText(entry);
+    entry.saved.type = entry.value.type;
+    entry.saved.i = entry.value.i;
+    entry.saved.f = entry.value.f;
+    entry.touched = transaction_;
+    if (touchedCount_ == touchedSlots_.size()) [[unlikely]] GrowTouched();
+    touchedSlots_[touchedCount_++] = entry.slot;
+}
+
+void SimKeyValueStore::RememberText(Entry& entry) { entry.saved.s.assign(entry.value.s); }
+
+void SimKeyValueStore::GrowTouched() { touchedSlots_.resize(std::max<std::size_t>(16, 2 * touchedSlots_.size())); }
+
+// The text is only meaningful while the type is String, so a number is
+// restored without a string copy; a text copy reuses the buffer.
 void SimKeyValueStore::Keep(Value& to, const Value& from) {
     to.type = from.type;
     to.i = from.i;
@@ -100,7 +112,7 @@ void SimKeyValueStore::DeleteAll() {
 void SimKeyValueStore::CommitTransaction() {
     if (depth_ == 0) throw std::logic_error("SimKeyValueStore: CommitTransaction without BeginTransaction");
     if (--depth_ > 0) return;
-    touchedSlots_.clear();
+    touchedCount_ = 0;
     logUndo_.clear();
     ++transaction_;
 }
@@ -108,8 +120,8 @@ void SimKeyValueStore::CommitTransaction() {
 void SimKeyValueStore::RollbackTransaction() {
     if (depth_ == 0) throw std::logic_error("SimKeyValueStore: RollbackTransaction without BeginTransaction");
     depth_ = 0;
-    for (int slot : touchedSlots_) {
-        Entry& entry = entries_[static_cast<std::size_t>(slot)];
+    for (std::size_t t = 0; t < touchedCount_; ++t) {
+        Entry& entry = entries_[static_cast<std::size_t>(touchedSlots_[t])];
         Keep(entry.value, entry.saved);
     }
     for (auto it = logUndo_.rbegin(); it != logUndo_.rend(); ++it) {
@@ -120,7 +132,7 @@ void SimKeyValueStore::RollbackTransaction() {
             log.records.insert(log.records.begin(), it->removed.begin(), it->removed.end());
         }
     }
-    touchedSlots_.clear();
+    touchedCount_ = 0;
     logUndo_.clear();
     ++transaction_;
 }

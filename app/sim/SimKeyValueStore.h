@@ -129,6 +129,10 @@ private:
     }
     // Every change of a value goes through here, so a transaction can undo it.
     Value& Writable(Entry& entry);
+    // Notes the entry's value before the open transaction first changes it.
+    void Remember(Entry& entry);
+    [[gnu::noinline]] static void RememberText(Entry& entry);
+    [[gnu::noinline]] void GrowTouched();
     // Copies what `from` holds into `to`, its text only when it is one.
     static void Keep(Value& to, const Value& from);
 
@@ -139,6 +143,9 @@ private:
     std::map<std::string, Log, std::less<>> logs_;
     int depth_ = 0;
     std::uint64_t transaction_ = 1;    // number of the open (or next) transaction
-    std::vector<int> touchedSlots_;    // entries changed in the open transaction
+    // Entries changed in the open transaction: the first touchedCount_ slots
+    // of touchedSlots_, which only grows (see Remember).
+    std::vector<int> touchedSlots_;
+    std::size_t touchedCount_ = 0;
     std::vector<LogUndo> logUndo_;
 };
