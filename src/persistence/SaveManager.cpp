@@ -174,19 +174,25 @@ int SaveManager::LoadIgnoreInput() { return Store().GetInt(SAVE_KEY_IGNOREINPUT[
 
 // ---- reels ----------------------------------------------------------------
 
+namespace {
+// Out of line, so the five saves of every spin carry no message building.
+[[gnu::cold, gnu::noinline]] void ReelOutOfRange(const char* operation, int num, const char* outcome) {
+    platform::Log::Error(std::string("SaveManager: ") + operation + ": reel " + std::to_string(num) +
+                         " is outside 0..9; " + outcome);
+}
+}  // namespace
+
 void SaveManager::SaveReelPosition(int num, int reelPos) {
-    if (num < 0 || num >= REEL_POSITION_NUM) {
-        platform::Log::Error("SaveManager: SaveReelPosition: reel " + std::to_string(num) +
-                             " is outside 0..9; nothing written");
+    if (num < 0 || num >= REEL_POSITION_NUM) [[unlikely]] {
+        ReelOutOfRange("SaveReelPosition", num, "nothing written");
         return;
     }
     Store().SetInt(SAVE_KEY_REEL_POSITION[ModeIndex()][num], reelPos);
 }
 
 int SaveManager::LoadReelPosition(int num) {
-    if (num < 0 || num >= REEL_POSITION_NUM) {
-        platform::Log::Error("SaveManager: LoadReelPosition: reel " + std::to_string(num) +
-                             " is outside 0..9; reading 0");
+    if (num < 0 || num >= REEL_POSITION_NUM) [[unlikely]] {
+        ReelOutOfRange("LoadReelPosition", num, "reading 0");
         return 0;
     }
     const int absent = num < static_cast<int>(DEFAULT_REEL_STOP_POS.size()) ? DEFAULT_REEL_STOP_POS[num] : 0;

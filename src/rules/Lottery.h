@@ -428,6 +428,9 @@ private:
     double seriesAfter_ = 0;
 
     LotteryGrid initialOldWildZgrHoldState_{};
+    // The window as the strips show it, read once per evaluation by
+    // WildRewriting and handed to zgrCountArry by FindMatch.
+    LotteryGrid rawWindow_{};
     std::optional<platform::RandomGenerator> ownSharedRandom_;
     platform::RandomGenerator* sharedRandom_ = nullptr;
 };

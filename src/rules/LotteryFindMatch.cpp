@@ -108,14 +108,8 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     if (totalFreeSpins == 0 && slotMachine) slotMachine->SetFreeSpinDuring(false);
 
     // 5. Raw window of the current spin state's strips.
-    const bool freeSpin = NowSpinState == static_cast<int>(SPIN_STATE::FREE);
-    const auto& strips = freeSpin ? PayData::freeSpinReelTable : PayData::reelTable;
-    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-        const int stop = PayData::WrapPosition(reelStopPos[reel]);
-        for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
-            zgrCountArry[row][reel] = strips[Below(stop, 2 - row)][reel];
-        }
-    }
+    // WildRewriting read it from the same stops and strips a moment ago.
+    zgrCountArry = rawWindow_;
 
     // 6. Raw counts.
     WildStopReel.fill(false);
@@ -256,15 +250,16 @@ void Lottery::WildRewriting() {
 
         const int stop = PayData::WrapPosition(reelStopPos[reel]);
         for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
-            winJudgeZgr[row][reel] = strips[Below(stop, 2 - row)][reel];
+            rawWindow_[row][reel] = strips[Below(stop, 2 - row)][reel];
+            winJudgeZgr[row][reel] = rawWindow_[row][reel];
             if (freeSpin && wildZgrHoldState[row][reel] == kStateHold) winJudgeZgr[row][reel] = kWild;
         }
 
-        // Offset 0 is the top row, 2 the bottom; the last wild found wins,
-        // so of two wilds in view the lower one is taken.
+        // Offset 0 (strip position `stop`) is the top row, 2 the bottom; the
+        // last wild found wins, so of two wilds in view the lower one is taken.
         int position = kNoWild;
         for (int offset = 0; offset < PayData::WINDOW_ROW_NUM; ++offset) {
-            if (strips[Below(stop, offset)][reel] == kWild) {
+            if (rawWindow_[2 - offset][reel] == kWild) {
                 wildStopPos[reel] = offset;
                 position = offset;
             }
