@@ -44,18 +44,6 @@ MedalJournal* SaveManager::AttachedJournal() { return journal_; }
 
 platform::StoreTransaction SaveManager::Transaction() { return platform::StoreTransaction(Store()); }
 
-// The play mode indexes the key arrays directly, so anything but 0 or 1 would
-// read outside them: such a value works on the OFFLINE keys instead.
-// The mode is read anew on every call (another part of the game may switch
-// it between two saves); what keeps that cheap is the store's own lookup and
-// keeping the message of a bad value out of this path.
-int SaveManager::ModeIndex() {
-    const std::optional<int> mode = Store().FindInt(SAVE_KEY_GAMEPLAY_MODE_TYPE);
-    if (!mode) return 0;
-    if (*mode == 0 || *mode == 1) [[likely]] return *mode;
-    return BadModeIndex(*mode);
-}
-
 int SaveManager::BadModeIndex(int mode) {
     if (!warnedBadMode_) {
         warnedBadMode_ = true;
