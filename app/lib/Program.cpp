@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "Version.h"
+#include "controller/GameLinks.h"
 #include "persistence/SaveSession.h"
 #include "platform/AnimationServices.h"
 #include "platform/AssetLocator.h"
@@ -123,6 +124,8 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     engine.Provide<LocalClock>(clock);
     engine.Provide<Analytics>(analytics);
     engine.Provide<LinkOpener>(links);
+    GameLinks gameLinks{DARTSBAR_STORE_PAGE_URL};
+    engine.Provide<GameLinks>(gameLinks);
     engine.Provide<SaveSession>(save);
     GameLaunchOptions gameOptions = GameLaunchOptions::From(launch);
     engine.Provide<GameLaunchOptions>(gameOptions);

@@ -3,10 +3,13 @@
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "reels/TotalScoreDigit.h"
 
 void ButtonActivater::Start() {
     if (!slot_machine) slot_machine = GetComponent<SlotMachine>();
-    totalScoreDigit = engine().FindObject("TotalScore", true);
+    if (platform::GameObject* score = engine().FindObject("TotalScore", true)) {
+        totalScoreDigit = score->GetComponent<TotalScoreDigit>();
+    }
     if (!BetBtnMinus) BetBtnMinus = engine().FindObject("btnMinus", true);
     if (!BetBtnPlus) BetBtnPlus = engine().FindObject("btnPlus", true);
 }
@@ -15,6 +18,7 @@ bool ButtonActivater::BettingOpen() const {
     if (SaveManager::LoadIgnoreInput() == 1) return false;
     if (slot_machine && (slot_machine->GetFreeSpinDuring() || slot_machine->GetAutoSpinGameNum() > 0)) return false;
     if (SaveManager::LoadGetFreeSpinGame()) return false;
+    if (totalScoreDigit && totalScoreDigit->isShowGetNedalEfDuring) return false;
     return true;
 }
 

@@ -8,11 +8,12 @@
 #include "platform/GameObject.h"
 
 class SlotMachine;
+class TotalScoreDigit;
 
 class ButtonActivater : public platform::Cloneable<ButtonActivater> {
 public:
     SlotMachine* slot_machine = nullptr;
-    platform::GameObject* totalScoreDigit = nullptr;
+    TotalScoreDigit* totalScoreDigit = nullptr;
     platform::GameObject* BetBtnMinus = nullptr;
     platform::GameObject* BetBtnPlus = nullptr;
     bool isHideBetBtnMinus = false;

@@ -20,18 +20,20 @@
 //
 // The class is split by concern: SlotMachineStartUp.cpp, SlotMachineSpin.cpp,
 // SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
-// SlotMachinePopups.cpp.
+// SlotMachinePopups.cpp, SlotMachineFreeSpin.cpp (the free spin series).
 #include <array>
 #include <string>
 #include <vector>
 
 #include "controller/GameAudioSource.h"
+#include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Cloneable.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Graphic.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
@@ -46,6 +48,11 @@
 #include "rules/LotterySlotMachineLink.h"
 
 class ButtonActivater;
+class CoinDrop;
+class HighlightLine;
+class PayLine;
+class TotalScoreDigit;
+class WildBrunch;
 
 enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 4 };
 enum class LINE_NUMBER : int { LINE_1 = 0, LINE_2, LINE_3, LINE_4, LINE_5, MAX };
@@ -79,13 +86,17 @@ public:
     LotteryDisplayModeLink* kemcreditSwitch = nullptr;
     SoundVolumeLink* soundVolumeChange = nullptr;
     ButtonActivater* buttonActivater = nullptr;
-    platform::GameObject* wildBrunch = nullptr;
+    WildBrunch* wildBrunch = nullptr;
     platform::GameObject* aoriReelEffectBrunch = nullptr;
+    // The ads manager and the scene loader join with their own work; until
+    // then every call into them only says so in the log (debug level).
     platform::GameObject* adsManager = nullptr;
     platform::GameObject* sceneLoader = nullptr;
-    platform::GameObject* coinDrop = nullptr;
-    platform::GameObject* payLine = nullptr;
-    platform::GameObject* totalScoreDigit = nullptr;
+    CoinDrop* coinDrop = nullptr;
+    PayLine* payLine = nullptr;
+    TotalScoreDigit* totalScoreDigit = nullptr;
+    HighlightLine* highlightLine = nullptr;
+    HelpModeLink* helpMode = nullptr;
 
     // ---- reel arena ----------------------------------------------------------
     int totalReel = 5;
@@ -240,6 +251,19 @@ public:
     platform::Text* notEnoughMedaTextl = nullptr;
     platform::GameObject* backHome = nullptr;
     platform::Text* backHomeText = nullptr;
+    // The rating prompt: the popup, its five stars (one to five), its OK
+    // button, and the thanks popup.
+    platform::GameObject* evaluation = nullptr;
+    std::array<platform::GameObject*, 5> EvaluationStar{};
+    platform::GameObject* evaluationOkButton = nullptr;
+    platform::GameObject* evaluationThanks = nullptr;
+    // Their labels, written in the saved language each time they open.
+    platform::Text* evaluationText = nullptr;
+    platform::Text* evaluationThanksText = nullptr;
+    // Hidden when help opens.
+    platform::GameObject* GetMedalPushEffect = nullptr;
+    platform::GameObject* GetMedalEffect = nullptr;
+    platform::GameObject* GetMedalEffect_Reward = nullptr;
     platform::GameObject* DebugPanel = nullptr;
     platform::Text* NormalSpeedLabel = nullptr;
     platform::Text* AoriSpeedLabel = nullptr;
@@ -248,12 +272,76 @@ public:
     // Objects hidden at start-up when the scene has them.
     std::vector<platform::GameObject*> hiddenAtStart;
 
+    // ---- free spin series: selection screen and free spin display -----------
+    // Found by name when the scene starts (FindFreeSpinObjects); a scene
+    // without some of them plays the series without those pictures.
+    platform::GameObject* fxTitleObject = nullptr;
+    platform::GameObject* FreeSpinShaker = nullptr;  // the selection screen
+    platform::GameObject* FreeSpinShakerChoice = nullptr;
+    platform::GameObject* FreeSpinShakerLogo = nullptr;
+    platform::GameObject* freeSpinShakerIn = nullptr;  // the three shakers
+    platform::GameObject* FreeSpinBg = nullptr;
+    platform::GameObject* FreeSpinBgEf = nullptr;
+    platform::GameObject* nomalReelBg = nullptr;
+    platform::GameObject* nomalBg = nullptr;
+    platform::GameObject* chair01 = nullptr;
+    platform::GameObject* chair02 = nullptr;
+    platform::GameObject* addGameNumText = nullptr;
+    platform::GameObject* MedalPlusButtonMintes = nullptr;
+    platform::Graphic* freeSpinNumSpriteRenderer = nullptr;
+    std::array<std::string, 3> freeSpinNumSprite{"fs_num_5", "fs_num_7", "fs_num_10"};
+    // Tap areas: they take taps while their image is a touch target.
+    platform::Image* BeforeShakerSelectContinueButton = nullptr;
+    platform::Image* AfterShakerSelectContinueButton = nullptr;
+    platform::Animator* FreeSpinShakerLogoAnimator = nullptr;
+    platform::Animator* FreeSpinShakerBg = nullptr;
+    platform::Animator* freeSpinMoji03 = nullptr;
+    platform::Animator* freeSpinMoji04 = nullptr;
+    platform::Animator* freeSpinZora = nullptr;
+    platform::Animator* freeSpinMojiNum = nullptr;
+    platform::Animator* addGameNumAnimator = nullptr;
+
     // ======================================================================
     // start-up (SlotMachineStartUp.cpp)
     void Start() override;
     void InitLabels();
     void InitArena();
+
+    // ---- free spin series (SlotMachineFreeSpin.cpp) ---------------------------
+    void FindFreeSpinObjects();
+    // Resume at scene start: a pending award, an interrupted retrigger, a
+    // running series, or a series whose last spin was already evaluated.
     void FreeSpinInit();
+    // A darts result left for the bonus game: its scene after 6 seconds.
+    void BnsInit();
+    void ShowFreeSpinShaker();
+    void ShowFreeSpinShakerDebug() { ShowFreeSpinShaker(); }
+    // The selection screen's first tap: the logo leaves, the shakers come in.
+    void OnclickTapToStart();
+    // A shaker was chosen: draw the count (5, 7 or 10) and reveal it.
+    void FreeSpinGameNumLotteryTiming();
+    void FreeSpinEnd();
+    // The choice screen's continue tap: the series starts 4 seconds later.
+    void OnclickFreeSpinTapToContinue();
+    void DisplayFreeSpinBg(bool isON);
+    void DisplayFreeSpins(bool isON);
+    void DisplayFxTitle(bool isON);
+    void SetShowGetMedaruButtons(bool isON);
+    void ShowChair();
+    void AddGameNumAnimatin();
+    void AddGameNumAnimatinInit();
+    // Three scatters during the series: 10 more spins (from FreespinHighlight).
+    void FreeSpinRetrigger();
+    // After a result is shown (from ShowGetMedals): the selection screen for
+    // an award without a win, the next free spin after a spin without a win,
+    // and, in a scene without a win counter, what the counter would do.
+    void FreeSpinFollowUp(bool won);
+    // Fixed step, idle: the series' total screen once its last spin is shown.
+    void FreeSpinSeriesEndStep();
+    // The result-end process's controller side: back to the normal game.
+    void LeaveFreeSpinSeries();
+    // Stops the highlight line and the pay line display.
+    void HidePayLines();
 
     // ---- spin (SlotMachineSpin.cpp) ----------------------------------------
     void DoSpin();
@@ -315,11 +403,37 @@ public:
     int DisplayMode() const { return kemcreditSwitch ? kemcreditSwitch->mode : LotteryDisplayModeLink::KEM; }
 
     // ---- popups (SlotMachinePopups.cpp) ---------------------------------------
+    static constexpr std::string_view kEvaluationEvent = "darts.EvaluationStarNum";
+    static constexpr std::string_view kEvaluationParameter = "star num";
+    void OnclickEvaluation(platform::Text* text);
+    void OnClickStar(int num);
+    void OnClickTrueStar(int num);
+    void ShowEvaluationOkButton(bool isOn);
+    void CloseEvaluation(bool isOn);
+    void OnClickCloseEvaluation(bool isOn);
+    void OnClickCloseEvaluationOkButton();
+    void SendAnalyticsDataAtGoal(int starNum);
+    void ShowEvaluationThanks(bool isOn);
+    void OnclickEvaluationThanks(platform::Text* text);
+    void OnClickEvaluationThanksReturnButton();
     void ShowNotEnoughMedal(bool isOn);
     void ShowBackHomePopUp(bool isOn);
+    void OnClickShowHelpButton();
     void OnClickHideHelpButton();
+    void SetSoundVolume();
+    void SetSoundVolumeOff();
+    void FpsChange(platform::Text* text);
+    // Medal grants: the rewarded video's 500 and the time bonus's 100. The
+    // balance write and its medal journal record are one store transaction.
     void OnClickMedalInit();
     void OnClickMedalPlus100();
+    void OnClickResetButton();
+    void GoMenu();
+    // The rewarded video of the GET MEDALS button (the ads manager's).
+    void OnClickAdvertisementButton();
+    // Ads manager calls; they only log until the ads manager exists.
+    void ShowInterstitial();
+    void ShowBanner(bool isOn);
 
     // ---- queries and small operations -----------------------------------------
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
@@ -392,6 +506,8 @@ private:
     void LongTeaseSounds();
     void StopLongTeaseSounds();
     bool AnyWinCountAtLeast(int n) const;
+    void GrantMedals(double amount, int cause);
+    bool WildDisplaySettled() const;
     static void Play(GameAudioSource* s) {
         if (s) s->Play();
     }

@@ -1,7 +1,17 @@
-// SlotMachine: the small popups of the game scene and the medal grants.
+// SlotMachine: the small popups of the game scene (rating prompt and
+// thanks, back home, not enough medals), help, the sound and frame rate
+// switches, the medal grants, reset and GoMenu. (The free spin intro tap is
+// with the series, SlotMachineFreeSpin.cpp.)
+#include "controller/GameLinks.h"
 #include "controller/SlotMachine.h"
+#include "persistence/JournalRecord.h"
+#include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
+#include "platform/Analytics.h"
+#include "platform/Engine.h"
+#include "platform/LinkOpener.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 
 namespace {
 // The text for the stored language; another stored value keeps the label.
@@ -13,24 +23,191 @@ void WriteByLanguage(platform::Text* label, const char* japanese, const char* en
 }
 }  // namespace
 
+namespace {
+void Show(platform::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+}  // namespace
+
+// ---- rating prompt ---------------------------------------------------------------
+
+void SlotMachine::OnclickEvaluation(platform::Text* text) {
+    WriteByLanguage(text, "星をタップして評価をお願いします", "Please tap a star and give an evaluation.");
+}
+
+void SlotMachine::OnClickStar(int num) {
+    OnClickTrueStar(num);
+    for (int i = 0; i <= num && i < 5; ++i) Show(EvaluationStar[static_cast<std::size_t>(i)], true);
+    ShowEvaluationOkButton(true);
+}
+
+void SlotMachine::OnClickTrueStar(int num) {
+    if (num < 0 || num > 4) {
+        platform::Log::Warning("SlotMachine::OnClickTrueStar: star " + std::to_string(num) + " is outside 0-4; ignored");
+        return;
+    }
+    for (int i = num + 1; i < 5; ++i) Show(EvaluationStar[static_cast<std::size_t>(i)], false);
+    evaluationStarNum = num;
+}
+
+void SlotMachine::ShowEvaluationOkButton(bool isOn) { Show(evaluationOkButton, isOn); }
+
+void SlotMachine::CloseEvaluation(bool isOn) {
+    if (isOn) OnclickEvaluation(evaluationText);
+    Show(evaluation, isOn);
+    if (!isOn) ShowEvaluationOkButton(false);
+}
+
+void SlotMachine::OnClickCloseEvaluation(bool isOn) {
+    ShowInterstitial();
+    ShowBanner(false);
+    CloseEvaluation(isOn);
+}
+
+void SlotMachine::OnClickCloseEvaluationOkButton() {
+    SendAnalyticsDataAtGoal(evaluationStarNum);
+    ShowEvaluationOkButton(false);
+    SaveManager::SaveEvaluationShowStore();
+    if (evaluationStarNum > 2) {
+        const auto* links = engine().Find<GameLinks>();
+        auto* opener = engine().Find<platform::LinkOpener>();
+        if (!links || links->storePage.empty()) {
+            platform::Log::Info("SlotMachine: this build has no store page to open for the rating");
+        } else if (!opener) {
+            platform::Log::Warning("SlotMachine: no link service to open the store page with");
+        } else {
+            opener->Open(links->storePage);
+        }
+    }
+    for (auto* star : EvaluationStar) Show(star, false);
+    CloseEvaluation(false);
+    ShowEvaluationThanks(true);
+}
+
+void SlotMachine::SendAnalyticsDataAtGoal(int starNum) {
+    auto* analytics = engine().Find<platform::Analytics>();
+    if (!analytics) {
+        platform::Log::Debug("SlotMachine: no analytics sink; the rating of " + std::to_string(starNum) + " is not sent");
+        return;
+    }
+    analytics->SendCustomEvent(kEvaluationEvent, {{std::string(kEvaluationParameter), std::int64_t{starNum}}});
+}
+
+void SlotMachine::ShowEvaluationThanks(bool isOn) {
+    if (isOn) OnclickEvaluationThanks(evaluationThanksText);
+    Show(evaluationThanks, isOn);
+}
+
+void SlotMachine::OnclickEvaluationThanks(platform::Text* text) {
+    WriteByLanguage(text, "ご協力ありがとうございました", "Thanks for your cooperation.");
+}
+
+void SlotMachine::OnClickEvaluationThanksReturnButton() {
+    ShowEvaluationThanks(false);
+    ShowInterstitial();
+    ShowBanner(false);
+}
+
+// ---- other popups -------------------------------------------------------------------
+
 void SlotMachine::ShowNotEnoughMedal(bool isOn) {
     WriteByLanguage(notEnoughMedaTextl, "メダルが不足しています", "There are not enough medals.");
-    if (notEnoughMedal) notEnoughMedal->SetActive(isOn);
+    Show(notEnoughMedal, isOn);
+    ShowBanner(isOn);
 }
 
 void SlotMachine::ShowBackHomePopUp(bool isOn) {
     WriteByLanguage(backHomeText, "ゲームを終了して\nタイトルにもどります", "Quit the game and return to the title.");
-    if (backHome) backHome->SetActive(isOn);
+    Show(backHome, isOn);
+    ShowBanner(isOn);
+}
+
+// ---- help and switches ----------------------------------------------------
+
+void SlotMachine::OnClickShowHelpButton() {
+    Show(GetMedalPushEffect, false);
+    Show(GetMedalEffect, false);
+    Show(GetMedalEffect_Reward, false);
+    if (helpMode) helpMode->OnclickInfo(0);
+    Show(helpModeObj, true);
+    Show(helpHideButton, true);
+    Show(helpShowButton, false);
 }
 
 void SlotMachine::OnClickHideHelpButton() {
-    if (helpModeObj) helpModeObj->SetActive(false);
-    if (helpHideButton) helpHideButton->SetActive(false);
-    if (helpShowButton) helpShowButton->SetActive(true);
+    Show(helpModeObj, false);
+    Show(helpHideButton, false);
+    Show(helpShowButton, true);
 }
 
-void SlotMachine::OnClickMedalInit() { SetMoney(lottery->money + 500); }
-void SlotMachine::OnClickMedalPlus100() { SetMoney(lottery->money + 100); }
+void SlotMachine::SetSoundVolume() {
+    if (!soundVolumeChange) return;
+    soundVolumeChange->LoadSoundBgmVolume(SaveManager::LoadBgmVolume());
+    soundVolumeChange->LoadSoundSeVolume(SaveManager::LoadSeVolume());
+}
+
+void SlotMachine::SetSoundVolumeOff() {
+    if (!soundVolumeChange) return;
+    soundVolumeChange->LoadSoundBgmVolume(0.0f);
+    soundVolumeChange->LoadSoundSeVolume(0.0f);
+}
+
+void SlotMachine::FpsChange(platform::Text* text) {
+    const bool was = isFpsChange;
+    isFpsChange = !isFpsChange;
+    engine().time().SetTargetFrameRate(was ? 60 : 30);
+    if (text) text->text = was ? "FPS : 60" : "FPS : 30";
+}
+
+// ---- medal grants, reset, menu ----------------------------------------------------------
+
+void SlotMachine::GrantMedals(double amount, int cause) {
+    const double before = lottery->money;
+    try {
+        platform::StoreTransaction transaction = SaveManager::Transaction();
+        SetMoney(before + amount);
+        MedalJournal* journal = lottery->medalJournal ? lottery->medalJournal : SaveManager::AttachedJournal();
+        if (journal) journal->Append(static_cast<MedalCause>(cause), before, lottery->money);
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        // Nothing was granted: the balance, its label and the store agree on
+        // the old amount.
+        lottery->money = before;
+        moneyTween_.Kill();
+        tweenMoney(static_cast<float>(before));
+        platform::Log::Error(std::string("SlotMachine: the medals were not granted: ") + e.what());
+    }
+}
+
+void SlotMachine::OnClickMedalInit() { GrantMedals(500, static_cast<int>(MedalCause::RewardedVideo)); }
+void SlotMachine::OnClickMedalPlus100() { GrantMedals(100, static_cast<int>(MedalCause::TimeBonus)); }
+
+void SlotMachine::OnClickResetButton() {
+    SaveManager::DeleteAllKey();
+    // The machine shows what the store now holds, so the next spin cannot
+    // write the erased balance back.
+    SetMoney(SaveManager::LoadHaveMedalNum());
+}
+
+void SlotMachine::GoMenu() {
+    if (!engine().scenes().HasScene("Menu")) {
+        platform::Log::Debug("SlotMachine::GoMenu: the game has no scene \"Menu\"; staying in the game");
+        return;
+    }
+    engine().scenes().LoadScene("Menu");
+}
+
+void SlotMachine::OnClickAdvertisementButton() {
+    platform::Log::Debug("SlotMachine: the rewarded video needs the ads manager, which is not in the game yet");
+}
+
+void SlotMachine::ShowInterstitial() {
+    platform::Log::Debug("SlotMachine: interstitial ad (no ads manager yet)");
+}
+
+void SlotMachine::ShowBanner(bool isOn) {
+    platform::Log::Debug(std::string("SlotMachine: ") + (isOn ? "show" : "hide") + " the banner ad (no ads manager yet)");
+}
 
 void SlotMachine::PlayHeartEfSoundOnce() {
     if (PlayedHeartEfSound) return;

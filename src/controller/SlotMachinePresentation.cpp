@@ -1,12 +1,24 @@
 // SlotMachine: the fixed-step pass (music, stop sounds, the watch over the
 // turning reels, long tease sounds, the result delay and the hand-back,
-// keyboard), the stop sound rules, and the presentation of the result.
+// keyboard, the win count-up), the stop sound rules, and the presentation of
+// the result.
+//
+// Index: FixedUpdate and its helpers - long tease sounds - ReelStopSoundPlayer
+// - Product and ShowGetMedals - SetWin - highlights and ZgrEffectAction -
+// CurcNormalSpeed.
 #include <algorithm>
 #include <cmath>
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "reels/CoinDrop.h"
+#include "reels/HighlightLine.h"
+#include "reels/PayLine.h"
+#include "reels/TotalScoreDigit.h"
+#include "reels/WildBrunch.h"
+#include "reels/WinPresentationHost.h"
 #include "reels/VantrelUtility.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
@@ -108,7 +120,7 @@ void SlotMachine::FixedUpdate() {
             }
         }
         // 5.4 Hand-back once the wild display has settled (no display: settled).
-        if (!ProductFncCallOnce) {
+        if (!ProductFncCallOnce && WildDisplaySettled()) {
             isInput = true;
             SetButtonSprite(spinButton, pushSpinSprite[2], true);
             if (btnStop) btnStop->SetActive(false);
@@ -122,9 +134,21 @@ void SlotMachine::FixedUpdate() {
     auto& input = engine().input();
     if (input.KeyDown(platform::Key::Escape)) engine().Quit();
     if (input.KeyDown(platform::Key::Enter) && isInput && !isAuto) Spin();
-    // 8. and 9.
+    // 7. The win count-up, one step per fixed step.
+    if (totalScoreDigit) {
+        totalScoreDigit->StepCount(counter, engine().time().fixedDeltaTime());
+    } else {
+        counter = 0;
+    }
+    // 8. The series' total screen once its last spin is shown.
+    FreeSpinSeriesEndStep();
+    // 9.
     CurcNormalSpeed();
 }
+
+bool SlotMachine::WildDisplaySettled() const { return !wildBrunch || wildBrunch->WildExpantionState; }
+
+
 
 void SlotMachine::LongTeaseSounds() {
     bool tease = aoriPattern == 22;
@@ -310,8 +334,18 @@ void SlotMachine::Product(int baseX, int baseY) {
         isHighlight = true;
         running_ZgrEffect = true;
         routine_ZgrEffect = StartRoutine(ZgrEffectAction(zgrEffectTime, NyuushoEffectCount + 1, baseX, baseY), "win effects");
+    } else if (coinDrop) {
+        coinDrop->StopCoinEffect();
     }
-    // Scene changes wait for the darts mode and bonus scenes and their loader.
+    // Scene changes go through the scene loader, which joins with the darts
+    // mode and bonus scenes; until then the change is only logged.
+    if (lottery->nowDartsMode) {
+        platform::Log::Debug("SlotMachine: the darts mode scene is due after " + std::to_string(delaySceneMoveTime) +
+                             " s; there is no scene loader yet");
+    } else if (SaveManager::LoadDartsScoreResult() >= 3) {
+        platform::Log::Debug("SlotMachine: the bonus scene is due after " + std::to_string(delaySceneMoveTime) +
+                             " s; there is no scene loader yet");
+    }
     const bool noDarts = !lottery->nowDartsMode && SaveManager::LoadDartsScoreResult() == 0;
     if (noDarts && (autoSpinGameNum > 0 || lottery->totalScatter >= 3)) {
         const bool award = SaveManager::LoadGetFreeSpinGame();
@@ -333,12 +367,16 @@ void SlotMachine::Product(int baseX, int baseY) {
 
 void SlotMachine::ShowGetMedals() {
     const double win = static_cast<double>(lottery->bet * static_cast<float>(lottery->totalScore));
+    // A win is counted up by the win counter (in line bets). Without a win,
+    // FreeSpinFollowUp opens a pending award's choice or plays the series on.
+    if (win != 0.0 && totalScoreDigit) totalScoreDigit->SetDigit(static_cast<double>(lottery->totalScore));
     if (!isFreeSpinDuring) {
         SetWin(win);
         SetMoney(lottery->money);
     } else {
         SetWin(SaveManager::LoadFreeSpinDuringGetMedalSum());
     }
+    FreeSpinFollowUp(win != 0);
 }
 
 void SlotMachine::SetWin(double val) {
@@ -355,6 +393,7 @@ void SlotMachine::SetWin(double val) {
 void SlotMachine::ClearHighlight() {
     isHighlight = false;
     highlightCounter = 0;
+    if (highlightLine) highlightLine->SetVisible(false);
 }
 
 void SlotMachine::DisplayHighlight(int baseX, int baseY) {
@@ -363,11 +402,18 @@ void SlotMachine::DisplayHighlight(int baseX, int baseY) {
     const std::size_t i = static_cast<std::size_t>(highlightCounter) % bingo.size();
     const int line = bingo[i];
     const int n = lottery->countList[i];
-    for (int r = 0; r < 5 && r < n; ++r) {
+    std::vector<platform::Vec3> path;
+    for (int r = 0; r < 5; ++r) {
         const int slot = baseY + PayData::lineTable[line][r];
         Tile* cell = lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(slot)];
+        path.push_back(cell->transform().position());
+        if (r >= n) continue;
         cell->setPlayNyuushoAnimation();
         cell->ShowAnime(1.7f);
+    }
+    if (highlightLine) {
+        highlightLine->path = std::move(path);
+        highlightLine->DrawLines();
     }
     ++highlightCounter;
 }
@@ -390,6 +436,7 @@ void SlotMachine::FreespinHighlight(int baseX, int baseY) {
             lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(baseY + row)]->ShowAnime(1.5f);
         }
     }
+    FreeSpinRetrigger();  // during a series: 10 more spins
 }
 
 platform::Routine SlotMachine::ZgrEffectAction(std::array<float, 3> dTime, int count, int baseX, int baseY) {

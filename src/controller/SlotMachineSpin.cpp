@@ -3,6 +3,10 @@
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "reels/CoinDrop.h"
+#include "reels/HighlightLine.h"
+#include "reels/PayLine.h"
+#include "reels/TotalScoreDigit.h"
 
 void SlotMachine::DoSpin() {
     if (isAuto || lottery->nowDartsMode || SaveManager::LoadDartsScoreResult() > 0) return;
@@ -46,6 +50,8 @@ void SlotMachine::Spin() {
 
 void SlotMachine::ClearAnime() {
     ClearHighlight();
+    if (payLine) payLine->HidePayLine();
+    if (totalScoreDigit) totalScoreDigit->HideValue();
     for (Tile* t : items) t->UnSetAnime();
 }
 
@@ -56,18 +62,31 @@ void SlotMachine::DoRoll() {
     if (AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up")) {
         if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
         AutoSpinAnimator->SetTrigger("Down");
+        if (spinSkipButton) spinSkipButton->SetActive(true);
     }
     // 3.
-    if (!isFreeSpinDuring) {
+    if (isFreeSpinDuring) {
+        DisplayFreeSpinBg(true);
+    } else {
         SetWin(0);
         SaveManager::DeletFreeSpinDuringGetPaySum();
         SaveManager::DeletFreeSpinDuringGetMedalSum();
+        DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
     // 4.
     isPushSkipButton = false;
     reelwaitTime = true;
     SetButtonSprite(spinButton, pushSpinSprite[3], false);
+    // 5. The win counter learns of the new spin; the shaker intro and the
+    //    ads are put away. (The pay table closes itself when the reels turn.)
+    if (totalScoreDigit) {
+        totalScoreDigit->SetShowFreeSpinGetDuring();
+        totalScoreDigit->SetHideLineEnd();
+    }
+    if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
+    if (platform::GameObject* adPopup = engine().FindObject("adPopupBg", true)) adPopup->SetActive(false);
+    ShowBanner(false);
     // 6.
     isSpinSkipReel.fill(false);
     isRestInterval.fill(false);
@@ -86,6 +105,7 @@ void SlotMachine::DoRoll() {
     //     spin comes before the first fixed step) is superseded by this
     //     spin, so it cannot hand input back before this spin's own delay.
     ProductFncCallOnce = true;
+    if (coinDrop) coinDrop->StopCoinEffect();
     InProduct = false;
     isInput = false;
     SaveManager::SaveIgnoreInput(1);

@@ -9,6 +9,11 @@
 #include "platform/Log.h"
 #include "rules/PayData.h"
 #include "controller/LotteryObject.h"
+#include "reels/CoinDrop.h"
+#include "reels/HighlightLine.h"
+#include "reels/PayLine.h"
+#include "reels/TotalScoreDigit.h"
+#include "reels/WildBrunch.h"
 
 namespace {
 constexpr int I = SlotMachine::IGNORE_REEL;
@@ -130,8 +135,9 @@ void SlotMachine::Start() {
 
     // 2. Partners and sound sources.
     aoriReelEffectBrunch = e.FindObject("AoriReelEffectController", true);
-    wildBrunch = e.FindObject("wildExpantionController", true);
+    wildBrunch = FindOn<WildBrunch>(e, "wildExpantionController");
     adsManager = e.FindObject("AdsManager", true);
+    ShowBanner(false);
     std::array<GameAudioSource**, 26> sources{&startAudioSource,
                                               &stopAudioSource,
                                               &NormalGameBGM,
@@ -194,6 +200,17 @@ void SlotMachine::Start() {
     backHome = obj("BackHome");
     backHomeText = text("BackHome/Text");
     DebugPanel = obj("DebugPanel");
+    evaluation = obj("evaluation");
+    for (int i = 0; i < 5; ++i) {
+        EvaluationStar[static_cast<std::size_t>(i)] = obj("evaluation/Star" + std::to_string(i + 1));
+    }
+    evaluationOkButton = obj("evaluationOkButton");
+    evaluationThanks = obj("evaluationThanks");
+    evaluationText = text("evaluation/Text");
+    evaluationThanksText = text("evaluationThanks/Text");
+    GetMedalPushEffect = obj("GetMedalPushEffect");
+    GetMedalEffect = obj("GetMedalEffect");
+    GetMedalEffect_Reward = obj("GetMedalEffect_Reward");
     autoPlayMagnificate[0] = FindOn<platform::Toggle>(e, "SpeedX1Toggle");
     autoPlayMagnificate[1] = FindOn<platform::Toggle>(e, "SpeedX2Toggle");
     for (int r = 0; r < 4; ++r) {
@@ -201,6 +218,7 @@ void SlotMachine::Start() {
         DartsYokokuEffect[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuEffect", r + 2));
     }
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
+    FindFreeSpinObjects();
 
     // 3. Hidden at start.
     for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "evaluation",
@@ -215,9 +233,11 @@ void SlotMachine::Start() {
 
     // 4. Partners of the presentation and the rules object.
     sceneLoader = obj("GameLoadComponent");
-    coinDrop = obj("CoinDropMotion");
-    payLine = obj("PayLine");
-    totalScoreDigit = obj("TotalScore");
+    coinDrop = FindOn<CoinDrop>(e, "CoinDropMotion");
+    payLine = FindOn<PayLine>(e, "PayLine");
+    totalScoreDigit = FindOn<TotalScoreDigit>(e, "TotalScore");
+    highlightLine = FindOn<HighlightLine>(e, "HighlightLine");
+    helpMode = FindLink<HelpModeLink>(e, "helpModeController");
     buttonActivater = GetComponent<ButtonActivater>();
     if (auto* holder = FindOn<LotteryObject>(e, "LotteryObject")) lottery = holder->lottery.get();
     if (!lottery) {
@@ -243,8 +263,9 @@ void SlotMachine::Start() {
     // 10.
     isInput = true;
     DoRotating = false;
-    // 11. Resume an interrupted series (the series itself is driven elsewhere).
+    // 11. Resume an interrupted series, a pending award or a bonus game.
     FreeSpinInit();
+    BnsInit();
     // 12.
     for (int r = 0; r < kReels; ++r) {
         for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) items[static_cast<std::size_t>(7 * r + i)]->thisLineNum = r;
@@ -265,6 +286,7 @@ void SlotMachine::InitLabels() {
     autoSpinGameNum = 0;
     SetAutoSpins(0);
     if (freeSpinsObject) freeSpinsObject->SetActive(false);
+    DisplayFxTitle(false);
     lottery->SetBet(0);
     SetMoney(SaveManager::LoadHaveMedalNum());
     SetWin(0);
@@ -309,14 +331,4 @@ void SlotMachine::InitArena() {
         }
     }
     ClearAnime();
-}
-
-void SlotMachine::FreeSpinInit() {
-    // A series whose spins are all played cannot resume: the next spin is a
-    // normal one. (Resuming a running series belongs to the series itself.)
-    if (lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE) && SaveManager::LoadFreeSpinGameNum() <= 0 &&
-        !SaveManager::LoadGetFreeSpinGame()) {
-        lottery->NowSpinState = static_cast<int>(SPIN_STATE::NORMAL);
-        SaveManager::SaveSpinType(lottery->NowSpinState);
-    }
 }

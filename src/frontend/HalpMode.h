@@ -9,12 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "controller/HelpModeLink.h"
 #include "platform/Cloneable.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 
-class HalpMode : public platform::Cloneable<HalpMode> {
+class HalpMode : public platform::Cloneable<HalpMode>, public HelpModeLink {
 public:
     static constexpr int kItems = 14;
 
@@ -30,6 +31,6 @@ public:
 
     HalpMode();
 
-    void OnclickInfo(int num);
+    void OnclickInfo(int num) override;
     void OnclickInfoImage(int num);
 };

@@ -6,7 +6,7 @@ void HighlightLine::Start() {
     lineRenderers.clear();
     for (platform::GameObject* child : gameObject().Children()) {
         for (auto* renderer : child->GetComponentsInChildren<platform::LineRenderer>(true)) {
-            renderer->startWidth = renderer->endWidth = kWidth;
+            renderer->startWidth = renderer->endWidth = width;
             renderer->SetPositionCount(2);
             renderer->startColor = renderer->endColor = platform::Color{0.0f, 1.0f, 1.0f, 1.0f};
             lineRenderers.emplace_back(renderer);

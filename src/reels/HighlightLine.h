@@ -13,10 +13,13 @@ class HighlightLine : public platform::Cloneable<HighlightLine> {
 public:
     static constexpr float kWidth = 0.05f;
 
+    // Line width in world units; a scene whose world is not in arena units
+    // scales it with the arena.
+    float width = kWidth;
     std::vector<platform::Vec3> path;
     std::vector<platform::ComponentHandle<platform::LineRenderer>> lineRenderers;
 
-    // Collects the child renderers and gives them their width, two points
+    // Collects the child renderers and gives them `width`, two points
     // and the cyan colour.
     void Start() override;
 

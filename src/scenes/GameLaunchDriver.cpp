@@ -1,15 +1,82 @@
 #include "scenes/GameLaunchDriver.h"
 
 #include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "reels/FreeSpinShaker.h"
+#include "reels/TotalScoreDigit.h"
 
 void GameLaunchDriver::Update() {
-    if (done_ || !slotMachine || !slotMachine->isInput || slotMachine->DoRotating) return;
-    done_ = true;
-    if (autoSpin <= 0) return;
-    platform::Log::Info("Auto spin of " + std::to_string(autoSpin) + " spins from the command line");
-    slotMachine->autoSpinGameNum = autoSpin;
-    slotMachine->SetAutoSpins(autoSpin);
-    if (slotMachine->autoSpinsLabel) slotMachine->autoSpinsLabel->SetActive(true);
-    slotMachine->Spin();
+    if (!slotMachine || autoSpin <= 0) return;
+    SlotMachine& slot = *slotMachine;
+    if (!started_) {
+        if (!slot.isInput || slot.DoRotating) return;
+        started_ = true;
+        platform::Log::Info("Auto spin of " + std::to_string(autoSpin) + " spins from the command line");
+        slot.autoSpinGameNum = autoSpin;
+        slot.SetAutoSpins(autoSpin);
+        if (slot.autoSpinsLabel) slot.autoSpinsLabel->SetActive(true);
+        slot.Spin();
+    }
+    // Paid spins: every spin that starts outside a series.
+    if (slot.DoRotating && !wasRotating_ && slot.lottery->NowSpinState == static_cast<int>(SPIN_STATE::NORMAL)) {
+        ++paidSpins_;
+    }
+    wasRotating_ = slot.DoRotating;
+    if (SaveManager::LoadGetFreeSpinGame() && !slot.isFreeSpinDuring) awaitingSeries_ = true;
+    if (!awaitingSeries_) return;
+    PlaySelection();
+    // The series is over: auto spin goes on with what is owed.
+    const bool idle = slot.isInput && !slot.DoRotating && !slot.isFreeSpinDuring && !SaveManager::LoadGetFreeSpinGame();
+    if (idle && Ready(4)) {
+        awaitingSeries_ = false;
+        step_ = -1;
+        const int owed = autoSpin - paidSpins_;
+        if (owed <= 0 || slot.autoSpinGameNum != 0) return;
+        platform::Log::Info("Auto spin goes on after the free spin series: " + std::to_string(owed) + " spins");
+        slot.autoSpinGameNum = owed;
+        slot.SetAutoSpins(owed);
+        if (slot.autoSpinsLabel) slot.autoSpinsLabel->SetActive(true);
+        slot.Spin();
+    }
+}
+
+void GameLaunchDriver::PlaySelection() {
+    SlotMachine& slot = *slotMachine;
+    auto active = [](platform::GameObject* o) { return o && o->activeInHierarchy(); };
+    auto touchable = [](platform::Image* i) { return i && i->raycastTarget; };
+    if (active(slot.FreeSpinShaker) && !active(slot.freeSpinShakerIn) &&
+        touchable(slot.BeforeShakerSelectContinueButton)) {
+        if (Ready(1)) slot.OnclickTapToStart();
+        return;
+    }
+    auto* shakers = slot.freeSpinShakerIn ? slot.freeSpinShakerIn->GetComponent<::FreeSpinShaker>() : nullptr;
+    if (active(slot.freeSpinShakerIn) && shakers && touchable(shakers->ShakerButtonCImage)) {
+        if (Ready(2)) shakers->OnclicShakerButtonC();
+        return;
+    }
+    if (active(slot.FreeSpinShakerChoice) && touchable(slot.AfterShakerSelectContinueButton)) {
+        if (Ready(3)) slot.OnclickFreeSpinTapToContinue();
+        return;
+    }
+    // The series' result, once its total is counted: continue, and put the
+    // rating prompt it may open away again.
+    TotalScoreDigit* score = slot.totalScoreDigit;
+    if (score && active(score->freeSpinResultEnd.Get()) && touchable(score->ResultFreespinContinueButton.Get())) {
+        if (Ready(5)) {
+            score->OnClickResultEndButton();
+            if (active(slot.evaluation)) slot.OnClickCloseEvaluation(false);
+        }
+        return;
+    }
+}
+
+bool GameLaunchDriver::Ready(int step) {
+    const double now = engine().time().time();
+    if (step_ != step) {
+        step_ = step;
+        since_ = now;
+    }
+    return now - since_ >= tapDelay;
 }

@@ -1,6 +1,7 @@
 // Index: art names and helpers; cell template; reel window and arena;
-// sounds; the panel (meters, bet, spin, auto, speed, side buttons); popups;
-// program options.
+// sounds; the panel (meters, bet, spin, auto, speed, side buttons); popups
+// (not enough medals, back home, rating prompt and thanks); the effects, the
+// hostess and the win presentation; program options.
 #include "scenes/GameSceneBuilder.h"
 
 #include <memory>
@@ -22,15 +23,20 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/LaunchSettings.h"
+#include "platform/Log.h"
 #include "platform/RectMask.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "reels/HighlightLine.h"
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
+#include "scenes/EffectsContent.h"
 #include "scenes/ForcedStops.h"
+#include "scenes/FreeSpinSceneContent.h"
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
+#include "scenes/WinPresentationContent.h"
 
 using namespace platform;
 
@@ -167,7 +173,7 @@ void BuildSounds(Scene& scene) {
 
 }  // namespace
 
-void GameSceneBuilder::Build(Scene& scene) {
+void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* presentation) {
     Engine& e = scene.engine();
     const auto* launch = e.Find<LaunchSettings>();
     const auto* options = e.Find<GameLaunchOptions>();
@@ -252,7 +258,8 @@ void GameSceneBuilder::Build(Scene& scene) {
 
     // Bottom meters: WIN, MEDALS, TOTAL BET (positions follow the display switch).
     GameObject& bot = e.CreateObject("Bot", &ui);
-    e.CreateObject("FreeSpins", &bot).SetActive(false);
+    GameObject& freeSpinCounter = e.CreateObject("FreeSpins", &bot);
+    freeSpinCounter.SetActive(false);
     auto meter = [&](const char* name, Vec3 at, const char* caption) {
         GameObject& m = e.CreateObject(name, &ui);
         m.transform().localPosition = at;
@@ -338,12 +345,30 @@ void GameSceneBuilder::Build(Scene& scene) {
         AddText(e, t, "Label", {0, 30, 0}, i == 0 ? "x1" : "x2", 20, kCream, {60, 26});
     }
 
-    // Side buttons on the left. The pay table, help and rewarded medal
-    // buttons ("PayTableButton", "HelpShowButton", "AdvertisementButton")
-    // join with their screens; the controller enables whichever exist.
-    GameObject& home = AddButton(e, ui, "HomeButton", {-490, 200, 0}, Art("btn_side"), {130, 54},
-                                 [&slot] { slot.ShowBackHomePopUp(true); });
-    AddText(e, home, "Text", {0, 0, 0}, "HOME", 20, kInk, {120, 40}).outline = false;
+    // Side buttons on the left: HOME, PAYS (added with the pay table below),
+    // HELP (its hide twin in the same place) and GET MEDALS. The controller
+    // enables PAYS, HELP and GET MEDALS together while the machine is idle.
+    auto sideButton = [&](const char* name, float y, const char* caption, std::function<void()> onClick) -> GameObject& {
+        GameObject& b = AddButton(e, ui, name, {-490, y, 0}, Art("btn_side"), {130, 54}, std::move(onClick));
+        AddText(e, b, "Text", {0, 0, 0}, caption, 20, kInk, {120, 40}).outline = false;
+        return b;
+    };
+    sideButton("HomeButton", 200, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
+    sideButton("HelpShowButton", 60, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
+    // The hide twin moves into the help overlay once that exists (below), so
+    // it lies over the overlay's tap areas.
+    GameObject& helpHide = sideButton("HelpHideButton", 60, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); });
+    helpHide.SetActive(false);
+    // Its label is white with an outline: the controller greys it while the
+    // button is disabled and gives it back its white.
+    GameObject& getMedals =
+        sideButton("AdvertisementButton", -10, "GET MEDALS", [&slot] { slot.OnClickAdvertisementButton(); });
+    Text& getMedalsText = *getMedals.FindChild("Text")->GetComponent<Text>();
+    getMedalsText.color = {1, 1, 1, 1};
+    getMedalsText.outline = true;
+
+    // ---- free spin series: selection screen, background, counter -------------------
+    BuildFreeSpinScene(scene, slot, background, freeSpinCounter, kWindowCentre);
 
     // ---- popups ----------------------------------------------------------------------
     GameObject& popups = scene.CreateObject("Canvas_System_UI");
@@ -365,8 +390,66 @@ void GameSceneBuilder::Build(Scene& scene) {
         p.SetActive(false);
     };
     popup("NotEnoughMedal", [&slot] { slot.ShowNotEnoughMedal(false); }, nullptr);
-    // Returning to the title waits for the title scene; until then OK closes.
-    popup("BackHome", [&slot] { slot.ShowBackHomePopUp(false); }, [&slot] { slot.ShowBackHomePopUp(false); });
+    // Returning to the title goes through the title scene's loader, which
+    // is not in the game yet: until then OK says so and closes.
+    popup("BackHome",
+          [&slot] {
+              Log::Debug("BackHome: the move to the title needs the scene loader, which is not in the game yet");
+              slot.ShowBackHomePopUp(false);
+          },
+          [&slot] { slot.ShowBackHomePopUp(false); });
+
+    // The rating prompt: five star slots to tap (dim stars), the lit stars
+    // "Star1" to "Star5" over them, the close button and the OK button,
+    // which shows once a star is tapped. Then the thanks popup.
+    GameObject& evaluation = e.CreateObject("evaluation", &popups);
+    Image& evaluationShield = evaluation.AddComponent<Image>("", Vec2{1136, 640});
+    evaluationShield.color = {0, 0, 0, 0.55f};
+    e.CreateObject("Panel", &evaluation).AddComponent<Image>(Art("panel"), Vec2{600, 320});
+    AddText(e, evaluation, "Text", {0, 90, 0}, "", 26, kCream, {540, 70});
+    for (int i = 0; i < 5; ++i) {
+        const Vec3 at{-180.0f + 90.0f * static_cast<float>(i), 5, 0};
+        AddButton(e, evaluation, ("StarSlot" + std::to_string(i + 1)).c_str(), at, Art("star_off"), {78, 78},
+                  [&slot, i] { slot.OnClickStar(i); });
+        GameObject& lit = e.CreateObject("Star" + std::to_string(i + 1), &evaluation);
+        lit.transform().localPosition = at;
+        lit.AddComponent<Image>(Art("star_on"), Vec2{82, 82}).raycastTarget = false;
+        lit.SetActive(false);
+    }
+    GameObject& closeEvaluation = AddButton(e, evaluation, "CloseButton", {270, 130, 0}, Art("btn_side"), {54, 54},
+                                            [&slot] { slot.OnClickCloseEvaluation(false); });
+    AddText(e, closeEvaluation, "Text", {0, 0, 0}, "×", 30, kInk, {50, 44}).outline = false;
+    GameObject& evaluationOk = AddButton(e, popups, "evaluationOkButton", {0, -100, 0}, Art("btn_side"), {160, 56},
+                                         [&slot] { slot.OnClickCloseEvaluationOkButton(); });
+    AddText(e, evaluationOk, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
+    evaluationOk.SetActive(false);
+    evaluation.SetActive(false);
+    GameObject& thanks = e.CreateObject("evaluationThanks", &popups);
+    Image& thanksShield = thanks.AddComponent<Image>("", Vec2{1136, 640});
+    thanksShield.color = {0, 0, 0, 0.55f};
+    e.CreateObject("Panel", &thanks).AddComponent<Image>(Art("panel"), Vec2{520, 240});
+    AddText(e, thanks, "Text", {0, 30, 0}, "", 28, kCream, {470, 80});
+    GameObject& thanksReturn = AddButton(e, thanks, "ReturnButton", {0, -60, 0}, Art("btn_side"), {160, 56},
+                                         [&slot] { slot.OnClickEvaluationThanksReturnButton(); });
+    AddText(e, thanksReturn, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
+    thanks.SetActive(false);
+
+    // ---- effects, hostess and win presentation --------------------------------------
+    // The wild images, frames and darts notices live in the reel arena; the
+    // cut-ins and the heart over the interface; the hostess behind her bar
+    // on the left, in front of the backdrop.
+    BuildWildDisplay(e, machine);
+    GameObject& fxScreen = e.CreateObject("NoticeEffects", &ui);
+    BuildNoticeEffects(e, machine, fxScreen);
+    BuildHostess(e, background, {-472, -150}, 0.6f);
+    WinPresentation win = AddWinPresentation(scene);
+    if (GameObject* helpRoot = scene.FindRoot("HelpMode")) helpHide.SetParent(helpRoot);
+    // Cut-ins and the heart play over everything on the game canvas (they
+    // take no presses, so a tap on the reels still skips).
+    fxScreen.SetAsLastSibling();
+    // The arena is scaled up to reference units, and the line with it.
+    if (win.highlightLine) win.highlightLine->width = HighlightLine::kWidth * kArenaScale;
+    if (presentation) *presentation = win;
 
     // ---- program options ------------------------------------------------------------
     if (options && options->autoSpin) {

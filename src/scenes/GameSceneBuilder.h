@@ -9,9 +9,13 @@
 namespace platform {
 class Scene;
 }
+struct WinPresentation;
 
 class GameSceneBuilder {
 public:
     static constexpr std::string_view kSceneName = "game";
-    static void Build(platform::Scene& scene);
+    static void Build(platform::Scene& scene) { BuildWithPresentation(scene, nullptr); }
+    // The same, handing back the win presentation's parts (tests and tools
+    // that drive the pay table or the counter directly).
+    static void BuildWithPresentation(platform::Scene& scene, WinPresentation* presentation);
 };

@@ -20,7 +20,7 @@ void SlotMachineWinLink::SlotMachineSpin() {
 }
 
 void SlotMachineWinLink::ShowFreeSpinShaker() {
-    platform::Log::Debug("SlotMachineWinLink: the free spin shaker choice is not on the controller yet");
+    if (slotMachine) slotMachine->ShowFreeSpinShaker();
 }
 
 void SlotMachineWinLink::ClearAnime() {
@@ -28,10 +28,7 @@ void SlotMachineWinLink::ClearAnime() {
 }
 
 void SlotMachineWinLink::LeaveFreeSpinSeries() {
-    if (!slotMachine) return;
-    slotMachine->SetFreeSpinDuring(false);
-    slotMachine->DontActivateAutoButton = false;
-    platform::Log::Debug("SlotMachineWinLink: free spin background, chair and counter are not on the controller yet");
+    if (slotMachine) slotMachine->LeaveFreeSpinSeries();
 }
 
 void SlotMachineWinLink::StopFreeSpinBGM() {
@@ -43,6 +40,5 @@ void SlotMachineWinLink::SetMoney(double val) {
 }
 
 void SlotMachineWinLink::CloseEvaluation(bool isOn) {
-    (void)isOn;
-    platform::Log::Debug("SlotMachineWinLink: the rating prompt is not on the controller yet");
+    if (slotMachine) slotMachine->CloseEvaluation(isOn);
 }

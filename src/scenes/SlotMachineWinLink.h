@@ -2,9 +2,7 @@
 // Lets the win presentation reach the slot machine controller through
 // WinPresentationHost without the controller taking that base itself: it
 // sits beside SlotMachine on "SlotMachine" and forwards. Operations the
-// controller does not have yet (the shaker choice, the free spin series
-// exit beyond its flags, the rating prompt) log at debug level and do
-// nothing else.
+// controller does not have yet log at debug level and do nothing else.
 #include "platform/Cloneable.h"
 #include "platform/Component.h"
 #include "reels/WinPresentationHost.h"

@@ -38,7 +38,11 @@ platform::RuntimeAnimatorController TotalScoreController() {
     scale(c->AddState("GetMedalLittleNum", 0.7f).Tag("GetMedalLittleNum"), {{0.0f, 1.0f}, {0.2f, 1.15f}, {0.45f, 1.0f}});
     scale(c->AddState("GetMedalNumEf", 2.0f).Tag("GetMedalNumEf"),
           {{0.0f, 1.0f}, {0.18f, 1.25f}, {0.4f, 1.0f}, {0.7f, 1.1f}, {1.0f, 1.0f}});
-    for (const char* t : {"Show", "Stay", "GetMedalLittleNum", "GetMedalNumEf"}) c->AddAnyStateTransition(t).When(t);
+    // "Stay" may re-enter itself: a clear while already clear must consume
+    // its trigger, or the stale trigger would cancel the next count.
+    for (const char* t : {"Show", "Stay", "GetMedalLittleNum", "GetMedalNumEf"}) {
+        c->AddAnyStateTransition(t).When(t).CanTransitionToSelf(std::string_view(t) == "Stay");
+    }
     c->SetDefaultState("Stay");
     return c;
 }
@@ -49,7 +53,9 @@ platform::RuntimeAnimatorController MedalBgController() {
     c->AddState("Stay", 0.2f).Tag("Stay").Track("", AnimatedProperty::ColorA).AddKey(0.0f, 0.0f);
     c->AddState("PayStart", 0.2f).Tag("PayStart").Track("", AnimatedProperty::ColorA).AddKey(0.0f, 0.0f).AddKey(0.2f, 1.0f);
     c->AddState("PayEnd", 0.5f).Tag("PayEnd").Track("", AnimatedProperty::ColorA).AddKey(0.0f, 1.0f).AddKey(0.1f, 0.6f).AddKey(0.3f, 1.0f);
-    for (const char* t : {"PayStart", "PayEnd", "Stay"}) c->AddAnyStateTransition(t).When(t);
+    for (const char* t : {"PayStart", "PayEnd", "Stay"}) {
+        c->AddAnyStateTransition(t).When(t).CanTransitionToSelf(std::string_view(t) == "Stay");
+    }
     c->SetDefaultState("Stay");
     return c;
 }
@@ -78,7 +84,8 @@ platform::RuntimeAnimatorController FxTitlesController() {
         }
         c->AddTransition(name + "In", name).ExitTime(1.0f);
     }
-    c->AddAnyStateTransition("Stay").When("Stay");
+    // A clear while no logo is up consumes its trigger (see the counter's).
+    c->AddAnyStateTransition("Stay").When("Stay").CanTransitionToSelf();
     for (const char* t : kLogoNames) c->AddAnyStateTransition(std::string(t) + "In").When(t);
     c->SetDefaultState("Stay");
     return c;
@@ -149,11 +156,11 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     // continue button) above them.
     GameObject& resultIn = engine.CreateObject("FreeSpinResultIn", &root);
     resultIn.AddComponent<platform::Image>("win/result_panel", Vec2{800, 480}).raycastTarget = true;
-    Label(engine, resultIn, "Title", language == 0 ? "フリースピン結果" : "FREE SPINS RESULT", {0, 189}, 34,
+    Label(engine, resultIn, "Title", language == 0 ? "フリースピン結果" : "FREE SPINS RESULT", {0, 170}, 34,
           {1.0f, 0.93f, 0.7f, 1.0f}, {480, 56});
     GameObject& total = engine.CreateObject("ResultTotal", &resultIn);
-    total.transform().localPosition = {0, 90, 0};
-    auto& totalText = total.AddComponent<platform::Text>(language == 0 ? "トータル獲得" : "TOTAL WIN", 30.0f);
+    total.transform().localPosition = {0, 112, 0};
+    auto& totalText = total.AddComponent<platform::Text>(language == 0 ? "トータル獲得" : "TOTAL WIN", 26.0f);
     totalText.color = {0.25f, 0.95f, 1.0f, 1.0f};
     totalText.outline = true;
     total.AddComponent<platform::Animator>(ResultTotalController());

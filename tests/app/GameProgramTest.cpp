@@ -62,7 +62,8 @@ TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
     ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--screenshot", rest.string(), "--at", "1.0",
                    "--log-level", "warning"}),
               0);
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--autospin", "1", "--screenshot", spin.string(),
+    // A fixed seed: the same spin every run.
+    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--seed", "7", "--autospin", "1", "--screenshot", spin.string(),
                    "--at", "1.5", "--log-level", "warning"}),
               0);
     platform::sdl::SdlLibraries libs(0);
@@ -85,6 +86,35 @@ TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
     const SDL_Color strip = pixel(rest, 568 - 40 - 318, 320 - 48);
     EXPECT_GT(strip.r, 170);
     EXPECT_GT(strip.g, 160);
+}
+
+// The screenshot command for a big win at its logo: three winning lines
+// forced, one auto spin, the picture taken while the count shows its end.
+TEST(GameProgramTest, ScreenshotOfABigWinShowsItsLogoAndItsTotal) {
+    Folder data;
+    const auto shot = data.path / "bigwin.png";
+    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--seed", "7", "--force-stops", "54,51,5,4,50",
+                   "--autospin", "1", "--screenshot", shot.string(), "--at", "4.5", "--log-level", "warning"}),
+              0);
+    platform::sdl::SdlLibraries libs(0);
+    platform::sdl::SurfacePtr loaded(IMG_Load(shot.c_str()));
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Pixels of a screen region (reference units, origin at the centre) that pass `test`.
+    auto count = [&](int x0, int y0, int x1, int y1, auto test) {
+        int n = 0;
+        for (int y = 320 - y1; y < 320 - y0; ++y) {
+            for (int x = 568 + x0; x < 568 + x1; ++x) {
+                const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+                n += test(p[0], p[1], p[2]) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    // The orange BIG WIN band across the reels.
+    EXPECT_GT(count(-200, 50, 200, 110, [](int r, int g, int b) { return r > 200 && g > 110 && g < 210 && b < 90; }), 5000);
+    // The gold digits of the total on the counter plate below it.
+    EXPECT_GT(count(-80, -160, 120, -80, [](int r, int g, int b) { return r > 200 && g > 150 && b < 110; }), 1000);
 }
 
 }  // namespace

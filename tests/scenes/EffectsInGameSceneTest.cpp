@@ -36,22 +36,8 @@ namespace {
 using namespace platform;
 using Base = WildBrunch::WILD_EXPANSION_BASE_TYPE;
 
-GameObject& InScene(Scene& scene, const char* root, const char* path = "") {
-    GameObject* r = scene.FindRoot(root);
-    GameObject* o = r ? r->Find(path) : nullptr;
-    if (!o) throw std::logic_error(std::string("no ") + root + "/" + path);
-    return *o;
-}
-
-// The game scene with this content added the way the scene builder adds it.
-void BuildGameWithEffects(Scene& scene) {
-    GameSceneBuilder::Build(scene);
-    Engine& e = scene.engine();
-    GameObject& machine = InScene(scene, "ReelWindow", "SlotMachine");
-    BuildWildDisplay(e, machine);
-    BuildNoticeEffects(e, machine, InScene(scene, "Canvas_Game_UI"));
-    BuildHostess(e, InScene(scene, "Canvas_Background"), {-472, -150}, 0.6f);
-}
+// The game scene as the program builds it, effects and hostess included.
+void BuildGameWithEffects(Scene& scene) { GameSceneBuilder::Build(scene); }
 
 struct EffectsGame {
     explicit EffectsGame(std::array<int, 5> stops) : session(store, clock), animation(engine) {
@@ -180,6 +166,7 @@ TEST(EffectsInGameSceneTest, CutInAndTwoHostessMotionsOnTheGameScreen) {
     const char* dir = std::getenv("DARTSBAR_SCREENSHOT_DIR");
     auto save = [&](const char* name) {
         if (!dir) return;
+        std::filesystem::create_directories(dir);
         std::string error;
         EXPECT_TRUE(target.SavePng(std::filesystem::path(dir) / name, error)) << error;
     };
@@ -221,6 +208,26 @@ TEST(EffectsInGameSceneTest, CutInAndTwoHostessMotionsOnTheGameScreen) {
     EXPECT_GT(gold.g, gold.b + 30);
     game.SpinToTheEnd();
     renderer.Detach(game.engine);
+}
+
+// Input comes back only once the wild display has let the presentation
+// start: every whole-reel image has reached its loop.
+TEST(EffectsInGameSceneTest, InputReturnsOnlyAfterTheWildDisplaySettles) {
+    EffectsGame game({0, 30, 0, 0, 0});
+    game.slot->DoSpin();
+    game.wild->WildExpantion[1] = 2;
+    while (game.slot->DoRotating) game.engine.Advance(1.0 / 60);
+    double stopped = game.engine.time().time(), settled = -1, input = -1;
+    for (int i = 0; i < 600 && input < 0; ++i) {
+        game.engine.Advance(1.0 / 60);
+        if (settled < 0 && game.wild->WildExpantionState) settled = game.engine.time().time();
+        if (game.slot->isInput) input = game.engine.time().time();
+    }
+    ASSERT_GT(settled, 0);
+    ASSERT_GT(input, 0);
+    EXPECT_GT(settled - stopped, 0.28) << "the expansion takes longer than the result delay";
+    EXPECT_GE(input, settled);
+    EXPECT_LE(input - settled, 0.05);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/LaunchSettings.h"
 #include "platform/EventSystem.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SaveDatabase.h"
@@ -31,12 +32,14 @@ namespace {
 
 using namespace platform;
 
-// The program's services around one game scene.
+// The program's services around one game scene. The rules draw from a
+// fixed seed, so every run of a test plays the same spins.
 struct GameRun {
-    explicit GameRun(KeyValueStore& store, GameLaunchOptions options = {})
-        : session(store, clock), animation(engine), launch(options) {
+    explicit GameRun(KeyValueStore& store, GameLaunchOptions options = {}, std::uint64_t seed = 20261223)
+        : session(store, clock), animation(engine), launch(options), settings{seed, true, {}} {
         engine.Provide<SaveSession>(session);
         engine.Provide<GameLaunchOptions>(launch);
+        engine.Provide<LaunchSettings>(settings);
         audio.Attach(engine);
         engine.scenes().RegisterScene("game", &GameSceneBuilder::Build);
         engine.scenes().LoadScene("game");
@@ -59,14 +62,17 @@ struct GameRun {
     AnimationServices animation;
     AudioSystem audio;
     GameLaunchOptions launch;
+    LaunchSettings settings;
     SlotMachine* slot = nullptr;
 };
 
-std::array<std::array<int, 5>, 3> WindowOf(std::array<int, 5> stops) {
+// The window of `stops` on the normal strips, or on the free spin strips.
+std::array<std::array<int, 5>, 3> WindowOf(std::array<int, 5> stops, bool freeSpin = false) {
     std::array<std::array<int, 5>, 3> w{};
     for (std::size_t r = 0; r < 5; ++r) {
         for (std::size_t row = 0; row < 3; ++row) {
-            w[row][r] = PayData::reelTable[(stops[r] + 2 - static_cast<int>(row)) % 60][r];
+            const int pos = (stops[r] + 2 - static_cast<int>(row)) % 60;
+            w[row][r] = freeSpin ? PayData::freeSpinReelTable[pos][r] : PayData::reelTable[pos][r];
         }
     }
     return w;
@@ -141,7 +147,8 @@ TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
             ::close(progress[0]);
             auto db = SaveDatabase::Open(dir.string());
             if (!db) ::_exit(3);
-            GameRun run(*db.store, GameLaunchOptions{1000000, std::nullopt});
+            // Each child plays other spins, and the whole test repeats exactly.
+            GameRun run(*db.store, GameLaunchOptions{1000000, std::nullopt}, 1000 + static_cast<std::uint64_t>(kill));
             for (int frame = 0; frame < 100000; ++frame) {
                 run.engine.Advance(1.0 / 30);
                 const char tick = 1;
@@ -174,10 +181,22 @@ TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
             const auto records = run.session.History().ReadLast(1);
             std::array<int, 5> savedStops{};
             for (int r = 0; r < 5; ++r) savedStops[static_cast<std::size_t>(r)] = SaveManager::LoadReelPosition(r);
-            EXPECT_EQ(run.slot->ShownWindow(), WindowOf(savedStops));
+            // The stops are those of the newest spin, on the strips it used.
+            const bool freeSpin = !records.empty() && records.back().spinState == 1;
+            EXPECT_EQ(run.slot->ShownWindow(), WindowOf(savedStops, freeSpin));
             if (!records.empty()) {
                 spinsSeen = std::max(spinsSeen, static_cast<int>(records.back().sequence));
-                EXPECT_EQ(MeterAudit::Cents(records.back().balanceAfter), MeterAudit::Cents(saved));
+                // The balance is the last spin's, or, when that spin ended a
+                // free spin series, the series' credit journaled after it.
+                double expected = records.back().balanceAfter;
+                const auto journal = run.session.Journal().ReadLast(1);
+                // (Ordered by the spin it follows: a balance can come back to
+                // an earlier series' starting value by chance.)
+                if (!journal.empty() && journal.back().cause == MedalCause::FreeSpinSeries &&
+                    journal.back().afterSpin == records.back().sequence) {
+                    expected = journal.back().balanceAfter;
+                }
+                EXPECT_EQ(MeterAudit::Cents(expected), MeterAudit::Cents(saved));
                 EXPECT_EQ(records.back().stops, savedStops);
             }
             run.Run(0.6);

@@ -9,6 +9,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/LaunchSettings.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SystemLocalClock.h"
 #include "reels/PageScrollRect.h"
@@ -26,10 +27,10 @@ class WinGameSceneTest : public ::testing::Test {
 protected:
     WinGameSceneTest() : session(store, clock), animation(engine) {
         engine.Provide<SaveSession>(session);
+        engine.Provide<LaunchSettings>(settings);  // a fixed seed: the same spins every run
         audio.Attach(engine);
         engine.scenes().RegisterScene("game", [this](Scene& scene) {
-            GameSceneBuilder::Build(scene);
-            win = AddWinPresentation(scene);
+            GameSceneBuilder::BuildWithPresentation(scene, &win);
         });
         engine.scenes().LoadScene("game");
         Run(0.1);
@@ -51,6 +52,7 @@ protected:
     Engine engine{7};
     AnimationServices animation;
     AudioSystem audio;
+    LaunchSettings settings{20261223, true, {}};
     WinPresentation win;
     SlotMachine* slot = nullptr;
 };

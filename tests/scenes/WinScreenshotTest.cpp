@@ -10,11 +10,13 @@
 #include <memory>
 
 #include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
 #include "platform/AnimationServices.h"
 #include "platform/AssetLocator.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
+#include "platform/LaunchSettings.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SceneRenderer.h"
 #include "platform/SystemLocalClock.h"
@@ -43,14 +45,14 @@ class WinScreenshotTest : public ::testing::Test {
 protected:
     WinScreenshotTest() : session(store, clock), animation(engine) {
         engine.Provide<SaveSession>(session);
+        engine.Provide<LaunchSettings>(settings);  // a fixed seed: the same spins every run
         audio.Attach(engine);
         backend = std::make_unique<sdl::SdlRenderBackend>(target.renderer(), AssetLocator::Find(),
                                                           sdl::FontLocator::FindForLabels());
         renderer = std::make_unique<SceneRenderer>(*backend);
         renderer->Attach(engine);
         engine.scenes().RegisterScene("game", [this](Scene& scene) {
-            GameSceneBuilder::Build(scene);
-            win = AddWinPresentation(scene);
+            GameSceneBuilder::BuildWithPresentation(scene, &win);
         });
         engine.scenes().LoadScene("game");
         Run(0.1);
@@ -98,6 +100,7 @@ protected:
     Engine engine{5};
     AnimationServices animation;
     AudioSystem audio;
+    LaunchSettings settings{20261223, true, {}};
     TotalScoreDigit* score = nullptr;
     WinPresentation win;
 };
@@ -142,6 +145,22 @@ TEST_F(WinScreenshotTest, PayTableOpenOnItsSymbolList) {
     EXPECT_GT(ink, 800);
 }
 
+// The free spin result screen after its total was counted: the total in
+// the panel and the continue button below it.
+TEST_F(WinScreenshotTest, FreeSpinResultWithItsTotal) {
+    ASSERT_TRUE(target.ok()) << target.error();
+    SaveManager::SaveFreeSpinDuringGetPaySum(480);
+    score->freeSpinResultIn->SetActive(true);
+    score->SetFreeSpinEndDigit();
+    score->OnClicSkipButton();  // the count skip: the controller's next step ends the count
+    Run(0.4);
+    Shoot("win_freespin_result.png");
+    EXPECT_EQ(score->ShownNumber(), "480");
+    EXPECT_TRUE(score->freeSpinResultEnd->activeSelf());
+    const int brass = Count(-120, -190, 120, -130, [](SDL_Color c) { return c.r > 180 && c.g > 120 && c.b < 110; });
+    EXPECT_GT(brass, 3000);
+}
+
 // The pay line display over the reels, and the help overlay over the game
 // with the MEDALS element tapped: its frame tinted yellow, its text shown.
 TEST_F(WinScreenshotTest, PayLineAndHelpOverlay) {
@@ -163,6 +182,27 @@ TEST_F(WinScreenshotTest, PayLineAndHelpOverlay) {
     const int yellow = Count(medals.x - 6, medals.y - 6, medals.xMax() + 6, medals.yMax() + 6,
                              [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b < 120; });
     EXPECT_GT(yellow, 200);
+}
+
+// The rating prompt with three stars tapped: three gold stars and two dim
+// ones on the panel, the OK button below.
+TEST_F(WinScreenshotTest, RatingPromptWithThreeStars) {
+    ASSERT_TRUE(target.ok()) << target.error();
+    SlotMachine* slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+    slot->CloseEvaluation(true);
+    slot->OnClickStar(2);
+    Run(0.1);
+    Shoot("rating_prompt.png");
+    auto gold = [](SDL_Color c) { return c.r > 200 && c.g > 150 && c.b < 90; };
+    for (int i = 0; i < 5; ++i) {
+        const float x = -180.0f + 90.0f * static_cast<float>(i);
+        const int n = Count(x - 30, -20, x + 30, 30, gold);
+        if (i < 3) {
+            EXPECT_GT(n, 600) << "star " << i + 1 << " lit";
+        } else {
+            EXPECT_LT(n, 50) << "star " << i + 1 << " dim";
+        }
+    }
 }
 
 }  // namespace

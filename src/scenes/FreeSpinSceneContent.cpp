@@ -1,0 +1,430 @@
+// Index: helpers; animator controllers (selection backdrop, logo, shakers,
+// revealed words and count, hostess, "+10", background light); the free
+// spin background and stools; the counter; the selection screen.
+#include "scenes/FreeSpinSceneContent.h"
+
+#include <memory>
+#include <string>
+
+#include "controller/SlotMachine.h"
+#include "platform/AnimatorController.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/AudioSource.h"
+#include "platform/AudioSystem.h"
+#include "platform/SoundLibrary.h"
+#include "reels/FreeSpinShaker.h"
+#include "reels/FreeSpinSound.h"
+#include "scenes/FreeSpinSelectionRelay.h"
+#include "scenes/WinPresentationParts.h"
+
+using namespace platform;
+
+void BuildHostessFigure(Engine& e, GameObject& parent, int order, bool facingFront);
+
+namespace {
+
+constexpr Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
+constexpr Color kGold{1.0f, 0.82f, 0.35f, 1.0f};
+constexpr Color kPink{1.0f, 0.45f, 0.85f, 1.0f};
+constexpr Color kInk{0.12f, 0.03f, 0.08f, 1.0f};
+// The selection screen's canvas lies over the game interface (20) and under
+// the popups (40); the hostess on it draws in front of its veil.
+constexpr int kSelectionOrder = 30;
+constexpr int kHostessOrder = 32;
+
+std::string Art(std::string_view name) { return "freespin/" + std::string(name); }
+
+// The text of the saved language; the scene is built each time it opens.
+std::string Say(const char* japanese, const char* english) {
+    return win_content::SavedLanguage() == 0 ? japanese : english;
+}
+
+Text& AddText(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string text, float size, Color color,
+              Vec2 box) {
+    GameObject& o = e.CreateObject(name, &parent);
+    o.transform().localPosition = at;
+    Text& t = o.AddComponent<Text>(std::move(text), size);
+    t.size = box;
+    t.color = color;
+    t.outline = true;
+    t.outlineColor = kInk;
+    t.outlineWidth = 3.0f;
+    t.raycastTarget = false;
+    return t;
+}
+
+Image& AddImage(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string art, Vec2 size) {
+    GameObject& o = e.CreateObject(name, &parent);
+    o.transform().localPosition = at;
+    Image& image = o.AddComponent<Image>(std::move(art), size);
+    image.raycastTarget = false;
+    return image;
+}
+
+SpriteRenderer& AddSprite(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string art, Vec2 size,
+                          int order) {
+    GameObject& o = e.CreateObject(name, &parent);
+    o.transform().localPosition = at;
+    auto& sprite = o.AddComponent<SpriteRenderer>(std::move(art));
+    sprite.size = size;
+    sprite.sortingOrder = order;
+    return sprite;
+}
+
+// A full-screen tap area that takes taps only while it is a touch target.
+Image& AddTapArea(Engine& e, GameObject& parent, const char* name, std::function<void()> onTap) {
+    GameObject& o = e.CreateObject(name, &parent);
+    Image& image = o.AddComponent<Image>("", Vec2{1136, 640});
+    image.color = {0, 0, 0, 0};
+    o.AddComponent<Button>().onClick.AddListener(std::move(onTap));
+    return image;
+}
+
+void Pop(AnimatorStateBuilder& s, const std::string& path, float at, float peak = 1.18f) {
+    for (AnimatedProperty p : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY}) {
+        s.Track(path, p).AddKey(0, 0).AddKey(at, 0).AddKey(at + 0.25f, peak).AddKey(at + 0.4f, 1.0f);
+    }
+}
+
+void Pulse(AnimatorStateBuilder& s, const std::string& path, float length, float amount) {
+    for (AnimatedProperty p : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY}) {
+        s.Track(path, p).AddKey(0, 1.0f).AddKey(length / 2, 1.0f + amount).AddKey(length, 1.0f);
+    }
+}
+
+void Shrink(AnimatorStateBuilder& s, const std::string& path, float length) {
+    for (AnimatedProperty p : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY}) {
+        s.Track(path, p).AddKey(0, 1.0f).AddKey(length * 0.3f, 1.12f).AddKey(length, 0.0f);
+    }
+}
+
+// ---- animator controllers ---------------------------------------------------
+
+// The selection's backdrop: hidden; "In" raises the violet veil and its
+// light; "Out" lets it go and raises the "FREE SPINS START" title.
+RuntimeAnimatorController ShakerBgController() {
+    auto c = std::make_shared<AnimatorController>("FreeSpinShakerBg");
+    c->AddTrigger("In").AddTrigger("Out");
+    auto hidden = c->AddState("Hidden", 0.1f);
+    hidden.Track("Veil", AnimatedProperty::Active).AddKey(0, 0);
+    hidden.Track("Rays", AnimatedProperty::Active).AddKey(0, 0);
+    auto in = c->AddState("In", 0.5f);
+    in.Track("Veil", AnimatedProperty::Active).AddKey(0, 1);
+    in.Track("Rays", AnimatedProperty::Active).AddKey(0, 1);
+    in.Track("Veil", AnimatedProperty::ColorA).AddKey(0, 0).AddKey(0.5f, 0.8f);
+    in.Track("Rays", AnimatedProperty::ColorA).AddKey(0, 0).AddKey(0.5f, 0.8f);
+    auto shown = c->AddState("Shown", 12.0f);
+    shown.Loop();
+    shown.Track("Veil", AnimatedProperty::ColorA).AddKey(0, 0.8f);
+    shown.Track("Rays", AnimatedProperty::RotationZ).AddKey(0, 0).AddKey(12.0f, 360);
+    auto out = c->AddState("Out", 1.2f);
+    out.Track("Veil", AnimatedProperty::ColorA).AddKey(0, 0.8f).AddKey(1.2f, 0);
+    out.Track("Rays", AnimatedProperty::ColorA).AddKey(0, 0.8f).AddKey(1.2f, 0);
+    out.Track("fxTitleObject", AnimatedProperty::Active).AddKey(0.6f, 1);
+    Pop(out, "fxTitleObject", 0.6f, 1.3f);
+    c->AddTransition("In", "Shown").ExitTime(1.0f);
+    c->AddTransition("Out", "Hidden").ExitTime(1.0f);
+    c->AddAnyStateTransition("In").When("In");
+    c->AddAnyStateTransition("Out").When("Out");
+    c->SetDefaultState("Hidden");
+    return c;
+}
+
+// The logo: breathes until the start tap; "logo_out" sends it away.
+RuntimeAnimatorController LogoController() {
+    auto c = std::make_shared<AnimatorController>("FreeSpinShakerLogo");
+    c->AddTrigger("logo_out");
+    auto stay = c->AddState("Stay", 1.2f);
+    stay.Loop();
+    stay.Track("Body", AnimatedProperty::Active).AddKey(0, 1);
+    Pulse(stay, "Body", 1.2f, 0.06f);
+    stay.Track("Body/TapToStart", AnimatedProperty::ColorA).AddKey(0, 1).AddKey(0.6f, 0.35f).AddKey(1.2f, 1);
+    auto out = c->AddState("Out", 0.45f);
+    Shrink(out, "Body", 0.45f);
+    out.Track("Body", AnimatedProperty::Active).AddKey(0, 1).AddKey(0.45f, 0);
+    c->AddAnyStateTransition("Out").When("logo_out");
+    c->SetDefaultState("Stay");
+    return c;
+}
+
+// The three shakers rise into place; at the end they take touches.
+RuntimeAnimatorController ShakersInController() {
+    auto c = std::make_shared<AnimatorController>("freeSpinShakerIn");
+    auto in = c->AddState("In", 0.9f);
+    const char* names[3] = {"ShakerButtonL", "ShakerButtonC", "ShakerButtonR"};
+    for (int i = 0; i < 3; ++i) {
+        const float start = 0.12f * static_cast<float>(i);
+        in.Track(names[i], AnimatedProperty::LocalPositionY)
+            .AddKey(0, -460)
+            .AddKey(start, -460)
+            .AddKey(start + 0.5f, -30)
+            .AddKey(start + 0.65f, -50);
+    }
+    in.Track("Prompt", AnimatedProperty::ColorA).AddKey(0, 0).AddKey(0.6f, 0).AddKey(0.9f, 1);
+    in.Event(0.1f, "PlaySound");  // the hostess's voice (FreeSpinSound)
+    in.Event(0.8f, "ShakerTouchOn");
+    auto wait = c->AddState("Wait", 1.0f);
+    wait.Loop();
+    wait.Track("Prompt", AnimatedProperty::ColorA).AddKey(0, 1).AddKey(0.5f, 0.45f).AddKey(1.0f, 1);
+    c->AddTransition("In", "Wait").ExitTime(1.0f);
+    c->SetDefaultState("In");
+    return c;
+}
+
+// One shaker: bobs while waiting; "Select" shakes it hard and then the count
+// is drawn; "Out" makes way.
+RuntimeAnimatorController ShakerController(float phase) {
+    auto c = std::make_shared<AnimatorController>("ShakerButton");
+    c->AddTrigger("Select").AddTrigger("Out");
+    auto stay = c->AddState("Stay", 1.6f);
+    stay.Loop();
+    stay.Track("Art", AnimatedProperty::RotationZ)
+        .AddKey(0, 0)
+        .AddKey(0.4f + phase, 4)
+        .AddKey(1.2f + phase * 0.5f, -4)
+        .AddKey(1.6f, 0);
+    auto select = c->AddState("Select", 1.4f);
+    auto& rot = select.Track("Art", AnimatedProperty::RotationZ);
+    for (int i = 0; i <= 14; ++i) rot.AddKey(0.08f * static_cast<float>(i), i % 2 == 0 ? -22.0f : 22.0f);
+    rot.AddKey(1.4f, 0);
+    select.Track("Art", AnimatedProperty::LocalPositionY).AddKey(0, 0).AddKey(0.3f, 60).AddKey(1.2f, 60).AddKey(1.4f, 30);
+    Pulse(select, "Art", 1.4f, 0.2f);
+    select.Event(1.3f, FreeSpinSelectionRelay::kEvent);
+    auto out = c->AddState("Out", 0.5f);
+    out.Track("Art", AnimatedProperty::ColorA).AddKey(0, 1).AddKey(0.5f, 0.15f);
+    out.Track("Art", AnimatedProperty::LocalPositionY).AddKey(0, 0).AddKey(0.5f, -60);
+    auto gone = c->AddState("Gone", 1.0f);
+    gone.Loop();
+    gone.Track("Art", AnimatedProperty::ColorA).AddKey(0, 0.15f);
+    c->AddTransition("Out", "Gone").ExitTime(1.0f);
+    c->AddAnyStateTransition("Select").When("Select");
+    c->AddAnyStateTransition("Out").When("Out");
+    c->SetDefaultState("Stay");
+    return c;
+}
+
+// A revealed word or the count: pops in after `delay`, breathes, and leaves on "Out".
+RuntimeAnimatorController RevealController(const std::string& name, float delay) {
+    auto c = std::make_shared<AnimatorController>(name);
+    c->AddTrigger("Out");
+    auto in = c->AddState("In", delay + 0.4f);
+    Pop(in, "", delay, 1.3f);
+    auto stay = c->AddState("Stay", 1.0f);
+    stay.Loop();
+    Pulse(stay, "", 1.0f, 0.05f);
+    auto out = c->AddState("Out", 0.5f);
+    Shrink(out, "", 0.5f);
+    auto gone = c->AddState("Gone", 1.0f);
+    gone.Loop();
+    for (AnimatedProperty p : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY}) gone.Track("", p).AddKey(0, 0);
+    c->AddTransition("In", "Stay").ExitTime(1.0f);
+    c->AddTransition("Out", "Gone").ExitTime(1.0f);
+    c->AddAnyStateTransition("Out").When("Out");
+    c->SetDefaultState("In");
+    return c;
+}
+
+// The hostess of the choice: slides in, cheers, and leaves on "Out".
+RuntimeAnimatorController ChoiceHostessController() {
+    auto c = std::make_shared<AnimatorController>("freeSpinZora");
+    c->AddTrigger("Out");
+    auto in = c->AddState("In", 0.6f);
+    in.Track("", AnimatedProperty::LocalPositionX).AddKey(0, -760).AddKey(0.6f, -330);
+    auto cheer = c->AddState("Cheer", 1.6f);
+    cheer.Loop();
+    cheer.Track("", AnimatedProperty::LocalPositionX).AddKey(0, -330);
+    cheer.Track("Body", AnimatedProperty::RotationZ).AddKey(0, 0).AddKey(0.4f, -5).AddKey(1.2f, 5).AddKey(1.6f, 0);
+    cheer.Track("Body/ArmR", AnimatedProperty::RotationZ).AddKey(0, 150).AddKey(0.8f, 120).AddKey(1.6f, 150);
+    cheer.Track("Body/ArmL", AnimatedProperty::RotationZ).AddKey(0, -30).AddKey(0.8f, -60).AddKey(1.6f, -30);
+    auto out = c->AddState("Out", 0.6f);
+    out.Track("", AnimatedProperty::LocalPositionX).AddKey(0, -330).AddKey(0.6f, -800);
+    c->AddTransition("In", "Cheer").ExitTime(1.0f);
+    c->AddAnyStateTransition("Out").When("Out");
+    c->SetDefaultState("In");
+    return c;
+}
+
+// "+10" beside the counter: hidden ("Stay"); "addGame" pops it up and holds.
+RuntimeAnimatorController AddGameController() {
+    auto c = std::make_shared<AnimatorController>("addGameNumText");
+    c->AddTrigger("addGame").AddTrigger("Stay");
+    auto stay = c->AddState("Stay", 0.2f);
+    stay.Tag("Stay");
+    stay.Track("", AnimatedProperty::ColorA).AddKey(0, 0);
+    auto add = c->AddState("AddGame", 1.5f);
+    add.Tag("AddGame");
+    add.Track("", AnimatedProperty::ColorA).AddKey(0, 0).AddKey(0.15f, 1);
+    add.Track("", AnimatedProperty::LocalPositionY).AddKey(0, 40).AddKey(0.5f, 72).AddKey(1.5f, 72);
+    Pop(add, "", 0.0f, 1.5f);
+    c->AddAnyStateTransition("AddGame").When("addGame");
+    c->AddAnyStateTransition("Stay").When("Stay");
+    c->SetDefaultState("Stay");
+    return c;
+}
+
+// The light behind the free spin cabinet turns slowly and breathes.
+RuntimeAnimatorController BackgroundLightController() {
+    auto c = std::make_shared<AnimatorController>("FreeSpinBgEf");
+    auto turn = c->AddState("Turn", 20.0f);
+    turn.Loop();
+    turn.Track("", AnimatedProperty::RotationZ).AddKey(0, 0).AddKey(20.0f, 360);
+    turn.Track("", AnimatedProperty::ColorA)
+        .AddKey(0, 0.55f)
+        .AddKey(5.0f, 0.9f)
+        .AddKey(10.0f, 0.55f)
+        .AddKey(15.0f, 0.9f)
+        .AddKey(20.0f, 0.55f);
+    c->SetDefaultState("Turn");
+    return c;
+}
+
+// ---- pieces ------------------------------------------------------------------
+
+void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCentre) {
+    Engine& e = scene.engine();
+    // The violet lounge of a series, shown in place of the bar ("nomalBg")
+    // on the background canvas, so the hostess stays in front of it; its
+    // light turns slowly behind the machine.
+    GameObject& bg = e.CreateObject("FreeSpinBg", &backgroundCanvas);
+    AddImage(e, bg, "Backdrop", {0, 0, 0}, Art("backdrop"), {1136, 640});
+    AddImage(e, bg, "Light", windowCentre, Art("rays"), {1000, 1000})
+        .gameObject()
+        .AddComponent<Animator>(BackgroundLightController());
+    bg.SetActive(false);
+    // The series' cabinet in place of the bar's ("nomalReelBg"), at its depth.
+    GameObject& cabinet = scene.CreateObject("FreeSpinBgEf");
+    cabinet.transform().localPosition = windowCentre;
+    auto& lacquer = cabinet.AddComponent<SpriteRenderer>(Art("cabinet"));
+    lacquer.size = {760, 470};
+    lacquer.sortingOrder = 1;
+    AddSprite(e, cabinet, "ReelStrips", {0, 0, 0}, "slot/reel_window", {660, 352}, 2);
+    AddSprite(e, cabinet, "ReelShade", {0, 0, 0}, "slot/reel_shade", {660, 352}, 9);
+    cabinet.SetActive(false);
+
+    // Two stools at the bar; they make room during a series.
+    GameObject& stools = scene.CreateObject("Stools");
+    AddSprite(e, stools, "chair01", {-532, -172, 0}, Art("stool"), {72, 120}, -4);
+    AddSprite(e, stools, "chair02", {532, -172, 0}, Art("stool"), {72, 120}, -4);
+}
+
+void BuildCounter(Engine& e, GameObject& counter) {
+    counter.transform().localPosition = {-466, 96, 0};
+    AddImage(e, counter, "Plate", {0, 0, 0}, Art("counter_plate"), {180, 100});
+    AddText(e, counter, "Caption", {0, 26, 0}, Say("フリースピン", "FREE SPINS"), 18, kPink, {170, 26});
+    AddText(e, counter, "FreeSpinsLabel", {0, -12, 0}, "0", 44, kGold, {170, 52});
+    Text& add = AddText(e, counter, "addGameNumText", {0, 40, 0}, "+10", 40, kGold, {170, 52});
+    add.color.a = 0;
+    add.gameObject().AddComponent<Animator>(AddGameController());
+}
+
+void BuildSelection(Scene& scene, SlotMachine& slot) {
+    Engine& e = scene.engine();
+    GameObject& canvas = scene.CreateObject("Canvas_FreeSpin");
+    canvas.AddComponent<Canvas>().sortingOrder = kSelectionOrder;
+
+    // Backdrop of the whole selection, and the title it leaves behind.
+    GameObject& bg = e.CreateObject("FreeSpinShakerBg", &canvas);
+    Image& veil = AddImage(e, bg, "Veil", {0, 0, 0}, "", {1136, 640});
+    veil.color = {0.16f, 0.02f, 0.24f, 0.0f};
+    Image& rays = AddImage(e, bg, "Rays", {0, 10, 0}, Art("rays"), {980, 980});
+    rays.color.a = 0;
+    GameObject& title = e.CreateObject("fxTitleObject", &bg);
+    title.transform().localPosition = {-40, 48, 0};
+    AddImage(e, title, "Ribbon", {0, 0, 0}, Art("logo"), {600, 400});
+    AddText(e, title, "Text", {0, 4, 0}, Say("フリースピン スタート！", "FREE SPINS START!"), 46, kCream, {560, 70});
+    title.SetActive(false);
+    bg.AddComponent<Animator>(ShakerBgController());
+
+    // Before the choice: the logo and the start tap, then the shakers.
+    GameObject& shaker = e.CreateObject("FreeSpinShaker", &canvas);
+    Image& shade = AddImage(e, shaker, "Shade", {0, 0, 0}, "", {1136, 640});
+    shade.color = {0.03f, 0.0f, 0.06f, 0.68f};
+    shade.raycastTarget = true;  // the reels and buttons below wait
+    GameObject& logo = e.CreateObject("FreeSpinShakerLogo", &shaker);
+    logo.transform().localPosition = {0, 40, 0};
+    GameObject& body = e.CreateObject("Body", &logo);
+    AddImage(e, body, "Badge", {0, 0, 0}, Art("logo"), {600, 400});
+    AddText(e, body, "Title", {0, 4, 0}, "FREE SPIN", 64, kCream, {560, 80});
+    AddText(e, body, "Subtitle", {0, 118, 0}, Say("フリースピン獲得！", "FREE SPINS WON!"), 34, kGold, {560, 50});
+    AddText(e, body, "TapToStart", {0, -160, 0}, Say("タップしてスタート", "TAP TO START"), 34, kPink, {560, 50});
+    logo.AddComponent<Animator>(LogoController());
+
+    GameObject& shakers = e.CreateObject("freeSpinShakerIn", &shaker);
+    AddText(e, shakers, "Prompt", {0, 210, 0}, Say("シェイカーを選んでね！", "CHOOSE A SHAKER!"), 34, kCream, {900, 52});
+    auto& choice = shakers.AddComponent<FreeSpinShaker>();
+    auto& voice = shakers.AddComponent<FreeSpinSound>();
+    voice.freeSpinZorayaAudioSource = &shakers.AddComponent<AudioSource>();
+    voice.freeSpinZorayaAudioSource->outputGroup = "SE";
+    AudioSystem* audio = e.Find<AudioSystem>();
+    voice.freeSpinZorayaAudioClip = audio ? audio->sounds().Get("ZorayaVoice") : SoundLibrary::Synthesize("ZorayaVoice");
+    const char* names[3] = {"ShakerButtonL", "ShakerButtonC", "ShakerButtonR"};
+    const char* arts[3] = {"shaker_gold", "shaker_silver", "shaker_rose"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& button = e.CreateObject(names[i], &shakers);
+        button.transform().localPosition = {-280.0f + 280.0f * static_cast<float>(i), -460, 0};
+        Image& hit = button.AddComponent<Image>("", Vec2{170, 300});
+        hit.color = {0, 0, 0, 0};
+        AddImage(e, button, "Art", {0, 0, 0}, Art(arts[i]), {132, 275});
+        Button& b = button.AddComponent<Button>();
+        Animator& animator = button.AddComponent<Animator>(ShakerController(0.1f * static_cast<float>(i)));
+        button.AddComponent<FreeSpinSelectionRelay>().slotMachine = &slot;
+        if (i == 0) {
+            choice.ShakerButtonLImage = &hit;
+            choice.ShakerButtonLAnimator = &animator;
+            b.onClick.AddListener([&choice] { choice.OnclicShakerButtonL(); });
+        } else if (i == 1) {
+            choice.ShakerButtonCImage = &hit;
+            choice.ShakerButtonCAnimator = &animator;
+            b.onClick.AddListener([&choice] { choice.OnclicShakerButtonC(); });
+        } else {
+            choice.ShakerButtonRImage = &hit;
+            choice.ShakerButtonRAnimator = &animator;
+            b.onClick.AddListener([&choice] { choice.OnclicShakerButtonR(); });
+        }
+    }
+    shakers.AddComponent<Animator>(ShakersInController());
+    shakers.SetActive(false);
+    // Above the shakers: it takes the first tap only.
+    AddTapArea(e, shaker, "BeforeShakerSelectContinueButton", [&slot] { slot.OnclickTapToStart(); });
+    shaker.SetActive(false);
+
+    // After the choice: the hostess, the words and the count, continue tap.
+    GameObject& result = e.CreateObject("FreeSpinShakerChoice", &canvas);
+    Image& resultShade = AddImage(e, result, "Shade", {0, 0, 0}, "", {1136, 640});
+    resultShade.color = {0.03f, 0.0f, 0.06f, 0.35f};
+    resultShade.raycastTarget = true;
+    GameObject& zora = e.CreateObject("freeSpinZora", &result);
+    zora.transform().localPosition = {-330, -90, 0};
+    zora.transform().localScale = {1.15f, 1.15f, 1};
+    BuildHostessFigure(e, zora, kHostessOrder, true);
+    zora.AddComponent<Animator>(ChoiceHostessController());
+    AddText(e, result, "freeSpinMoji03", {90, 170, 0}, Say("おめでとう！", "CONGRATULATIONS!"), 46, kPink, {700, 64})
+        .gameObject()
+        .AddComponent<Animator>(RevealController("freeSpinMoji03", 0.0f));
+    GameObject& number = AddImage(e, result, "freeSpinMojiNum", {90, 30, 0}, Art("num_5"), {300, 210}).gameObject();
+    number.GetComponent<Image>()->preserveAspect = true;
+    number.AddComponent<Animator>(RevealController("freeSpinMojiNum", 0.35f));
+    GameObject& words = AddText(e, result, "freeSpinMoji04", {90, -110, 0}, Say("フリースピン", "FREE SPINS"), 58, kGold, {700, 74}).gameObject();
+    words.AddComponent<Animator>(RevealController("freeSpinMoji04", 0.7f));
+    // Under the words, so it leaves with them at the continue tap.
+    AddText(e, words, "ContinuePrompt", {0, -90, 0}, Say("タップして続ける", "TAP TO CONTINUE"), 28, kCream, {600, 44});
+    Image& after = AddTapArea(e, result, "AfterShakerSelectContinueButton", [&slot] { slot.OnclickFreeSpinTapToContinue(); });
+    after.raycastTarget = false;
+    result.SetActive(false);
+}
+
+}  // namespace
+
+void BuildFreeSpinScene(Scene& scene, SlotMachine& slot, GameObject& backgroundCanvas, GameObject& counter,
+                        Vec3 windowCentre) {
+    slot.freeSpinNumSprite = {Art("num_5"), Art("num_7"), Art("num_10")};
+    BuildBackground(scene, backgroundCanvas, windowCentre);
+    BuildCounter(scene.engine(), counter);
+    BuildSelection(scene, slot);
+}
