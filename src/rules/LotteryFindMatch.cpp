@@ -62,8 +62,8 @@ constexpr std::array<std::uint32_t, PayData::WINDOW_ROW_NUM * PayData::WINDOW_RO
 
 // What the window of one reel shows at one stop: the strips never change, so
 // the three cells and the counts the evaluation takes from them are worked
-// out once for every stop of both strip sets.
-// Eight bytes, so a reel's facts are one load away.
+// out once for every stop of both strip sets. Eight bytes, so a reel's facts
+// are one load away and the rules object keeps them as one word.
 struct StopFacts {
     std::uint8_t cells[PayData::WINDOW_ROW_NUM];  // raw symbols, row 0 (bottom) to 2 (top)
     std::uint8_t bonus;                           // BONUS cells
