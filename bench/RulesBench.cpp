@@ -3,6 +3,7 @@
 // threads. Figures only; nothing here asserts.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 #include "LotteryMachine.h"
@@ -65,24 +66,37 @@ void BM_SimRound(benchmark::State& state) {
 }
 BENCHMARK(BM_SimRound)->ArgName("held_wilds")->Arg(0)->Arg(1);
 
-// The whole simulator on N threads: spins per second of wall time.
+// The whole simulator on N threads: spins per second of wall time, and what
+// the machine gave the run. busy_share is the process CPU time over
+// threads x wall time: below 1, workers waited (for a core other processes
+// held, or for the slowest worker, since each plays a fixed share).
+// spins_per_busy_core is the speed of a worker while it ran; if it stays
+// near the one-thread figure as threads are added, nothing the workers
+// share slows them, and the per-thread fall is the machine's.
 void BM_Simulator(benchmark::State& state) {
     platform::Log::SetLevel(platform::LogLevel::Error);
     const int threads = static_cast<int>(state.range(0));
     const std::uint64_t rounds = 250'000 * static_cast<std::uint64_t>(threads);
     std::uint64_t spins = 0;
+    double wall = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const std::clock_t cpuStart = std::clock();
         const SimRun run = SimRunner::Run(rounds, 11, threads,
                                           [](const platform::RandomGenerator& draw, const platform::RandomGenerator& shared) {
                                               return std::make_unique<LotteryMachine>(
                                                   LotteryMachine::Options{}, std::make_unique<SimKeyValueStore>(), draw,
                                                   shared);
                                           });
+        cpu += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        wall += run.seconds;
         spins += run.stats.Spins();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(spins));
     state.counters["spins_per_thread"] =
         benchmark::Counter(static_cast<double>(spins) / threads, benchmark::Counter::kIsRate);
+    state.counters["busy_share"] = wall > 0 ? cpu / (wall * threads) : 0.0;
+    state.counters["spins_per_busy_core"] = cpu > 0 ? static_cast<double>(spins) / cpu : 0.0;
 }
 BENCHMARK(BM_Simulator)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -5,51 +5,77 @@
 #include <functional>
 #include <stdexcept>
 
-int SimKeyValueStore::FindSlow(std::string_view key) const {
-    Alias& alias = aliases_[AliasIndex(key.data(), key.size())];
-    int slot = -1;
-    for (std::size_t i = 0; i < entries_.size() && slot < 0; ++i) {
-        if (entries_[i].key == key) slot = static_cast<int>(i);
+SimKeyValueStore::Entry& SimKeyValueStore::FindSlow(std::string_view key) const {
+    Entry* found = nullptr;
+    for (Entry& entry : entries_) {
+        if (entry.key == key) {
+            found = &entry;
+            break;
+        }
     }
-    if (slot < 0) {
+    if (!found) {
         // A key read before it is ever written (the play mode is one) gets an
         // empty entry, so the next read is a cache hit as well.
-        entries_.push_back(Entry{std::string(key), Value{}, Value{}, 0});
-        slot = static_cast<int>(entries_.size() - 1);
+        const Entry* before = entries_.data();
+        entries_.push_back(Entry{std::string(key), Value{}, Value{}, 0, static_cast<int>(entries_.size())});
+        if (entries_.data() != before) aliases_.fill(Alias{});
+        found = &entries_.back();
     }
+    Alias& alias = aliases_[AliasIndex(key.data(), key.size())];
     alias.data = key.data();
     alias.size = key.size();
-    alias.slot = slot;
+    alias.entry = found;
     if (!key.empty()) std::memcpy(alias.bytes, key.data(), std::min(key.size(), kAliasBytes));
-    return slot;
+    return *found;
 }
 
-SimKeyValueStore::Value& SimKeyValueStore::Writable(int slot) {
-    Entry& entry = entries_[static_cast<std::size_t>(slot)];
-    if (depth_ > 0 && entry.touched != transaction_) {
-        entry.saved = entry.value;  // reuses the saved string's buffer
-        entry.touched = transaction_;
-        touchedSlots_.push_back(slot);
-    }
+SimKeyValueStore::Value& SimKeyValueStore::Writable(Entry& entry) {
+    if (depth_ > 0 && entry.touched != transaction_) Remember(entry);
     return entry.value;
 }
 
+// Every key a spin writes comes here once per transaction, so the common
+// case (a number, room in the list) is kept free of the text copy and the
+// list's growth, which would otherwise cost every write a full frame.
+void SimKeyValueStore::Remember(Entry& entry) {
+    if (entry.value.type == Type::String) [[unlikely]] RememberText(entry);
+    entry.saved.type = entry.value.type;
+    entry.saved.i = entry.value.i;
+    entry.saved.f = entry.value.f;
+    entry.touched = transaction_;
+    if (touchedCount_ == touchedSlots_.size()) [[unlikely]] GrowTouched();
+    touchedSlots_[touchedCount_++] = entry.slot;
+}
+
+void SimKeyValueStore::RememberText(Entry& entry) { entry.saved.s.assign(entry.value.s); }
+
+void SimKeyValueStore::GrowTouched() { touchedSlots_.resize(std::max<std::size_t>(16, 2 * touchedSlots_.size())); }
+
+// The text is only meaningful while the type is String, so a number is
+// restored without a string copy; a text copy reuses the buffer.
+void SimKeyValueStore::Keep(Value& to, const Value& from) {
+    to.type = from.type;
+    to.i = from.i;
+    to.f = from.f;
+    if (from.type == Type::String) to.s.assign(from.s);
+}
+
 bool SimKeyValueStore::HasKey(std::string_view key) const {
-    return entries_[static_cast<std::size_t>(Find(key))].value.type != Type::None;
+    return Find(key).value.type != Type::None;
 }
 
 std::optional<int> SimKeyValueStore::FindInt(std::string_view key) const {
-    const Value& v = entries_[static_cast<std::size_t>(Find(key))].value;
+    const Value& v = Find(key).value;
     return v.type == Type::Int ? std::optional<int>(v.i) : std::nullopt;
 }
 
 std::optional<float> SimKeyValueStore::FindFloat(std::string_view key) const {
-    const Value& v = entries_[static_cast<std::size_t>(Find(key))].value;
+    const Value& v = Find(key).value;
     return v.type == Type::Float ? std::optional<float>(v.f) : std::nullopt;
 }
 
 std::optional<std::string> SimKeyValueStore::FindString(std::string_view key) const {
-    const Value& v = entries_[static_cast<std::size_t>(Find(key))].value;
+    const Value& v = Find(key).value;
     return v.type == Type::String ? std::optional<std::string>(v.s) : std::nullopt;
 }
 
@@ -72,21 +98,21 @@ void SimKeyValueStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SimKeyValueStore::DeleteKey(std::string_view key) {
-    const int slot = Find(key);
-    if (entries_[static_cast<std::size_t>(slot)].value.type == Type::None) return;
-    Writable(slot).type = Type::None;
+    Entry& entry = Find(key);
+    if (entry.value.type == Type::None) return;
+    Writable(entry).type = Type::None;
 }
 
 void SimKeyValueStore::DeleteAll() {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].value.type != Type::None) Writable(static_cast<int>(i)).type = Type::None;
+    for (Entry& entry : entries_) {
+        if (entry.value.type != Type::None) Writable(entry).type = Type::None;
     }
 }
 
 void SimKeyValueStore::CommitTransaction() {
     if (depth_ == 0) throw std::logic_error("SimKeyValueStore: CommitTransaction without BeginTransaction");
     if (--depth_ > 0) return;
-    touchedSlots_.clear();
+    touchedCount_ = 0;
     logUndo_.clear();
     ++transaction_;
 }
@@ -94,9 +120,9 @@ void SimKeyValueStore::CommitTransaction() {
 void SimKeyValueStore::RollbackTransaction() {
     if (depth_ == 0) throw std::logic_error("SimKeyValueStore: RollbackTransaction without BeginTransaction");
     depth_ = 0;
-    for (int slot : touchedSlots_) {
-        Entry& entry = entries_[static_cast<std::size_t>(slot)];
-        entry.value = entry.saved;
+    for (std::size_t t = 0; t < touchedCount_; ++t) {
+        Entry& entry = entries_[static_cast<std::size_t>(touchedSlots_[t])];
+        Keep(entry.value, entry.saved);
     }
     for (auto it = logUndo_.rbegin(); it != logUndo_.rend(); ++it) {
         Log& log = logs_.find(it->log)->second;
@@ -106,7 +132,7 @@ void SimKeyValueStore::RollbackTransaction() {
             log.records.insert(log.records.begin(), it->removed.begin(), it->removed.end());
         }
     }
-    touchedSlots_.clear();
+    touchedCount_ = 0;
     logUndo_.clear();
     ++transaction_;
 }

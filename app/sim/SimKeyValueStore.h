@@ -18,6 +18,11 @@
 
 class SimKeyValueStore final : public platform::KeyValueStore {
 public:
+    SimKeyValueStore() = default;
+    // The key cache points into the store's own entries.
+    SimKeyValueStore(const SimKeyValueStore&) = delete;
+    SimKeyValueStore& operator=(const SimKeyValueStore&) = delete;
+
     bool HasKey(std::string_view key) const override;
     std::optional<int> FindInt(std::string_view key) const override;
     std::optional<float> FindFloat(std::string_view key) const override;
@@ -56,15 +61,17 @@ private:
         // valid while `touched` equals the store's transaction number.
         Value saved;
         std::uint64_t touched = 0;
+        int slot = 0;  // its index in entries_
     };
     // A caller's key pointer seen before, with a copy of the key's bytes
-    // (up to kAliasBytes) so a hit is checked without reaching the entry.
+    // (up to kAliasBytes) so a hit is checked without reaching the entry,
+    // and the entry itself (null: an empty alias). One cache line each.
     static constexpr std::size_t kAliasBytes = 32;
     static constexpr std::size_t kAliasCount = 256;  // a power of two
-    struct Alias {
+    struct alignas(64) Alias {
         const char* data = nullptr;
         std::size_t size = 0;
-        int slot = -1;
+        Entry* entry = nullptr;
         char bytes[kAliasBytes] = {};
     };
     struct Log {
@@ -79,17 +86,18 @@ private:
         std::vector<platform::StoredRecord> removed;
     };
 
-    // The slot of `key`; a key never seen before gets an empty one. The
-    // cache hit is inline; everything else is FindSlow.
-    int Find(std::string_view key) const {
+    // The entry of `key`; a key never seen before gets an empty one. The
+    // cache hit is inline; everything else is FindSlow, whose result is all
+    // the caller still needs, so the hit path saves no registers.
+    Entry& Find(std::string_view key) const {
         const Alias& alias = aliases_[AliasIndex(key.data(), key.size())];
-        if (alias.slot >= 0 && alias.data == key.data() && alias.size == key.size() && key.size() <= kAliasBytes &&
-            SameBytes(alias.bytes, key.data(), key.size())) {
-            return alias.slot;
+        if (alias.entry && alias.data == key.data() && alias.size == key.size() && key.size() <= kAliasBytes &&
+            SameBytes(alias.bytes, key.data(), key.size())) [[likely]] {
+            return *alias.entry;
         }
         return FindSlow(key);
     }
-    int FindSlow(std::string_view key) const;
+    Entry& FindSlow(std::string_view key) const;
     // Fibonacci hashing of the key's address and length into the cache.
     static std::size_t AliasIndex(const char* data, std::size_t size) {
         const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(data)) ^ (size << 48);
@@ -100,24 +108,44 @@ private:
         std::memcpy(&v, p, sizeof v);
         return v;
     }
-    // Equal bytes, inline for the short keys of the save format (overlapping
-    // 8-byte words instead of a call to memcmp).
+    static std::uint32_t Load4(const char* p) {
+        std::uint32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    // Equal bytes of two texts of n <= kAliasBytes bytes, without a call
+    // (overlapping words instead of memcmp), so the cache hit needs no frame.
     static bool SameBytes(const char* a, const char* b, std::size_t n) {
         if (n >= 8 && n <= 16) return Load8(a) == Load8(b) && Load8(a + n - 8) == Load8(b + n - 8);
-        if (n > 16 && n <= 32) {
+        if (n > 16) {
             return Load8(a) == Load8(b) && Load8(a + 8) == Load8(b + 8) && Load8(a + n - 16) == Load8(b + n - 16) &&
                    Load8(a + n - 8) == Load8(b + n - 8);
         }
-        return n == 0 || std::memcmp(a, b, n) == 0;
+        if (n >= 4) return Load4(a) == Load4(b) && Load4(a + n - 4) == Load4(b + n - 4);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
     }
     // Every change of a value goes through here, so a transaction can undo it.
-    Value& Writable(int slot);
+    Value& Writable(Entry& entry);
+    // Notes the entry's value before the open transaction first changes it.
+    void Remember(Entry& entry);
+    [[gnu::noinline]] static void RememberText(Entry& entry);
+    [[gnu::noinline]] void GrowTouched();
+    // Copies what `from` holds into `to`, its text only when it is one.
+    static void Keep(Value& to, const Value& from);
 
-    mutable std::vector<Entry> entries_;  // grows on reads of new keys, see Find
+    // Grows on reads of new keys (see Find); the aliases point into it, so
+    // they are forgotten whenever it moves.
+    mutable std::vector<Entry> entries_;
     mutable std::array<Alias, kAliasCount> aliases_{};
     std::map<std::string, Log, std::less<>> logs_;
     int depth_ = 0;
     std::uint64_t transaction_ = 1;    // number of the open (or next) transaction
-    std::vector<int> touchedSlots_;    // entries changed in the open transaction
+    // Entries changed in the open transaction: the first touchedCount_ slots
+    // of touchedSlots_, which only grows (see Remember).
+    std::vector<int> touchedSlots_;
+    std::size_t touchedCount_ = 0;
     std::vector<LogUndo> logUndo_;
 };

@@ -34,22 +34,17 @@ void SaveManager::AttachStore(platform::KeyValueStore* store, MedalJournal* jour
 platform::KeyValueStore* SaveManager::AttachedStore() { return store_; }
 MedalJournal* SaveManager::AttachedJournal() { return journal_; }
 
-platform::KeyValueStore& SaveManager::Store() {
-    if (!store_) {
-        throw std::logic_error(
-            "SaveManager: no store attached. Call SaveManager::AttachStore(&store) at start-up "
-            "(tests: hold a ScopedSaveStore for the test's scope).");
-    }
-    return *store_;
+// Out of line and cold, so the check in Store() stays a load and a branch
+// that every operation can afford.
+[[noreturn, gnu::cold, gnu::noinline]] void SaveManager::ThrowNoStore() {
+    throw std::logic_error(
+        "SaveManager: no store attached. Call SaveManager::AttachStore(&store) at start-up "
+        "(tests: hold a ScopedSaveStore for the test's scope).");
 }
 
 platform::StoreTransaction SaveManager::Transaction() { return platform::StoreTransaction(Store()); }
 
-// The play mode indexes the key arrays directly, so anything but 0 or 1 would
-// read outside them: such a value works on the OFFLINE keys instead.
-int SaveManager::ModeIndex() {
-    const int mode = Store().GetInt(SAVE_KEY_GAMEPLAY_MODE_TYPE, 0);
-    if (mode == 0 || mode == 1) return mode;
+int SaveManager::BadModeIndex(int mode) {
     if (!warnedBadMode_) {
         warnedBadMode_ = true;
         platform::Log::Error("SaveManager: stored gameplay_mode " + std::to_string(mode) +
@@ -167,19 +162,25 @@ int SaveManager::LoadIgnoreInput() { return Store().GetInt(SAVE_KEY_IGNOREINPUT[
 
 // ---- reels ----------------------------------------------------------------
 
+namespace {
+// Out of line, so the five saves of every spin carry no message building.
+[[gnu::cold, gnu::noinline]] void ReelOutOfRange(const char* operation, int num, const char* outcome) {
+    platform::Log::Error(std::string("SaveManager: ") + operation + ": reel " + std::to_string(num) +
+                         " is outside 0..9; " + outcome);
+}
+}  // namespace
+
 void SaveManager::SaveReelPosition(int num, int reelPos) {
-    if (num < 0 || num >= REEL_POSITION_NUM) {
-        platform::Log::Error("SaveManager: SaveReelPosition: reel " + std::to_string(num) +
-                             " is outside 0..9; nothing written");
+    if (num < 0 || num >= REEL_POSITION_NUM) [[unlikely]] {
+        ReelOutOfRange("SaveReelPosition", num, "nothing written");
         return;
     }
     Store().SetInt(SAVE_KEY_REEL_POSITION[ModeIndex()][num], reelPos);
 }
 
 int SaveManager::LoadReelPosition(int num) {
-    if (num < 0 || num >= REEL_POSITION_NUM) {
-        platform::Log::Error("SaveManager: LoadReelPosition: reel " + std::to_string(num) +
-                             " is outside 0..9; reading 0");
+    if (num < 0 || num >= REEL_POSITION_NUM) [[unlikely]] {
+        ReelOutOfRange("LoadReelPosition", num, "reading 0");
         return 0;
     }
     const int absent = num < static_cast<int>(DEFAULT_REEL_STOP_POS.size()) ? DEFAULT_REEL_STOP_POS[num] : 0;

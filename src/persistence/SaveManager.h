@@ -248,8 +248,25 @@ public:
     static double ParseMoney(std::string_view text, double absent, std::string_view key);
 
 private:
-    static platform::KeyValueStore& Store();
-    static int ModeIndex();
+    // The attached store; throws (ThrowNoStore) when none is.
+    static platform::KeyValueStore& Store() {
+        if (!store_) [[unlikely]] ThrowNoStore();
+        return *store_;
+    }
+    [[noreturn]] static void ThrowNoStore();
+    // The play mode indexes the key arrays directly, so anything but 0 or 1
+    // would read outside them: such a value works on the OFFLINE keys. The
+    // mode is read anew on every call (another part of the game may switch
+    // it between two saves); what keeps that cheap is the store's own lookup
+    // and keeping the message of a bad value off this path.
+    static int ModeIndex() {
+        const std::optional<int> mode = Store().FindInt(SAVE_KEY_GAMEPLAY_MODE_TYPE);
+        if (!mode) return 0;
+        if (*mode == 0 || *mode == 1) [[likely]] return *mode;
+        return BadModeIndex(*mode);
+    }
+    // A stored mode other than 0 or 1: logs once per store, works on OFFLINE.
+    [[gnu::cold, gnu::noinline]] static int BadModeIndex(int mode);
     static void SaveMoney(std::string_view key, double value);
     static double LoadMoney(std::string_view key, double absent);
 

@@ -14,33 +14,14 @@ using TableData::LotDataTable;
 using TableData::LotNumTable;
 using TableData::LotTable;
 
-// One row ready to draw from, in the cheapest of three forms:
-//  - constant: every r yields the same column (a full-weight row);
-//  - lookup: the column of every r directly, for the small denominators of
-//    the reel tables (one load, no branch to mispredict);
-//  - scan: `cumulative[c]` is the sum of the weights of columns 0..c,
-//    followed by a sentinel no draw reaches, so a row that sums short of its
-//    denominator still ends the scan (and yields 0); the guide maps the
-//    draw's high bits to the first column that can hold it, so a scan is one
-//    or two steps.
-struct Lot::CompiledRow {
-    std::uint32_t denominator;
-    std::uint32_t shift;     // guide bucket = r >> shift
-    std::uint32_t constant;  // the column every draw yields, or kScan
-    std::uint32_t columns;
-    const std::uint32_t* cumulative;
-    const std::uint8_t* guide;
-    const std::uint8_t* lookup;  // [r] -> column, or null
-};
-
 namespace {
 
-constexpr std::uint32_t kScan = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t kScan = Lot::kScan;
 constexpr std::uint32_t kSentinel = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t kMaxGuideBuckets = 64;
 // Rows whose denominator is at most this get a direct lookup table.
 constexpr std::uint32_t kMaxLookupDenominator = 1024;
-constexpr int kTableCount = static_cast<int>(LOT_TABLE_LIST::TABLE_MAX);
+constexpr int kTableCount = static_cast<int>(Lot::kTableCount);
 
 // The compiled form of every table, built once on first use and read-only
 // afterwards (so any number of Lot objects on any threads may share it).
@@ -143,23 +124,13 @@ Lot::Lot(const platform::RandomGenerator& generator) : test_random(generator) {
     rowCounts_ = tables.rowCount;
 }
 
-std::uint32_t Lot::LotData(LOT_TABLE_LIST in_select_table, std::uint32_t in_dimention) {
-    const auto table = static_cast<std::uint32_t>(in_select_table);
-    if (table >= static_cast<std::uint32_t>(kTableCount)) {
+std::uint32_t Lot::BadArgument(std::uint32_t table) {
+    if (table >= kTableCount) {
         platform::Log::Warning("指定したテーブルが範囲外を指定しています。");
-        return 0;
-    }
-    if (in_dimention >= rowCounts_[table]) {
+    } else {
         platform::Log::Warning("指定した次元がテーブルの長さを超えています。");
-        return 0;
     }
-    const CompiledRow& row = tables_[table][in_dimention];
-    const std::uint32_t r = 1u + test_random.Below(row.denominator - 1u);
-    if (row.constant != kScan) return row.constant;
-    if (row.lookup) return row.lookup[r];
-    std::uint32_t c = row.guide[r >> row.shift];
-    while (r >= row.cumulative[c]) ++c;
-    return c < row.columns ? c : 0u;
+    return 0;
 }
 
 }  // namespace LotSys

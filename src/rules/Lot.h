@@ -35,15 +35,50 @@ public:
     // Takes over a prepared generator (e.g. one stream of a jumped sequence).
     explicit Lot(const platform::RandomGenerator& generator);
 
-    std::uint32_t LotData(LOT_TABLE_LIST in_select_table, std::uint32_t in_dimention);
+    // Inline: every decision of a spin comes through here, a dozen and more
+    // times a spin; the messages of a bad argument stay out of line.
+    std::uint32_t LotData(LOT_TABLE_LIST in_select_table, std::uint32_t in_dimention) {
+        const auto table = static_cast<std::uint32_t>(in_select_table);
+        if (table >= kTableCount || in_dimention >= rowCounts_[table]) [[unlikely]] {
+            return BadArgument(table);
+        }
+        const CompiledRow& row = tables_[table][in_dimention];
+        const std::uint32_t r = 1u + test_random.Below(row.denominator - 1u);
+        if (row.constant != kScan) return row.constant;
+        if (row.lookup) return row.lookup[r];
+        std::uint32_t c = row.guide[r >> row.shift];
+        while (r >= row.cumulative[c]) ++c;
+        return c < row.columns ? c : 0u;
+    }
 
     // The generator of this Lot; draws advance it.
     platform::RandomGenerator test_random;
 
-    // Compiled form of one table row; see Lot.cpp.
-    struct CompiledRow;
+    // One row ready to draw from, in the cheapest of three forms:
+    //  - constant: every r yields the same column (a full-weight row);
+    //  - lookup: the column of every r directly, for the small denominators
+    //    of the reel tables (one load, no branch to mispredict);
+    //  - scan: `cumulative[c]` is the sum of the weights of columns 0..c,
+    //    followed by a sentinel no draw reaches, so a row that sums short of
+    //    its denominator still ends the scan (and yields 0); the guide maps
+    //    the draw's high bits to the first column that can hold it, so a scan
+    //    is one or two steps.
+    struct CompiledRow {
+        std::uint32_t denominator;
+        std::uint32_t shift;     // guide bucket = r >> shift
+        std::uint32_t constant;  // the column every draw yields, or kScan
+        std::uint32_t columns;
+        const std::uint32_t* cumulative;
+        const std::uint8_t* guide;
+        const std::uint8_t* lookup;  // [r] -> column, or null
+    };
+    static constexpr std::uint32_t kScan = 0xFFFFFFFFu;
+    static constexpr std::uint32_t kTableCount = static_cast<std::uint32_t>(LOT_TABLE_LIST::TABLE_MAX);
 
 private:
+    // The log line of a table or row out of range; yields 0 and draws nothing.
+    [[gnu::cold, gnu::noinline]] static std::uint32_t BadArgument(std::uint32_t table);
+
     const CompiledRow* const* tables_;  // [table] -> first row of that table
     const std::uint32_t* rowCounts_;    // [table] -> rows
 };

@@ -428,6 +428,10 @@ private:
     double seriesAfter_ = 0;
 
     LotteryGrid initialOldWildZgrHoldState_{};
+    // What each reel's stop shows (its raw cells and their counts, packed;
+    // see StopFacts in LotteryFindMatch.cpp), looked up by WildRewriting and
+    // read by the rest of FindMatch.
+    std::array<std::uint64_t, 5> stopFacts_{};
     std::optional<platform::RandomGenerator> ownSharedRandom_;
     platform::RandomGenerator* sharedRandom_ = nullptr;
 };

@@ -2,6 +2,9 @@
 // grid, the 25 line runs, scatter counts and pays, and the settlement of
 // stake and win against the balance.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "persistence/SaveManager.h"
 #include "rules/Lottery.h"
@@ -46,11 +49,59 @@ inline LineRun RunOf(Cell cell) {
     return LineRun{symbol, length};
 }
 
-// Strip position `offset` steps below a stop already on the strip.
-inline int Below(int stop, int offset) {
-    const int p = stop + offset;
-    return p >= PayData::REEL_CELL_NUM ? p - PayData::REEL_CELL_NUM : p;
+// The pay lines (as bits, line k at bit k) that take rows (first, second) on
+// the first two reels, indexed first * 3 + second.
+constexpr std::array<std::uint32_t, PayData::WINDOW_ROW_NUM * PayData::WINDOW_ROW_NUM> kLinesOfRowPair = [] {
+    static_assert(PayData::LINE_NUM <= 32, "one bit per line");
+    std::array<std::uint32_t, PayData::WINDOW_ROW_NUM * PayData::WINDOW_ROW_NUM> pairs{};
+    for (int k = 0; k < PayData::LINE_NUM; ++k) {
+        pairs[PayData::lineTable[k][0] * PayData::WINDOW_ROW_NUM + PayData::lineTable[k][1]] |= std::uint32_t{1} << k;
+    }
+    return pairs;
+}();
+
+// What the window of one reel shows at one stop: the strips never change, so
+// the three cells and the counts the evaluation takes from them are worked
+// out once for every stop of both strip sets. Eight bytes, so a reel's facts
+// are one load away and the rules object keeps them as one word.
+struct StopFacts {
+    std::uint8_t cells[PayData::WINDOW_ROW_NUM];  // raw symbols, row 0 (bottom) to 2 (top)
+    std::uint8_t bonus;                           // BONUS cells
+    std::uint8_t scatters;                        // FREE_SPIN cells
+    std::uint8_t bull;                            // BULL cells
+    std::uint8_t wildOffset;                      // offset of the lowest wild from the top row, or kNoWild
+    std::uint8_t unused;
+};
+static_assert(sizeof(StopFacts) == sizeof(std::uint64_t), "kept by the rules object as one word per reel");
+using ReelFacts = std::array<std::array<StopFacts, PayData::REEL_NUM>, PayData::REEL_CELL_NUM>;
+
+constexpr ReelFacts FactsOf(const int (&strips)[PayData::REEL_CELL_NUM][PayData::REEL_NUM]) {
+    ReelFacts facts{};
+    for (int stop = 0; stop < PayData::REEL_CELL_NUM; ++stop) {
+        for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
+            StopFacts f{{0, 0, 0}, 0, 0, 0, kNoWild, 0};
+            for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
+                const int symbol = strips[(stop + 2 - row) % PayData::REEL_CELL_NUM][reel];
+                if (symbol < 0 || symbol > 255) throw "a strip symbol must fit a byte";  // fails the constant
+                f.cells[row] = static_cast<std::uint8_t>(symbol);
+                f.bonus = static_cast<std::uint8_t>(f.bonus + (symbol == kBonus));
+                f.scatters = static_cast<std::uint8_t>(f.scatters + (symbol == kFreeSpin));
+                f.bull = static_cast<std::uint8_t>(f.bull + (symbol == kBull));
+            }
+            // Offset 0 (strip position `stop`) is the top row, 2 the bottom;
+            // of two wilds in view the lower one is taken.
+            for (int offset = 0; offset < PayData::WINDOW_ROW_NUM; ++offset) {
+                if (f.cells[2 - offset] == kWild) f.wildOffset = offset;
+            }
+            facts[stop][reel] = f;
+        }
+    }
+    return facts;
 }
+static_assert(PayData::FREE_SPIN_REEL_CELL_NUM == PayData::REEL_CELL_NUM, "both strip sets wrap alike");
+constexpr ReelFacts kNormalFacts = FactsOf(PayData::reelTable);
+constexpr ReelFacts kFreeSpinFacts = FactsOf(PayData::freeSpinReelTable);
+
 }  // namespace
 
 int& Lottery::WinCountOf(int symbol) {
@@ -93,45 +144,46 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     // 4. Outside a series the controller's series flag is cleared.
     if (totalFreeSpins == 0 && slotMachine) slotMachine->SetFreeSpinDuring(false);
 
-    // 5. Raw window of the current spin state's strips.
-    const bool freeSpin = NowSpinState == static_cast<int>(SPIN_STATE::FREE);
-    const auto& strips = freeSpin ? PayData::freeSpinReelTable : PayData::reelTable;
+    // 5-6. Raw window of the current spin state's strips, and its counts,
+    // from the facts of each reel's stop that WildRewriting just looked up.
     for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-        const int stop = PayData::WrapPosition(reelStopPos[reel]);
-        for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
-            zgrCountArry[row][reel] = strips[Below(stop, 2 - row)][reel];
+        const auto f = std::bit_cast<StopFacts>(stopFacts_[reel]);
+        for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) zgrCountArry[row][reel] = f.cells[row];
+        BNS_STOP_REEEL[reel] = f.bonus > 0;
+        totalBonus += f.bonus;
+        for (int n = 0; n < f.scatters; ++n) {
+            if (totalScatter < static_cast<int>(SCATTER_STOP_REEEL.size())) SCATTER_STOP_REEEL[totalScatter] = reel + 1;
+            ++totalScatter;
         }
-    }
-
-    // 6. Raw counts.
-    WildStopReel.fill(false);
-    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-        for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
-            const int symbol = zgrCountArry[row][reel];
-            if (symbol == kBonus) {
-                BNS_STOP_REEEL[reel] = true;
-                ++totalBonus;
-            } else if (symbol == kFreeSpin) {
-                if (totalScatter < static_cast<int>(SCATTER_STOP_REEEL.size())) {
-                    SCATTER_STOP_REEEL[totalScatter] = reel + 1;
-                }
-                ++totalScatter;
-            } else if (symbol == kWild) {
-                WildStopReel[reel] = true;
-            } else if (symbol == kBull) {
-                ++totalBull;
-            }
-        }
+        WildStopReel[reel] = f.wildOffset != kNoWild;
+        totalBull += f.bull;
     }
     totalWild = static_cast<int>(std::count(WildStopReel.begin(), WildStopReel.end(), true));
 
     // 7. The award itself is drawn when the player starts the series.
     if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
 
-    // 8. Line runs from the left, wilds substituting.
+    // 8. Line runs from the left, wilds substituting. Most lines end after
+    // their first cell: two different symbols with no wild between them make
+    // a run of one, which never pays. Whether that happens depends only on
+    // the rows a line takes on the first two reels, so the nine row pairs
+    // are judged once and only the lines of the pairs that can continue are
+    // walked, in line order.
     int longest[ToInt(SYMBOL_TYPE::MAX)] = {};
     const int lines = std::min(static_cast<int>(lineNum), PayData::LINE_NUM);
-    for (int k = 0; k < lines; ++k) {
+    std::uint32_t open = 0;
+    for (int first = 0; first < PayData::WINDOW_ROW_NUM; ++first) {
+        const int a = winJudgeZgr[first][0];
+        for (int second = 0; second < PayData::WINDOW_ROW_NUM; ++second) {
+            const int b = winJudgeZgr[second][1];
+            // Without a branch: whether a pair joins is as random as the draw.
+            const bool joins = (a == kWild) | (b == kWild) | (a == b);
+            open |= kLinesOfRowPair[first * PayData::WINDOW_ROW_NUM + second] & (0u - static_cast<std::uint32_t>(joins));
+        }
+    }
+    open &= lines > 0 ? (std::uint32_t{1} << lines) - 1 : 0;  // lines is at most 25
+    for (; open != 0; open &= open - 1) {
+        const int k = std::countr_zero(open);
         const int(&line)[PayData::REEL_NUM] = PayData::lineTable[k];
         const LineRun run = RunOf([&](int reel) { return winJudgeZgr[line[reel]][reel]; });
         const int runSymbol = run.symbol;
@@ -216,26 +268,21 @@ LineRun Lottery::EvaluateLineRun(const std::array<int, 5>& cells) {
 
 void Lottery::WildRewriting() {
     const bool freeSpin = NowSpinState == static_cast<int>(SPIN_STATE::FREE);
-    const auto& strips = freeSpin ? PayData::freeSpinReelTable : PayData::reelTable;
+    const ReelFacts& facts = freeSpin ? kFreeSpinFacts : kNormalFacts;
 
     for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
         if (wildBrunch) wildBrunch->wild_pos[reel] = 0;
 
-        const int stop = PayData::WrapPosition(reelStopPos[reel]);
+        const StopFacts& f = facts[PayData::WrapPosition(reelStopPos[reel])][reel];
+        stopFacts_[reel] = std::bit_cast<std::uint64_t>(f);
         for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
-            winJudgeZgr[row][reel] = strips[Below(stop, 2 - row)][reel];
+            winJudgeZgr[row][reel] = f.cells[row];
             if (freeSpin && wildZgrHoldState[row][reel] == kStateHold) winJudgeZgr[row][reel] = kWild;
         }
 
-        // Offset 0 is the top row, 2 the bottom; the last wild found wins,
-        // so of two wilds in view the lower one is taken.
-        int position = kNoWild;
-        for (int offset = 0; offset < PayData::WINDOW_ROW_NUM; ++offset) {
-            if (strips[Below(stop, offset)][reel] == kWild) {
-                wildStopPos[reel] = offset;
-                position = offset;
-            }
-        }
+        // The lower of two wilds in view; no wild leaves the position as it was.
+        const int position = f.wildOffset;  // kNoWild when none
+        if (position != kNoWild) wildStopPos[reel] = position;
         CheckWildYokokuHit(reel, position);
         if (wildBrunch) wildBrunch->wild_pos[reel] = position;
 

@@ -3,6 +3,7 @@
 // foretell bigger results), and the hostess's idle motions.
 //
 // Sections: table rows - the notice chain - its lotteries - hostess motions.
+#include <algorithm>
 #include <iterator>
 
 #include "rules/Lottery.h"
@@ -15,10 +16,21 @@ namespace {
 // The index the inline lotteries give when their weights run out first.
 constexpr int kNoMotion = 255;
 
-// A run of exactly `n` of one of the four high symbols other than BULL.
-bool OtherHighRunOf(const Lottery& l, int n) {
-    return l.WinCount_DARTS_BOARD == n || l.WinCount_DARTS == n || l.WinCount_SHIRT == n ||
-           l.WinCount_COCKTAIL == n;
+// A run that foretells something: 3, 4 or 5 reels long; anything else is 0.
+constexpr int Foretelling(int length) { return length >= 3 && length <= 5 ? length : 0; }
+
+// The longest foretelling run of BULL, and of the four other high symbols.
+// A BULL run outranks an equally long run of the others, and a longer run
+// of either outranks a shorter one, so the rows below are one comparison
+// rather than a walk down the six cases from the longest.
+struct HighRuns {
+    int bull;
+    int other;
+};
+HighRuns HighRunsOf(const Lottery& l) {
+    const int other = std::max({Foretelling(l.WinCount_DARTS_BOARD), Foretelling(l.WinCount_DARTS),
+                                Foretelling(l.WinCount_SHIRT), Foretelling(l.WinCount_COCKTAIL)});
+    return {Foretelling(l.WinCount_BULL), other};
 }
 
 int ForcedZenhan(const LotteryDebugLink& forced, ZENHAN_YOKOKU_SHUBETSU kind) {
@@ -42,12 +54,11 @@ constexpr int kReelAoriBranchNum = static_cast<int>(std::size(kReelAoriBranch));
 
 int Lottery::YokokuOutcomeRow() const {
     if (totalScatter == 3) return 9;
-    if (WinCount_BULL == 5) return 8;
-    if (OtherHighRunOf(*this, 5)) return 7;
-    if (WinCount_BULL == 4) return 6;
-    if (OtherHighRunOf(*this, 4)) return 5;
-    if (WinCount_BULL == 3) return 4;
-    if (OtherHighRunOf(*this, 3)) return 3;
+    // Five, four and three BULLs read rows 8, 6 and 4; five, four and three
+    // of the other high symbols rows 7, 5 and 3.
+    const HighRuns runs = HighRunsOf(*this);
+    if (runs.bull > 0 && runs.bull >= runs.other) return 2 * runs.bull - 2;
+    if (runs.other > 0) return 2 * runs.other - 3;
     if (totalScatter == 2) {
         // Two scatters foretell the third only where the strips could still
         // bring it: reels 1 and 3 wait on reel 5, reels 1 and 5 on reel 3.
@@ -59,12 +70,10 @@ int Lottery::YokokuOutcomeRow() const {
 }
 
 int Lottery::YokokuKomaRow() const {
-    if (WinCount_BULL == 5) return 6;
-    if (OtherHighRunOf(*this, 5)) return 5;
-    if (WinCount_BULL == 4) return 4;
-    if (OtherHighRunOf(*this, 4)) return 3;
-    if (WinCount_BULL == 3) return 2;
-    if (OtherHighRunOf(*this, 3)) return 1;
+    // BULL runs of 5, 4, 3 read rows 6, 4, 2; the others' rows 5, 3, 1.
+    const HighRuns runs = HighRunsOf(*this);
+    if (runs.bull > 0 && runs.bull >= runs.other) return 2 * runs.bull - 4;
+    if (runs.other > 0) return 2 * runs.other - 5;
     return 0;
 }
 

@@ -170,3 +170,53 @@ TEST_P(LotteryHeldWildsTest, HeldWildsCarryIntoTheNextFreeSpinOnlyWhenSwitchedOn
 INSTANTIATE_TEST_SUITE_P(Option, LotteryHeldWildsTest, ::testing::Bool());
 
 }  // namespace
+
+// Every pay line of many windows, each judged on its own from the judged
+// window, against what the evaluation lists: the evaluation skips lines it
+// can rule out early, and must never skip one that pays or reorder them.
+// Normal spins, and free spins with expansions and held wilds.
+class LotteryAllLinesTest : public LotteryFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LotteryAllLinesTest, ListsEveryPayingLineOfTheJudgedWindowInLineOrder) {
+    const bool freeSpins = GetParam();
+    lottery.heldWilds = freeSpins;
+    platform::RandomGenerator stops(99);
+    for (int spin = 0; spin < 3000; ++spin) {
+        if (freeSpins) lottery.totalFreeSpins = 100;  // never the last spin of the series
+        std::array<int, 5> at{};
+        for (int& s : at) s = stops.Range(0, PayData::REEL_CELL_NUM);
+        SpinAt(at);
+
+        std::vector<int> lines, types, counts;
+        int lineScore = 0;
+        std::array<int, ToInt(SYMBOL_TYPE::MAX)> longest{};
+        for (int k = 0; k < PayData::LINE_NUM; ++k) {
+            std::array<int, 5> cells{};
+            for (int reel = 0; reel < 5; ++reel) cells[reel] = lottery.winJudgeZgr[PayData::lineTable[k][reel]][reel];
+            const LineRun run = Lottery::EvaluateLineRun(cells);
+            if (run.length < 2) continue;
+            longest[run.symbol] = std::max(longest[run.symbol], run.length);
+            const int pay = PayData::payTable[run.symbol][run.length - 1];
+            if (pay < 1) continue;
+            lines.push_back(k);
+            types.push_back(run.symbol);
+            counts.push_back(run.length);
+            lineScore += pay;
+        }
+        SCOPED_TRACE(::testing::Message() << "stops " << at[0] << " " << at[1] << " " << at[2] << " " << at[3]
+                                          << " " << at[4]);
+        ASSERT_EQ(lottery.bingoList, lines);
+        ASSERT_EQ(lottery.typeList, types);
+        ASSERT_EQ(lottery.countList, counts);
+        ASSERT_EQ(lottery.totalScore - lottery.BonusScore - lottery.FreespinScore, lineScore);
+        ASSERT_EQ(lottery.WinCount_BULL, longest[BULL]);
+        ASSERT_EQ(lottery.WinCount_WILD, longest[W]);
+        ASSERT_EQ(lottery.WinCount__18, longest[E18]);
+        ASSERT_EQ(lottery.WinCount_DARTS_BOARD, longest[DB]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SpinKinds, LotteryAllLinesTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("FreeSpinsWithHeldWilds") : std::string("NormalSpins");
+                         });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +91,34 @@ TEST(SimKeyValueStoreTest, RollbackRestoresEveryKeyAndLogAsBeforeTheOutermostBeg
     EXPECT_EQ(store.FindInt("kept"), 4);
     EXPECT_THROW(store.CommitTransaction(), std::logic_error);
     EXPECT_THROW(store.RollbackTransaction(), std::logic_error);
+}
+
+TEST(SimKeyValueStoreTest, ManyKeysSurviveTheTableGrowingAndOneRollbackUndoesThemAll) {
+    // More keys than the lookup cache has places, written through their own
+    // buffers while the entry table grows under the cached ones; then one
+    // transaction that changes every key, texts included, and rolls back.
+    SimKeyValueStore store;
+    std::vector<std::string> keys;
+    for (int i = 0; i < 600; ++i) keys.push_back("key_" + std::to_string(i));
+    for (int i = 0; i < 600; ++i) {
+        if (i % 3 == 0) {
+            store.SetString(keys[i], "text " + std::to_string(i));
+        } else {
+            store.SetInt(keys[i], i);
+        }
+        ASSERT_EQ(store.HasKey(keys[i / 2]), true) << i;  // an older key, read after every growth
+    }
+    store.BeginTransaction();
+    for (int i = 0; i < 600; ++i) store.SetInt(keys[i], -i);
+    store.DeleteKey(keys[5]);
+    store.RollbackTransaction();
+    for (int i = 0; i < 600; ++i) {
+        if (i % 3 == 0) {
+            EXPECT_EQ(store.FindString(keys[i]), "text " + std::to_string(i)) << i;
+        } else {
+            EXPECT_EQ(store.FindInt(keys[i]), i) << i;
+        }
+    }
 }
 
 TEST(SimKeyValueStoreTest, RecordLogsNumberAndTrim) {
