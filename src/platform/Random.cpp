@@ -13,8 +13,6 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
 }  // namespace
 
 RandomGenerator::RandomGenerator(std::uint64_t seed) {
@@ -31,32 +29,6 @@ std::uint64_t RandomGenerator::EntropySeed() {
 }
 
 RandomGenerator RandomGenerator::FromEntropy() { return RandomGenerator(EntropySeed()); }
-
-std::uint64_t RandomGenerator::NextU64() {
-    const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = Rotl(s_[3], 45);
-    return result;
-}
-
-std::uint32_t RandomGenerator::Below(std::uint32_t bound) {
-    if (bound == 0) return 0;
-    std::uint64_t m = static_cast<std::uint64_t>(NextU32()) * bound;
-    auto low = static_cast<std::uint32_t>(m);
-    if (low < bound) {
-        const std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
-        while (low < threshold) {
-            m = static_cast<std::uint64_t>(NextU32()) * bound;
-            low = static_cast<std::uint32_t>(m);
-        }
-    }
-    return static_cast<std::uint32_t>(m >> 32);
-}
 
 int RandomGenerator::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

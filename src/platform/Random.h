@@ -20,10 +20,33 @@ public:
     static RandomGenerator FromEntropy();
     static std::uint64_t EntropySeed();
 
-    std::uint64_t NextU64();
+    // Inline: the rules draw a dozen times per spin, millions of spins a second.
+    std::uint64_t NextU64() {
+        const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = Rotl(s_[3], 45);
+        return result;
+    }
     std::uint32_t NextU32() { return static_cast<std::uint32_t>(NextU64() >> 32); }
     // Uniform in [0, bound); bound 0 returns 0.
-    std::uint32_t Below(std::uint32_t bound);
+    std::uint32_t Below(std::uint32_t bound) {
+        if (bound == 0) return 0;
+        std::uint64_t m = static_cast<std::uint64_t>(NextU32()) * bound;
+        auto low = static_cast<std::uint32_t>(m);
+        if (low < bound) {
+            const std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
+            while (low < threshold) {
+                m = static_cast<std::uint64_t>(NextU32()) * bound;
+                low = static_cast<std::uint32_t>(m);
+            }
+        }
+        return static_cast<std::uint32_t>(m >> 32);
+    }
     // Uniform in [minInclusive, maxExclusive); an empty range returns minInclusive.
     int Range(int minInclusive, int maxExclusive);
     // Uniform in [0, 1).
@@ -34,6 +57,8 @@ public:
     void Jump();
 
 private:
+    static constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
     std::uint64_t s_[4];
 };
 
