@@ -9,46 +9,32 @@
 #include <filesystem>
 #include <sstream>
 
-#include "Program.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
 
 namespace {
-
-struct Folder {
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-fs-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
-int RunGame(std::vector<std::string> args) {
-    std::vector<const char*> argv{"dartsbar"};
-    for (auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, errs;
-    return app::Main(static_cast<int>(argv.size()), argv.data(), out, errs);
-}
 
 TEST(FreeSpinProgramTest, ScreenshotsOfTheSelectionAndOfAFreeSpin) {
     // Scatters on reels 1, 3 and 5 at every paid spin.
     // Seeded, so the teases and notices drawn for them are the same every run.
     const std::vector<std::string> common{"--headless", "--seed", "4", "--autospin", "3", "--force-stops", "7,0,7,0,7",
                                           "--log-level", "warning"};
-    Folder selectionData, spinData;
-    const auto selection = selectionData.path / "selection.png";
-    const auto spin = spinData.path / "freespin.png";
-    auto args = [&](const Folder& data, const std::filesystem::path& shot, const char* at) {
+    TempFolder selectionData{"dartsbar-fs"};
+    TempFolder spinData{"dartsbar-fs"};
+    const auto selection = selectionData.path() / "selection.png";
+    const auto spin = spinData.path() / "freespin.png";
+    auto args = [&](const TempFolder& data, const std::filesystem::path& shot, const char* at) {
         std::vector<std::string> a = common;
-        for (std::string s : {std::string("--data-dir"), data.path.string(), std::string("--screenshot"), shot.string(),
+        for (std::string s : {std::string("--data-dir"), data.path().string(), std::string("--screenshot"), shot.string(),
                               std::string("--at"), std::string(at)}) {
             a.push_back(s);
         }
         return a;
     };
-    ASSERT_EQ(RunGame(args(selectionData, selection, "6")), 0);
-    ASSERT_EQ(RunGame(args(spinData, spin, "22")), 0);
+    ASSERT_EQ(RunCommandLine(args(selectionData, selection, "6")), 0);
+    ASSERT_EQ(RunCommandLine(args(spinData, spin, "22")), 0);
     platform::sdl::SdlLibraries libs(0);
     auto pixel = [](const std::filesystem::path& file, int x, int y) {
         platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));

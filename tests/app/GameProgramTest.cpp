@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "Program.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 #include "ProgramOptions.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
@@ -18,36 +19,18 @@
 
 namespace {
 
-struct Folder {
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-game-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
-int RunGame(std::vector<std::string> args, std::string* err = nullptr) {
-    std::vector<const char*> argv{"dartsbar"};
-    for (auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, errs;
-    const int rc = app::Main(static_cast<int>(argv.size()), argv.data(), out, errs);
-    if (err) *err = errs.str();
-    return rc;
-}
-
 TEST(GameProgramTest, OptionsAreCheckedAndForcedAutoSpinsStopWhereAsked) {
     std::string err;
     for (const char* bad : {"--autospin=0", "--autospin=ten", "--force-stops=1,2,3,4", "--force-stops=1,2,3,4,60",
                             "--force-stops=1,2,3,4,5,6", "--force-stops=a,2,3,4,5"}) {
-        EXPECT_EQ(RunGame({"--headless", bad}, &err), 2) << bad;
+        EXPECT_EQ(RunCommandLine({"--headless", bad}, &err), 2) << bad;
         EXPECT_NE(err.find(std::string(bad).substr(0, std::string(bad).find('='))), std::string::npos) << err;
     }
-    Folder data;
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--autospin", "3", "--force-stops", "7,8,9,10,11",
+    TempFolder data{"dartsbar-game"};
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--autospin", "3", "--force-stops", "7,8,9,10,11",
                    "--quit-after", "30", "--log-level", "warning"}),
               0);
-    auto db = platform::SaveDatabase::Open(data.path.string());
+    auto db = platform::SaveDatabase::Open(data.path().string());
     ASSERT_TRUE(db) << db.error;
     ScopedSaveStore attached(*db.store);
     const std::array<int, 5> expected{7, 8, 9, 10, 11};
@@ -56,14 +39,14 @@ TEST(GameProgramTest, OptionsAreCheckedAndForcedAutoSpinsStopWhereAsked) {
 }
 
 TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
-    Folder data;
-    const auto rest = data.path / "rest.png";
-    const auto spin = data.path / "spin.png";
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--screenshot", rest.string(), "--at", "1.0",
+    TempFolder data{"dartsbar-game"};
+    const auto rest = data.path() / "rest.png";
+    const auto spin = data.path() / "spin.png";
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--screenshot", rest.string(), "--at", "1.0",
                    "--log-level", "warning"}),
               0);
     // A fixed seed: the same spin every run.
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--seed", "7", "--autospin", "1", "--screenshot", spin.string(),
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--seed", "7", "--autospin", "1", "--screenshot", spin.string(),
                    "--at", "1.5", "--log-level", "warning"}),
               0);
     platform::sdl::SdlLibraries libs(0);
@@ -91,9 +74,9 @@ TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
 // The screenshot command for a big win at its logo: three winning lines
 // forced, one auto spin, the picture taken while the count shows its end.
 TEST(GameProgramTest, ScreenshotOfABigWinShowsItsLogoAndItsTotal) {
-    Folder data;
-    const auto shot = data.path / "bigwin.png";
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--seed", "7", "--force-stops", "54,51,5,4,50",
+    TempFolder data{"dartsbar-game"};
+    const auto shot = data.path() / "bigwin.png";
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--seed", "7", "--force-stops", "54,51,5,4,50",
                    "--autospin", "1", "--screenshot", shot.string(), "--at", "4.5", "--log-level", "warning"}),
               0);
     platform::sdl::SdlLibraries libs(0);

@@ -14,38 +14,21 @@
 #include "platform/Log.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace app {
 namespace {
 
-// A save folder of its own for each test, so runs never touch the user's.
-class TempDataDir {
-public:
-    TempDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-program-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDataDir() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
+// Runs the program with a save folder of its own (one for the whole test
+// program, unless the test names one), so runs never touch the user's.
 int RunDartsbar(std::vector<const char*> args, std::string* errText = nullptr, std::string* outText = nullptr) {
-    static TempDataDir data;
-    static const std::string dataDir = data.path().string();
+    static TempFolder data{"dartsbar-program"};
     const bool ownDir = std::any_of(args.begin(), args.end(), [](const char* a) { return std::string_view(a) == "--data-dir"; });
-    if (!ownDir) {
-        args.insert(args.begin(), dataDir.c_str());
-        args.insert(args.begin(), "--data-dir");
-    }
-    args.insert(args.begin(), "dartsbar");
-    std::ostringstream out, err;
-    const int rc = Main(static_cast<int>(args.size()), args.data(), out, err);
-    if (errText) *errText = err.str();
-    if (outText) *outText = out.str();
-    return rc;
+    std::vector<std::string> all;
+    if (!ownDir) all = {"--data-dir", data.path().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunCommandLine(all, errText, outText);
 }
 
 TEST(ProgramTest, HeadlessRunForAFewGameSecondsExitsZero) {
@@ -104,7 +87,7 @@ TEST(ProgramTest, HeadlessScreenshotOfTheDemoSceneShowsItsArt) {
 }
 
 TEST(ProgramTest, SaveFileThatIsNotADatabaseStopsTheProgramAndStaysAsItWas) {
-    TempDataDir dir;
+    TempFolder dir{"dartsbar-program"};
     const auto file = dir.path() / "save.db";
     { std::ofstream(file) << "my holiday notes, not a save"; }
     std::string err;
