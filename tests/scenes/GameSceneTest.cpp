@@ -28,6 +28,7 @@
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 #include "support/GameSceneRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -92,10 +93,8 @@ TEST(GameSceneTest, EveryLookedUpObjectExistsAndTheControlsPlay) {
 // after a random number of its frames; every restart must show what was
 // saved, and the meters must add up.
 TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("dartsbar-kill-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TempFolder folder{"dartsbar-kill"};
+    const std::filesystem::path& dir = folder.path();
     std::mt19937 random(20261223);
     int survived = 0;
     int spinsSeen = 0;
@@ -166,7 +165,6 @@ TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
             if (!testing::Test::HasFailure()) ++survived;
         }
     }
-    std::filesystem::remove_all(dir);
     std::printf("[ kills    ] %d of %d kills survived, %d spins played\n", survived, kKills, spinsSeen);
     EXPECT_EQ(survived, kKills);
 }
