@@ -14,13 +14,9 @@ namespace {
 using namespace platform;
 
 struct WinningSpins : GameSceneRun {
-    WinningSpins() : GameSceneRun({.engineSeed = 9, .launch = BigWin(), .fixedClock = true}) {
+    // Three winning lines on every spin, a big win.
+    WinningSpins() : GameSceneRun({.engineSeed = 9, .launch = StopsAt({54, 51, 5, 4, 50}), .fixedClock = true}) {
         score = engine.FindObject("TotalScore")->GetComponent<TotalScoreDigit>();
-    }
-    static GameLaunchOptions BigWin() {
-        GameLaunchOptions launch;
-        launch.forceStops = std::array<int, 5>{54, 51, 5, 4, 50};  // three lines, a big win
-        return launch;
     }
     // Brings the machine to a frame in which a win is being presented.
     void EnsurePresenting() {

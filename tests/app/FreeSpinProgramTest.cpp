@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "support/ProgramRun.h"
+#include "support/ScreenshotFile.h"
 #include "support/TempFolder.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -36,21 +37,14 @@ TEST(FreeSpinProgramTest, ScreenshotsOfTheSelectionAndOfAFreeSpin) {
     ASSERT_EQ(RunCommandLine(args(selectionData, selection, "6")), 0);
     ASSERT_EQ(RunCommandLine(args(spinData, spin, "22")), 0);
     platform::sdl::SdlLibraries libs(0);
-    auto pixel = [](const std::filesystem::path& file, int x, int y) {
-        platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));
-        EXPECT_TRUE(shot) << IMG_GetError();
-        platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    };
     // The selection's logo: its magenta ribbon left of the title.
-    const SDL_Color ribbon = pixel(selection, 340, 300);
+    const SDL_Color ribbon = PixelOf(selection, 340, 300);
     EXPECT_GT(ribbon.r, 170);
     EXPECT_LT(ribbon.g, 120);
     EXPECT_GT(ribbon.b, 100);
     // A free spin: the violet lounge in the top left corner, where the bar
     // is warm brown in normal play.
-    const SDL_Color lounge = pixel(spin, 24, 24);
+    const SDL_Color lounge = PixelOf(spin, 24, 24);
     EXPECT_GT(lounge.b, lounge.g);
     EXPECT_GE(lounge.b + 10, lounge.r);
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "support/ProgramRun.h"
+#include "support/ScreenshotFile.h"
 #include "support/TempFolder.h"
 #include "ProgramOptions.h"
 #include "persistence/SaveManager.h"
@@ -50,23 +51,16 @@ TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
                    "--at", "1.5", "--log-level", "warning"}),
               0);
     platform::sdl::SdlLibraries libs(0);
-    auto pixel = [](const std::filesystem::path& file, int x, int y) {
-        platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));
-        EXPECT_TRUE(shot) << IMG_GetError();
-        platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    };
     // The SPIN button's orange face (470, -40 from the centre), lit at rest.
-    const SDL_Color button = pixel(rest, 568 + 470, 320 + 40 + 50);
+    const SDL_Color button = PixelOf(rest, 568 + 470, 320 + 40 + 50);
     EXPECT_GT(button.r, 180);
     EXPECT_LT(button.b, 90);
     // Mid-spin the same place shows the red stop button.
-    const SDL_Color stop = pixel(spin, 568 + 470, 320 + 40 + 50);
+    const SDL_Color stop = PixelOf(spin, 568 + 470, 320 + 40 + 50);
     EXPECT_GT(stop.r, 150);
     EXPECT_LT(stop.g, 90);
     // The ivory reel strip between two symbols at the window's left edge.
-    const SDL_Color strip = pixel(rest, 568 - 40 - 318, 320 - 48);
+    const SDL_Color strip = PixelOf(rest, 568 - 40 - 318, 320 - 48);
     EXPECT_GT(strip.r, 170);
     EXPECT_GT(strip.g, 160);
 }
@@ -80,16 +74,15 @@ TEST(GameProgramTest, ScreenshotOfABigWinShowsItsLogoAndItsTotal) {
                    "--autospin", "1", "--screenshot", shot.string(), "--at", "4.5", "--log-level", "warning"}),
               0);
     platform::sdl::SdlLibraries libs(0);
-    platform::sdl::SurfacePtr loaded(IMG_Load(shot.c_str()));
-    ASSERT_TRUE(loaded) << IMG_GetError();
-    platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const ScreenshotFile picture(shot);
+    ASSERT_TRUE(picture.ok()) << picture.error();
     // Pixels of a screen region (reference units, origin at the centre) that pass `test`.
     auto count = [&](int x0, int y0, int x1, int y1, auto test) {
         int n = 0;
         for (int y = 320 - y1; y < 320 - y0; ++y) {
             for (int x = 568 + x0; x < 568 + x1; ++x) {
-                const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-                n += test(p[0], p[1], p[2]) ? 1 : 0;
+                const SDL_Color c = picture.Pixel(x, y);
+                n += test(c.r, c.g, c.b) ? 1 : 0;
             }
         }
         return n;

@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "support/ProgramRun.h"
+#include "support/ScreenshotFile.h"
 #include "support/TempFolder.h"
 
 namespace app {
@@ -66,14 +67,10 @@ TEST(ProgramTest, HeadlessScreenshotOfTheDemoSceneShowsItsArt) {
     std::filesystem::remove(file);
     ASSERT_EQ(RunDartsbar({"--headless", "--scene", "test", "--screenshot", file.c_str(), "--at", "1.0", "--log-level", "warning"}), 0);
     platform::sdl::SdlLibraries libs(0);
-    platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));
-    ASSERT_TRUE(shot) << IMG_GetError();
-    platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    ASSERT_EQ(rgba->w, 1136);
-    auto at = [&](int x, int y) {
-        const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    };
+    const ScreenshotFile shot(file);
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    ASSERT_EQ(shot.width(), 1136);
+    auto at = [&](int x, int y) { return shot.Pixel(x, y); };
     // The dart board's red bull at its place in the scene (-360, 60).
     const SDL_Color bull = at(568 - 360, 320 - 60);
     EXPECT_GT(bull.r, 150);

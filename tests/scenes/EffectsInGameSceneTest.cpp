@@ -39,14 +39,9 @@ using Base = WildBrunch::WILD_EXPANSION_BASE_TYPE;
 
 // The game scene as the program builds it, effects and hostess included.
 struct EffectsGame : GameSceneRun {
-    explicit EffectsGame(std::array<int, 5> stops) : GameSceneRun({.engineSeed = 11, .launch = Stops(stops)}) {
+    explicit EffectsGame(std::array<int, 5> stops) : GameSceneRun({.engineSeed = 11, .launch = StopsAt(stops)}) {
         wild = engine.FindObject("wildExpantionController")->GetComponent<WildBrunch>();
         Run(0.6);
-    }
-    static GameLaunchOptions Stops(std::array<int, 5> stops) {
-        GameLaunchOptions launch;
-        launch.forceStops = stops;
-        return launch;
     }
     // Runs until the reels have stopped and input is back (at most 15 s).
     void SpinToTheEnd() {

@@ -107,7 +107,7 @@ public:
         : GameSceneRun({.engineSeed = 9,
                         .store = storeToUse,
                         .seed = 20261223,
-                        .launch = Stops(stops),
+                        .launch = StopsAt(stops),
                         .services =
                             [this](Engine& e) {
                                 e.Provide<Analytics>(analytics);
@@ -120,11 +120,6 @@ public:
         payLine = engine.FindObject("PayLine")->GetComponent<PayLine>();
         forced = engine.FindObject("DebugFunc")->GetComponent<ForcedStops>();
         Run(0.5);
-    }
-    static GameLaunchOptions Stops(std::array<int, 5> stops) {
-        GameLaunchOptions launch;
-        launch.forceStops = stops;
-        return launch;
     }
     // Plays until the reels have stopped and input is back (at most 30 s).
     bool UntilInput() {

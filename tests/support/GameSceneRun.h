@@ -100,6 +100,13 @@ struct GameSceneRun {
     GameSceneRun(const GameSceneRun&) = delete;
     GameSceneRun& operator=(const GameSceneRun&) = delete;
 
+    // Launch options under which every spin stops at `stops`.
+    static GameLaunchOptions StopsAt(std::array<int, 5> stops) {
+        GameLaunchOptions options;
+        options.forceStops = stops;
+        return options;
+    }
+
     void Step() { engine.Advance(1.0 / fps); }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * fps); ++i) Step();
