@@ -107,6 +107,7 @@ public:
         : GameSceneRun({.engineSeed = 9,
                         .store = storeToUse,
                         .seed = 20261223,
+                        .headless = false,
                         .launch = StopsAt(stops),
                         .services =
                             [this](Engine& e) {

@@ -43,6 +43,8 @@ struct GameSceneRun {
         // The rules' seed, given to the scene through LaunchSettings; without
         // one no LaunchSettings is provided and the rules seed themselves.
         std::optional<std::uint64_t> seed = std::nullopt;
+        // What that LaunchSettings says about running without a window.
+        bool headless = true;
         // Program options for the scene (forced stops, auto spin).
         GameLaunchOptions launch = {};
         // A clock frozen at its default time instead of the system's.
@@ -72,7 +74,7 @@ struct GameSceneRun {
           engine(options.engineSeed),
           animation(engine),
           launch(options.launch),
-          settings{options.seed, true, {}},
+          settings{options.seed, options.headless, {}},
           fps(options.fps),
           detach_(std::move(options.detach)) {
         if (settings.seed) engine.Provide<platform::LaunchSettings>(settings);
