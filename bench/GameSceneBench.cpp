@@ -22,7 +22,7 @@ namespace {
 using namespace platform;
 
 struct TurningReels : GameSceneRun {
-    TurningReels() : GameSceneRun({.engineSeed = 9, .fixedClock = true}) {
+    TurningReels() : GameSceneRun({.engineSeed = 9, .frozenClock = true}) {
         // The reverse stop keeps all five reels turning for over three seconds.
         slot->ActivateAoriKyosei = true;
         slot->aoriPattern = 22;

@@ -15,7 +15,7 @@ using namespace platform;
 
 struct WinningSpins : GameSceneRun {
     // Three winning lines on every spin, a big win.
-    WinningSpins() : GameSceneRun({.engineSeed = 9, .launch = StopsAt({54, 51, 5, 4, 50}), .fixedClock = true}) {
+    WinningSpins() : GameSceneRun({.engineSeed = 9, .launch = StopsAt({54, 51, 5, 4, 50}), .frozenClock = true}) {
         score = engine.FindObject("TotalScore")->GetComponent<TotalScoreDigit>();
     }
     // Brings the machine to a frame in which a win is being presented.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -48,7 +49,7 @@ struct GameSceneRun {
         // Program options for the scene (forced stops, auto spin).
         GameLaunchOptions launch = {};
         // A clock frozen at its default time instead of the system's.
-        bool fixedClock = false;
+        bool frozenClock = false;
         // When set, the scene is built through BuildWithPresentation and
         // hands its win presentation's parts back here.
         WinPresentation* presentation = nullptr;
@@ -68,7 +69,7 @@ struct GameSceneRun {
     GameSceneRun() : GameSceneRun(Options{}) {}
     explicit GameSceneRun(Options options)
         : store(options.store ? *options.store : ownStore),
-          clock(options.fixedClock ? static_cast<const platform::LocalClock&>(fixedClock)
+          clock(options.frozenClock ? static_cast<const platform::LocalClock&>(fixedClock)
                                    : static_cast<const platform::LocalClock&>(systemClock)),
           session(store, clock),
           engine(options.engineSeed),
@@ -92,7 +93,15 @@ struct GameSceneRun {
         }
         engine.scenes().LoadScene("game");
         for (int i = 0; i < options.startFrames; ++i) Step();
-        slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+        platform::GameObject* machine = engine.FindObject("SlotMachine");
+        slot = machine ? machine->GetComponent<SlotMachine>() : nullptr;
+        if (!slot) {
+            engine.Shutdown();
+            if (detach_) detach_(engine);
+            audio.Detach(engine);
+            throw std::logic_error("GameSceneRun: no SlotMachine after " + std::to_string(options.startFrames) +
+                                   " frames; the game scene starts in its second frame, so give startFrames 2 or more");
+        }
     }
     ~GameSceneRun() {
         engine.Shutdown();
