@@ -38,6 +38,7 @@
 #include "scenes/ForcedStops.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
+#include "support/ForwardingStore.h"
 #include "support/GameSceneRun.h"
 
 namespace {
@@ -62,32 +63,14 @@ public:
 };
 
 // A store whose medal journal appends fail on demand (a full disk, say).
-class FailingJournalStore final : public KeyValueStore {
+class FailingJournalStore final : public ForwardingStore<MemoryKeyValueStore> {
 public:
     bool failJournal = false;
-    MemoryKeyValueStore inner;
 
-    bool HasKey(std::string_view k) const override { return inner.HasKey(k); }
-    std::optional<int> FindInt(std::string_view k) const override { return inner.FindInt(k); }
-    std::optional<float> FindFloat(std::string_view k) const override { return inner.FindFloat(k); }
-    std::optional<std::string> FindString(std::string_view k) const override { return inner.FindString(k); }
-    void SetInt(std::string_view k, int v) override { inner.SetInt(k, v); }
-    void SetFloat(std::string_view k, float v) override { inner.SetFloat(k, v); }
-    void SetString(std::string_view k, std::string_view v) override { inner.SetString(k, v); }
-    void DeleteKey(std::string_view k) override { inner.DeleteKey(k); }
-    void DeleteAll() override { inner.DeleteAll(); }
-    void BeginTransaction() override { inner.BeginTransaction(); }
-    void CommitTransaction() override { inner.CommitTransaction(); }
-    void RollbackTransaction() override { inner.RollbackTransaction(); }
-    bool InTransaction() const override { return inner.InTransaction(); }
     std::int64_t AppendRecord(std::string_view log, std::string_view payload) override {
         if (failJournal && log == MedalJournal::kLog) throw std::runtime_error("disk full");
         return inner.AppendRecord(log, payload);
     }
-    std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const override {
-        return inner.ReadRecords(log, count);
-    }
-    void TrimRecords(std::string_view log, std::size_t keep) override { inner.TrimRecords(log, keep); }
 };
 
 // The services the game finds besides the run's own; a base of Game, so they
