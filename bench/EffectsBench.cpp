@@ -16,33 +16,9 @@
 #include "reels/WildBrunchHost.h"
 #include "rules/Lottery.h"
 #include "scenes/EffectsContent.h"
+#include "support/StillReelsHost.h"
 
 namespace {
-
-// A controller with stopped reels whose every reel is teased.
-struct BenchController : platform::Cloneable<BenchController>, WildBrunchHost, NoticeEffectHost {
-    Lottery* lottery = nullptr;
-    std::vector<Tile*> items;
-    Lottery* GetLottery() const override { return lottery; }
-    bool GetDoRotating() const override { return false; }
-    bool GetProductFlag() const override { return false; }
-    bool GetWildExpantionAnimeInit() const override { return false; }
-    void ClearWildExpantionAnimeInit() override {}
-    bool GetDartsYokokuWildForceExpantion() const override { return false; }
-    float getNormalRotateSpeed() const override { return 0.04f; }
-    bool getStartRotate(int) const override { return false; }
-    bool AllLinePlayAnim() const override { return false; }
-    const std::vector<Tile*>& GetItems() const override { return items; }
-    int GetWildExpantion(int, int) const override { return 0; }
-    bool GetAllRotating() const override { return true; }
-    bool GetPlayDartsYokokuCutIn() const override { return false; }
-    void DeactivatePlayDartsYokokuCutIn() override {}
-    bool GetQuitWakuEffectState() const override { return false; }
-    bool GetFreeSpinDuring() const override { return false; }
-    bool GetPlayAoriWakuEffect(int) const override { return true; }
-    void PlayHeartEfSoundOnce() override {}
-    int GetReelAoriLevel() const override { return 3; }
-};
 
 void BM_EffectsFrame(benchmark::State& state) {
     const bool content = state.range(0) != 0;
@@ -52,8 +28,12 @@ void BM_EffectsFrame(benchmark::State& state) {
     Lottery lottery{7, engine.random()};
     platform::GameObject& arena = engine.CreateObject("SlotMachine");
     platform::GameObject& screen = engine.CreateObject("Screen");
-    auto& host = arena.AddComponent<BenchController>();
+    // Stopped reels, reported turning, every one teased at the top level.
+    auto& host = arena.AddComponent<StillReelsHost>();
     host.lottery = &lottery;
+    host.allRotating = true;
+    host.teaseEveryReel = true;
+    host.aoriLevel = 3;
     platform::GameObject& cells = engine.CreateObject("Cells");
     for (int i = 0; i < 35; ++i) {
         auto& cell = engine.CreateObject("Tile", &cells);

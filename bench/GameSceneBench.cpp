@@ -4,21 +4,14 @@
 //   build/bench/dartsbar_bench --benchmark_filter=GameScene
 #include <benchmark/benchmark.h>
 
-#include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "persistence/SaveSession.h"
-#include "platform/AnimationServices.h"
 #include "platform/AssetLocator.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/FixedLocalClock.h"
-#include "platform/MemoryKeyValueStore.h"
 #include "platform/SceneRenderer.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
-#include "scenes/GameSceneBuilder.h"
+#include "support/GameSceneRun.h"
 
 #ifndef DARTSBAR_BENCH_ASSETS
 #define DARTSBAR_BENCH_ASSETS ""
@@ -28,30 +21,11 @@ namespace {
 
 using namespace platform;
 
-struct TurningReels {
-    MemoryKeyValueStore store;
-    FixedLocalClock clock;
-    SaveSession session{store, clock};
-    Engine engine{9};
-    AnimationServices animation{engine};
-    AudioSystem audio;
-    SlotMachine* slot = nullptr;
-
-    TurningReels() {
-        engine.Provide<SaveSession>(session);
-        audio.Attach(engine);
-        engine.scenes().RegisterScene("game", &GameSceneBuilder::Build);
-        engine.scenes().LoadScene("game");
-        engine.Advance(1.0 / 60);
-        engine.Advance(1.0 / 60);
-        slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+struct TurningReels : GameSceneRun {
+    TurningReels() : GameSceneRun({.engineSeed = 9, .frozenClock = true}) {
         // The reverse stop keeps all five reels turning for over three seconds.
         slot->ActivateAoriKyosei = true;
         slot->aoriPattern = 22;
-    }
-    ~TurningReels() {
-        engine.Shutdown();
-        audio.Detach(engine);
     }
     // Brings the machine to a frame in which all five reels turn.
     void EnsureTurning() {

@@ -5,48 +5,18 @@
 //   build/bench/dartsbar_bench --benchmark_filter=GameScenePresentation
 #include <benchmark/benchmark.h>
 
-#include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "persistence/SaveSession.h"
-#include "platform/AnimationServices.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/FixedLocalClock.h"
-#include "platform/MemoryKeyValueStore.h"
 #include "reels/TotalScoreDigit.h"
-#include "scenes/GameLaunchOptions.h"
-#include "scenes/GameSceneBuilder.h"
+#include "support/GameSceneRun.h"
 
 namespace {
 
 using namespace platform;
 
-struct WinningSpins {
-    MemoryKeyValueStore store;
-    FixedLocalClock clock;
-    SaveSession session{store, clock};
-    Engine engine{9};
-    AnimationServices animation{engine};
-    AudioSystem audio;
-    GameLaunchOptions launch;
-    SlotMachine* slot = nullptr;
-    TotalScoreDigit* score = nullptr;
-
-    WinningSpins() {
-        launch.forceStops = std::array<int, 5>{54, 51, 5, 4, 50};  // three lines, a big win
-        engine.Provide<SaveSession>(session);
-        engine.Provide<GameLaunchOptions>(launch);
-        audio.Attach(engine);
-        engine.scenes().RegisterScene("game", &GameSceneBuilder::Build);
-        engine.scenes().LoadScene("game");
-        engine.Advance(1.0 / 60);
-        engine.Advance(1.0 / 60);
-        slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+struct WinningSpins : GameSceneRun {
+    // Three winning lines on every spin, a big win.
+    WinningSpins() : GameSceneRun({.engineSeed = 9, .launch = StopsAt({54, 51, 5, 4, 50}), .frozenClock = true}) {
         score = engine.FindObject("TotalScore")->GetComponent<TotalScoreDigit>();
-    }
-    ~WinningSpins() {
-        engine.Shutdown();
-        audio.Detach(engine);
     }
     // Brings the machine to a frame in which a win is being presented.
     void EnsurePresenting() {
@@ -59,6 +29,8 @@ struct WinningSpins {
             engine.Advance(1.0 / 60);
         }
     }
+
+    TotalScoreDigit* score = nullptr;
 };
 
 void BM_GameScenePresentationFrameLogic(benchmark::State& state) {

@@ -7,25 +7,20 @@
 
 #include <string>
 
-#include "persistence/SaveSession.h"
-#include "platform/AnimationServices.h"
 #include "platform/AssetLocator.h"
-#include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Image.h"
-#include "platform/MemoryKeyValueStore.h"
 #include "platform/RectMask.h"
 #include "platform/SceneRenderer.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/SystemLocalClock.h"
 #include "platform/Text.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "scenes/GameLaunchOptions.h"
-#include "scenes/GameSceneBuilder.h"
+#include "support/GameSceneRun.h"
 
 #ifndef DARTSBAR_BENCH_ASSETS
 #define DARTSBAR_BENCH_ASSETS ""
@@ -111,30 +106,22 @@ void BM_GameSceneFrameWhileSpinning(benchmark::State& state) {
     sdl::SdlOffscreenTarget target;
     sdl::SdlRenderBackend backend(target.renderer(), AssetLocator::Find(DARTSBAR_BENCH_ASSETS),
                                   sdl::FontLocator::FindForLabels());
-    MemoryKeyValueStore store;
-    SystemLocalClock clock;
-    SaveSession session(store, clock);
-    Engine engine(7);
-    AnimationServices animation(engine);
-    AudioSystem audio;
-    audio.Attach(engine);
     SceneRenderer renderer(backend);
-    renderer.Attach(engine);
     GameLaunchOptions launch;
     launch.autoSpin = 1000000;
-    engine.Provide<SaveSession>(session);
-    engine.Provide<GameLaunchOptions>(launch);
-    engine.CreateObject("EventSystem").AddComponent<EventSystem>();
-    engine.scenes().RegisterScene("game", &GameSceneBuilder::Build);
-    engine.scenes().LoadScene("game");
-    for (int i = 0; i < 120; ++i) engine.Advance(1.0 / 60);  // art loaded, reels running
+    GameSceneRun game({.engineSeed = 7,
+                       .launch = launch,
+                       .services =
+                           [&renderer](Engine& e) {
+                               renderer.Attach(e);
+                               e.CreateObject("EventSystem").AddComponent<EventSystem>();
+                           },
+                       .detach = [&renderer](Engine& e) { renderer.Detach(e); },
+                       .startFrames = 120});  // art loaded, reels running
     for (auto _ : state) {
-        engine.Advance(1.0 / 60);
+        game.engine.Advance(1.0 / 60);
         SDL_RenderFlush(target.renderer());
     }
-    engine.Shutdown();
-    renderer.Detach(engine);
-    audio.Detach(engine);
 }
 BENCHMARK(BM_GameSceneFrameWhileSpinning)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "persistence/MeterAudit.h"
 #include "persistence/SaveManager.h"
@@ -12,6 +14,7 @@
 #include "platform/FixedLocalClock.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -52,13 +55,15 @@ void BM_SpinWritesMemory(benchmark::State& state) {
 BENCHMARK(BM_SpinWritesMemory)->Arg(0)->Arg(1);
 
 void BM_SpinWritesSqlite(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        state.SkipWithError("no temp folder");
+    std::optional<TempFolder> folder;
+    try {
+        folder.emplace("dartsbar-bench");
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
         return;
     }
     {
-        auto opened = platform::SqliteKeyValueStore::Open(std::filesystem::path(pattern) / "save.db");
+        auto opened = platform::SqliteKeyValueStore::Open(folder->path() / "save.db");
         if (!opened) {
             state.SkipWithError(opened.error.c_str());
             return;
@@ -72,7 +77,6 @@ void BM_SpinWritesSqlite(benchmark::State& state) {
         state.SetItemsProcessed(state.iterations());
         state.SetLabel("durable commit per spin, with history");
     }
-    std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_SpinWritesSqlite)->Unit(benchmark::kMicrosecond);
 

@@ -9,62 +9,42 @@
 #include <filesystem>
 #include <sstream>
 
-#include "Program.h"
+#include "support/ProgramRun.h"
+#include "support/ScreenshotFile.h"
+#include "support/TempFolder.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
 
 namespace {
-
-struct Folder {
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-fs-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
-int RunGame(std::vector<std::string> args) {
-    std::vector<const char*> argv{"dartsbar"};
-    for (auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, errs;
-    return app::Main(static_cast<int>(argv.size()), argv.data(), out, errs);
-}
 
 TEST(FreeSpinProgramTest, ScreenshotsOfTheSelectionAndOfAFreeSpin) {
     // Scatters on reels 1, 3 and 5 at every paid spin.
     // Seeded, so the teases and notices drawn for them are the same every run.
     const std::vector<std::string> common{"--headless", "--seed", "4", "--autospin", "3", "--force-stops", "7,0,7,0,7",
                                           "--log-level", "warning"};
-    Folder selectionData, spinData;
-    const auto selection = selectionData.path / "selection.png";
-    const auto spin = spinData.path / "freespin.png";
-    auto args = [&](const Folder& data, const std::filesystem::path& shot, const char* at) {
+    TempFolder selectionData{"dartsbar-fs"};
+    TempFolder spinData{"dartsbar-fs"};
+    const auto selection = selectionData.path() / "selection.png";
+    const auto spin = spinData.path() / "freespin.png";
+    auto args = [&](const TempFolder& data, const std::filesystem::path& shot, const char* at) {
         std::vector<std::string> a = common;
-        for (std::string s : {std::string("--data-dir"), data.path.string(), std::string("--screenshot"), shot.string(),
+        for (std::string s : {std::string("--data-dir"), data.path().string(), std::string("--screenshot"), shot.string(),
                               std::string("--at"), std::string(at)}) {
             a.push_back(s);
         }
         return a;
     };
-    ASSERT_EQ(RunGame(args(selectionData, selection, "6")), 0);
-    ASSERT_EQ(RunGame(args(spinData, spin, "22")), 0);
+    ASSERT_EQ(RunCommandLine(args(selectionData, selection, "6")), 0);
+    ASSERT_EQ(RunCommandLine(args(spinData, spin, "22")), 0);
     platform::sdl::SdlLibraries libs(0);
-    auto pixel = [](const std::filesystem::path& file, int x, int y) {
-        platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));
-        EXPECT_TRUE(shot) << IMG_GetError();
-        platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    };
     // The selection's logo: its magenta ribbon left of the title.
-    const SDL_Color ribbon = pixel(selection, 340, 300);
+    const SDL_Color ribbon = PixelOf(selection, 340, 300);
     EXPECT_GT(ribbon.r, 170);
     EXPECT_LT(ribbon.g, 120);
     EXPECT_GT(ribbon.b, 100);
     // A free spin: the violet lounge in the top left corner, where the bar
     // is warm brown in normal play.
-    const SDL_Color lounge = pixel(spin, 24, 24);
+    const SDL_Color lounge = PixelOf(spin, 24, 24);
     EXPECT_GT(lounge.b, lounge.g);
     EXPECT_GE(lounge.b + 10, lounge.r);
 }

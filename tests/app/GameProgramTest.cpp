@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "Program.h"
+#include "support/ProgramRun.h"
+#include "support/ScreenshotFile.h"
+#include "support/TempFolder.h"
 #include "ProgramOptions.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
@@ -18,36 +20,18 @@
 
 namespace {
 
-struct Folder {
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-game-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
-int RunGame(std::vector<std::string> args, std::string* err = nullptr) {
-    std::vector<const char*> argv{"dartsbar"};
-    for (auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, errs;
-    const int rc = app::Main(static_cast<int>(argv.size()), argv.data(), out, errs);
-    if (err) *err = errs.str();
-    return rc;
-}
-
 TEST(GameProgramTest, OptionsAreCheckedAndForcedAutoSpinsStopWhereAsked) {
     std::string err;
     for (const char* bad : {"--autospin=0", "--autospin=ten", "--force-stops=1,2,3,4", "--force-stops=1,2,3,4,60",
                             "--force-stops=1,2,3,4,5,6", "--force-stops=a,2,3,4,5"}) {
-        EXPECT_EQ(RunGame({"--headless", bad}, &err), 2) << bad;
+        EXPECT_EQ(RunCommandLine({"--headless", bad}, &err), 2) << bad;
         EXPECT_NE(err.find(std::string(bad).substr(0, std::string(bad).find('='))), std::string::npos) << err;
     }
-    Folder data;
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--autospin", "3", "--force-stops", "7,8,9,10,11",
+    TempFolder data{"dartsbar-game"};
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--autospin", "3", "--force-stops", "7,8,9,10,11",
                    "--quit-after", "30", "--log-level", "warning"}),
               0);
-    auto db = platform::SaveDatabase::Open(data.path.string());
+    auto db = platform::SaveDatabase::Open(data.path().string());
     ASSERT_TRUE(db) << db.error;
     ScopedSaveStore attached(*db.store);
     const std::array<int, 5> expected{7, 8, 9, 10, 11};
@@ -56,34 +40,27 @@ TEST(GameProgramTest, OptionsAreCheckedAndForcedAutoSpinsStopWhereAsked) {
 }
 
 TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
-    Folder data;
-    const auto rest = data.path / "rest.png";
-    const auto spin = data.path / "spin.png";
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--screenshot", rest.string(), "--at", "1.0",
+    TempFolder data{"dartsbar-game"};
+    const auto rest = data.path() / "rest.png";
+    const auto spin = data.path() / "spin.png";
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--screenshot", rest.string(), "--at", "1.0",
                    "--log-level", "warning"}),
               0);
     // A fixed seed: the same spin every run.
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--seed", "7", "--autospin", "1", "--screenshot", spin.string(),
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--seed", "7", "--autospin", "1", "--screenshot", spin.string(),
                    "--at", "1.5", "--log-level", "warning"}),
               0);
     platform::sdl::SdlLibraries libs(0);
-    auto pixel = [](const std::filesystem::path& file, int x, int y) {
-        platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));
-        EXPECT_TRUE(shot) << IMG_GetError();
-        platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    };
     // The SPIN button's orange face (470, -40 from the centre), lit at rest.
-    const SDL_Color button = pixel(rest, 568 + 470, 320 + 40 + 50);
+    const SDL_Color button = PixelOf(rest, 568 + 470, 320 + 40 + 50);
     EXPECT_GT(button.r, 180);
     EXPECT_LT(button.b, 90);
     // Mid-spin the same place shows the red stop button.
-    const SDL_Color stop = pixel(spin, 568 + 470, 320 + 40 + 50);
+    const SDL_Color stop = PixelOf(spin, 568 + 470, 320 + 40 + 50);
     EXPECT_GT(stop.r, 150);
     EXPECT_LT(stop.g, 90);
     // The ivory reel strip between two symbols at the window's left edge.
-    const SDL_Color strip = pixel(rest, 568 - 40 - 318, 320 - 48);
+    const SDL_Color strip = PixelOf(rest, 568 - 40 - 318, 320 - 48);
     EXPECT_GT(strip.r, 170);
     EXPECT_GT(strip.g, 160);
 }
@@ -91,22 +68,21 @@ TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
 // The screenshot command for a big win at its logo: three winning lines
 // forced, one auto spin, the picture taken while the count shows its end.
 TEST(GameProgramTest, ScreenshotOfABigWinShowsItsLogoAndItsTotal) {
-    Folder data;
-    const auto shot = data.path / "bigwin.png";
-    ASSERT_EQ(RunGame({"--headless", "--data-dir", data.path.string(), "--seed", "7", "--force-stops", "54,51,5,4,50",
+    TempFolder data{"dartsbar-game"};
+    const auto shot = data.path() / "bigwin.png";
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--seed", "7", "--force-stops", "54,51,5,4,50",
                    "--autospin", "1", "--screenshot", shot.string(), "--at", "4.5", "--log-level", "warning"}),
               0);
     platform::sdl::SdlLibraries libs(0);
-    platform::sdl::SurfacePtr loaded(IMG_Load(shot.c_str()));
-    ASSERT_TRUE(loaded) << IMG_GetError();
-    platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const ScreenshotFile picture(shot);
+    ASSERT_TRUE(picture.ok()) << picture.error();
     // Pixels of a screen region (reference units, origin at the centre) that pass `test`.
     auto count = [&](int x0, int y0, int x1, int y1, auto test) {
         int n = 0;
         for (int y = 320 - y1; y < 320 - y0; ++y) {
             for (int x = 568 + x0; x < 568 + x1; ++x) {
-                const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-                n += test(p[0], p[1], p[2]) ? 1 : 0;
+                const SDL_Color c = picture.Pixel(x, y);
+                n += test(c.r, c.g, c.b) ? 1 : 0;
             }
         }
         return n;

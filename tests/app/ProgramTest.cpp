@@ -14,38 +14,22 @@
 #include "platform/Log.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "support/ProgramRun.h"
+#include "support/ScreenshotFile.h"
+#include "support/TempFolder.h"
 
 namespace app {
 namespace {
 
-// A save folder of its own for each test, so runs never touch the user's.
-class TempDataDir {
-public:
-    TempDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-program-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDataDir() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
+// Runs the program with a save folder of its own (one for the whole test
+// program, unless the test names one), so runs never touch the user's.
 int RunDartsbar(std::vector<const char*> args, std::string* errText = nullptr, std::string* outText = nullptr) {
-    static TempDataDir data;
-    static const std::string dataDir = data.path().string();
+    static TempFolder data{"dartsbar-program"};
     const bool ownDir = std::any_of(args.begin(), args.end(), [](const char* a) { return std::string_view(a) == "--data-dir"; });
-    if (!ownDir) {
-        args.insert(args.begin(), dataDir.c_str());
-        args.insert(args.begin(), "--data-dir");
-    }
-    args.insert(args.begin(), "dartsbar");
-    std::ostringstream out, err;
-    const int rc = Main(static_cast<int>(args.size()), args.data(), out, err);
-    if (errText) *errText = err.str();
-    if (outText) *outText = out.str();
-    return rc;
+    std::vector<std::string> all;
+    if (!ownDir) all = {"--data-dir", data.path().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunCommandLine(all, errText, outText);
 }
 
 TEST(ProgramTest, HeadlessRunForAFewGameSecondsExitsZero) {
@@ -83,14 +67,10 @@ TEST(ProgramTest, HeadlessScreenshotOfTheDemoSceneShowsItsArt) {
     std::filesystem::remove(file);
     ASSERT_EQ(RunDartsbar({"--headless", "--scene", "test", "--screenshot", file.c_str(), "--at", "1.0", "--log-level", "warning"}), 0);
     platform::sdl::SdlLibraries libs(0);
-    platform::sdl::SurfacePtr shot(IMG_Load(file.c_str()));
-    ASSERT_TRUE(shot) << IMG_GetError();
-    platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    ASSERT_EQ(rgba->w, 1136);
-    auto at = [&](int x, int y) {
-        const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    };
+    const ScreenshotFile shot(file);
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    ASSERT_EQ(shot.width(), 1136);
+    auto at = [&](int x, int y) { return shot.Pixel(x, y); };
     // The dart board's red bull at its place in the scene (-360, 60).
     const SDL_Color bull = at(568 - 360, 320 - 60);
     EXPECT_GT(bull.r, 150);
@@ -104,7 +84,7 @@ TEST(ProgramTest, HeadlessScreenshotOfTheDemoSceneShowsItsArt) {
 }
 
 TEST(ProgramTest, SaveFileThatIsNotADatabaseStopsTheProgramAndStaysAsItWas) {
-    TempDataDir dir;
+    TempFolder dir{"dartsbar-program"};
     const auto file = dir.path() / "save.db";
     { std::ofstream(file) << "my holiday notes, not a save"; }
     std::string err;

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -242,9 +243,8 @@ TEST(MeterAuditTest, AnEmptyHistoryAddsUp) {
 // The same chain over the SQLite store: spin writes and records commit
 // together and read back after reopening.
 TEST(MeterSqliteTest, SpinAndRecordCommitTogether) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-meter-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path file = std::filesystem::path(pattern) / "save.db";
+    const TempFolder folder{"dartsbar-meter"};
+    const std::filesystem::path file = folder.path() / "save.db";
     platform::FixedLocalClock clock(DateTime::FromLocal(2026, 1, 2, 3, 4, 5));
     {
         auto opened = platform::SqliteKeyValueStore::Open(file);
@@ -274,7 +274,6 @@ TEST(MeterSqliteTest, SpinAndRecordCommitTogether) {
     EXPECT_EQ(history.ReadLast(1)[0].time.ToIsoText(), "2026-01-02 03:04:05");
     ScopedSaveStore save(*opened.store);
     EXPECT_TRUE(MeterAudit::RunAtStartUp().ok);
-    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/FixedLocalClock.h"
 #include "platform/Log.h"
 #include "platform/SaveDatabase.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -18,9 +19,8 @@ namespace fs = std::filesystem;
 // The program's start-up path: data directory, database, session, audit;
 // then a restart finds everything and a second copy is refused.
 TEST(SaveSessionTest, StartUpOpensAuditsAndResumes) {
-    std::string pattern = (fs::temp_directory_path() / "dartsbar-session-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path dataDir = fs::path(pattern) / "data";
+    const TempFolder folder{"dartsbar-session"};
+    const fs::path dataDir = folder.path() / "data";
     platform::FixedLocalClock clock(platform::DateTime::FromLocal(2026, 12, 23, 9, 0, 0));
     {
         auto db = platform::SaveDatabase::Open(dataDir.string());
@@ -65,7 +65,6 @@ TEST(SaveSessionTest, StartUpOpensAuditsAndResumes) {
         EXPECT_FALSE(session.StartUpAudit().ok);
         EXPECT_TRUE(log.Contains("is not the saved balance"));
     }
-    fs::remove_all(pattern);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+
+#include "support/ScopedEnv.h"
 
 namespace platform {
 namespace {
@@ -18,16 +21,13 @@ TEST(AssetLocatorTest, ResolveStaysInsideTheFolder) {
 }
 
 TEST(AssetLocatorTest, EnvironmentVariableWinsWhenTheFolderExists) {
-    const char* before = std::getenv("DARTSBAR_ASSETS");
-    const std::string saved = before ? before : "";
     const auto dir = std::filesystem::temp_directory_path();
-    setenv("DARTSBAR_ASSETS", dir.c_str(), 1);
+    const ScopedEnv assets("DARTSBAR_ASSETS", dir.c_str());
     EXPECT_EQ(AssetLocator::Find().root(), dir);
     setenv("DARTSBAR_ASSETS", "/no/such/folder/anywhere", 1);
     const auto found = AssetLocator::Find(dir).root();
     EXPECT_NE(found, std::filesystem::path("/no/such/folder/anywhere")) << "a missing folder is skipped";
     EXPECT_TRUE(std::filesystem::is_directory(found));
-    if (before) setenv("DARTSBAR_ASSETS", saved.c_str(), 1); else unsetenv("DARTSBAR_ASSETS");
 }
 
 }  // namespace

@@ -13,24 +13,12 @@
 #include "platform/Log.h"
 #include "platform/NullAnalytics.h"
 #include "platform/SystemInfo.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "dartsbar-services-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 TEST(DataDirectoryTest, ResolvesByTheXdgRules) {
     struct Case {
@@ -51,8 +39,8 @@ TEST(DataDirectoryTest, ResolvesByTheXdgRules) {
 }
 
 TEST(DataDirectoryTest, CreatesMissingFoldersPrivately) {
-    TempFolder temp;
-    const fs::path folder = temp.Path() / "a" / "dartsbar";
+    TempFolder temp{"dartsbar-services"};
+    const fs::path folder = temp.path() / "a" / "dartsbar";
     auto result = DataDirectory::Ensure(folder);
     ASSERT_TRUE(result) << result.error;
     EXPECT_EQ(result.path, folder);
@@ -62,16 +50,16 @@ TEST(DataDirectoryTest, CreatesMissingFoldersPrivately) {
         EXPECT_EQ(st.st_mode & 0777, 0700u) << p;
     }
     EXPECT_TRUE(DataDirectory::Ensure(folder));  // again: nothing to do
-    std::ofstream(temp.Path() / "file") << "x";
-    EXPECT_FALSE(DataDirectory::Ensure(temp.Path() / "file"));
-    EXPECT_FALSE(DataDirectory::Ensure(temp.Path() / "file" / "below"));
+    std::ofstream(temp.path() / "file") << "x";
+    EXPECT_FALSE(DataDirectory::Ensure(temp.path() / "file"));
+    EXPECT_FALSE(DataDirectory::Ensure(temp.path() / "file" / "below"));
     EXPECT_FALSE(DataDirectory::Ensure(""));
 }
 
 TEST(AnalyticsTest, EachEventIsOneJsonLine) {
-    TempFolder temp;
+    TempFolder temp{"dartsbar-services"};
     const FixedLocalClock clock(DateTime::FromLocal(2026, 12, 23, 8, 30, 0));
-    const fs::path file = temp.Path() / FileAnalytics::kFileName;
+    const fs::path file = temp.path() / FileAnalytics::kFileName;
     {
         FileAnalytics analytics(file, clock);
         analytics.SendCustomEvent("darts.EvaluationStarNum", {{"star num", std::int64_t{4}}});
@@ -92,7 +80,7 @@ TEST(AnalyticsTest, EachEventIsOneJsonLine) {
 
     // A file that cannot be written costs one error line, not the game.
     {
-        FileAnalytics broken(temp.Path() / "missing" / "events.jsonl", clock);
+        FileAnalytics broken(temp.path() / "missing" / "events.jsonl", clock);
         ScopedLogCapture log;
         broken.SendCustomEvent("a", {});
         broken.SendCustomEvent("b", {});

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace platform {
 namespace {
 
@@ -20,14 +22,6 @@ namespace fs = std::filesystem;
 // A private folder per test, removed afterwards.
 class SqliteKeyValueStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "dartsbar-sqlite-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        file_ = dir_ / "save.db";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::unique_ptr<SqliteKeyValueStore> OpenOrFail() {
         auto result = SqliteKeyValueStore::Open(file_);
         EXPECT_TRUE(result) << result.error;
@@ -39,8 +33,9 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path dir_;
-    fs::path file_;
+    TempFolder folder_{"dartsbar-sqlite"};
+    fs::path dir_ = folder_.path();
+    fs::path file_ = dir_ / "save.db";
 };
 
 TEST_F(SqliteKeyValueStoreTest, ValuesKeepTheirTypeAcrossReopen) {

@@ -26,36 +26,12 @@
 #include "reels/WildBrunch.h"
 #include "reels/WildBrunchHost.h"
 #include "rules/Lottery.h"
+#include "support/StillReelsHost.h"
 
 namespace {
 
 using platform::Animator;
 using platform::GameObject;
-
-// A controller that never spins: enough for every player to start and idle.
-struct IdleController : platform::Cloneable<IdleController>, WildBrunchHost, NoticeEffectHost {
-    Lottery* lottery = nullptr;
-    std::vector<Tile*> items;
-    Lottery* GetLottery() const override { return lottery; }
-    bool GetDoRotating() const override { return false; }
-    bool GetProductFlag() const override { return false; }
-    bool GetWildExpantionAnimeInit() const override { return false; }
-    void ClearWildExpantionAnimeInit() override {}
-    bool GetDartsYokokuWildForceExpantion() const override { return false; }
-    float getNormalRotateSpeed() const override { return 0.04f; }
-    bool getStartRotate(int) const override { return false; }
-    bool AllLinePlayAnim() const override { return false; }
-    const std::vector<Tile*>& GetItems() const override { return items; }
-    int GetWildExpantion(int, int) const override { return 0; }
-    bool GetAllRotating() const override { return false; }
-    bool GetPlayDartsYokokuCutIn() const override { return false; }
-    void DeactivatePlayDartsYokokuCutIn() override {}
-    bool GetQuitWakuEffectState() const override { return false; }
-    bool GetFreeSpinDuring() const override { return false; }
-    bool GetPlayAoriWakuEffect(int) const override { return false; }
-    void PlayHeartEfSoundOnce() override {}
-    int GetReelAoriLevel() const override { return 0; }
-};
 
 class EffectsContentTest : public ::testing::Test {
 protected:
@@ -67,7 +43,7 @@ protected:
     GameObject& screen = engine.CreateObject("Canvas_Effects");
 
     void Build() {
-        arena.AddComponent<IdleController>().lottery = &lottery;
+        arena.AddComponent<StillReelsHost>().lottery = &lottery;  // never spins: every player starts and idles
         BuildWildDisplay(engine, arena);
         BuildNoticeEffects(engine, arena, screen);
         BuildHostess(engine, screen, {-430, -60});

@@ -30,6 +30,7 @@
 #include "scenes/EffectsContent.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
+#include "support/GameSceneRun.h"
 
 namespace {
 
@@ -37,28 +38,10 @@ using namespace platform;
 using Base = WildBrunch::WILD_EXPANSION_BASE_TYPE;
 
 // The game scene as the program builds it, effects and hostess included.
-void BuildGameWithEffects(Scene& scene) { GameSceneBuilder::Build(scene); }
-
-struct EffectsGame {
-    explicit EffectsGame(std::array<int, 5> stops) : session(store, clock), animation(engine) {
-        launch.forceStops = stops;
-        engine.Provide<SaveSession>(session);
-        engine.Provide<GameLaunchOptions>(launch);
-        audio.Attach(engine);
-        engine.scenes().RegisterScene("game", &BuildGameWithEffects);
-        engine.scenes().LoadScene("game");
-        engine.Advance(1.0 / 60);
-        engine.Advance(1.0 / 60);
-        slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+struct EffectsGame : GameSceneRun {
+    explicit EffectsGame(std::array<int, 5> stops) : GameSceneRun({.engineSeed = 11, .launch = StopsAt(stops)}) {
         wild = engine.FindObject("wildExpantionController")->GetComponent<WildBrunch>();
         Run(0.6);
-    }
-    ~EffectsGame() {
-        engine.Shutdown();
-        audio.Detach(engine);
-    }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Advance(1.0 / 60);
     }
     // Runs until the reels have stopped and input is back (at most 15 s).
     void SpinToTheEnd() {
@@ -68,14 +51,6 @@ struct EffectsGame {
     GameObject& Image(Base b, int reel) { return *wild->WildZgrObj_Lines[static_cast<std::size_t>(WildBrunch::ImageIndex(b, reel))]; }
     GameObject& Object(const char* path) { return *engine.FindObject(path, true); }
 
-    MemoryKeyValueStore store;
-    SystemLocalClock clock;
-    SaveSession session;
-    Engine engine{11};
-    AnimationServices animation;
-    AudioSystem audio;
-    GameLaunchOptions launch;
-    SlotMachine* slot = nullptr;
     WildBrunch* wild = nullptr;
 };
 

@@ -21,34 +21,16 @@
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
+#include "support/GameSceneRun.h"
 
 namespace {
 
 using namespace platform;
 
-struct FreeSpinGame {
+struct FreeSpinGame : GameSceneRun {
     explicit FreeSpinGame(KeyValueStore& store, GameLaunchOptions options = {})
-        : session(store, clock), animation(engine), launch(options) {
-        engine.Provide<SaveSession>(session);
-        engine.Provide<GameLaunchOptions>(launch);
-        audio.Attach(engine);
-        engine.scenes().RegisterScene("game", &GameSceneBuilder::Build);
-        engine.scenes().LoadScene("game");
-        engine.Advance(1.0 / 60);
-        engine.Advance(1.0 / 60);
-        slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+        : GameSceneRun({.engineSeed = 3, .store = &store, .launch = options}) {
         slot->lottery->debugFunc = &debug;
-    }
-    ~FreeSpinGame() {
-        engine.Shutdown();
-        audio.Detach(engine);
-    }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Advance(1.0 / 60);
-    }
-    bool Shown(const char* name) {
-        GameObject* o = engine.FindObject(name, true);
-        return o && o->activeInHierarchy();
     }
     // Scatters on reels 1, 3 and 5 of the normal strips.
     void ForceScatters(bool on) {
@@ -56,14 +38,7 @@ struct FreeSpinGame {
         debug.reelStopPos = {7, 0, 7, 0, 7};
     }
 
-    SystemLocalClock clock;
-    SaveSession session;
-    Engine engine{3};
-    AnimationServices animation;
-    AudioSystem audio;
-    GameLaunchOptions launch;
     LotteryDebugLink debug;
-    SlotMachine* slot = nullptr;
 };
 
 TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackground) {

@@ -38,6 +38,8 @@
 #include "scenes/ForcedStops.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
+#include "support/ForwardingStore.h"
+#include "support/GameSceneRun.h"
 
 namespace {
 
@@ -61,70 +63,51 @@ public:
 };
 
 // A store whose medal journal appends fail on demand (a full disk, say).
-class FailingJournalStore final : public KeyValueStore {
+class FailingJournalStore final : public ForwardingStore<MemoryKeyValueStore> {
 public:
     bool failJournal = false;
-    MemoryKeyValueStore inner;
 
-    bool HasKey(std::string_view k) const override { return inner.HasKey(k); }
-    std::optional<int> FindInt(std::string_view k) const override { return inner.FindInt(k); }
-    std::optional<float> FindFloat(std::string_view k) const override { return inner.FindFloat(k); }
-    std::optional<std::string> FindString(std::string_view k) const override { return inner.FindString(k); }
-    void SetInt(std::string_view k, int v) override { inner.SetInt(k, v); }
-    void SetFloat(std::string_view k, float v) override { inner.SetFloat(k, v); }
-    void SetString(std::string_view k, std::string_view v) override { inner.SetString(k, v); }
-    void DeleteKey(std::string_view k) override { inner.DeleteKey(k); }
-    void DeleteAll() override { inner.DeleteAll(); }
-    void BeginTransaction() override { inner.BeginTransaction(); }
-    void CommitTransaction() override { inner.CommitTransaction(); }
-    void RollbackTransaction() override { inner.RollbackTransaction(); }
-    bool InTransaction() const override { return inner.InTransaction(); }
     std::int64_t AppendRecord(std::string_view log, std::string_view payload) override {
         if (failJournal && log == MedalJournal::kLog) throw std::runtime_error("disk full");
         return inner.AppendRecord(log, payload);
     }
-    std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const override {
-        return inner.ReadRecords(log, count);
-    }
-    void TrimRecords(std::string_view log, std::size_t keep) override { inner.TrimRecords(log, keep); }
+};
+
+// The services the game finds besides the run's own; a base of Game, so they
+// exist before the scene is built.
+struct GameServices {
+    GameServices() { links.storePage = "https://store.example.com/dartsbar"; }
+    RecordingAnalytics analytics;
+    RecordingLinkOpener opener;
+    GameLinks links;
 };
 
 // The program's services around one game scene; every spin stops at the
 // forced stops, which a test may change between spins.
-class Game {
+class Game : public GameServices, public GameSceneRun {
 public:
     explicit Game(std::array<int, 5> stops, double fps = 60.0, KeyValueStore* storeToUse = nullptr)
-        : store(storeToUse ? *storeToUse : ownStore), session(store, clock), animation(engine), fps_(fps) {
-        launchSettings.seed = 20261223;
-        launch.forceStops = stops;
-        links.storePage = "https://store.example.com/dartsbar";
-        engine.Provide<LaunchSettings>(launchSettings);
-        engine.Provide<SaveSession>(session);
-        engine.Provide<GameLaunchOptions>(launch);
-        engine.Provide<Analytics>(analytics);
-        engine.Provide<LinkOpener>(opener);
-        engine.Provide<GameLinks>(links);
-        audio.Attach(engine);
-        engine.scenes().RegisterScene("game", &GameSceneBuilder::Build);
-        engine.scenes().LoadScene("game");
-        Run(0.1);
-        slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+        : GameSceneRun({.engineSeed = 9,
+                        .store = storeToUse,
+                        .seed = 20261223,
+                        .headless = false,
+                        .launch = StopsAt(stops),
+                        .services =
+                            [this](Engine& e) {
+                                e.Provide<Analytics>(analytics);
+                                e.Provide<LinkOpener>(opener);
+                                e.Provide<GameLinks>(links);
+                            },
+                        .fps = fps,
+                        .startFrames = static_cast<int>(0.1 * fps)}) {
         score = engine.FindObject("TotalScore")->GetComponent<TotalScoreDigit>();
         payLine = engine.FindObject("PayLine")->GetComponent<PayLine>();
         forced = engine.FindObject("DebugFunc")->GetComponent<ForcedStops>();
         Run(0.5);
     }
-    ~Game() {
-        engine.Shutdown();
-        audio.Detach(engine);
-    }
-    void Step() { engine.Advance(1.0 / fps_); }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * fps_); ++i) Step();
-    }
     // Plays until the reels have stopped and input is back (at most 30 s).
     bool UntilInput() {
-        for (int i = 0; i < static_cast<int>(30 * fps_) && (slot->DoRotating || !slot->isInput); ++i) Step();
+        for (int i = 0; i < static_cast<int>(30 * fps) && (slot->DoRotating || !slot->isInput); ++i) Step();
         return !slot->DoRotating && slot->isInput;
     }
     // A tap where the player sees `at` (reference units), through the hit
@@ -144,11 +127,6 @@ public:
         if (!o || !o->activeInHierarchy()) return false;
         return o->GetComponent<Button>()->Press();
     }
-    bool Shown(const char* path) {
-        GameObject* o = engine.FindObject(path, true);
-        return o && o->activeInHierarchy();
-    }
-    std::string Text(const char* path) { return engine.FindObject(path, true)->GetComponent<platform::Text>()->text; }
     std::string LogoTag() {
         auto* logos = engine.FindObject("FxTitles", true)->GetComponent<Animator>();
         for (const char* tag : {"bigWin", "megaWin", "gigaWin", "superMegaWin", "winStay"}) {
@@ -162,25 +140,11 @@ public:
         return n;
     }
 
-    MemoryKeyValueStore ownStore;
-    KeyValueStore& store;
-    SystemLocalClock clock;
-    SaveSession session;
-    Engine engine{9};
-    AnimationServices animation;
-    AudioSystem audio;
-    LaunchSettings launchSettings;
-    GameLaunchOptions launch;
-    RecordingAnalytics analytics;
-    RecordingLinkOpener opener;
-    GameLinks links;
-    SlotMachine* slot = nullptr;
     TotalScoreDigit* score = nullptr;
     PayLine* payLine = nullptr;
     ForcedStops* forced = nullptr;
 
 private:
-    double fps_;
     GameObject* events_ = nullptr;
 };
 

@@ -27,6 +27,8 @@
 #include "rules/PayData.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
+#include "support/GameSceneRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -34,49 +36,10 @@ using namespace platform;
 
 // The program's services around one game scene. The rules draw from a
 // fixed seed, so every run of a test plays the same spins.
-struct GameRun {
+struct GameRun : GameSceneRun {
     explicit GameRun(KeyValueStore& store, GameLaunchOptions options = {}, std::uint64_t seed = 20261223)
-        : session(store, clock), animation(engine), launch(options), settings{seed, true, {}} {
-        engine.Provide<SaveSession>(session);
-        engine.Provide<GameLaunchOptions>(launch);
-        engine.Provide<LaunchSettings>(settings);
-        audio.Attach(engine);
-        engine.scenes().RegisterScene("game", &GameSceneBuilder::Build);
-        engine.scenes().LoadScene("game");
-        engine.Advance(1.0 / 60);  // the scene replaces the empty one at the end of this frame
-        engine.Advance(1.0 / 60);  // and starts in this one
-        slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
-    }
-    ~GameRun() {
-        engine.Shutdown();
-        audio.Detach(engine);
-    }
-    std::string Text(const char* path) { return engine.FindObject(path, true)->GetComponent<platform::Text>()->text; }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Advance(1.0 / 60);
-    }
-
-    SystemLocalClock clock;
-    SaveSession session;
-    Engine engine{3};
-    AnimationServices animation;
-    AudioSystem audio;
-    GameLaunchOptions launch;
-    LaunchSettings settings;
-    SlotMachine* slot = nullptr;
+        : GameSceneRun({.engineSeed = 3, .store = &store, .seed = seed, .launch = options}) {}
 };
-
-// The window of `stops` on the normal strips, or on the free spin strips.
-std::array<std::array<int, 5>, 3> WindowOf(std::array<int, 5> stops, bool freeSpin = false) {
-    std::array<std::array<int, 5>, 3> w{};
-    for (std::size_t r = 0; r < 5; ++r) {
-        for (std::size_t row = 0; row < 3; ++row) {
-            const int pos = (stops[r] + 2 - static_cast<int>(row)) % 60;
-            w[row][r] = freeSpin ? PayData::freeSpinReelTable[pos][r] : PayData::reelTable[pos][r];
-        }
-    }
-    return w;
-}
 
 TEST(GameSceneTest, EveryLookedUpObjectExistsAndTheControlsPlay) {
     MemoryKeyValueStore store;
@@ -130,10 +93,8 @@ TEST(GameSceneTest, EveryLookedUpObjectExistsAndTheControlsPlay) {
 // after a random number of its frames; every restart must show what was
 // saved, and the meters must add up.
 TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("dartsbar-kill-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TempFolder folder{"dartsbar-kill"};
+    const std::filesystem::path& dir = folder.path();
     std::mt19937 random(20261223);
     int survived = 0;
     int spinsSeen = 0;
@@ -204,7 +165,6 @@ TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
             if (!testing::Test::HasFailure()) ++survived;
         }
     }
-    std::filesystem::remove_all(dir);
     std::printf("[ kills    ] %d of %d kills survived, %d spins played\n", survived, kKills, spinsSeen);
     EXPECT_EQ(survived, kKills);
 }

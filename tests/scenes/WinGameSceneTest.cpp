@@ -18,43 +18,25 @@
 #include "reels/TotalScoreDigit.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/WinPresentationContent.h"
+#include "support/GameSceneRun.h"
 
 namespace {
 
 using namespace platform;
 
-class WinGameSceneTest : public ::testing::Test {
+// The presentation's parts the builder hands back; a base of the test, so
+// they exist before the scene is built.
+struct WinParts {
+    WinPresentation win;
+};
+
+class WinGameSceneTest : public ::testing::Test, protected WinParts, protected GameSceneRun {
 protected:
-    WinGameSceneTest() : session(store, clock), animation(engine) {
-        engine.Provide<SaveSession>(session);
-        engine.Provide<LaunchSettings>(settings);  // a fixed seed: the same spins every run
-        audio.Attach(engine);
-        engine.scenes().RegisterScene("game", [this](Scene& scene) {
-            GameSceneBuilder::BuildWithPresentation(scene, &win);
-        });
-        engine.scenes().LoadScene("game");
-        Run(0.1);
-        slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
-    }
-    ~WinGameSceneTest() override {
-        engine.Shutdown();
-        audio.Detach(engine);
-    }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Advance(1.0 / 60);
-    }
+    // A fixed seed: the same spins every run.
+    WinGameSceneTest() : GameSceneRun({.engineSeed = 7, .seed = 20261223, .presentation = &win, .startFrames = 6}) {}
+    using GameSceneRun::Run;
     bool Press(const char* path) { return engine.FindObject(path)->GetComponent<Button>()->Press(); }
     bool PanelOpen() const { return win.payTable.infoPanel->transform().localPosition.y == 0.0f; }
-
-    MemoryKeyValueStore store;
-    SystemLocalClock clock;
-    SaveSession session;
-    Engine engine{7};
-    AnimationServices animation;
-    AudioSystem audio;
-    LaunchSettings settings{20261223, true, {}};
-    WinPresentation win;
-    SlotMachine* slot = nullptr;
 };
 
 TEST_F(WinGameSceneTest, EveryObjectThePresentationLooksUpExists) {

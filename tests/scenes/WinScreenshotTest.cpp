@@ -33,6 +33,7 @@
 #include "reels/TotalScoreDigit.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/WinPresentationContent.h"
+#include "support/GameSceneRun.h"
 
 namespace {
 
@@ -41,33 +42,33 @@ using namespace platform;
 int Px(float x) { return static_cast<int>(x + 568.0f); }
 int Py(float y) { return static_cast<int>(320.0f - y); }
 
-class WinScreenshotTest : public ::testing::Test {
+// The offscreen frame and the presentation's parts; a base of the test, so
+// they exist before the scene is built and outlive its engine.
+struct WinShotParts {
+    WinShotParts()
+        : backend(target.renderer(), AssetLocator::Find(), sdl::FontLocator::FindForLabels()), renderer(backend) {}
+    sdl::SdlLibraries libs{0};
+    sdl::SdlOffscreenTarget target;
+    sdl::SdlRenderBackend backend;
+    SceneRenderer renderer;
+    WinPresentation win;
+};
+
+class WinScreenshotTest : public ::testing::Test, protected WinShotParts, protected GameSceneRun {
 protected:
-    WinScreenshotTest() : session(store, clock), animation(engine) {
-        engine.Provide<SaveSession>(session);
-        engine.Provide<LaunchSettings>(settings);  // a fixed seed: the same spins every run
-        audio.Attach(engine);
-        backend = std::make_unique<sdl::SdlRenderBackend>(target.renderer(), AssetLocator::Find(),
-                                                          sdl::FontLocator::FindForLabels());
-        renderer = std::make_unique<SceneRenderer>(*backend);
-        renderer->Attach(engine);
-        engine.scenes().RegisterScene("game", [this](Scene& scene) {
-            GameSceneBuilder::BuildWithPresentation(scene, &win);
-        });
-        engine.scenes().LoadScene("game");
-        Run(0.1);
+    // A fixed seed: the same spins every run.
+    WinScreenshotTest()
+        : GameSceneRun({.engineSeed = 5,
+                        .seed = 20261223,
+                        .presentation = &win,
+                        .services = [this](Engine& e) { renderer.Attach(e); },
+                        .detach = [this](Engine& e) { renderer.Detach(e); },
+                        .startFrames = 6}) {
         score = engine.FindObject("TotalScore")->GetComponent<TotalScoreDigit>();
     }
-    ~WinScreenshotTest() override {
-        engine.Shutdown();
-        renderer->Detach(engine);
-        audio.Detach(engine);
-    }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Advance(1.0 / 60);
-    }
+    using GameSceneRun::Run;
     void Shoot(const char* name) {
-        renderer->Render(engine);
+        renderer.Render(engine);
         if (const char* dir = std::getenv("DARTSBAR_SCREENSHOT_DIR")) {
             std::filesystem::create_directories(dir);
             std::string error;
@@ -90,19 +91,7 @@ protected:
         return n;
     }
 
-    MemoryKeyValueStore store;
-    SystemLocalClock clock;
-    SaveSession session;
-    sdl::SdlLibraries libs{0};
-    sdl::SdlOffscreenTarget target;
-    std::unique_ptr<sdl::SdlRenderBackend> backend;
-    std::unique_ptr<SceneRenderer> renderer;
-    Engine engine{5};
-    AnimationServices animation;
-    AudioSystem audio;
-    LaunchSettings settings{20261223, true, {}};
     TotalScoreDigit* score = nullptr;
-    WinPresentation win;
 };
 
 // A giga win after its count: the logo over the reels, the total in gold

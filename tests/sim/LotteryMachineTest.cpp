@@ -9,38 +9,21 @@
 #include "SimRunner.h"
 #include "persistence/SaveManager.h"
 #include "platform/MemoryKeyValueStore.h"
+#include "support/ForwardingStore.h"
 
 namespace {
 
 // The in-memory store, counting record appends (the spin history).
-class AppendCountingStore final : public platform::KeyValueStore {
+class AppendCountingStore final : public ForwardingStore<SimKeyValueStore> {
 public:
     explicit AppendCountingStore(int& appends) : appends_(appends) {}
-    bool HasKey(std::string_view k) const override { return inner_.HasKey(k); }
-    std::optional<int> FindInt(std::string_view k) const override { return inner_.FindInt(k); }
-    std::optional<float> FindFloat(std::string_view k) const override { return inner_.FindFloat(k); }
-    std::optional<std::string> FindString(std::string_view k) const override { return inner_.FindString(k); }
-    void SetInt(std::string_view k, int v) override { inner_.SetInt(k, v); }
-    void SetFloat(std::string_view k, float v) override { inner_.SetFloat(k, v); }
-    void SetString(std::string_view k, std::string_view v) override { inner_.SetString(k, v); }
-    void DeleteKey(std::string_view k) override { inner_.DeleteKey(k); }
-    void DeleteAll() override { inner_.DeleteAll(); }
-    void BeginTransaction() override { inner_.BeginTransaction(); }
-    void CommitTransaction() override { inner_.CommitTransaction(); }
-    void RollbackTransaction() override { inner_.RollbackTransaction(); }
-    bool InTransaction() const override { return inner_.InTransaction(); }
     std::int64_t AppendRecord(std::string_view log, std::string_view payload) override {
         ++appends_;
-        return inner_.AppendRecord(log, payload);
+        return inner.AppendRecord(log, payload);
     }
-    std::vector<platform::StoredRecord> ReadRecords(std::string_view log, std::size_t n) const override {
-        return inner_.ReadRecords(log, n);
-    }
-    void TrimRecords(std::string_view log, std::size_t keep) override { inner_.TrimRecords(log, keep); }
 
 private:
     int& appends_;
-    SimKeyValueStore inner_;
 };
 
 template <class Store>

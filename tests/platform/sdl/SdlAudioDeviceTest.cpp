@@ -6,24 +6,10 @@
 
 #include "platform/Log.h"
 #include "platform/SoundSynth.h"
+#include "support/ScopedEnv.h"
 
 namespace platform::sdl {
 namespace {
-
-// Puts an environment variable back as it was.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* v = std::getenv(name)) saved_ = v, had_ = true;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() { had_ ? setenv(name_, saved_.c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::string saved_;
-    bool had_ = false;
-};
 
 TEST(SdlAudioDeviceTest, NoSoundSystemMeansOneLogLineAndTheSilentDevice) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");

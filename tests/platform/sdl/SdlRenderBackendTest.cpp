@@ -20,6 +20,7 @@
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
+#include "support/TempFolder.h"
 
 namespace platform::sdl {
 namespace {
@@ -33,8 +34,6 @@ protected:
     OffscreenSceneTest() {
         // A private art folder: the shipped dart board and a flat test square.
         // Its own folder per test: ctest runs the cases in parallel.
-        std::string pattern = (std::filesystem::temp_directory_path() / "dartsbar-render-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) dir_ = pattern;
         const AssetLocator shipped = AssetLocator::Find();
         if (shipped.valid()) {
             std::filesystem::copy_file(shipped.Resolve("dartboard.svg"), dir_ / "dartboard.svg",
@@ -48,7 +47,6 @@ protected:
     }
     ~OffscreenSceneTest() override {
         renderer_->Detach(engine_);
-        std::filesystem::remove_all(dir_);
     }
 
     // How many pixels of a region differ clearly from the stage colour.
@@ -65,7 +63,8 @@ protected:
 
     SdlLibraries libs_{0};
     SdlOffscreenTarget target_;
-    std::filesystem::path dir_;
+    TempFolder folder_{"dartsbar-render"};
+    std::filesystem::path dir_ = folder_.path();
     std::unique_ptr<SdlRenderBackend> backend_;
     Engine engine_{1};
     std::unique_ptr<SceneRenderer> renderer_;
