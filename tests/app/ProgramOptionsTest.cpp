@@ -94,7 +94,7 @@ TEST(ProgramOptionsTest, GameOptionsParseCheckAndAppearInHelp) {
         EXPECT_EQ(e.exitCode(), 2) << bad.front();
         EXPECT_NE(e.message.find(bad.front().substr(0, 6)), std::string::npos) << e.message;
     }
-    EXPECT_EQ(Parse({"--autospin", "3"}).action, ParsedCommandLine::Action::Error) << "unknown without the spec";
+    EXPECT_EQ(Parse({"--autospin", "3"}).action, ParsedCommandLine::Action::Error) << "unknown when no scene declares it";
     EXPECT_NE(HelpText(game).find("--autospin N"), std::string::npos);
 }
 
