@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frontend/SceneLoader.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void FixedSceneLoad::Start() { FindLoader(); }
 

@@ -7,8 +7,8 @@
 // if that comes first); a scene without one logs that once and moves nowhere.
 #include <string_view>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 
 class SceneLoader;
 

@@ -5,8 +5,8 @@
 // press for a scene the program does not have logs a line and stays.
 #include <string_view>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 
 class LobbyManager : public platform::Cloneable<LobbyManager> {
 public:

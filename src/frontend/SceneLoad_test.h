@@ -2,8 +2,8 @@
 // Starts the move to the scene "test" behind the loading panel
 // (FixedSceneLoad), and shows the darts clear game object of the test scene.
 #include "frontend/FixedSceneLoad.h"
-#include "platform/GameObject.h"
-#include "platform/ObjectHandle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ObjectHandle.h"
 
 class SceneLoad_test : public platform::Cloneable<SceneLoad_test, FixedSceneLoad> {
 public:

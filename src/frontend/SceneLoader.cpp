@@ -1,9 +1,9 @@
 #include "frontend/SceneLoader.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/RoutineWaits.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/time/RoutineWaits.h"
 
 using namespace platform;
 

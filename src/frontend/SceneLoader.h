@@ -31,10 +31,10 @@
 #include <string_view>
 
 #include "effects/SceneLoaderLink.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/ObjectHandle.h"
-#include "platform/Routine.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/core/ObjectHandle.h"
+#include "platform/time/Routine.h"
 
 namespace platform {
 class GameObject;

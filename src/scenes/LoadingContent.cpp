@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "frontend/SceneLoader.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/RenderTypes.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 
