@@ -45,7 +45,7 @@ void SlotMachine::HidePayLines() {
 
 void SlotMachine::FindFreeSpinObjects() {
     auto& e = engine();
-    auto obj = [&](std::string_view path) { return e.FindObject(path, true); };
+    auto obj = [&](std::string_view path) { return e.FindNamed(path); };
     auto animator = [&](platform::GameObject* o) { return o ? o->GetComponent<platform::Animator>() : nullptr; };
     auto image = [&](platform::GameObject* o) { return o ? o->GetComponent<platform::Image>() : nullptr; };
     fxTitleObject = obj("fxTitleObject");

@@ -85,7 +85,7 @@ void SlotMachine::DoRoll() {
         totalScoreDigit->SetHideLineEnd();
     }
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
-    if (platform::GameObject* adPopup = engine().FindObject("adPopupBg", true)) adPopup->SetActive(false);
+    if (platform::GameObject* adPopup = engine().FindNamed("adPopupBg")) adPopup->SetActive(false);
     ShowBanner(false);
     // 6.
     isSpinSkipReel.fill(false);
