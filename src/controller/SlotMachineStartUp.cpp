@@ -237,7 +237,7 @@ void SlotMachine::Start() {
     if (btnStop) btnStop->SetActive(false);
 
     // 4. Partners of the presentation and the rules object.
-    sceneLoader = obj("GameLoadComponent");
+    sceneLoader = FindLink<SceneLoaderLink>(e, "GameLoadComponent");
     coinDrop = FindOn<CoinDrop>(e, "CoinDropMotion");
     payLine = FindOn<PayLine>(e, "PayLine");
     totalScoreDigit = FindOn<TotalScoreDigit>(e, "TotalScore");
