@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "support/ScopedEnv.h"
