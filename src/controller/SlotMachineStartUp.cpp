@@ -132,6 +132,11 @@ void SlotMachine::Start() {
         soundVolumeChange->LoadSoundSeVolume(SaveManager::LoadSeVolume());
     }
     e.time().SetKeepScreenAwake(true);
+    if (dumpHook_ == 0) {
+        dumpHook_ = e.AddDumpHook([this](std::vector<std::string>& lines) {
+            lines.push_back(std::string("SlotMachine phase: ") + SpinPhaseName(Phase()));
+        });
+    }
 
     // 2. Partners and sound sources.
     aoriReelEffectBrunch = e.FindNamed("AoriReelEffectController");
@@ -268,7 +273,7 @@ void SlotMachine::Start() {
     BnsInit();
     // 12.
     for (int r = 0; r < kReels; ++r) {
-        for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) items[static_cast<std::size_t>(7 * r + i)]->thisLineNum = r;
+        for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) CellAt(r, i)->thisLineNum = r;
     }
     // 13.
     NyuushoEffectPlayPermit = ProductFncCallOnce = StartLongAori = StartLongAoriLoopSound = false;
