@@ -43,6 +43,7 @@
 #include "reels/MoveType.h"
 #include "reels/SlotMachineView.h"
 #include "reels/Tile.h"
+#include "rules/ReelAoriPattern.h"
 #include "rules/Lottery.h"
 #include "rules/LotteryBetLabelLink.h"
 #include "rules/LotteryDisplayModeLink.h"
@@ -58,6 +59,17 @@ class WildBrunch;
 enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 4 };
 enum class LINE_NUMBER : int { LINE_1 = 0, LINE_2, LINE_3, LINE_4, LINE_5, MAX };
 enum class SPIN_SPEED : int { X1 = 0, X2 = 1, MAX = 2 };
+
+// Where a spin stands, derived from the controller's flags (SlotMachine::Phase):
+//  Idle               input is open and nothing of a spin is shown or pending
+//  Starting           the spin is decided and its reels are starting one by one
+//  Turning            every reel is turning (some may already have stopped)
+//  Presenting         the reels have stopped: the result delay, the win
+//                     effects and the hand-back of input
+//  FreeSpinSelection  the free spin selection screen waits for the player
+//  SceneChange        the spin has sent the game to the darts or bonus scene
+enum class SpinPhase : int { Idle = 0, Starting, Turning, Presenting, FreeSpinSelection, SceneChange, MAX };
+const char* SpinPhaseName(SpinPhase phase);
 
 class SlotMachine : public platform::Cloneable<SlotMachine>,
                     public SlotMachineView,
@@ -109,6 +121,10 @@ public:
     std::array<platform::GameObject*, kReels> lines{};
     std::array<Line*, kReels> lineList{};
     std::vector<Tile*> items;  // reel-major: cell i of reel r at 7r + i
+    // Slot `slot` (0..6) of reel `reel`'s column; window row r is slot r + 2.
+    Tile* CellAt(int reel, int slot) const {
+        return items[static_cast<std::size_t>(REEL_ACTIVE_CELL_NUM * reel + slot)];
+    }
     // The cell template (scene content); InitArena instantiates it 35 times.
     platform::GameObject* cellItemTemplate = nullptr;
 
@@ -305,8 +321,13 @@ public:
     platform::Animator* addGameNumAnimator = nullptr;
 
     // ======================================================================
+    // The spin's phase, derived from the flags above (SlotMachinePhase.cpp);
+    // tests assert on it and the engine's live dump shows it.
+    SpinPhase Phase() const;
+
     // start-up (SlotMachineStartUp.cpp)
     void Start() override;
+    void OnDestroy() override;
     void InitLabels();
     void InitArena();
 
@@ -493,6 +514,7 @@ public:
     bool recordSteps = false;
 
 private:
+    int dumpHook_ = 0;  // the live dump line of the spin phase
     // Per reel: the normal rotation's remaining steps (shared by its normal
     // and final step).
     std::array<int, kReels> restInterval_{};
