@@ -29,6 +29,7 @@
 #include "platform/Scene.h"
 #include "platform/SystemLocalClock.h"
 #include "platform/Text.h"
+#include "rules/LotteryDebugLink.h"
 #include "rules/PayData.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
@@ -102,6 +103,13 @@ struct GameSceneRun {
             throw std::logic_error("GameSceneRun: no SlotMachine after " + std::to_string(options.startFrames) +
                                    " frames; the game scene starts in its second frame, so give startFrames 2 or more");
         }
+        // A release build's scene forces nothing; tests that ask for forced
+        // stops get them through a link of their own.
+        if (launch.forceStops && slot->lottery && !slot->lottery->debugFunc) {
+            testStops.FollowLottery = false;
+            testStops.reelStopPos = *launch.forceStops;
+            slot->lottery->debugFunc = &testStops;
+        }
     }
     ~GameSceneRun() {
         engine.Shutdown();
@@ -141,6 +149,7 @@ struct GameSceneRun {
     platform::LaunchSettings settings;
     double fps;
     SlotMachine* slot = nullptr;
+    LotteryDebugLink testStops;
 
 private:
     std::function<void(platform::Engine&)> detach_;
