@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 #include "rules/LotteryDebugLink.h"
 
 namespace platform {

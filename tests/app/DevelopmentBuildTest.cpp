@@ -4,8 +4,8 @@
 // test holds in both kinds of build and checks the one it was built as.
 #include <gtest/gtest.h>
 
-#include "platform/LaunchSettings.h"
-#include "platform/SystemInfo.h"
+#include "platform/core/LaunchSettings.h"
+#include "platform/services/SystemInfo.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/GameLaunchOptions.h"
 #include "support/GameSceneRun.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "debug/DebugFunctions.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 #include "rules/PayData.h"
 
