@@ -1,18 +1,28 @@
 #include "ExhaustiveDraws.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 const ExhaustiveDraws::Odds& ExhaustiveDraws::OddsOf(Table table, std::uint32_t row) {
     const auto key = std::make_pair(static_cast<int>(table), row);
     if (const auto it = odds_.find(key); it != odds_.end()) return it->second;
     const std::vector<std::uint32_t> counts = TBX310_LotData::Lot::DrawCounts(table, row);
     Odds odds;
+    if (std::find(collapsed_.begin(), collapsed_.end(), static_cast<int>(table)) != collapsed_.end()) {
+        for (std::uint32_t column = 0; column < counts.size(); ++column) {
+            if (counts[column] == 0) continue;
+            odds.columns.push_back(column);
+            odds.probabilities.push_back(1.0L);
+            break;
+        }
+    }
     long double total = 0;
     for (const std::uint32_t c : counts) total += c;
-    for (std::uint32_t column = 0; column < counts.size(); ++column) {
-        if (counts[column] == 0) continue;
-        odds.columns.push_back(column);
-        odds.probabilities.push_back(static_cast<long double>(counts[column]) / total);
+    if (odds.columns.empty()) {
+        for (std::uint32_t column = 0; column < counts.size(); ++column) {
+            if (counts[column] == 0) continue;
+            odds.columns.push_back(column);
+            odds.probabilities.push_back(static_cast<long double>(counts[column]) / total);
+        }
     }
     // A bad table or row yields 0 without a draw; as a branch it is certain.
     if (odds.columns.empty()) {

@@ -26,6 +26,12 @@ public:
 
     std::uint32_t Choose(Table table, std::uint32_t row) override;
 
+    // Draws from `table` are answered with one of their columns as if it
+    // were certain, so their branches are not walked. Only for draws whose
+    // result neither the chain nor the caller looks at (the lengths of the
+    // slow teases): their odds then sum out exactly.
+    void Collapse(Table table) { collapsed_.push_back(static_cast<int>(table)); }
+
     // The columns of a row that can be drawn, with their probabilities.
     struct Odds {
         std::vector<std::uint32_t> columns;
@@ -41,4 +47,5 @@ private:
     std::vector<Step> path_;
     std::size_t depth_ = 0;
     std::map<std::pair<int, std::uint32_t>, Odds> odds_;
+    std::vector<int> collapsed_;
 };

@@ -296,6 +296,11 @@ public:
         using TBX310_LotData::LOT_TABLE_LIST;
         return freeSpinsLeft >= 1 ? LOT_TABLE_LIST::L_D_12_2 : LOT_TABLE_LIST::L_D_12_1;
     }
+    // What a run of `score` pays in medals at a bet per line of `betPerLine`,
+    // before the balance's rounding: the product in single precision, widened.
+    static double WinAmount(float betPerLine, int score) {
+        return static_cast<double>(betPerLine * static_cast<float>(score));
+    }
     // The free spins a spin of a series adds when it shows three scatters.
     static constexpr int kRetriggerFreeSpins = 10;
     // One stop draw for reel 1 from the normal or the free spin table.
@@ -441,7 +446,7 @@ private:
     void AppendMeterRecords(double balanceBefore);
     // The balance's value for a run of `score` at the current line bet: the
     // product in single precision, widened.
-    double WinOf(int score) const { return static_cast<double>(bet * static_cast<float>(score)); }
+    double WinOf(int score) const { return WinAmount(bet, score); }
     int& WinCountOf(int symbol);
 
     // What the last settlement took and credited, for the spin history.
