@@ -22,13 +22,20 @@ namespace {
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...) {
-    char buffer[1024];
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
     va_end(args);
-    if (n < 0) return {};
-    return std::string(buffer, static_cast<std::size_t>(std::min<int>(n, sizeof buffer - 1)));
+    std::string out;
+    if (n > 0) {
+        out.resize(static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(out.data(), out.size(), format, again);
+        out.resize(static_cast<std::size_t>(n));
+    }
+    va_end(again);
+    return out;
 }
 
 const char* kPartNames[kPartCount] = {"return to player", "base game lines", "free spins", "scatter pays"};
@@ -93,7 +100,7 @@ svg text { fill: #f3e6d8; font-size: 11px; font-family: "DejaVu Sans", sans-seri
 
 // Bars of the round's distribution (fine bins) on a log axis.
 std::string DistributionChart(const ParSheet& s) {
-    const double w = 560, h = 260, left = 56, bottom = 40, top = 14;
+    const double w = 560, h = 290, left = 56, bottom = 66, top = 14;
     const double lo = -12, hi = 0;  // log10 of probability
     std::string svg = Format(R"(<svg width="%g" height="%g" viewBox="0 0 %g %g">)", w, h, w, h);
     for (int e = static_cast<int>(lo); e <= static_cast<int>(hi); e += 2) {
@@ -122,16 +129,16 @@ std::string DistributionChart(const ParSheet& s) {
 
 // The return by share as stacked bars, one per sheet.
 std::string RtpChart(const std::vector<ParSheet>& sheets) {
-    const double w = 560, rowH = 46, left = 150;
-    const double h = rowH * static_cast<double>(sheets.size()) + 40;
+    const double w = 560, rowH = 46, left = 120;
+    const double h = rowH * static_cast<double>(sheets.size()) + 44;
     double maxRtp = 1.1;
     for (const ParSheet& s : sheets) maxRtp = std::max(maxRtp, D(s.rtp[kTotal]) * 1.05);
-    const double scale = (w - left - 20) / maxRtp;
+    const double scale = (w - left - 80) / maxRtp;
     const char* colors[kPartCount] = {"", "#e0773c", "#f6c76b", "#8fc1a9"};
     std::string svg = Format(R"(<svg width="%g" height="%g" viewBox="0 0 %g %g">)", w, h, w, h);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         const ParSheet& s = sheets[i];
-        const double y = 10 + rowH * static_cast<double>(i);
+        const double y = 18 + rowH * static_cast<double>(i);
         svg += Format(R"(<text x="%g" y="%.1f" text-anchor="end">%s</text>)", left - 8, y + 20,
                       s.heldWilds ? "held wilds on" : "shipped machine");
         double x = left;
@@ -144,13 +151,13 @@ std::string RtpChart(const std::vector<ParSheet>& sheets) {
         svg += Format(R"(<text x="%.1f" y="%.1f">%.3f %%</text>)", x + 6, y + 21, 100 * D(s.rtp[kTotal]));
     }
     const double full = left + scale;
-    svg += Format(R"(<line x1="%.1f" y1="4" x2="%.1f" y2="%g" stroke="#f3e6d8" stroke-dasharray="4 3"/>)", full, full, h - 24);
-    svg += Format(R"(<text x="%.1f" y="%g" text-anchor="middle">100 %%</text>)", full, h - 12);
+    svg += Format(R"(<line x1="%.1f" y1="18" x2="%.1f" y2="%g" stroke="#f3e6d8" stroke-dasharray="4 3"/>)", full, full, h - 24);
+    svg += Format(R"(<text x="%.1f" y="%g" text-anchor="middle">100 %%</text>)", full + 22, 14.0);
     double lx = left;
     for (int part = kBase; part < kPartCount; ++part) {
         svg += Format(R"(<rect x="%.1f" y="%g" width="10" height="10" fill="%s"/><text x="%.1f" y="%g">%s</text>)", lx,
-                      h - 10, colors[part], lx + 14, h - 1, kPartNames[part]);
-        lx += 130;
+                      h - 12, colors[part], lx + 14, h - 3, kPartNames[part]);
+        lx += 140;
     }
     return svg + "</svg>";
 }
@@ -164,9 +171,9 @@ std::string ConvergenceChart(const ParSheet& s, const ConvergenceTrace& trace) {
     const double x0 = std::log10(static_cast<double>(trace.points.front().rounds));
     const double x1 = std::log10(static_cast<double>(trace.points.back().rounds));
     const double band0 = 1.96 * sd / std::sqrt(static_cast<double>(trace.points.front().rounds));
-    double span = std::max(band0, 0.05);
+    double span = std::max(band0, 0.02);
     for (const ConvergencePoint& p : trace.points) span = std::max(span, std::abs(p.rtp - exact));
-    span = std::min(span * 1.1, 2.0);
+    span *= 1.1;
     const double ylo = exact - span, yhi = exact + span;
     auto X = [&](double rounds) { return left + (std::log10(rounds) - x0) / std::max(1e-9, x1 - x0) * (w - left - right); };
     auto Y = [&](double v) { return top + (yhi - std::clamp(v, ylo, yhi)) / (yhi - ylo) * (h - top - bottom); };
@@ -405,7 +412,7 @@ ConvergenceTrace TraceConvergence(std::uint64_t rounds, std::uint64_t seed, bool
     LotteryMachine machine(LotteryMachine::Options{0, heldWilds}, std::make_unique<SimKeyValueStore>(),
                            SimRunner::Stream(seed, 0), SimRunner::Stream(seed, 1));
     SimStatistics stats;
-    double next = 100;
+    double next = 10000;  // fewer rounds than this say nothing on the chart's scale
     for (std::uint64_t i = 1; i <= rounds; ++i) {
         PlayRound(machine, stats);
         if (static_cast<double>(i) >= next || i == rounds) {
