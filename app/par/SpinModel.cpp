@@ -36,11 +36,16 @@ ReelOutcome OutcomeAt(Lottery& rules, int spinState, int reel, int holdBefore, b
         if (holdBefore & (1 << row)) rules.wildZgrHoldState[row][reel] = kHold;
     }
     rules.WildRewriting();
-    if (heldWilds) rules.WldZgrHoldStateUpdate(reel);
+    // As the settlement leaves the grid: a free spin promotes its wilds when
+    // the option is on, a paid spin clears every mark.
+    const bool freeSpin = spinState == static_cast<int>(SPIN_STATE::FREE);
+    if (freeSpin && heldWilds) rules.WldZgrHoldStateUpdate(reel);
+    if (!freeSpin) {
+        for (auto& row : rules.wildZgrHoldState) row.fill(static_cast<int>(WILD_STATE::NONE));
+    }
 
     int stops[kReels] = {};
     stops[reel] = stop;
-    const bool freeSpin = spinState == static_cast<int>(SPIN_STATE::FREE);
     ReelOutcome o;
     o.probability = 1;
     for (int row = 0; row < kRows; ++row) {
