@@ -9,7 +9,7 @@
 
 #include "ParReport.h"
 #include "ParSheet.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 // each with a Graphic, unless set before the scene starts.
 #include <array>
 
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
 
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class AoriReelEffectBrunch : public platform::Cloneable<AoriReelEffectBrunch> {
 public:
     enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 4 };
 
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
     std::array<platform::GameObject*, 5> WakuWhite{};
     // A scene setting; the spin sequence raises it as the tease progresses.
     int ReelAoriLevel = static_cast<int>(AORI_LEVEL::LOW);

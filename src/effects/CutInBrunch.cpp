@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "effects/NoticeEffectHost.h"
-#include "platform/Engine.h"
+#include "effects/NoticeEffectLink.h"
+#include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 namespace {
 platform::GameObject& RequireObject(platform::Engine& e, const char* path) {
-    if (platform::GameObject* o = e.FindObject(path, true)) return *o;
+    if (platform::GameObject* o = e.FindNamed(path)) return *o;
     throw std::logic_error(std::string("CutInBrunch: no object \"") + path + "\"; build it with BuildNoticeEffects");
 }
 void SetShown(platform::GameObject* o, bool on) {
@@ -19,7 +19,7 @@ void SetShown(platform::GameObject* o, bool on) {
 
 void CutInBrunch::Start() {
     auto& e = engine();
-    if (!slotMachine) slotMachine = &RequireNoticeEffectHost(e, "CutInBrunch");
+    if (!slotMachine) slotMachine = &RequireNoticeEffectLink(e, "CutInBrunch");
     CutInFaceEf = &RequireObject(e, kFacePath);
     CutInPoseEf = &RequireObject(e, kPosePath);
     CutInFaceAnimator = CutInFaceEf->GetComponent<platform::Animator>();

@@ -3,19 +3,19 @@
 // plays the pose cut-in, 2 the face cut-in; each shows while the rules'
 // CutInExpantion is set and clears it once its animation has played through
 // once, which hides it on the next frame.
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 
 class Lottery;
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class CutInBrunch : public platform::Cloneable<CutInBrunch> {
 public:
     static constexpr const char* kFacePath = "CutInZgr_ef/cutin_face_gold_20f_";
     static constexpr const char* kPosePath = "CutInZgr_ef/cutin_pose_20f_";
 
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
     Lottery* lottery = nullptr;
     platform::Animator* CutInFaceAnimator = nullptr;
     platform::Animator* CutInPoseAnimator = nullptr;

@@ -4,18 +4,18 @@
 // the controller allows it; once its animation has played through the
 // controller is told, which ends it. The darts that land on the reels are
 // the rotation driver's.
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 
 class Lottery;
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class DartsYokokuBrunch : public platform::Cloneable<DartsYokokuBrunch> {
 public:
     static constexpr const char* kThrowPath = "CutInZgr_ef/CutIn_Throw";
 
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
     Lottery* lottery = nullptr;
     platform::Animator* CutInThrowAnimator = nullptr;
     platform::GameObject* CutInThrow = nullptr;

@@ -5,16 +5,16 @@
 // often the effect shows.
 //
 // The effect object: the child "HeartEffect" unless set before.
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 
 class Lottery;
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class HeartEfYokokuBrunch : public platform::Cloneable<HeartEfYokokuBrunch> {
 public:
     Lottery* lottery = nullptr;
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
     platform::GameObject* HeartEffect = nullptr;
 
     void Start() override;

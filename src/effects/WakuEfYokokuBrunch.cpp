@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "effects/NoticeEffectHost.h"
-#include "platform/Engine.h"
+#include "effects/NoticeEffectLink.h"
+#include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 namespace {
 platform::AudioSource* SoundOn(platform::Engine& e, const char* name) {
-    platform::GameObject* o = e.FindObject(name, true);
+    platform::GameObject* o = e.FindNamed(name);
     platform::AudioSource* s = o ? o->GetComponent<platform::AudioSource>() : nullptr;
     if (!s) throw std::logic_error(std::string("WakuEfYokokuBrunch: no sound source on \"") + name + "\"");
     return s;
@@ -21,7 +21,7 @@ void WakuEfYokokuBrunch::Start() {
     BlueWakuSound = SoundOn(e, "BlueWakuEffectSound");
     GreenWakuSound = SoundOn(e, "GreenWakuEffectSound");
     RedWakuSound = SoundOn(e, "RedWakuEffectSound");
-    if (!slotMachine) slotMachine = &RequireNoticeEffectHost(e, "WakuEfYokokuBrunch");
+    if (!slotMachine) slotMachine = &RequireNoticeEffectLink(e, "WakuEfYokokuBrunch");
     struct Colour {
         const char* name;
         Frames& frames;

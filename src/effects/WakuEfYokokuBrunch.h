@@ -9,13 +9,13 @@
 // "GreenWakuEffectSound" and "RedWakuEffectSound".
 #include <array>
 
-#include "platform/AudioSource.h"
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
 
 class Lottery;
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class WakuEfYokokuBrunch : public platform::Cloneable<WakuEfYokokuBrunch> {
 public:
@@ -23,7 +23,7 @@ public:
     using Images = std::array<platform::Graphic*, 5>;
 
     Lottery* lottery = nullptr;
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
     platform::AudioSource* BlueWakuSound = nullptr;
     platform::AudioSource* GreenWakuSound = nullptr;
     platform::AudioSource* RedWakuSound = nullptr;

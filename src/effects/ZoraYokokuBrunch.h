@@ -5,11 +5,11 @@
 // as "ZoraPattern"; while a free spin series runs she dances ("Dance1"), and
 // afterwards she returns to the counter. Runs on the fixed step; does nothing
 // in the darts mode.
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Cloneable.h"
 
 class Lottery;
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class ZoraYokokuBrunch : public platform::Cloneable<ZoraYokokuBrunch> {
 public:
@@ -31,7 +31,7 @@ public:
 
     platform::Animator* zoraYokokuAnime = nullptr;
     Lottery* lottery = nullptr;
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
 
     void Start() override;
     void FixedUpdate() override;

@@ -18,18 +18,18 @@
 #include <array>
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/anim/Tween.h"
 #include "rules/LotteryWildDisplayLink.h"
 
 class Lottery;
-class WildBrunchHost;
+class WildBrunchLink;
 
 class WildBrunch : public platform::Cloneable<WildBrunch>, public LotteryWildDisplayLink {
 public:
@@ -58,7 +58,7 @@ public:
     // WildExpantion and wild_pos come from LotteryWildDisplayLink.
 
     // Links, found at scene start unless set before.
-    WildBrunchHost* slotMachine = nullptr;
+    WildBrunchLink* slotMachine = nullptr;
     Lottery* lottery = nullptr;
     platform::AudioSource* wildAudio = nullptr;
     // [0] two-cell expansion, [1] whole-reel expansion.

@@ -1,10 +1,10 @@
 #include "reels/coinDeactivater.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void coinDeactivater::Start() {
-    SlotMachineObj = engine().FindObject("SlotMachine", true);
-    if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
+    SlotMachineObj = engine().FindNamed("SlotMachine");
+    if (!slotMachine) slotMachine = FindWinPresentationLink(engine());
 }
 
 void coinDeactivater::Update() {

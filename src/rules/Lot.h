@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 #include "rules/LOT_TABLE_LIST.h"
 
 namespace TBX310_LotData {

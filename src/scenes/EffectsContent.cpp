@@ -9,21 +9,20 @@
 #include <string>
 
 #include "controller/SlotMachine.h"
-#include "controller/SlotMachineFxLink.h"
 #include "effects/AoriReelEffectBrunch.h"
 #include "effects/CutInBrunch.h"
 #include "effects/DartsYokokuBrunch.h"
 #include "effects/Effect_Controler.h"
 #include "effects/HeartEfYokokuBrunch.h"
 #include "effects/WakuEfYokokuBrunch.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/AudioSource.h"
-#include "platform/AudioSystem.h"
-#include "platform/RectMask.h"
-#include "platform/Engine.h"
-#include "platform/SoundLibrary.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/RectMask.h"
+#include "platform/core/Engine.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "reels/WildBrunch.h"
 
 using namespace platform;
@@ -80,12 +79,7 @@ RuntimeAnimatorController WildImageController(bool wholeReel) {
 
 }  // namespace
 
-void AttachFxLink(GameObject& slotMachineObject) {
-    if (!slotMachineObject.GetComponent<SlotMachineFxLink>()) slotMachineObject.AddComponent<SlotMachineFxLink>();
-}
-
 void BuildWildDisplay(Engine& e, GameObject& arena, const ReelArenaLayout& L) {
-    if (arena.GetComponent<SlotMachine>()) AttachFxLink(arena);
     using Base = WildBrunch::WILD_EXPANSION_BASE_TYPE;
     const auto three = WildImageController(true);
     const auto two = WildImageController(false);
@@ -233,7 +227,6 @@ RuntimeAnimatorController SparkleController() {
 void BuildHostessFigure(Engine& e, GameObject& parent, int order, bool facingFront);
 
 void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const ReelArenaLayout& L) {
-    if (arena.GetComponent<SlotMachine>()) AttachFxLink(arena);
     // White tease frames.
     GameObject& tease = e.CreateObject("AoriReelEffectController", &arena);
     for (int r = 0; r < 5; ++r) ReelFrame(e, tease, "WakuWhite" + std::to_string(r + 1), r, L, Color::White());

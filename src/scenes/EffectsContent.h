@@ -4,9 +4,6 @@
 // WildBrunch, the notice effect players and ZoraYokokuBrunch look up. The
 // game scene builder calls these once while it builds the scene:
 //
-//   AttachFxLink(slotMachineObject);                 // on "SlotMachine" (done by
-//                                                    // the next two when the
-//                                                    // arena is that object)
 //   BuildWildDisplay(engine, reelArena);             // the reels' frame
 //   BuildNoticeEffects(engine, reelArena, screen);   // frames, darts, cut-ins
 //   BuildHostess(engine, screen, {-472, -150}, 0.6f); // beside the reels
@@ -16,7 +13,7 @@
 // object itself, or one at the same place and scale): the reel columns sit in
 // its local units as ReelArenaLayout describes. `screen` is in reference
 // units (1136 x 640, origin at the centre), e.g. an object under a canvas.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Engine;
@@ -38,9 +35,6 @@ struct ReelArenaLayout {
     float ReelX(int reel) const { return firstReelX + static_cast<float>(reel) * cellWidth; }
     float SlotY(int slot) const { return columnY + static_cast<float>(slot) * cellHeight; }
 };
-
-// Adds the link through which the players follow the controller (once).
-void AttachFxLink(platform::GameObject& slotMachineObject);
 
 // "wildExpantionController" with WildBrunch, "WildSe", and the 25 wild images
 // with their frames and animators.

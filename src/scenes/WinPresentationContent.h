@@ -16,11 +16,11 @@
 #include <array>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RenderTypes.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/render/RenderTypes.h"
 
 class CoinDrop;
 class HalpMode;
@@ -84,7 +84,7 @@ KemCreditSwitchTutorial& BuildKemCreditSwitchHint(platform::Engine& engine, plat
 // pay table on "Canvas_System_UI", the help under a hidden "HelpMode", the
 // hint at the currency switch, and the link through which these reach the
 // controller on "SlotMachine" (unless the controller is a
-// WinPresentationHost itself). Missing canvases are created. Returns what
+// WinPresentationLink itself). Missing canvases are created. Returns what
 // the controller keeps (its pay table operations need the row template,
 // which is a scene template and cannot be found by name).
 struct WinPresentation {

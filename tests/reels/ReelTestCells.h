@@ -2,16 +2,16 @@
 // A cell built the way the game scene builds it, for the reel tests.
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "reels/PayAnime.h"
-#include "reels/SlotMachineView.h"
+#include "reels/TileLink.h"
 #include "reels/Tile.h"
 
-struct FakeSlotMachine : SlotMachineView {
+struct FakeSlotMachine : TileLink {
     bool blur = false;
     bool rotating = false;
     int hold[3][5] = {};
@@ -37,7 +37,7 @@ inline platform::RuntimeAnimatorController TestPayAnimeController() {
 
 // A cell object under `parent` with the three children a Tile looks up;
 // the still sprite of symbol n is "s<n>", the blurred one "b<n>".
-inline Tile& MakeTestCell(platform::Engine& engine, platform::GameObject& parent, SlotMachineView* owner) {
+inline Tile& MakeTestCell(platform::Engine& engine, platform::GameObject& parent, TileLink* owner) {
     auto& cell = engine.CreateObject("Tile000", &parent);
     engine.CreateObject("Shape", &cell).AddComponent<platform::SpriteRenderer>();
     auto& anime = engine.CreateObject("Anime", &cell);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace {
 
-struct Host : platform::Component, WinPresentationHost {
+struct Host : platform::Component, WinPresentationLink {
     bool inProduct = true;
     Lottery* GetLottery() const override { return nullptr; }
     bool GetIsInput() const override { return true; }

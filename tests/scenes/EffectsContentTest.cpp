@@ -7,26 +7,26 @@
 #include <filesystem>
 #include <set>
 
-#include "effects/NoticeEffectHost.h"
+#include "effects/NoticeEffectLink.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/AnimationServices.h"
-#include "platform/Animator.h"
-#include "platform/AssetLocator.h"
-#include "platform/Engine.h"
-#include "platform/SceneRenderer.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/AssetLocator.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "reels/FreeSpinShaker.h"
 #include "reels/Tile.h"
 #include "reels/WildBrunch.h"
-#include "reels/WildBrunchHost.h"
+#include "reels/WildBrunchLink.h"
 #include "rules/Lottery.h"
-#include "support/StillReelsHost.h"
+#include "support/StillReelsLink.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
     GameObject& screen = engine.CreateObject("Canvas_Effects");
 
     void Build() {
-        arena.AddComponent<StillReelsHost>().lottery = &lottery;  // never spins: every player starts and idles
+        arena.AddComponent<StillReelsLink>().lottery = &lottery;  // never spins: every player starts and idles
         BuildWildDisplay(engine, arena);
         BuildNoticeEffects(engine, arena, screen);
         BuildHostess(engine, screen, {-430, -60});

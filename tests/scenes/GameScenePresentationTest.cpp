@@ -19,23 +19,23 @@
 #include "persistence/MeterAudit.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
-#include "platform/Analytics.h"
-#include "platform/AnimationServices.h"
-#include "platform/AudioSystem.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/LaunchSettings.h"
-#include "platform/Log.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/RecordingLinkOpener.h"
-#include "platform/SystemLocalClock.h"
+#include "platform/services/Analytics.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/core/LaunchSettings.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/services/RecordingLinkOpener.h"
+#include "platform/services/SystemLocalClock.h"
 #include "reels/CoinDrop.h"
 #include "reels/HighlightLine.h"
 #include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"
 #include "rules/MoneyRules.h"
-#include "scenes/ForcedStops.h"
+#include "rules/LotteryDebugLink.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 #include "support/ForwardingStore.h"
@@ -102,7 +102,7 @@ public:
                         .startFrames = static_cast<int>(0.1 * fps)}) {
         score = engine.FindObject("TotalScore")->GetComponent<TotalScoreDigit>();
         payLine = engine.FindObject("PayLine")->GetComponent<PayLine>();
-        forced = engine.FindObject("DebugFunc")->GetComponent<ForcedStops>();
+        forced = slot->lottery->debugFunc;
         Run(0.5);
     }
     // Plays until the reels have stopped and input is back (at most 30 s).
@@ -142,7 +142,7 @@ public:
 
     TotalScoreDigit* score = nullptr;
     PayLine* payLine = nullptr;
-    ForcedStops* forced = nullptr;
+    LotteryDebugLink* forced = nullptr;
 
 private:
     GameObject* events_ = nullptr;

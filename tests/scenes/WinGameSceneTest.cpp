@@ -5,13 +5,13 @@
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveSession.h"
-#include "platform/AnimationServices.h"
-#include "platform/AudioSystem.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/LaunchSettings.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/SystemLocalClock.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LaunchSettings.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/services/SystemLocalClock.h"
 #include "reels/PageScrollRect.h"
 #include "reels/PayItem.h"
 #include "reels/PayTable.h"
@@ -45,9 +45,9 @@ TEST_F(WinGameSceneTest, EveryObjectThePresentationLooksUpExists) {
                              "TotalScore/LogoSkipButton", "TotalScore/FreeSpinResultEnd/ResultContinueButton"}) {
         EXPECT_NE(engine.FindObject(path, true), nullptr) << path;
     }
-    EXPECT_NE(FindWinPresentationHost(engine), nullptr);
-    EXPECT_EQ(FindWinPresentationHost(engine)->GetLottery(), slot->lottery);
-    EXPECT_EQ(win.totalScore->slotMachine, FindWinPresentationHost(engine));
+    EXPECT_NE(FindWinPresentationLink(engine), nullptr);
+    EXPECT_EQ(FindWinPresentationLink(engine)->GetLottery(), slot->lottery);
+    EXPECT_EQ(win.totalScore->slotMachine, FindWinPresentationLink(engine));
 }
 
 // The pay table opens from its button on page 3 with the machine's symbol

@@ -9,27 +9,31 @@
 //   GameSceneRun g({.engineSeed = 3, .seed = 20261223});
 //   g.slot->Spin();
 //   g.Run(6.0);
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveSession.h"
-#include "platform/AnimationServices.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/FixedLocalClock.h"
-#include "platform/GameObject.h"
-#include "platform/LaunchSettings.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/Scene.h"
-#include "platform/SystemLocalClock.h"
-#include "platform/Text.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/services/FixedLocalClock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LaunchSettings.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/core/Scene.h"
+#include "platform/services/SystemLocalClock.h"
+#include "platform/ui/Text.h"
+#include "rules/LotteryDebugLink.h"
 #include "rules/PayData.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 
@@ -102,6 +106,41 @@ struct GameSceneRun {
             throw std::logic_error("GameSceneRun: no SlotMachine after " + std::to_string(options.startFrames) +
                                    " frames; the game scene starts in its second frame, so give startFrames 2 or more");
         }
+        // A built scene has every object its components look up by name,
+        // except those of features not built yet (remove a name here when its
+        // feature lands).
+        static constexpr std::string_view kNotBuiltYet[] = {
+            "AdsManager", "adPopupBg", "GetMedalPushEffect", "GetMedalEffect", "GetMedalEffect_Reward",  // ads
+            "MedalPlusButtonMintes",                                                                  // time bonus
+            "GameLoadComponent",                                                                      // scene loader
+            "Canvas_Result_UI/ef_FREESPIN",                                                           // series title effect
+        };
+        // A release build has no debug panel, so the controller misses it.
+        static constexpr std::string_view kDevelopmentOnly[] = {
+            "DebugPanel", "NormalSpeedLabel", "AoriSpeedLabel", "ReelStopKomaCountLabel", "ReelEffectStartCountLabel",
+        };
+        std::string names;
+        for (const std::string& m : engine.scenes().MissedLookups()) {
+            if (std::find(std::begin(kNotBuiltYet), std::end(kNotBuiltYet), m) != std::end(kNotBuiltYet)) continue;
+            if (!DebugPanelBuilder::Available() &&
+                std::find(std::begin(kDevelopmentOnly), std::end(kDevelopmentOnly), m) != std::end(kDevelopmentOnly)) {
+                continue;
+            }
+            names += (names.empty() ? "" : ", ") + m;
+        }
+        if (!names.empty()) {
+            engine.Shutdown();
+            if (detach_) detach_(engine);
+            audio.Detach(engine);
+            throw std::logic_error("GameSceneRun: the game scene lacks objects its components look up: " + names);
+        }
+        // A release build's scene forces nothing; tests that ask for forced
+        // stops get them through a link of their own.
+        if (launch.forceStops && slot->lottery && !slot->lottery->debugFunc) {
+            testStops.FollowLottery = false;
+            testStops.reelStopPos = *launch.forceStops;
+            slot->lottery->debugFunc = &testStops;
+        }
     }
     ~GameSceneRun() {
         engine.Shutdown();
@@ -141,6 +180,7 @@ struct GameSceneRun {
     platform::LaunchSettings settings;
     double fps;
     SlotMachine* slot = nullptr;
+    LotteryDebugLink testStops;
 
 private:
     std::function<void(platform::Engine&)> detach_;

@@ -1,8 +1,0 @@
-#include "reels/WildBrunchHost.h"
-
-#include "platform/Engine.h"
-
-WildBrunchHost* FindWildBrunchHost(const platform::Engine& engine, std::string_view objectName) {
-    platform::GameObject* o = engine.FindObject(objectName, true);
-    return o ? o->GetComponent<WildBrunchHost>() : nullptr;
-}
