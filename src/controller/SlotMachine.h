@@ -28,16 +28,17 @@
 #include "controller/GameAudioSource.h"
 #include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
-#include "platform/Tween.h"
+#include "effects/SceneLoaderLink.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/anim/Tween.h"
 #include "reels/Line.h"
 #include "reels/MoveType.h"
 #include "reels/SlotMachineView.h"
@@ -88,10 +89,12 @@ public:
     ButtonActivater* buttonActivater = nullptr;
     WildBrunch* wildBrunch = nullptr;
     platform::GameObject* aoriReelEffectBrunch = nullptr;
-    // The ads manager and the scene loader join with their own work; until
-    // then every call into them only says so in the log (debug level).
+    // The ads manager joins with its own work; until then every call into
+    // it only says so in the log (debug level).
     platform::GameObject* adsManager = nullptr;
-    platform::GameObject* sceneLoader = nullptr;
+    // The scene's loader ("GameLoadComponent"): the moves to the bonus game
+    // and the darts mode go behind its loading panel.
+    SceneLoaderLink* sceneLoader = nullptr;
     CoinDrop* coinDrop = nullptr;
     PayLine* payLine = nullptr;
     TotalScoreDigit* totalScoreDigit = nullptr;
@@ -429,6 +432,9 @@ public:
     void OnClickMedalPlus100();
     void OnClickResetButton();
     void GoMenu();
+    // Moves to `scene` behind the loading panel; false (with a log line)
+    // when there is no loader or it refuses the move.
+    bool MoveToScene(std::string_view scene);
     // The rewarded video of the GET MEDALS button (the ads manager's).
     void OnClickAdvertisementButton();
     // Ads manager calls; they only log until the ads manager exists.
