@@ -20,14 +20,18 @@
 //
 // The class is split by concern: SlotMachineStartUp.cpp, SlotMachineSpin.cpp,
 // SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
-// SlotMachinePopups.cpp, SlotMachineFreeSpin.cpp (the free spin series).
+// SlotMachinePopups.cpp, SlotMachineAds.cpp (ad popup, rewarded medals),
+// SlotMachineFreeSpin.cpp (the free spin series).
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "controller/GameAudioSource.h"
 #include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/GetTimeSlotMachineLink.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Cloneable.h"
@@ -61,7 +65,8 @@ enum class SPIN_SPEED : int { X1 = 0, X2 = 1, MAX = 2 };
 class SlotMachine : public platform::Cloneable<SlotMachine>,
                     public SlotMachineView,
                     public LotterySlotMachineLink,
-                    public LotteryBetLabelLink {
+                    public LotteryBetLabelLink,
+                    public GetTimeSlotMachineLink {
 public:
     // ---- constants and tables ----------------------------------------------
     static constexpr double MoneyLabelFloatMax = 99999.9921875;
@@ -88,9 +93,11 @@ public:
     ButtonActivater* buttonActivater = nullptr;
     WildBrunch* wildBrunch = nullptr;
     platform::GameObject* aoriReelEffectBrunch = nullptr;
-    // The ads manager and the scene loader join with their own work; until
-    // then every call into them only says so in the log (debug level).
-    platform::GameObject* adsManager = nullptr;
+    // The ads manager (kept across scenes on "AdsManager"); without one the
+    // ad calls do nothing and the watch button stays hidden.
+    AdsManager* adsManager = nullptr;
+    // The scene loader joins with its own work; until then calls into it
+    // only say so in the log (debug level).
     platform::GameObject* sceneLoader = nullptr;
     CoinDrop* coinDrop = nullptr;
     PayLine* payLine = nullptr;
@@ -264,6 +271,9 @@ public:
     platform::GameObject* GetMedalPushEffect = nullptr;
     platform::GameObject* GetMedalEffect = nullptr;
     platform::GameObject* GetMedalEffect_Reward = nullptr;
+    // The ad popup of GET MEDALS and its watch-video button.
+    platform::GameObject* adPopupBg = nullptr;
+    platform::GameObject* adButton = nullptr;
     platform::GameObject* DebugPanel = nullptr;
     platform::Text* NormalSpeedLabel = nullptr;
     platform::Text* AoriSpeedLabel = nullptr;
@@ -427,13 +437,28 @@ public:
     // balance write and its medal journal record are one store transaction.
     void OnClickMedalInit();
     void OnClickMedalPlus100();
+    // GetTimeSlotMachineLink: the time bonus with its next available time
+    // saved in the same transaction.
+    bool OnClickMedalPlus100(const std::function<void()>& alsoInTransaction) override;
     void OnClickResetButton();
     void GoMenu();
-    // The rewarded video of the GET MEDALS button (the ads manager's).
+    // GET MEDALS: opens the ad popup.
     void OnClickAdvertisementButton();
-    // Ads manager calls; they only log until the ads manager exists.
+    // Ads manager calls: an interstitial request (shown at most every 30 s)
+    // and the banner.
     void ShowInterstitial();
     void ShowBanner(bool isOn);
+
+    // ---- ad popup and rewarded medals (SlotMachineAds.cpp) ----------------------
+    void OnclickAdPopupBgShow();
+    void OnclickAdPopupBgHide();
+    // The watch-video button.
+    void OnClickShowInterstitial();
+    // The reward step of the rewarded video: 500 medals and their effect.
+    platform::Routine EndRewardVideoEvent();
+    // Fixed step: a reward reported after its video closed, or before the
+    // game was closed, is paid once the machine is idle.
+    void ClaimUnpaidRewards();
 
     // ---- queries and small operations -----------------------------------------
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
@@ -444,7 +469,7 @@ public:
     // line, as bad table indexes do everywhere in the game.
     int GetBingoList(int num) const;
     bool GetIsInput() const { return isInput; }
-    bool GetFreeSpinDuring() const { return isFreeSpinDuring; }
+    bool GetFreeSpinDuring() const override { return isFreeSpinDuring; }
     bool GetProductFlag() const { return InProduct; }
     bool GetQuitWakuEffectState() const { return QuitWakuEffect; }
     bool GetPlayDartsYokokuCutIn() const { return PlayDartsYokokuCutIn; }
@@ -506,7 +531,10 @@ private:
     void LongTeaseSounds();
     void StopLongTeaseSounds();
     bool AnyWinCountAtLeast(int n) const;
-    void GrantMedals(double amount, int cause);
+    // One store transaction: the balance, its journal record and whatever
+    // `alsoInTransaction` writes. False (and nothing changed) on failure.
+    bool GrantMedals(double amount, int cause, const std::function<void()>& alsoInTransaction = nullptr);
+    bool rewardClaimRunning_ = false;
     bool WildDisplaySettled() const;
     static void Play(GameAudioSource* s) {
         if (s) s->Play();

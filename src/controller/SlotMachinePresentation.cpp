@@ -26,6 +26,7 @@
 
 void SlotMachine::FixedUpdate() {
     if (!lottery || items.size() != 35) return;
+    ClaimUnpaidRewards();
     // 1.
     PayTableController();
     // 2. Music.

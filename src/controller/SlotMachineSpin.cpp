@@ -85,8 +85,7 @@ void SlotMachine::DoRoll() {
         totalScoreDigit->SetHideLineEnd();
     }
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
-    if (platform::GameObject* adPopup = engine().FindObject("adPopupBg", true)) adPopup->SetActive(false);
-    ShowBanner(false);
+    OnclickAdPopupBgHide();
     // 6.
     isSpinSkipReel.fill(false);
     isRestInterval.fill(false);

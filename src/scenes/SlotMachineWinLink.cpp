@@ -42,3 +42,11 @@ void SlotMachineWinLink::SetMoney(double val) {
 void SlotMachineWinLink::CloseEvaluation(bool isOn) {
     if (slotMachine) slotMachine->CloseEvaluation(isOn);
 }
+
+void SlotMachineWinLink::ShowInterstitial() {
+    if (slotMachine) slotMachine->ShowInterstitial();
+}
+
+void SlotMachineWinLink::ShowBanner(bool isOn) {
+    if (slotMachine) slotMachine->ShowBanner(isOn);
+}

@@ -28,4 +28,6 @@ public:
     void StopFreeSpinBGM() override;
     void SetMoney(double val) override;
     void CloseEvaluation(bool isOn) override;
+    void ShowInterstitial() override;
+    void ShowBanner(bool isOn) override;
 };
