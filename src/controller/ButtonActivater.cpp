@@ -2,7 +2,7 @@
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "reels/TotalScoreDigit.h"
 
 void ButtonActivater::Start() {

@@ -2,8 +2,8 @@
 // rewarded video's 500 medals, and the calls into the ads manager that the
 // other popups, the spin start and the free spin result make.
 #include "controller/SlotMachine.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace {
 void Show(platform::GameObject* o, bool on) {

@@ -11,9 +11,9 @@
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"
 #include "reels/VantrelUtility.h"

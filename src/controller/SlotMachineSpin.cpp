@@ -2,7 +2,7 @@
 // normally turning reel with the tease triggers it watches.
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "reels/CoinDrop.h"
 #include "reels/HighlightLine.h"
 #include "reels/PayLine.h"

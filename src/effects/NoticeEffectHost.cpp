@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 NoticeEffectHost* FindNoticeEffectHost(const platform::Engine& engine, std::string_view objectName) {
     platform::GameObject* o = engine.FindObject(objectName, true);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "effects/NoticeEffectHost.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 namespace {

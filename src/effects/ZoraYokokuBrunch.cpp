@@ -4,7 +4,7 @@
 
 #include "effects/NoticeEffectHost.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 void ZoraYokokuBrunch::Start() {

@@ -2,7 +2,7 @@
 
 #include "controller/SlotMachine.h"
 #include "frontend/KemCreditSwitch.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void DisplaySwitchButton::Start() {
     if (!kemCreditSwitch) kemCreditSwitch = GetComponent<KemCreditSwitch>();

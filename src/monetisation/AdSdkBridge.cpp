@@ -6,9 +6,9 @@
 
 #include "monetisation/AdSdkSettings.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SystemInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/SystemInfo.h"
 
 using platform::AdEvent;
 using platform::AdKind;

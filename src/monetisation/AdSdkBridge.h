@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "monetisation/AD_STATE.h"
-#include "platform/AdSdk.h"
-#include "platform/Component.h"
-#include "platform/RoutineWaits.h"
+#include "platform/services/AdSdk.h"
+#include "platform/core/Component.h"
+#include "platform/time/RoutineWaits.h"
 
 class AdSdkBridge : public platform::Component {
 public:

@@ -1,9 +1,9 @@
 #include "monetisation/AdsManager.h"
 
 #include "monetisation/AdSdkBridge.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace {
 // Clears the running mark however the routine ends (also when it is

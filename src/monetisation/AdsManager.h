@@ -24,8 +24,8 @@
 #include <functional>
 
 #include "monetisation/AD_STATE.h"
-#include "platform/Routine.h"
-#include "platform/SingletonComponent.h"
+#include "platform/time/Routine.h"
+#include "platform/core/SingletonComponent.h"
 
 class AdSdkBridge;
 

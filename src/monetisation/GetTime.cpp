@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace {
 void Show(platform::GameObject* o, bool on) {

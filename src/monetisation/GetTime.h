@@ -18,13 +18,13 @@
 #include <string>
 
 #include "monetisation/GetTimeSlotMachineLink.h"
-#include "platform/Component.h"
-#include "platform/DateTime.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/SystemLocalClock.h"
-#include "platform/Text.h"
-#include "platform/TimeSpan.h"
+#include "platform/core/Component.h"
+#include "platform/services/DateTime.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/services/SystemLocalClock.h"
+#include "platform/ui/Text.h"
+#include "platform/time/TimeSpan.h"
 
 class GetTime : public platform::Component {
 public:

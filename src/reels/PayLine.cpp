@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteRegistry.h"
 #include "reels/TotalScoreDigit.h"
 #include "rules/Lottery.h"
 

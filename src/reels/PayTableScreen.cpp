@@ -1,7 +1,7 @@
 #include "reels/PayTableScreen.h"
 
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "reels/PageScrollRect.h"
 #include "reels/PayTable.h"
 #include "reels/Tile.h"

@@ -1,8 +1,8 @@
 #include "reels/Tile.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TweenService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/anim/TweenService.h"
 #include "rules/LotteryTypes.h"
 #include "rules/SYMBOL_TYPE.h"
 

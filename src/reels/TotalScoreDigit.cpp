@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "persistence/SaveManager.h"
-#include "platform/CloneMap.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "reels/CoinDrop.h"
 #include "reels/PayLine.h"
 #include "reels/VantrelUtility.h"

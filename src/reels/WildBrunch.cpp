@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
-#include "platform/Easing.h"
-#include "platform/Engine.h"
-#include "platform/TweenService.h"
+#include "platform/anim/Easing.h"
+#include "platform/core/Engine.h"
+#include "platform/anim/TweenService.h"
 #include "reels/Tile.h"
 #include "reels/WildBrunchHost.h"
 #include "rules/Lottery.h"

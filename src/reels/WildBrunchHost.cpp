@@ -1,6 +1,6 @@
 #include "reels/WildBrunchHost.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 WildBrunchHost* FindWildBrunchHost(const platform::Engine& engine, std::string_view objectName) {
     platform::GameObject* o = engine.FindObject(objectName, true);

@@ -1,6 +1,6 @@
 #include "reels/WinPresentationHost.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 WinPresentationHost* FindWinPresentationHost(const platform::Engine& engine, std::string_view objectName) {
     platform::GameObject* object = engine.FindObject(objectName, true);

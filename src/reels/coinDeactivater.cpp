@@ -1,6 +1,6 @@
 #include "reels/coinDeactivater.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void coinDeactivater::Start() {
     SlotMachineObj = engine().FindObject("SlotMachine", true);

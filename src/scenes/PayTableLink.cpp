@@ -1,7 +1,7 @@
 #include "scenes/PayTableLink.h"
 
 #include "controller/SlotMachine.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "reels/Tile.h"
 
 void PayTableLink::Start() {
