@@ -82,6 +82,8 @@ bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator&
 int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     (void)out;
     Log::SetLevel(o.logLevel);
+    Log::SetEnabled(true);
+    Log::KeepChosenLevel(o.logLevelChosen);
     gStopSignal = 0;
     auto previousInt = std::signal(SIGINT, OnStopSignal);
     auto previousTerm = std::signal(SIGTERM, OnStopSignal);
@@ -213,6 +215,12 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     return exitCode;
 }
 
+std::vector<SceneSpec> SceneSpecs() {
+    std::vector<SceneSpec> specs;
+    for (const auto& s : SceneCatalog::Scenes()) specs.push_back({std::string(s.name), std::string(s.help)});
+    return specs;
+}
+
 std::vector<OptionSpec> GameOptionSpecs() {
     std::vector<OptionSpec> specs;
     for (auto& o : SceneCatalog::Options()) specs.push_back({o.name, o.valueName, o.help, o.check});
@@ -223,7 +231,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     const std::vector<OptionSpec> game = GameOptionSpecs();
     const ParsedCommandLine parsed = ParseCommandLine(argc, argv, game);
     switch (parsed.action) {
-        case ParsedCommandLine::Action::Help: out << HelpText(game); return 0;
+        case ParsedCommandLine::Action::Help: out << HelpText(game, SceneSpecs()); return 0;
         case ParsedCommandLine::Action::Version: out << "dartsbar " << VersionText() << "\n"; return 0;
         case ParsedCommandLine::Action::Error: err << parsed.message << "\n"; return parsed.exitCode();
         case ParsedCommandLine::Action::Run: break;

@@ -7,11 +7,11 @@
 
 void ButtonActivater::Start() {
     if (!slot_machine) slot_machine = GetComponent<SlotMachine>();
-    if (platform::GameObject* score = engine().FindObject("TotalScore", true)) {
+    if (platform::GameObject* score = engine().FindNamed("TotalScore")) {
         totalScoreDigit = score->GetComponent<TotalScoreDigit>();
     }
-    if (!BetBtnMinus) BetBtnMinus = engine().FindObject("btnMinus", true);
-    if (!BetBtnPlus) BetBtnPlus = engine().FindObject("btnPlus", true);
+    if (!BetBtnMinus) BetBtnMinus = engine().FindNamed("btnMinus");
+    if (!BetBtnPlus) BetBtnPlus = engine().FindNamed("btnPlus");
 }
 
 bool ButtonActivater::BettingOpen() const {

@@ -30,6 +30,7 @@
 #include "controller/GameAudioSource.h"
 #include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
+#include "effects/SceneLoaderLink.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/GetTimeSlotMachineLink.h"
 #include "platform/anim/Animator.h"
@@ -96,9 +97,9 @@ public:
     // The ads manager (kept across scenes on "AdsManager"); without one the
     // ad calls do nothing and the watch button stays hidden.
     AdsManager* adsManager = nullptr;
-    // The scene loader joins with its own work; until then calls into it
-    // only say so in the log (debug level).
-    platform::GameObject* sceneLoader = nullptr;
+    // The scene's loader ("GameLoadComponent"): the moves to the bonus game
+    // and the darts mode go behind its loading panel.
+    SceneLoaderLink* sceneLoader = nullptr;
     CoinDrop* coinDrop = nullptr;
     PayLine* payLine = nullptr;
     TotalScoreDigit* totalScoreDigit = nullptr;
@@ -442,6 +443,9 @@ public:
     bool OnClickMedalPlus100(const std::function<void()>& alsoInTransaction) override;
     void OnClickResetButton();
     void GoMenu();
+    // Moves to `scene` behind the loading panel; false (with a log line)
+    // when there is no loader or it refuses the move.
+    bool MoveToScene(std::string_view scene);
     // GET MEDALS: opens the ad popup.
     void OnClickAdvertisementButton();
     // Ads manager calls: an interstitial request (shown at most every 30 s)

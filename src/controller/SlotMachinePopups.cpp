@@ -212,6 +212,15 @@ void SlotMachine::GoMenu() {
     engine().scenes().LoadScene("Menu");
 }
 
+bool SlotMachine::MoveToScene(std::string_view scene) {
+    if (!sceneLoader) {
+        platform::Log::Warning("SlotMachine: no scene loader on \"GameLoadComponent\"; the move to \"" +
+                               std::string(scene) + "\" cannot start");
+        return false;
+    }
+    return sceneLoader->MoveToScene(scene);
+}
+
 void SlotMachine::PlayHeartEfSoundOnce() {
     if (PlayedHeartEfSound) return;
     PlayedHeartEfSound = true;

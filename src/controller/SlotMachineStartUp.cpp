@@ -107,13 +107,13 @@ const std::vector<std::string>& SlotMachine::SoundSourcePaths() {
 namespace {
 template <class T>
 T* FindOn(platform::Engine& e, std::string_view path) {
-    platform::GameObject* o = e.FindObject(path, true);
+    platform::GameObject* o = e.FindNamed(path);
     return o ? o->GetComponent<T>() : nullptr;
 }
 // A component on `path` that derives from the link type L.
 template <class L>
 L* FindLink(platform::Engine& e, std::string_view path) {
-    platform::GameObject* o = e.FindObject(path, true);
+    platform::GameObject* o = e.FindNamed(path);
     if (!o) return nullptr;
     for (platform::Component* c : o->Components()) {
         if (auto* l = dynamic_cast<L*>(c)) return l;
@@ -134,7 +134,7 @@ void SlotMachine::Start() {
     e.time().SetKeepScreenAwake(true);
 
     // 2. Partners and sound sources.
-    aoriReelEffectBrunch = e.FindObject("AoriReelEffectController", true);
+    aoriReelEffectBrunch = e.FindNamed("AoriReelEffectController");
     wildBrunch = FindOn<WildBrunch>(e, "wildExpantionController");
     adsManager = FindOn<AdsManager>(e, AdsManager::kObjectName);
     ShowBanner(false);
@@ -166,11 +166,11 @@ void SlotMachine::Start() {
                                               &NormalSlowStopSound};
     for (std::size_t i = 0; i < sources.size(); ++i) *sources[i] = FindOn<GameAudioSource>(e, SoundSourcePaths()[i]);
     autoSpinGameNum = 0;
-    freeSpinsObject = e.FindObject("Canvas_Game_UI/Bot/FreeSpins", true);
-    freeSpinsEfObject = e.FindObject("Canvas_Result_UI/ef_FREESPIN", true);
+    freeSpinsObject = e.FindNamed("Canvas_Game_UI/Bot/FreeSpins");
+    freeSpinsEfObject = e.FindNamed("Canvas_Result_UI/ef_FREESPIN");
 
     // Scene objects by name.
-    auto obj = [&](std::string_view path) { return e.FindObject(path, true); };
+    auto obj = [&](std::string_view path) { return e.FindNamed(path); };
     auto text = [&](std::string_view path) { return FindOn<platform::Text>(e, path); };
     moneyLabel = text("MoneyLabel");
     lineBetLabel = text("LineBetLabel");
@@ -234,7 +234,7 @@ void SlotMachine::Start() {
     if (btnStop) btnStop->SetActive(false);
 
     // 4. Partners of the presentation and the rules object.
-    sceneLoader = obj("GameLoadComponent");
+    sceneLoader = FindLink<SceneLoaderLink>(e, "GameLoadComponent");
     coinDrop = FindOn<CoinDrop>(e, "CoinDropMotion");
     payLine = FindOn<PayLine>(e, "PayLine");
     totalScoreDigit = FindOn<TotalScoreDigit>(e, "TotalScore");

@@ -9,7 +9,7 @@
 
 namespace {
 platform::GameObject& RequireObject(platform::Engine& e, const char* path) {
-    if (platform::GameObject* o = e.FindObject(path, true)) return *o;
+    if (platform::GameObject* o = e.FindNamed(path)) return *o;
     throw std::logic_error(std::string("CutInBrunch: no object \"") + path + "\"; build it with BuildNoticeEffects");
 }
 void SetShown(platform::GameObject* o, bool on) {

@@ -9,7 +9,7 @@
 void DartsYokokuBrunch::Start() {
     auto& e = engine();
     if (!slotMachine) slotMachine = &RequireNoticeEffectHost(e, "DartsYokokuBrunch");
-    CutInThrow = e.FindObject(kThrowPath, true);
+    CutInThrow = e.FindNamed(kThrowPath);
     CutInThrowAnimator = CutInThrow ? CutInThrow->GetComponent<platform::Animator>() : nullptr;
     if (!CutInThrowAnimator) {
         throw std::logic_error("DartsYokokuBrunch: no animated object \"CutInZgr_ef/CutIn_Throw\"; build it with "

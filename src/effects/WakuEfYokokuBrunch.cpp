@@ -9,7 +9,7 @@
 
 namespace {
 platform::AudioSource* SoundOn(platform::Engine& e, const char* name) {
-    platform::GameObject* o = e.FindObject(name, true);
+    platform::GameObject* o = e.FindNamed(name);
     platform::AudioSource* s = o ? o->GetComponent<platform::AudioSource>() : nullptr;
     if (!s) throw std::logic_error(std::string("WakuEfYokokuBrunch: no sound source on \"") + name + "\"");
     return s;

@@ -11,7 +11,7 @@ void ZoraYokokuBrunch::Start() {
     auto& e = engine();
     if (!slotMachine) slotMachine = &RequireNoticeEffectHost(e, "ZoraYokokuBrunch");
     if (!zoraYokokuAnime) {
-        platform::GameObject* hostess = e.FindObject(kHostessPath, true);
+        platform::GameObject* hostess = e.FindNamed(kHostessPath);
         zoraYokokuAnime = hostess ? hostess->GetComponent<platform::Animator>() : nullptr;
     }
     if (!zoraYokokuAnime) {

@@ -7,7 +7,7 @@
 void DisplaySwitchButton::Start() {
     if (!kemCreditSwitch) kemCreditSwitch = GetComponent<KemCreditSwitch>();
     if (!slotMachine) {
-        if (auto* o = engine().FindObject("SlotMachine", true)) slotMachine = o->GetComponent<SlotMachine>();
+        if (auto* o = engine().FindNamed("SlotMachine")) slotMachine = o->GetComponent<SlotMachine>();
     }
     if (!lottery && slotMachine) lottery = slotMachine->lottery;
 }

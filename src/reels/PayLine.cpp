@@ -18,7 +18,7 @@ void PayLine::FindPartners() {
     if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
     if (slotMachine && slotMachine->GetLottery()) lottery = slotMachine->GetLottery();
     if (!totalScoreDigit) {
-        if (platform::GameObject* o = engine().FindObject("TotalScore", true)) {
+        if (platform::GameObject* o = engine().FindNamed("TotalScore")) {
             totalScoreDigit = o->GetComponent<TotalScoreDigit>();
         }
     }

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 
 void coinDeactivater::Start() {
-    SlotMachineObj = engine().FindObject("SlotMachine", true);
+    SlotMachineObj = engine().FindNamed("SlotMachine");
     if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
 }
 

@@ -12,6 +12,7 @@
 #include "controller/SlotMachine.h"
 #include "frontend/DisplaySwitchButton.h"
 #include "frontend/KemCreditSwitch.h"
+#include "frontend/SceneLoad_title.h"
 #include "frontend/SoundVolumeChange.h"
 #include "persistence/SaveSession.h"
 #include "platform/anim/AnimatorController.h"
@@ -36,6 +37,7 @@
 #include "scenes/FreeSpinSceneContent.h"
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
+#include "scenes/LoadingContent.h"
 #include "scenes/WinPresentationContent.h"
 
 using namespace platform;
@@ -390,12 +392,12 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         p.SetActive(false);
     };
     popup("NotEnoughMedal", [&slot] { slot.ShowNotEnoughMedal(false); }, nullptr);
-    // Returning to the title goes through the title scene's loader, which
-    // is not in the game yet: until then OK says so and closes.
+    // OK returns to the title behind the loading panel; when the move is
+    // refused (no title in this build) the popup closes and play goes on.
+    auto& toTitle = popups.AddComponent<SceneLoad_title>();
     popup("BackHome",
-          [&slot] {
-              Log::Debug("BackHome: the move to the title needs the scene loader, which is not in the game yet");
-              slot.ShowBackHomePopUp(false);
+          [&slot, &toTitle] {
+              if (!toTitle.SceneLoad()) slot.ShowBackHomePopUp(false);
           },
           [&slot] { slot.ShowBackHomePopUp(false); });
 
@@ -450,6 +452,9 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     // The arena is scaled up to reference units, and the line with it.
     if (win.highlightLine) win.highlightLine->width = HighlightLine::kWidth * kArenaScale;
     if (presentation) *presentation = win;
+
+    // ---- scene moves: the loader and its panel over everything -----------------------
+    BuildLoading(scene);
 
     // ---- program options ------------------------------------------------------------
     if (options && options->autoSpin) {

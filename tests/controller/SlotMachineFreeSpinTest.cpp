@@ -231,9 +231,9 @@ TEST(SlotMachineFreeSpinTest, ADartsResultLeftForTheBonusGameIsTakenUpSixSeconds
     platform::ScopedLogCapture log(platform::LogLevel::Info);
     f.Build();
     f.Run(5.9);
-    EXPECT_FALSE(log.Contains("bonus game"));
+    EXPECT_FALSE(log.Contains("\"bonus\""));
     f.Run(0.2);
-    EXPECT_TRUE(log.Contains("bonus game"));
+    EXPECT_TRUE(log.Contains("\"bonus\""));
     f.slot->DoSpin();
     EXPECT_FALSE(f.slot->DoRotating);  // no spin while the darts result waits
 }

@@ -9,12 +9,14 @@
 //   GameSceneRun g({.engineSeed = 3, .seed = 20261223});
 //   g.slot->Spin();
 //   g.Run(6.0);
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "controller/SlotMachine.h"
@@ -101,6 +103,27 @@ struct GameSceneRun {
             audio.Detach(engine);
             throw std::logic_error("GameSceneRun: no SlotMachine after " + std::to_string(options.startFrames) +
                                    " frames; the game scene starts in its second frame, so give startFrames 2 or more");
+        }
+        // A built scene has every object its components look up by name,
+        // except those of features not built yet (remove a name here when its
+        // feature lands).
+        static constexpr std::string_view kNotBuiltYet[] = {
+            "AdsManager", "adPopupBg", "GetMedalPushEffect", "GetMedalEffect", "GetMedalEffect_Reward",  // ads
+            "MedalPlusButtonMintes",                                                                  // time bonus
+            "DebugPanel",                                                                             // debug panel
+            "GameLoadComponent",                                                                      // scene loader
+            "Canvas_Result_UI/ef_FREESPIN",                                                           // series title effect
+        };
+        std::string names;
+        for (const std::string& m : engine.scenes().MissedLookups()) {
+            if (std::find(std::begin(kNotBuiltYet), std::end(kNotBuiltYet), m) != std::end(kNotBuiltYet)) continue;
+            names += (names.empty() ? "" : ", ") + m;
+        }
+        if (!names.empty()) {
+            engine.Shutdown();
+            if (detach_) detach_(engine);
+            audio.Detach(engine);
+            throw std::logic_error("GameSceneRun: the game scene lacks objects its components look up: " + names);
         }
     }
     ~GameSceneRun() {

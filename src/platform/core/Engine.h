@@ -131,6 +131,8 @@ public:
     GameObject* FindObject(std::string_view path, bool includeInactive = false) const {
         return scenes_->FindObject(path, includeInactive);
     }
+    // An object a component needs; a miss is logged once (SceneManager::FindNamed).
+    GameObject* FindNamed(std::string_view path) const { return scenes_->FindNamed(path); }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         return scenes_->template FindObjectsOfType<T>(includeInactive);

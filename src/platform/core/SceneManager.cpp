@@ -1,8 +1,10 @@
 #include "platform/core/SceneManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 namespace {
@@ -122,6 +124,15 @@ std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
     return scene;
 }
 
+GameObject* SceneManager::FindNamed(std::string_view path) const {
+    GameObject* found = FindObject(path, true);
+    if (!found && std::find(missed_.begin(), missed_.end(), path) == missed_.end()) {
+        missed_.emplace_back(path);
+        Log::Warning("Scene object not found: " + std::string(path));
+    }
+    return found;
+}
+
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     // The new scene becomes the target first, so objects made by the old
     // scene's OnDestroy calls land in it rather than vanish with the old one.
@@ -134,6 +145,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     }
     old->loaded_ = false;
     old.reset();
+    missed_.clear();
 
     active_->loaded_ = true;
     std::vector<ObjectHandle<GameObject>> fresh;

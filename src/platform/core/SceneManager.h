@@ -58,6 +58,14 @@ public:
     // whose parent is A; "/A/B" requires A to be a root. Active objects only
     // unless includeInactive. Active scene first, then the persistent one.
     GameObject* FindObject(std::string_view path, bool includeInactive = false) const;
+    // The lookup of an object a component needs (active or not): a miss is
+    // logged once per path and scene as "Scene object not found: <path>" and
+    // kept in MissedLookups(), so a scene built without a named object says
+    // so at its start instead of running with a silent null. Objects that are
+    // optional by design are looked up with FindObject.
+    GameObject* FindNamed(std::string_view path) const;
+    // The paths FindNamed missed since the active scene was loaded.
+    const std::vector<std::string>& MissedLookups() const { return missed_; }
 
     // Every T on objects of the loaded scenes, in scene and hierarchy order.
     template <class T>
@@ -110,6 +118,7 @@ private:
     std::string pendingLoad_;
     bool hasPendingLoad_ = false;
     std::vector<PendingAsync> asyncLoads_;
+    mutable std::vector<std::string> missed_;  // a lookup that misses is still a read
 };
 
 }  // namespace platform
