@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/AdLaunchOptions.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/TestSceneBuilder.h"
@@ -29,12 +30,9 @@ std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes, boo
 }
 
 std::vector<SceneCatalog::Option> SceneCatalog::Options() {
-    return {
+    std::vector<Option> options{
         {std::string(GameLaunchOptions::kAutoSpin), "N",
          "game: start auto spin with N spins once the reels are idle (any N from 1)", &GameLaunchOptions::CheckAutoSpin},
-        {std::string(GameLaunchOptions::kForceStops), "P1,P2,P3,P4,P5",
-         "game: every spin stops at these strip positions (0 to 59), as the debug panel forces them",
-         &GameLaunchOptions::CheckForceStops},
         {std::string(AdLaunchOptions::kAds), "none|local",
          "ads: the ad provider; local (the default) shows the game's own promotions, none never fills",
          &AdLaunchOptions::CheckProvider},
@@ -49,4 +47,12 @@ std::vector<SceneCatalog::Option> SceneCatalog::Options() {
         {std::string(AdLaunchOptions::kVideoSeconds), "S", "ads: length of the local rewarded video (default 15)",
          &AdLaunchOptions::CheckSeconds},
     };
+    // Forcing an outcome is for development builds only.
+    if (DebugPanelBuilder::Available()) {
+        options.push_back({std::string(GameLaunchOptions::kForceStops), "P1,P2,P3,P4,P5",
+                           "game: every spin stops at these strip positions (0 to 59), as the debug panel forces "
+                           "them (development builds)",
+                           &GameLaunchOptions::CheckForceStops});
+    }
+    return options;
 }
