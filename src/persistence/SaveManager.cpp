@@ -331,6 +331,8 @@ void SaveManager::SaveEvaluationShowNum() {
 }
 int SaveManager::LoadEvaluationShowNum() { return Store().GetInt(SAVE_KEY_EVALUATION_SHOWNUM, 0); }
 void SaveManager::SaveEvaluationShowStore() { Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, 3); }
+void SaveManager::SaveWindowFullScreen(bool fullScreen) { Store().SetInt(SAVE_KEY_WINDOW_FULL_SCREEN, fullScreen ? 1 : 0); }
+bool SaveManager::LoadWindowFullScreen() { return Store().GetInt(SAVE_KEY_WINDOW_FULL_SCREEN, 0) == 1; }
 
 void SaveManager::DeleteAllKey() {
     if (!journal_ || !journal_->Enabled()) {

@@ -11,9 +11,16 @@
 //    says so and points to --headless.
 //  - Presents each frame after the scene renderer has drawn it (the backend
 //    is told to present at the end of the frame).
+//  - F11 or Alt+Enter switches between the window and full screen (the
+//    desktop's resolution, the stage letterboxed in it); the key press is
+//    the switch's alone (Alt+Enter never reaches the game as Enter).
+//    onFullScreenChanged hears every switch, so the program can remember it.
 //  - FrameSeconds() waits as needed to hold the engine's target frame rate
 //    (60 or 30) and returns the real time since the previous frame, capped at
 //    0.1 s so a stall (window drag) cannot throw game time forward.
+#include <SDL2/SDL_keycode.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +40,14 @@ public:
     ~SdlWindow() override;
 
     SdlRenderBackend& backend() { return *backend_; }
+
+    bool isFullScreen() const { return fullScreen_; }
+    // Switches to full screen or back; false (with a log line) when the
+    // system refused, the window staying as it was.
+    bool SetFullScreen(bool on);
+    std::function<void(bool)> onFullScreenChanged;
+    // Whether a key press is the full screen switch (F11, or Enter with Alt).
+    static bool IsFullScreenKey(SDL_Keycode key, Uint16 modifiers);
     SDL_Window* handle() const { return window_.get(); }
     // Whether the renderer is the software one (no GPU driver).
     bool isSoftware() const { return software_; }
@@ -55,6 +70,7 @@ private:
     RendererPtr renderer_;
     std::unique_ptr<SdlRenderBackend> backend_;
     bool software_ = false;
+    bool fullScreen_ = false;
     Uint64 lastCounter_ = 0;
 };
 
