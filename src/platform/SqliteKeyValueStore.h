@@ -7,13 +7,19 @@
 //    outermost commit, is on disk when the call returns; a killed process
 //    loses only what was not yet committed.
 //  - Open() never damages what it finds. A file that is not an SQLite
-//    database (or fails SQLite's quick check) is refused before SQLite
-//    writes to it; a file that another running copy holds is refused too
-//    (exclusive advisory lock on "<file>.lock", released when the store is
-//    destroyed or the process ends). Both come back as an error text.
+//    database (or fails SQLite's quick check), an SQLite database of
+//    another program (even one without tables), a file the game may not
+//    write, and a database whose record counter is behind its records are
+//    refused before SQLite writes to them. Only an absent or zero-length
+//    file is set up as a new save (the empty one with a log line). A file
+//    that another running copy holds is refused too: an exclusive advisory
+//    lock on "<file>.lock", and SQLite's exclusive locking mode, which holds
+//    the database itself for as long as the store is open (so removing the
+//    lock file does not let a second copy in). All come back as an error
+//    text.
 //  - A failing SQLite call after opening (disk full, I/O error) throws
-//    std::runtime_error naming the operation, after an error line in the
-//    log; a transaction scope left that way rolls back.
+//    platform::StoreError naming the operation and its kind, after an error
+//    line in the log; a transaction scope left that way rolls back.
 //  - Keys and payloads only ever travel as bound parameters.
 //  - Main thread only.
 #include <filesystem>
@@ -63,6 +69,7 @@ public:
     std::int64_t AppendRecord(std::string_view log, std::string_view payload) override;
     std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const override;
     void TrimRecords(std::string_view log, std::size_t keep) override;
+    std::int64_t LastSequence(std::string_view log) const override;
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -79,11 +86,12 @@ private:
         kAppend,
         kRead,
         kTrim,
+        kLastSequence,
         kStatementCount
     };
 
     SqliteKeyValueStore(std::filesystem::path file, sqlite3* db, int lockFd);
-    std::string Prepare();
+    std::string Prepare(bool newFile);
     sqlite3_stmt* Stmt(Statement s) const;
     void Fail(const char* what) const;
     void Step(Statement s, const char* what);
