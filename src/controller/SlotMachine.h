@@ -20,14 +20,17 @@
 //
 // The class is split by concern: SlotMachineStartUp.cpp, SlotMachineSpin.cpp,
 // SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
-// SlotMachinePopups.cpp, SlotMachineFreeSpin.cpp (the free spin series).
+// SlotMachinePopups.cpp, SlotMachineFreeSpin.cpp (the free spin series),
+// SlotMachineSaveNotice.cpp (damaged saves and failed writes).
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "controller/GameAudioSource.h"
 #include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
+#include "persistence/SaveSession.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Cloneable.h"
@@ -35,6 +38,7 @@
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
 #include "platform/Image.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/Tween.h"
@@ -349,6 +353,8 @@ public:
     void Spin();
     void SlotMachineSpin() { Spin(); }
     void ClearAnime();
+    // Starts the reels on the spin the rules object has just decided and
+    // saved (Spin decides it first, so a spin the store refuses never turns).
     void DoRoll();
     // Marks all five reels for the skip and disables the stop button.
     void RequestSkip();
@@ -435,6 +441,25 @@ public:
     void ShowInterstitial();
     void ShowBanner(bool isOn);
 
+    // ---- save notices and failed writes (SlotMachineSaveNotice.cpp) -------------
+    // The popup "SaveNotice" with "Text", "OkButton" and "QuitButton".
+    platform::GameObject* saveNotice = nullptr;
+    platform::Text* saveNoticeText = nullptr;
+    platform::Text* saveNoticeOkText = nullptr;
+    platform::GameObject* saveNoticeQuitButton = nullptr;
+    // What start-up recovered from a damaged save, shown once (OK closes).
+    void ShowSaveNotices(const std::vector<SaveNotice>& notices);
+    // A write failed and nothing of it was kept: shows "The game cannot
+    // save: ..." with RETRY, which runs `retry` (and shows this again if that
+    // fails too), and QUIT. Spins are refused and auto spin ends meanwhile.
+    void ShowSaveError(const platform::StoreError& error, std::function<void()> retry);
+    // Runs `write`; a StoreError from it shows the save error with `retry`
+    // and gives false. Other failures are not the store's and pass through.
+    bool TrySave(const std::function<void()>& write, std::function<void()> retry);
+    void OnClickSaveNoticeOk();
+    void OnClickSaveNoticeQuit();
+    bool SaveErrorShown() const { return saveErrorShown_; }
+
     // ---- queries and small operations -----------------------------------------
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
     void SetFreeSpins(int count) override;
@@ -493,6 +518,8 @@ private:
     std::array<platform::RoutineHandle, kReels> reelRoutines_{};
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
+    bool saveErrorShown_ = false;
+    std::function<void()> saveRetry_;
 
     void NormalStep(int reel);
     void NormalFinalStep(int reel);

@@ -176,6 +176,9 @@ void SlotMachine::GrantMedals(double amount, int cause) {
         moneyTween_.Kill();
         tweenMoney(static_cast<float>(before));
         platform::Log::Error(std::string("SlotMachine: the medals were not granted: ") + e.what());
+        if (const auto* store = dynamic_cast<const platform::StoreError*>(&e)) {
+            ShowSaveError(*store, [this, amount, cause] { GrantMedals(amount, cause); });
+        }
     }
 }
 
@@ -183,7 +186,7 @@ void SlotMachine::OnClickMedalInit() { GrantMedals(500, static_cast<int>(MedalCa
 void SlotMachine::OnClickMedalPlus100() { GrantMedals(100, static_cast<int>(MedalCause::TimeBonus)); }
 
 void SlotMachine::OnClickResetButton() {
-    SaveManager::DeleteAllKey();
+    if (!TrySave([] { SaveManager::DeleteAllKey(); }, [this] { OnClickResetButton(); })) return;
     // The machine shows what the store now holds, so the next spin cannot
     // write the erased balance back.
     SetMoney(SaveManager::LoadHaveMedalNum());

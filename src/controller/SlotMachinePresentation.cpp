@@ -126,7 +126,10 @@ void SlotMachine::FixedUpdate() {
             if (btnStop) btnStop->SetActive(false);
             SetButtonSprite(btnStop, pushSpinSprite[0], true);
             Product(0, 2);
-            if (lottery->totalFreeSpins == 0 && lottery->totalScatter <= 2) SaveManager::SaveIgnoreInput(0);
+            if (lottery->totalFreeSpins == 0 && lottery->totalScatter <= 2) {
+                auto handBack = [] { SaveManager::SaveIgnoreInput(0); };
+                TrySave(handBack, handBack);
+            }
             ProductFncCallOnce = true;
         }
     }
@@ -311,7 +314,10 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
 }
 
 void SlotMachine::Product(int baseX, int baseY) {
-    SaveManager::DeletFreeSpinGameSpinNow();
+    // The presentation's own marks: a refused write is told, and the
+    // presentation of the saved spin goes on.
+    auto shown = [] { SaveManager::DeletFreeSpinGameSpinNow(); };
+    TrySave(shown, shown);
     NyuushoEffectCount = static_cast<int>(lottery->bingoList.size());
     delaySceneMoveTime = zgrEffectTime[2] * static_cast<float>(NyuushoEffectCount);
     if (lottery->BonusScore > 0) {
@@ -372,7 +378,8 @@ void SlotMachine::ShowGetMedals() {
     if (win != 0.0 && totalScoreDigit) totalScoreDigit->SetDigit(static_cast<double>(lottery->totalScore));
     if (!isFreeSpinDuring) {
         SetWin(win);
-        SetMoney(lottery->money);
+        auto showBalance = [this] { SetMoney(lottery->money); };
+        TrySave(showBalance, showBalance);
     } else {
         SetWin(SaveManager::LoadFreeSpinDuringGetMedalSum());
     }

@@ -26,7 +26,7 @@ void SlotMachine::RequestSkip() {
 }
 
 void SlotMachine::Spin() {
-    if (SaveManager::LoadGetFreeSpinGame() || !isInput) return;
+    if (SaveManager::LoadGetFreeSpinGame() || !isInput || saveErrorShown_) return;
     if (!isFreeSpinDuring) {
         while (lottery->money < static_cast<double>(lottery->totalBet)) {
             if (lottery->GetBetIndex() == 0) {
@@ -38,6 +38,15 @@ void SlotMachine::Spin() {
             }
             MinusBet();
         }
+    }
+    // The whole outcome is decided and saved first; a spin the store
+    // refuses is not played (the rules object and the store rolled it back).
+    if (!TrySave([this] { lottery->RollStartLot(); }, [this] { Spin(); })) {
+        // The label may have begun to show the stake: it shows the balance
+        // that is still saved.
+        moneyTween_.Kill();
+        tweenMoney(static_cast<float>(lottery->money));
+        return;
     }
     Play(startAudioSource);
     ClearAnime();
@@ -56,30 +65,30 @@ void SlotMachine::ClearAnime() {
 }
 
 void SlotMachine::DoRoll() {
-    // 1. The whole outcome is decided and saved here.
-    lottery->RollStartLot();
-    // 2. Close the auto spin count selector if it is open.
+    // Close the auto spin count selector if it is open.
     if (AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up")) {
         if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
         AutoSpinAnimator->SetTrigger("Down");
         if (spinSkipButton) spinSkipButton->SetActive(true);
     }
-    // 3.
     if (isFreeSpinDuring) {
         DisplayFreeSpinBg(true);
     } else {
         SetWin(0);
-        SaveManager::DeletFreeSpinDuringGetPaySum();
-        SaveManager::DeletFreeSpinDuringGetMedalSum();
+        // The decided spin plays on whatever happens to this tidying write.
+        auto forgetSeriesSums = [] {
+            SaveManager::DeletFreeSpinDuringGetPaySum();
+            SaveManager::DeletFreeSpinDuringGetMedalSum();
+        };
+        TrySave(forgetSeriesSums, forgetSeriesSums);
         DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
-    // 4.
     isPushSkipButton = false;
     reelwaitTime = true;
     SetButtonSprite(spinButton, pushSpinSprite[3], false);
-    // 5. The win counter learns of the new spin; the shaker intro and the
-    //    ads are put away. (The pay table closes itself when the reels turn.)
+    // The win counter learns of the new spin; the shaker intro and the
+    // ads are put away. (The pay table closes itself when the reels turn.)
     if (totalScoreDigit) {
         totalScoreDigit->SetShowFreeSpinGetDuring();
         totalScoreDigit->SetHideLineEnd();
@@ -87,38 +96,33 @@ void SlotMachine::DoRoll() {
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
     if (platform::GameObject* adPopup = engine().FindObject("adPopupBg", true)) adPopup->SetActive(false);
     ShowBanner(false);
-    // 6.
     isSpinSkipReel.fill(false);
     isRestInterval.fill(false);
     isRoutineRestInterval.fill(false);
-    // 7. Free spins in hand end auto spin.
+    // Free spins in hand end auto spin.
     if (lottery->totalFreeSpins > 0) autoSpinGameNum = 0;
-    // 8.
     for (int r = 0; r < kReels; ++r) lineList[static_cast<std::size_t>(r)]->SetResultPos(lottery->reelStopPos[static_cast<std::size_t>(r)]);
-    // 9.
     if (!ActivateAoriKyosei) {
         aoriPattern = lottery->reelAoriPattern;
         for (std::size_t r = 0; r < kReels; ++r) SlowAoriPattern[r] = lottery->SlowAoriKomaResult[r];
     }
     if (aoriPattern < 0 || aoriPattern >= kPatterns) aoriPattern = 0;
-    // 10. A presentation still pending (the start-up one, when the first
-    //     spin comes before the first fixed step) is superseded by this
-    //     spin, so it cannot hand input back before this spin's own delay.
+    // A presentation still pending (the start-up one, when the first
+    //  spin comes before the first fixed step) is superseded by this
+    //  spin, so it cannot hand input back before this spin's own delay.
     ProductFncCallOnce = true;
     if (coinDrop) coinDrop->StopCoinEffect();
     InProduct = false;
     isInput = false;
-    SaveManager::SaveIgnoreInput(1);
-    // 11.
+    auto ignoreInput = [] { SaveManager::SaveIgnoreInput(1); };
+    TrySave(ignoreInput, ignoreInput);
     DoRotating = true;
     FreeSpinStopCount = 0;
     isWildExpantionAnimeInit = true;
-    // 12.
     for (Tile* t : items) {
         t->stopMotion = false;
         t->resetPlayNyuushoAnimation();
     }
-    // 13.
     PlayedHeartEfSound = false;
     QuitWakuEffect = false;
     DartsYokokuWildForceExpantion = false;
@@ -127,7 +131,7 @@ void SlotMachine::DoRoll() {
         if (DartsYokokuObj[i]) DartsYokokuObj[i]->SetActive(false);
         if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
     }
-    // 14. One routine per reel.
+    // One routine per reel.
     stepLog.clear();
     const int cutIn = lottery->CutInPattern >= 0 && lottery->CutInPattern < 3 ? lottery->CutInPattern : 0;
     const int startRow = ReelRotateStartPattern == 0 ? 0 : 1;
