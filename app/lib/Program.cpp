@@ -11,20 +11,20 @@
 #include "Version.h"
 #include "controller/GameLinks.h"
 #include "persistence/SaveSession.h"
-#include "platform/AnimationServices.h"
-#include "platform/AssetLocator.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/FileAnalytics.h"
-#include "platform/LaunchSettings.h"
-#include "platform/Log.h"
-#include "platform/NullAudioDevice.h"
-#include "platform/NullRenderBackend.h"
-#include "platform/SaveDatabase.h"
-#include "platform/SceneRenderer.h"
-#include "platform/SystemLocalClock.h"
-#include "platform/XdgLinkOpener.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/core/AssetLocator.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/services/FileAnalytics.h"
+#include "platform/core/LaunchSettings.h"
+#include "platform/core/Log.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/store/SaveDatabase.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/services/SystemLocalClock.h"
+#include "platform/services/XdgLinkOpener.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -87,6 +87,8 @@ bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator&
 int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     (void)out;
     Log::SetLevel(o.logLevel);
+    Log::SetEnabled(true);
+    Log::KeepChosenLevel(o.logLevelChosen);
     gStopSignal = 0;
     auto previousInt = std::signal(SIGINT, OnStopSignal);
     auto previousTerm = std::signal(SIGTERM, OnStopSignal);
@@ -243,6 +245,12 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     return exitCode;
 }
 
+std::vector<SceneSpec> SceneSpecs() {
+    std::vector<SceneSpec> specs;
+    for (const auto& s : SceneCatalog::Scenes()) specs.push_back({std::string(s.name), std::string(s.help)});
+    return specs;
+}
+
 std::vector<OptionSpec> GameOptionSpecs() {
     std::vector<OptionSpec> specs;
     for (auto& o : SceneCatalog::Options()) specs.push_back({o.name, o.valueName, o.help, o.check});
@@ -253,7 +261,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     const std::vector<OptionSpec> game = GameOptionSpecs();
     const ParsedCommandLine parsed = ParseCommandLine(argc, argv, game);
     switch (parsed.action) {
-        case ParsedCommandLine::Action::Help: out << HelpText(game); return 0;
+        case ParsedCommandLine::Action::Help: out << HelpText(game, SceneSpecs()); return 0;
         case ParsedCommandLine::Action::Version: out << "dartsbar " << VersionText() << "\n"; return 0;
         case ParsedCommandLine::Action::Error: err << parsed.message << "\n"; return parsed.exitCode();
         case ParsedCommandLine::Action::Run: break;

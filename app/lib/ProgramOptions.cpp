@@ -103,6 +103,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
             if (!value(v)) return Fail("--log-level needs a level: debug, info, warning, error or off");
             if (!platform::ParseLogLevel(v, o.logLevel))
                 return Fail("--log-level: '" + std::string(v) + "' is not one of debug, info, warning, error, off");
+            o.logLevelChosen = true;
         } else {
             const OptionSpec* spec = nullptr;
             for (const OptionSpec& g : gameOptions) {
@@ -131,22 +132,29 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::span<
     return ParseCommandLine(std::span<const std::string_view>(args), gameOptions);
 }
 
-std::string HelpText(std::span<const OptionSpec> gameOptions) {
-    std::string game;
-    for (const OptionSpec& g : gameOptions) {
-        std::string left = "  " + g.name + (g.valueName.empty() ? "" : " " + g.valueName);
-        // A long option name gets its help on the next line, in the column.
-        if (left.size() < 24) {
-            left.resize(24, ' ');
-        } else {
-            left += "\n" + std::string(24, ' ');
-        }
-        game += left + g.help + "\n";
+namespace {
+// "  left" padded to the help column; a long left part gets its help on the
+// next line, in the column.
+std::string HelpLine(std::string left, const std::string& help) {
+    left = "  " + left;
+    if (left.size() < 24) {
+        left.resize(24, ' ');
+    } else {
+        left += "\n" + std::string(24, ' ');
     }
+    return left + help + "\n";
+}
+}  // namespace
+
+std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const SceneSpec> scenes) {
+    std::string game;
+    for (const OptionSpec& g : gameOptions) game += HelpLine(g.name + (g.valueName.empty() ? "" : " " + g.valueName), g.help);
+    std::string sceneList;
+    for (const SceneSpec& s : scenes) sceneList += HelpLine(s.name, s.help);
     return "Usage: dartsbar [options]\n"
            "\n"
            "  --headless            run without a window or sound, as fast as possible\n"
-           "  --scene NAME          start in scene NAME (default: the title, else the game scene)\n"
+           "  --scene NAME          start in scene NAME (default: the title; scenes below)\n"
            "  --data-dir DIR        keep the save file in DIR\n"
            "  --seed N              seed the random draws (repeatable runs)\n"
            "  --screenshot FILE     render the game offscreen to the PNG FILE ...\n"
@@ -156,6 +164,7 @@ std::string HelpText(std::span<const OptionSpec> gameOptions) {
            "  --frame-dt SECONDS    headless frame length, 0.001 to 1 (default 1/60)\n"
            "  --help                show this text\n"
            "  --version             show the version\n" +
+           (sceneList.empty() ? std::string() : "\nScenes:\n" + sceneList) +
            (game.empty() ? std::string() : "\nGame options:\n" + game);
 }
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace app {
 
@@ -42,6 +42,9 @@ struct ProgramOptions {
     double screenshotAt = 0.0;  // game seconds
     std::optional<double> quitAfter;  // game seconds
     platform::LogLevel logLevel = platform::LogLevel::Info;
+    // --log-level was given: that level holds in every scene, also where the
+    // game switches its diagnostics off.
+    bool logLevelChosen = false;
     double frameDt = 1.0 / 60.0;  // headless frame length, seconds
     // Game options given, by name ("--autospin" -> "10"; "" for switches).
     std::map<std::string, std::string> gameOptions;
@@ -59,7 +62,13 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
 // argv as main receives it (argv[0] is skipped).
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::span<const OptionSpec> gameOptions = {});
 
-std::string HelpText(std::span<const OptionSpec> gameOptions = {});
+// A scene --scene can open, for --help.
+struct SceneSpec {
+    std::string name;
+    std::string help;
+};
+
+std::string HelpText(std::span<const OptionSpec> gameOptions = {}, std::span<const SceneSpec> scenes = {});
 
 // Headless frame lengths: below a millisecond the game clock would crawl
 // (or, for a small enough value, stop adding up) and --quit-after might

@@ -30,22 +30,24 @@
 #include "controller/GameAudioSource.h"
 #include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
+#include "effects/SceneLoaderLink.h"
 #include "persistence/SaveSession.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
-#include "platform/Image.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
-#include "platform/Tween.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/anim/Tween.h"
 #include "reels/Line.h"
 #include "reels/MoveType.h"
 #include "reels/SlotMachineView.h"
 #include "reels/Tile.h"
+#include "rules/ReelAoriPattern.h"
 #include "rules/Lottery.h"
 #include "rules/LotteryBetLabelLink.h"
 #include "rules/LotteryDisplayModeLink.h"
@@ -61,6 +63,17 @@ class WildBrunch;
 enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 4 };
 enum class LINE_NUMBER : int { LINE_1 = 0, LINE_2, LINE_3, LINE_4, LINE_5, MAX };
 enum class SPIN_SPEED : int { X1 = 0, X2 = 1, MAX = 2 };
+
+// Where a spin stands, derived from the controller's flags (SlotMachine::Phase):
+//  Idle               input is open and nothing of a spin is shown or pending
+//  Starting           the spin is decided and its reels are starting one by one
+//  Turning            every reel is turning (some may already have stopped)
+//  Presenting         the reels have stopped: the result delay, the win
+//                     effects and the hand-back of input
+//  FreeSpinSelection  the free spin selection screen waits for the player
+//  SceneChange        the spin has sent the game to the darts or bonus scene
+enum class SpinPhase : int { Idle = 0, Starting, Turning, Presenting, FreeSpinSelection, SceneChange, MAX };
+const char* SpinPhaseName(SpinPhase phase);
 
 class SlotMachine : public platform::Cloneable<SlotMachine>,
                     public SlotMachineView,
@@ -92,10 +105,12 @@ public:
     ButtonActivater* buttonActivater = nullptr;
     WildBrunch* wildBrunch = nullptr;
     platform::GameObject* aoriReelEffectBrunch = nullptr;
-    // The ads manager and the scene loader join with their own work; until
-    // then every call into them only says so in the log (debug level).
+    // The ads manager joins with its own work; until then every call into
+    // it only says so in the log (debug level).
     platform::GameObject* adsManager = nullptr;
-    platform::GameObject* sceneLoader = nullptr;
+    // The scene's loader ("GameLoadComponent"): the moves to the bonus game
+    // and the darts mode go behind its loading panel.
+    SceneLoaderLink* sceneLoader = nullptr;
     CoinDrop* coinDrop = nullptr;
     PayLine* payLine = nullptr;
     TotalScoreDigit* totalScoreDigit = nullptr;
@@ -110,6 +125,10 @@ public:
     std::array<platform::GameObject*, kReels> lines{};
     std::array<Line*, kReels> lineList{};
     std::vector<Tile*> items;  // reel-major: cell i of reel r at 7r + i
+    // Slot `slot` (0..6) of reel `reel`'s column; window row r is slot r + 2.
+    Tile* CellAt(int reel, int slot) const {
+        return items[static_cast<std::size_t>(REEL_ACTIVE_CELL_NUM * reel + slot)];
+    }
     // The cell template (scene content); InitArena instantiates it 35 times.
     platform::GameObject* cellItemTemplate = nullptr;
 
@@ -306,8 +325,13 @@ public:
     platform::Animator* addGameNumAnimator = nullptr;
 
     // ======================================================================
+    // The spin's phase, derived from the flags above (SlotMachinePhase.cpp);
+    // tests assert on it and the engine's live dump shows it.
+    SpinPhase Phase() const;
+
     // start-up (SlotMachineStartUp.cpp)
     void Start() override;
+    void OnDestroy() override;
     void InitLabels();
     void InitArena();
 
@@ -435,6 +459,9 @@ public:
     void OnClickMedalPlus100();
     void OnClickResetButton();
     void GoMenu();
+    // Moves to `scene` behind the loading panel; false (with a log line)
+    // when there is no loader or it refuses the move.
+    bool MoveToScene(std::string_view scene);
     // The rewarded video of the GET MEDALS button (the ads manager's).
     void OnClickAdvertisementButton();
     // Ads manager calls; they only log until the ads manager exists.
@@ -512,6 +539,7 @@ public:
     bool recordSteps = false;
 
 private:
+    int dumpHook_ = 0;  // the live dump line of the spin phase
     // Per reel: the normal rotation's remaining steps (shared by its normal
     // and final step).
     std::array<int, kReels> restInterval_{};

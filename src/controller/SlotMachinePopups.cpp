@@ -7,11 +7,11 @@
 #include "persistence/JournalRecord.h"
 #include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
-#include "platform/Analytics.h"
-#include "platform/Engine.h"
-#include "platform/LinkOpener.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/services/Analytics.h"
+#include "platform/core/Engine.h"
+#include "platform/services/LinkOpener.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 
 namespace {
 // The text for the stored language; another stored value keeps the label.
@@ -198,6 +198,15 @@ void SlotMachine::GoMenu() {
         return;
     }
     engine().scenes().LoadScene("Menu");
+}
+
+bool SlotMachine::MoveToScene(std::string_view scene) {
+    if (!sceneLoader) {
+        platform::Log::Warning("SlotMachine: no scene loader on \"GameLoadComponent\"; the move to \"" +
+                               std::string(scene) + "\" cannot start");
+        return false;
+    }
+    return sceneLoader->MoveToScene(scene);
 }
 
 void SlotMachine::OnClickAdvertisementButton() {

@@ -11,8 +11,8 @@
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "reels/CoinDrop.h"
 #include "reels/HighlightLine.h"
 #include "reels/PayLine.h"
@@ -48,7 +48,7 @@ void SlotMachine::FixedUpdate() {
         // 4.1
         if (autoSpinGameNum > 0) ActivateAutoButton(); else DeactiveAutoButton();
         // 4.2
-        for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = items[static_cast<std::size_t>(7 * r)]->startAori;
+        for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = CellAt(r, 0)->startAori;
         // 4.3
         if (ReelStopped(0)) {
             for (std::size_t i = 0; i < 4; ++i) {
@@ -71,7 +71,7 @@ void SlotMachine::FixedUpdate() {
             AllRotating = true;
         }
         // 4.5 Scatter anticipation.
-        const bool scatterTease = aoriPattern >= 1 && aoriPattern <= 5 ? true : aoriPattern == 28;
+        const bool scatterTease = IsScatterTease(aoriPattern);
         bool anyTrigger = false;
         for (bool t : aoriTriggerReelStoped) anyTrigger = anyTrigger || t;
         if (lottery->totalScatter >= 2 && scatterTease && anyTrigger) {
@@ -154,42 +154,42 @@ bool SlotMachine::WildDisplaySettled() const { return !wildBrunch || wildBrunch-
 
 
 void SlotMachine::LongTeaseSounds() {
-    bool tease = aoriPattern == 22;
-    for (int r = 0; r < kReels; ++r) tease = tease || items[static_cast<std::size_t>(7 * r)]->startAori;
+    bool tease = IsPattern(aoriPattern, ReelAoriPattern::RVERSE_STOP);
+    for (int r = 0; r < kReels; ++r) tease = tease || CellAt(r, 0)->startAori;
     if (!tease) return;
     if (!StartLongAori) {
         switch (aoriPattern) {
-            case 6:
-            case 23:
+            case ToInt(ReelAoriPattern::WILD_SLOW):
+            case ToInt(ReelAoriPattern::FREEDOME_AORI):
                 if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 0.5f);
                 for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
                                 FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
                     Play(s);
                 }
                 break;
-            case 3:
-            case 4:
-            case 26:
-            case 27:
-            case 28: Play(AoriSound); break;
-            case 22: Play(ReverseStartSound); break;
-            case 24:
-            case 25: Play(Normal4thSlowAoriSound); break;
+            case ToInt(ReelAoriPattern::PAT_5):
+            case ToInt(ReelAoriPattern::PAT_HASAMI_3):
+            case ToInt(ReelAoriPattern::PAT_HIGH_4_AORI):
+            case ToInt(ReelAoriPattern::PAT_HIGH_4_5_AORI):
+            case ToInt(ReelAoriPattern::PAT_KAKUTEI_FREESPIN): Play(AoriSound); break;
+            case ToInt(ReelAoriPattern::RVERSE_STOP): Play(ReverseStartSound); break;
+            case ToInt(ReelAoriPattern::PAT_SLOW_4_AORI):
+            case ToInt(ReelAoriPattern::PAT_SLOW_4_5_AORI): Play(Normal4thSlowAoriSound); break;
             default: break;
         }
         StartLongAori = true;
         return;
     }
     if (StartLongAoriLoopSound) return;
-    if (aoriPattern == 25 && items[28]->startAori) {
+    if (IsPattern(aoriPattern, ReelAoriPattern::PAT_SLOW_4_5_AORI) && CellAt(4, 0)->startAori) {
         StopSound(Normal4thSlowAoriSound);
         Play(Normal5thSlowAoriSound);
         StartLongAoriLoopSound = true;
-    } else if (aoriPattern == 22 && !(ReverseStartSound && ReverseStartSound->isPlaying())) {
+    } else if (IsPattern(aoriPattern, ReelAoriPattern::RVERSE_STOP) && !(ReverseStartSound && ReverseStartSound->isPlaying())) {
         Play(ReverseLoopSound);
         Play(ReverseAlertSound);
         StartLongAoriLoopSound = true;
-    } else if (aoriPattern == 27 && items[28]->startAori && !isPushSkipButton) {
+    } else if (IsPattern(aoriPattern, ReelAoriPattern::PAT_HIGH_4_5_AORI) && CellAt(4, 0)->startAori && !isPushSkipButton) {
         Play(AoriSound);
         StartLongAoriLoopSound = true;
     }
@@ -197,26 +197,26 @@ void SlotMachine::LongTeaseSounds() {
 
 void SlotMachine::StopLongTeaseSounds() {
     switch (aoriPattern) {
-        case 6:
-        case 23:
+        case ToInt(ReelAoriPattern::WILD_SLOW):
+        case ToInt(ReelAoriPattern::FREEDOME_AORI):
             for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
                             FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
                 StopSound(s);
             }
             if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 2.0f);
             break;
-        case 22:
+        case ToInt(ReelAoriPattern::RVERSE_STOP):
             StopSound(ReverseStartSound);
             StopSound(ReverseLoopSound);
             StopSound(ReverseAlertSound);
             break;
-        case 3:
-        case 4:
-        case 26:
-        case 27:
-        case 28: StopSound(AoriSound); break;
-        case 24:
-        case 25:
+        case ToInt(ReelAoriPattern::PAT_5):
+        case ToInt(ReelAoriPattern::PAT_HASAMI_3):
+        case ToInt(ReelAoriPattern::PAT_HIGH_4_AORI):
+        case ToInt(ReelAoriPattern::PAT_HIGH_4_5_AORI):
+        case ToInt(ReelAoriPattern::PAT_KAKUTEI_FREESPIN): StopSound(AoriSound); break;
+        case ToInt(ReelAoriPattern::PAT_SLOW_4_AORI):
+        case ToInt(ReelAoriPattern::PAT_SLOW_4_5_AORI):
             StopSound(Normal4thSlowAoriSound);
             StopSound(Normal5thSlowAoriSound);
             break;
@@ -237,20 +237,20 @@ bool SlotMachine::AnyWinCountAtLeast(int n) const {
 void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
     const int reel = static_cast<int>(line);
     const auto ru = static_cast<std::size_t>(reel);
-    if (!items[static_cast<std::size_t>(7 * reel)]->startBackSpin) {
+    if (!CellAt(reel, 0)->startBackSpin) {
         running_ReelStopSounds[ru] = false;
         return;
     }
     if (running_ReelStopSounds[ru]) return;
     running_ReelStopSounds[ru] = true;
-    const bool dartsNotice = aoriPattern >= 7 && aoriPattern <= 21;
+    const bool dartsNotice = IsDartsNotice(aoriPattern);
     // 1.
-    if (aoriPattern == 22) {
+    if (IsPattern(aoriPattern, ReelAoriPattern::RVERSE_STOP)) {
         Play(NormalSlowStopSound);
         return;
     }
     // 2. The slow stop sound for a big run on the fourth or fifth reel.
-    if (aoriPattern >= 24 && aoriPattern <= 27) {
+    if (IsLateReelTease(aoriPattern)) {
         if (reel == 4 && AnyWinCountAtLeast(5)) {
             Play(NormalSlowStopSound);
             return;
@@ -277,7 +277,7 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
         if (!dartsNotice) Play(StopWildZgrAudioSource);
         return;
     }
-    if ((aoriPattern == 6 || aoriPattern == 23) && reel != 0) {
+    if (IsWildSlowTease(aoriPattern) && reel != 0) {
         Play(FreeSlowStopSound);
         return;
     }

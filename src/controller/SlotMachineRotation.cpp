@@ -3,7 +3,7 @@
 // tease trigger switches it to a fast, middle or slow tease that ends with
 // its own stop motion. All waits are game time, so x2 speed halves them.
 #include "controller/SlotMachine.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void SlotMachine::TeaseStep(int reel, StepKind kind) {
     const auto ru = static_cast<std::size_t>(reel);
@@ -83,10 +83,10 @@ platform::Routine SlotMachine::ReelRotate(float dTime, int count, StepKind kind,
         }
         isSpinSkipReel[ru] = false;
         // 7.
-        if ((aoriPattern == 24 || aoriPattern == 26) && ReelStopped(3) && count >= 8) count = 7;
+        if ((IsPattern(aoriPattern, ReelAoriPattern::PAT_SLOW_4_AORI) || IsPattern(aoriPattern, ReelAoriPattern::PAT_HIGH_4_AORI)) && ReelStopped(3) && count >= 8) count = 7;
         // 8. A tease takes the reel over once its trigger has fired.
-        if (aoriTriggerReelStoped[ru] && aoriPattern != 0) {
-            const bool slowTease = aoriPattern == 6 || aoriPattern == 23 || aoriPattern == 24 || aoriPattern == 25;
+        if (aoriTriggerReelStoped[ru] && !IsPattern(aoriPattern, ReelAoriPattern::NORMALROTATE)) {
+            const bool slowTease = IsSlowTease(aoriPattern);
             const int slowIndex = SlowAoriPattern[ru] >= 0 && SlowAoriPattern[ru] < 10 ? SlowAoriPattern[ru] : 0;
             if (slowTease) {
                 if (AoriInitial[ru]) {

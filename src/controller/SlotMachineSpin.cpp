@@ -2,7 +2,7 @@
 // normally turning reel with the tease triggers it watches.
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "reels/CoinDrop.h"
 #include "reels/HighlightLine.h"
 #include "reels/PayLine.h"
@@ -94,7 +94,7 @@ void SlotMachine::DoRoll() {
         totalScoreDigit->SetHideLineEnd();
     }
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
-    if (platform::GameObject* adPopup = engine().FindObject("adPopupBg", true)) adPopup->SetActive(false);
+    if (platform::GameObject* adPopup = engine().FindNamed("adPopupBg")) adPopup->SetActive(false);
     ShowBanner(false);
     isSpinSkipReel.fill(false);
     isRestInterval.fill(false);
@@ -150,17 +150,17 @@ void SlotMachine::DoRoll() {
     }
 }
 
-bool SlotMachine::ReelStopped(int reel) const { return items[static_cast<std::size_t>(7 * reel)]->stopMotion; }
+bool SlotMachine::ReelStopped(int reel) const { return CellAt(reel, 0)->stopMotion; }
 
 bool SlotMachine::AnyReelInTease() const {
     for (int r = 0; r < kReels; ++r) {
-        if (items[static_cast<std::size_t>(7 * r)]->startAori) return true;
+        if (CellAt(r, 0)->startAori) return true;
     }
     return false;
 }
 
 bool SlotMachine::GetStartAoriReel() const {
-    const bool slowPattern = aoriPattern == 6 || aoriPattern == 23 || aoriPattern == 24 || aoriPattern == 25;
+    const bool slowPattern = IsSlowTease(aoriPattern);
     return slowPattern && AnyReelInTease();
 }
 

@@ -5,8 +5,8 @@
 #include "controller/ButtonActivater.h"
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "rules/PayData.h"
 #include "controller/LotteryObject.h"
 #include "reels/CoinDrop.h"
@@ -107,13 +107,13 @@ const std::vector<std::string>& SlotMachine::SoundSourcePaths() {
 namespace {
 template <class T>
 T* FindOn(platform::Engine& e, std::string_view path) {
-    platform::GameObject* o = e.FindObject(path, true);
+    platform::GameObject* o = e.FindNamed(path);
     return o ? o->GetComponent<T>() : nullptr;
 }
 // A component on `path` that derives from the link type L.
 template <class L>
 L* FindLink(platform::Engine& e, std::string_view path) {
-    platform::GameObject* o = e.FindObject(path, true);
+    platform::GameObject* o = e.FindNamed(path);
     if (!o) return nullptr;
     for (platform::Component* c : o->Components()) {
         if (auto* l = dynamic_cast<L*>(c)) return l;
@@ -132,11 +132,16 @@ void SlotMachine::Start() {
         soundVolumeChange->LoadSoundSeVolume(SaveManager::LoadSeVolume());
     }
     e.time().SetKeepScreenAwake(true);
+    if (dumpHook_ == 0) {
+        dumpHook_ = e.AddDumpHook([this](std::vector<std::string>& lines) {
+            lines.push_back(std::string("SlotMachine phase: ") + SpinPhaseName(Phase()));
+        });
+    }
 
     // 2. Partners and sound sources.
-    aoriReelEffectBrunch = e.FindObject("AoriReelEffectController", true);
+    aoriReelEffectBrunch = e.FindNamed("AoriReelEffectController");
     wildBrunch = FindOn<WildBrunch>(e, "wildExpantionController");
-    adsManager = e.FindObject("AdsManager", true);
+    adsManager = e.FindNamed("AdsManager");
     ShowBanner(false);
     std::array<GameAudioSource**, 26> sources{&startAudioSource,
                                               &stopAudioSource,
@@ -166,11 +171,11 @@ void SlotMachine::Start() {
                                               &NormalSlowStopSound};
     for (std::size_t i = 0; i < sources.size(); ++i) *sources[i] = FindOn<GameAudioSource>(e, SoundSourcePaths()[i]);
     autoSpinGameNum = 0;
-    freeSpinsObject = e.FindObject("Canvas_Game_UI/Bot/FreeSpins", true);
-    freeSpinsEfObject = e.FindObject("Canvas_Result_UI/ef_FREESPIN", true);
+    freeSpinsObject = e.FindNamed("Canvas_Game_UI/Bot/FreeSpins");
+    freeSpinsEfObject = e.FindNamed("Canvas_Result_UI/ef_FREESPIN");
 
     // Scene objects by name.
-    auto obj = [&](std::string_view path) { return e.FindObject(path, true); };
+    auto obj = [&](std::string_view path) { return e.FindNamed(path); };
     auto text = [&](std::string_view path) { return FindOn<platform::Text>(e, path); };
     moneyLabel = text("MoneyLabel");
     lineBetLabel = text("LineBetLabel");
@@ -237,7 +242,7 @@ void SlotMachine::Start() {
     if (btnStop) btnStop->SetActive(false);
 
     // 4. Partners of the presentation and the rules object.
-    sceneLoader = obj("GameLoadComponent");
+    sceneLoader = FindLink<SceneLoaderLink>(e, "GameLoadComponent");
     coinDrop = FindOn<CoinDrop>(e, "CoinDropMotion");
     payLine = FindOn<PayLine>(e, "PayLine");
     totalScoreDigit = FindOn<TotalScoreDigit>(e, "TotalScore");
@@ -273,7 +278,7 @@ void SlotMachine::Start() {
     BnsInit();
     // 12.
     for (int r = 0; r < kReels; ++r) {
-        for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) items[static_cast<std::size_t>(7 * r + i)]->thisLineNum = r;
+        for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) CellAt(r, i)->thisLineNum = r;
     }
     // 13.
     NyuushoEffectPlayPermit = ProductFncCallOnce = StartLongAori = StartLongAoriLoopSound = false;

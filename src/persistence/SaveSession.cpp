@@ -1,7 +1,7 @@
 #include "persistence/SaveSession.h"
 
 #include "persistence/SaveManager.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteRegistry.h"
 #include "reels/TotalScoreDigit.h"
 #include "rules/Lottery.h"
 
@@ -18,7 +18,7 @@ void PayLine::FindPartners() {
     if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
     if (slotMachine && slotMachine->GetLottery()) lottery = slotMachine->GetLottery();
     if (!totalScoreDigit) {
-        if (platform::GameObject* o = engine().FindObject("TotalScore", true)) {
+        if (platform::GameObject* o = engine().FindNamed("TotalScore")) {
             totalScoreDigit = o->GetComponent<TotalScoreDigit>();
         }
     }
@@ -30,8 +30,10 @@ bool PayLine::MaterialExists(const std::string& name) const {
     return !sprites || sprites->Find(name) != nullptr;
 }
 
-void PayLine::ShowPayLine() {
+void PayLine::ShowPayLine(bool unattended) {
     if (isShowLine) return;
+    cycleSeconds_ = unattended ? kUnattendedCycleSeconds : kCycleSeconds;
+    endDelaySeconds_ = unattended ? kUnattendedEndDelaySeconds : kEndDelaySeconds;
     FindPartners();
     payLineImage.clear();
     if (lottery && lineTemplate && payLineObj) {
@@ -80,12 +82,12 @@ platform::Routine PayLine::Cycle() {
                 showLineCount = 0;
             }
         }
-        co_await platform::WaitForSeconds(kCycleSeconds);
+        co_await platform::WaitForSeconds(cycleSeconds_);
     }
 }
 
 platform::Routine PayLine::EndAfterDelay() {
-    co_await platform::WaitForSeconds(kEndDelaySeconds);
+    co_await platform::WaitForSeconds(endDelaySeconds_);
     if (totalScoreDigit) totalScoreDigit->OnClicLineSkipButton();
     isShowLine = false;
 }

@@ -12,22 +12,23 @@
 #include "controller/SlotMachine.h"
 #include "frontend/DisplaySwitchButton.h"
 #include "frontend/KemCreditSwitch.h"
+#include "frontend/SceneLoad_title.h"
 #include "frontend/SoundVolumeChange.h"
 #include "persistence/SaveSession.h"
-#include "platform/AnimatorController.h"
-#include "platform/AudioSource.h"
-#include "platform/AudioSystem.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/LaunchSettings.h"
-#include "platform/Log.h"
-#include "platform/RectMask.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/LaunchSettings.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "reels/HighlightLine.h"
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
@@ -36,6 +37,7 @@
 #include "scenes/FreeSpinSceneContent.h"
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
+#include "scenes/LoadingContent.h"
 #include "scenes/WinPresentationContent.h"
 
 using namespace platform;
@@ -390,12 +392,12 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         p.SetActive(false);
     };
     popup("NotEnoughMedal", [&slot] { slot.ShowNotEnoughMedal(false); }, nullptr);
-    // Returning to the title goes through the title scene's loader, which
-    // is not in the game yet: until then OK says so and closes.
+    // OK returns to the title behind the loading panel; when the move is
+    // refused (no title in this build) the popup closes and play goes on.
+    auto& toTitle = popups.AddComponent<SceneLoad_title>();
     popup("BackHome",
-          [&slot] {
-              Log::Debug("BackHome: the move to the title needs the scene loader, which is not in the game yet");
-              slot.ShowBackHomePopUp(false);
+          [&slot, &toTitle] {
+              if (!toTitle.SceneLoad()) slot.ShowBackHomePopUp(false);
           },
           [&slot] { slot.ShowBackHomePopUp(false); });
 
@@ -469,6 +471,9 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     // The arena is scaled up to reference units, and the line with it.
     if (win.highlightLine) win.highlightLine->width = HighlightLine::kWidth * kArenaScale;
     if (presentation) *presentation = win;
+
+    // ---- scene moves: the loader and its panel over everything -----------------------
+    BuildLoading(scene);
 
     // ---- program options ------------------------------------------------------------
     if (options && options->autoSpin) {

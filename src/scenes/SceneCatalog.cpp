@@ -1,19 +1,26 @@
 #include "scenes/SceneCatalog.h"
 
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/TestSceneBuilder.h"
 
+const std::vector<SceneCatalog::Entry>& SceneCatalog::Scenes() {
+    static const std::vector<Entry> scenes = {
+        {GameSceneBuilder::kSceneName, &GameSceneBuilder::Build, "the slot machine in the bar"},
+        {TestSceneBuilder::kSceneName, &TestSceneBuilder::Build, "a demo screen of the engine"},
+    };
+    return scenes;
+}
+
 void SceneCatalog::RegisterAll(platform::SceneManager& scenes) {
-    scenes.RegisterScene(std::string(TestSceneBuilder::kSceneName), &TestSceneBuilder::Build);
-    scenes.RegisterScene(std::string(GameSceneBuilder::kSceneName), &GameSceneBuilder::Build);
+    for (const Entry& entry : Scenes()) scenes.RegisterScene(std::string(entry.name), entry.build);
 }
 
 std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes) {
-    // Until the title scene exists the program opens the game scene.
-    if (scenes.HasScene("title")) return "title";
-    if (scenes.HasScene(GameSceneBuilder::kSceneName)) return std::string(GameSceneBuilder::kSceneName);
+    for (std::string_view first : {"title", "game"}) {
+        if (scenes.HasScene(first)) return std::string(first);
+    }
     return std::string(TestSceneBuilder::kSceneName);
 }
 

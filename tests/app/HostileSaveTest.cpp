@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SlotSceneFixture.h"
-#include "platform/Log.h"
-#include "platform/MemoryKeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "rules/SYMBOL_TYPE.h"
 
 namespace {
@@ -231,9 +231,9 @@ TEST(SlotMachineFreeSpinTest, ADartsResultLeftForTheBonusGameIsTakenUpSixSeconds
     platform::ScopedLogCapture log(platform::LogLevel::Info);
     f.Build();
     f.Run(5.9);
-    EXPECT_FALSE(log.Contains("bonus game"));
+    EXPECT_FALSE(log.Contains("\"bonus\""));
     f.Run(0.2);
-    EXPECT_TRUE(log.Contains("bonus game"));
+    EXPECT_TRUE(log.Contains("\"bonus\""));
     f.slot->DoSpin();
     EXPECT_FALSE(f.slot->DoRotating);  // no spin while the darts result waits
 }

@@ -9,8 +9,8 @@
 #include "SlotSceneFixture.h"
 #include "persistence/MedalJournal.h"
 #include "persistence/SpinHistory.h"
-#include "platform/FixedLocalClock.h"
-#include "platform/MemoryKeyValueStore.h"
+#include "platform/services/FixedLocalClock.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "rules/SYMBOL_TYPE.h"
 #include "support/ForwardingStore.h"
 

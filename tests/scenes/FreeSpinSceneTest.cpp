@@ -8,14 +8,14 @@
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/AnimationServices.h"
-#include "platform/AudioSource.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/SystemLocalClock.h"
-#include "platform/Text.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/services/SystemLocalClock.h"
+#include "platform/ui/Text.h"
 #include "reels/FreeSpinShaker.h"
 #include "rules/LotteryDebugLink.h"
 #include "scenes/GameLaunchDriver.h"
@@ -52,6 +52,7 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     g.slot->Spin();
     g.Run(6.0);
     ASSERT_TRUE(SaveManager::LoadGetFreeSpinGame());
+    EXPECT_EQ(g.slot->Phase(), SpinPhase::FreeSpinSelection);
     // The logo and its start tap; the shakers wait for the intro.
     EXPECT_TRUE(g.Shown("FreeSpinShaker"));
     EXPECT_TRUE(g.Shown("FreeSpinShakerLogo/Body"));
@@ -74,6 +75,7 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     EXPECT_FALSE(SaveManager::LoadGetFreeSpinGame());
     EXPECT_FALSE(g.Shown("FreeSpinShaker"));
     EXPECT_TRUE(g.Shown("FreeSpinShakerChoice"));
+    EXPECT_EQ(g.slot->Phase(), SpinPhase::FreeSpinSelection);
     const std::string sprite = g.engine.FindObject("freeSpinMojiNum", true)->GetComponent<Image>()->sprite;
     EXPECT_EQ(sprite, "freespin/num_" + std::to_string(count));
     EXPECT_TRUE(g.Shown("FreeSpinBg"));
@@ -91,6 +93,7 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     EXPECT_FALSE(g.Shown("FreeSpinShakerChoice"));
     EXPECT_FALSE(g.Shown("fxTitleObject"));
     EXPECT_TRUE(g.slot->DoRotating);
+    EXPECT_NE(g.slot->Phase(), SpinPhase::FreeSpinSelection);
     EXPECT_EQ(g.slot->lottery->NowSpinState, 1);
     EXPECT_TRUE(g.slot->FreeSpinBGM->isPlaying());
     EXPECT_FALSE(g.slot->NormalGameBGM->isPlaying());
