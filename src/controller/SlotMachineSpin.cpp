@@ -71,6 +71,7 @@ void SlotMachine::DoRoll() {
         AutoSpinAnimator->SetTrigger("Down");
         if (spinSkipButton) spinSkipButton->SetActive(true);
     }
+    // The free spin background during a series; else the win of the last spin is cleared.
     if (isFreeSpinDuring) {
         DisplayFreeSpinBg(true);
     } else {
@@ -84,6 +85,7 @@ void SlotMachine::DoRoll() {
         DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
+    // The spin button shows as pressed until the reels have started.
     isPushSkipButton = false;
     reelwaitTime = true;
     SetButtonSprite(spinButton, pushSpinSprite[3], false);
@@ -96,33 +98,39 @@ void SlotMachine::DoRoll() {
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
     if (platform::GameObject* adPopup = engine().FindNamed("adPopupBg")) adPopup->SetActive(false);
     ShowBanner(false);
+    // No reel skip is carried over from the last spin.
     isSpinSkipReel.fill(false);
     isRestInterval.fill(false);
     isRoutineRestInterval.fill(false);
     // Free spins in hand end auto spin.
     if (lottery->totalFreeSpins > 0) autoSpinGameNum = 0;
+    // Each column lands on the drawn stop.
     for (int r = 0; r < kReels; ++r) lineList[static_cast<std::size_t>(r)]->SetResultPos(lottery->reelStopPos[static_cast<std::size_t>(r)]);
+    // The tease pattern of this spin (unless the debug panel forces one).
     if (!ActivateAoriKyosei) {
         aoriPattern = lottery->reelAoriPattern;
         for (std::size_t r = 0; r < kReels; ++r) SlowAoriPattern[r] = lottery->SlowAoriKomaResult[r];
     }
     if (aoriPattern < 0 || aoriPattern >= kPatterns) aoriPattern = 0;
     // A presentation still pending (the start-up one, when the first
-    //  spin comes before the first fixed step) is superseded by this
-    //  spin, so it cannot hand input back before this spin's own delay.
+    // spin comes before the first fixed step) is superseded by this
+    // spin, so it cannot hand input back before this spin's own delay.
     ProductFncCallOnce = true;
     if (coinDrop) coinDrop->StopCoinEffect();
     InProduct = false;
     isInput = false;
     auto ignoreInput = [] { SaveManager::SaveIgnoreInput(1); };
     TrySave(ignoreInput, ignoreInput);
+    // The reels turn.
     DoRotating = true;
     FreeSpinStopCount = 0;
     isWildExpantionAnimeInit = true;
+    // Every cell forgets the last spin's stop and win animation.
     for (Tile* t : items) {
         t->stopMotion = false;
         t->resetPlayNyuushoAnimation();
     }
+    // The notices of this spin start from nothing.
     PlayedHeartEfSound = false;
     QuitWakuEffect = false;
     DartsYokokuWildForceExpantion = false;
@@ -217,8 +225,8 @@ void SlotMachine::TeaseTriggers(int reel) {
 void SlotMachine::NormalStep(int reel) {
     const auto ru = static_cast<std::size_t>(reel);
     auto& rest = restInterval_[ru];
-    // 1. Skip: cut the remaining steps to the skip count, unless a slow tease
-    //    is running (it may not be hurried).
+    // Skip: cut the remaining steps to the skip count, unless a slow tease
+    // is running (it may not be hurried).
     if (isRestInterval[ru] && rest > SkipComaNum[ru]) {
         if (!GetStartAoriReel()) {
             rest = SkipComaNum[ru];
@@ -227,9 +235,9 @@ void SlotMachine::NormalStep(int reel) {
         }
     }
     isRestInterval[ru] = false;
-    // 2. Tease triggers.
+    // Tease triggers.
     TeaseTriggers(reel);
-    // 3. One step; the fifth-last prepares the stop.
+    // One step; the fifth-last prepares the stop.
     Roll(reel, MoveType::NORMAL, NormalRotTime, rest == 5);
     --rest;
 }

@@ -87,20 +87,20 @@ void WildBrunch::FixedUpdate() {
     if (!lottery) lottery = slotMachine->GetLottery();
     const bool rotating = slotMachine->GetDoRotating();
 
-    // 1. State refresh of every shown image.
+    // State refresh of every shown image.
     for (int reel = 0; reel < kReels; ++reel) {
         for (Base b : {Base::CENTER_1_3, Base::HIGHT_1_3, Base::LOW_1_3, Base::HIGHT_1_2, Base::LOW_1_2}) {
             const int i = ImageIndex(b, reel);
             if (Shown(i)) WildZgrAnimStateInfo[static_cast<std::size_t>(i)] = WildZgrAnimator[static_cast<std::size_t>(i)]->GetCurrentAnimatorStateInfo(0);
         }
     }
-    // 2. Exit slide at the spin start.
+    // Exit slide at the spin start.
     ExitSlide();
-    // 3. Presentation permit.
+    // Presentation permit.
     PresentationPermit();
-    // 4. Synchronisation with the result presentation.
+    // Synchronisation with the result presentation.
     if (NormalGameSync() && !rotating) PresentationActivation();
-    // 5. Per-reel display.
+    // Per-reel display.
     const bool freeSpin = lottery && lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE);
     const auto& items = slotMachine->GetItems();
     for (int reel = 0; reel < kReels; ++reel) {

@@ -4,9 +4,11 @@
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/TestSceneBuilder.h"
+#include "scenes/TitleSceneBuilder.h"
 
 const std::vector<SceneCatalog::Entry>& SceneCatalog::Scenes() {
     static const std::vector<Entry> scenes = {
+        {TitleSceneBuilder::kSceneName, &TitleSceneBuilder::Build, "the title: START, OPTION, NETWORK, language"},
         {GameSceneBuilder::kSceneName, &GameSceneBuilder::Build, "the slot machine in the bar"},
         {TestSceneBuilder::kSceneName, &TestSceneBuilder::Build, "a demo screen of the engine"},
     };
@@ -17,8 +19,9 @@ void SceneCatalog::RegisterAll(platform::SceneManager& scenes) {
     for (const Entry& entry : Scenes()) scenes.RegisterScene(std::string(entry.name), entry.build);
 }
 
-std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes) {
-    for (std::string_view first : {"title", "game"}) {
+std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes, bool gameOptionsGiven) {
+    if (gameOptionsGiven && scenes.HasScene(GameSceneBuilder::kSceneName)) return std::string(GameSceneBuilder::kSceneName);
+    for (std::string_view first : {TitleSceneBuilder::kSceneName, GameSceneBuilder::kSceneName}) {
         if (scenes.HasScene(first)) return std::string(first);
     }
     return std::string(TestSceneBuilder::kSceneName);

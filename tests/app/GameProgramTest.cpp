@@ -43,7 +43,7 @@ TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
     TempFolder data{"dartsbar-game"};
     const auto rest = data.path() / "rest.png";
     const auto spin = data.path() / "spin.png";
-    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--screenshot", rest.string(), "--at", "1.0",
+    ASSERT_EQ(RunCommandLine({"--headless", "--scene", "game", "--data-dir", data.path().string(), "--screenshot", rest.string(), "--at", "1.0",
                    "--log-level", "warning"}),
               0);
     // A fixed seed: the same spin every run.

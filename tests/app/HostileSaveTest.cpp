@@ -121,7 +121,7 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
         const std::string recordsBefore = Records(save);
         std::string err;
         platform::ScopedLogCapture log;
-        const int rc = RunCommandLine({"--headless", "--data-dir", dir.path().string(), "--quit-after", "0.5"}, &err);
+        const int rc = RunCommandLine({"--headless", "--scene", "game", "--data-dir", dir.path().string(), "--quit-after", "0.5"}, &err);
         EXPECT_EQ(rc, c.exitCode) << err;
         EXPECT_TRUE(log.Contains(c.said) || err.find(c.said) != std::string::npos) << err;
         switch (c.file) {
