@@ -45,7 +45,10 @@
 #include "platform/anim/Tween.h"
 #include "reels/Line.h"
 #include "reels/MoveType.h"
-#include "reels/SlotMachineView.h"
+#include "reels/TileLink.h"
+#include "reels/WildBrunchLink.h"
+#include "reels/WinPresentationLink.h"
+#include "effects/NoticeEffectLink.h"
 #include "reels/Tile.h"
 #include "rules/ReelAoriPattern.h"
 #include "rules/Lottery.h"
@@ -76,7 +79,10 @@ enum class SpinPhase : int { Idle = 0, Starting, Turning, Presenting, FreeSpinSe
 const char* SpinPhaseName(SpinPhase phase);
 
 class SlotMachine : public platform::Cloneable<SlotMachine>,
-                    public SlotMachineView,
+                    public TileLink,
+                    public WildBrunchLink,
+                    public NoticeEffectLink,
+                    public WinPresentationLink,
                     public LotterySlotMachineLink,
                     public LotteryBetLabelLink {
 public:
@@ -342,7 +348,7 @@ public:
     void FreeSpinInit();
     // A darts result left for the bonus game: its scene after 6 seconds.
     void BnsInit();
-    void ShowFreeSpinShaker();
+    void ShowFreeSpinShaker() override;
     void ShowFreeSpinShakerDebug() { ShowFreeSpinShaker(); }
     // The selection screen's first tap: the logo leaves, the shakers come in.
     void OnclickTapToStart();
@@ -367,7 +373,7 @@ public:
     // Fixed step, idle: the series' total screen once its last spin is shown.
     void FreeSpinSeriesEndStep();
     // The result-end process's controller side: back to the normal game.
-    void LeaveFreeSpinSeries();
+    void LeaveFreeSpinSeries() override;
     // Stops the highlight line and the pay line display.
     void HidePayLines();
 
@@ -375,8 +381,8 @@ public:
     void DoSpin();
     void DoSpinProcess() { DoSpin(); }
     void Spin();
-    void SlotMachineSpin() { Spin(); }
-    void ClearAnime();
+    void SlotMachineSpin() override { Spin(); }
+    void ClearAnime() override;
     // Starts the reels on the spin the rules object has just decided and
     // saved (Spin decides it first, so a spin the store refuses never turns).
     void DoRoll();
@@ -420,7 +426,7 @@ public:
     void OnClickAutoOkButton(int num);
     void SwitchAutoSpeedToggle(int num);
     void SetAutoSpins(int val);
-    int GetAutoSpinGameNum() const { return autoSpinGameNum; }
+    int GetAutoSpinGameNum() const override { return autoSpinGameNum; }
     void ResetSpeed();
     void ActivateButtons();
     void DeactiveButtons();
@@ -439,7 +445,7 @@ public:
     void OnClickStar(int num);
     void OnClickTrueStar(int num);
     void ShowEvaluationOkButton(bool isOn);
-    void CloseEvaluation(bool isOn);
+    void CloseEvaluation(bool isOn) override;
     void OnClickCloseEvaluation(bool isOn);
     void OnClickCloseEvaluationOkButton();
     void SendAnalyticsDataAtGoal(int starNum);
@@ -495,22 +501,32 @@ public:
     // Out-of-range arguments of the queries below read 0 / false with a log
     // line, as bad table indexes do everywhere in the game.
     int GetBingoList(int num) const;
-    bool GetIsInput() const { return isInput; }
-    bool GetFreeSpinDuring() const { return isFreeSpinDuring; }
-    bool GetProductFlag() const { return InProduct; }
-    bool GetQuitWakuEffectState() const { return QuitWakuEffect; }
-    bool GetPlayDartsYokokuCutIn() const { return PlayDartsYokokuCutIn; }
+    bool GetIsInput() const override { return isInput; }
+    bool GetFreeSpinDuring() const override { return isFreeSpinDuring; }
+    bool GetProductFlag() const override { return InProduct; }
+    bool GetQuitWakuEffectState() const override { return QuitWakuEffect; }
+    bool GetPlayDartsYokokuCutIn() const override { return PlayDartsYokokuCutIn; }
     bool GetIsBlar() const override { return isBlar; }
     bool GetDoRotating() const override { return DoRotating; }
-    bool getStartRotate(int ReelNum) const;
-    float getNormalRotateSpeed() const { return NormalRotTime; }
-    bool GetPlayAoriWakuEffect(int ReelNum) const;
-    void DeactivatePlayDartsYokokuCutIn() { PlayDartsYokokuCutIn = false; }
-    void PlayHeartEfSoundOnce();
+    // What the wild display, the notice players and the win presentation
+    // read of the spin besides the getters above.
+    Lottery* GetLottery() const override { return lottery; }
+    bool GetWildExpantionAnimeInit() const override { return isWildExpantionAnimeInit; }
+    void ClearWildExpantionAnimeInit() override { isWildExpantionAnimeInit = false; }
+    bool GetDartsYokokuWildForceExpantion() const override { return DartsYokokuWildForceExpantion; }
+    const std::vector<Tile*>& GetItems() const override { return items; }
+    bool GetAllRotating() const override { return AllRotating; }
+    int GetReelAoriLevel() const override { return ReelAoriLevel; }
+    void StopFreeSpinBGM() override;
+    bool getStartRotate(int ReelNum) const override;
+    float getNormalRotateSpeed() const override { return NormalRotTime; }
+    bool GetPlayAoriWakuEffect(int ReelNum) const override;
+    void DeactivatePlayDartsYokokuCutIn() override { PlayDartsYokokuCutIn = false; }
+    void PlayHeartEfSoundOnce() override;
     void ShowBlurChange() { isBlar = !isBlar; }
     void ShowDebugButton();
     bool LinePlayAnim(int lineNum) const;
-    bool AllLinePlayAnim() const;
+    bool AllLinePlayAnim() const override;
     void AddNormalRotSpeed_001() { NormalRotTime += 0.01f; }
     void SubtractNormalRotSpeed_001() { NormalRotTime -= 0.01f; }
     void AddAoriRotSpeed_001() { AoriRotTime += 0.01f; }

@@ -355,3 +355,7 @@ void SlotMachine::LeaveFreeSpinSeries() {
     // spin type stays until that spin: the reels still show free strips.)
     lottery->NowSpinState = static_cast<int>(SPIN_STATE::NORMAL);
 }
+
+void SlotMachine::StopFreeSpinBGM() {
+    if (FreeSpinBGM) FreeSpinBGM->Stop();
+}

@@ -18,7 +18,7 @@
 #include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"
 #include "reels/WildBrunch.h"
-#include "reels/WinPresentationHost.h"
+#include "reels/WinPresentationLink.h"
 #include "reels/VantrelUtility.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"

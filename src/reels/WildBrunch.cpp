@@ -9,7 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/anim/TweenService.h"
 #include "reels/Tile.h"
-#include "reels/WildBrunchHost.h"
+#include "reels/WildBrunchLink.h"
 #include "rules/Lottery.h"
 
 namespace {
@@ -46,11 +46,11 @@ std::string WildBrunch::FramePath(WILD_EXPANSION_BASE_TYPE baseType, int reel) {
 void WildBrunch::Start() {
     WildExpantionState = true;
     auto& e = engine();
-    if (!slotMachine) slotMachine = FindWildBrunchHost(e);
+    if (!slotMachine) slotMachine = FindWildBrunchLink(e);
     if (!slotMachine) {
         throw std::logic_error(
             "WildBrunch: no controller to follow; the scene object \"SlotMachine\" needs a component implementing "
-            "WildBrunchHost (add SlotMachineFxLink next to SlotMachine)");
+            "WildBrunchLink (the SlotMachine controller implements it)");
     }
     if (!lottery) lottery = slotMachine->GetLottery();
     if (!wildAudio) {

@@ -1,12 +1,12 @@
-#include "scenes/FreeSpinSelectionRelay.h"
+#include "scenes/FreeSpinSelectionLink.h"
 
 #include "controller/SlotMachine.h"
 
-void FreeSpinSelectionRelay::OnAnimationEvent(const platform::AnimationEvent& event) {
+void FreeSpinSelectionLink::OnAnimationEvent(const platform::AnimationEvent& event) {
     if (event.name == kEvent) pending_ = true;
 }
 
-void FreeSpinSelectionRelay::Update() {
+void FreeSpinSelectionLink::Update() {
     if (!pending_) return;
     pending_ = false;
     if (slotMachine) slotMachine->FreeSpinGameNumLotteryTiming();

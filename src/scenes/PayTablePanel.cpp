@@ -1,10 +1,10 @@
-#include "scenes/PayTableLink.h"
+#include "scenes/PayTablePanel.h"
 
 #include "controller/SlotMachine.h"
 #include "platform/core/Engine.h"
 #include "reels/Tile.h"
 
-void PayTableLink::Start() {
+void PayTablePanel::Start() {
     platform::ObjectHandle<platform::GameObject> itemTemplate = screen.payItemTemplate;
     auto sprites = screen.payInfoSprite;
     auto effects = screen.getMedalEffects;
@@ -23,7 +23,7 @@ void PayTableLink::Start() {
     screen.ClosePayTable();
 }
 
-void PayTableLink::FixedUpdate() {
+void PayTablePanel::FixedUpdate() {
     const bool rotating = slotMachine && slotMachine->GetDoRotating();
     if (rotating && !wasRotating_ && screen.IsOpen()) screen.ClosePayTable();
     wasRotating_ = rotating;

@@ -1,10 +1,8 @@
 #pragma once
 // What the wild expansion display asks of the slot machine controller on
 // "SlotMachine": the spin and presentation flags it follows, the reel cells
-// it reads, and the spin-start flag it clears. The names are the
-// controller's own, so the controller can take this base directly; until it
-// does, SlotMachineFxLink (controller layer, on the same object) forwards
-// them. Tests give the display a fake.
+// it reads, and the spin-start flag it clears. The controller implements it;
+// tests give the display a fake.
 #include <string_view>
 #include <vector>
 
@@ -14,9 +12,9 @@ class Engine;
 class Lottery;
 class Tile;
 
-class WildBrunchHost {
+class WildBrunchLink {
 public:
-    virtual ~WildBrunchHost() = default;
+    virtual ~WildBrunchLink() = default;
 
     // The rules object of the scene (spin state).
     virtual Lottery* GetLottery() const = 0;
@@ -43,4 +41,4 @@ public:
 };
 
 // The first component on `objectName` that implements the host, or null.
-WildBrunchHost* FindWildBrunchHost(const platform::Engine& engine, std::string_view objectName = "SlotMachine");
+WildBrunchLink* FindWildBrunchLink(const platform::Engine& engine, std::string_view objectName = "SlotMachine");

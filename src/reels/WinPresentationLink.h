@@ -4,7 +4,7 @@
 // implements it; most operations already exist there under these names, so
 // taking this base is all it needs. Tests give the presentation a fake.
 //
-// Found with FindWinPresentationHost(engine): the first component on the
+// Found with FindWinPresentationLink(engine): the first component on the
 // scene object "SlotMachine" that implements it, or null (a scene without a
 // controller: every caller then behaves as if input were refused).
 #include <string_view>
@@ -14,9 +14,9 @@ class Engine;
 }
 class Lottery;
 
-class WinPresentationHost {
+class WinPresentationLink {
 public:
-    virtual ~WinPresentationHost() = default;
+    virtual ~WinPresentationLink() = default;
 
     // The rules object of the scene (winning lines, free spins left).
     virtual Lottery* GetLottery() const = 0;
@@ -48,5 +48,5 @@ public:
     virtual void CloseEvaluation(bool isOn) = 0;
 };
 
-WinPresentationHost* FindWinPresentationHost(const platform::Engine& engine,
+WinPresentationLink* FindWinPresentationLink(const platform::Engine& engine,
                                              std::string_view objectName = "SlotMachine");

@@ -9,7 +9,7 @@
 
 class SlotMachine;
 
-class FreeSpinSelectionRelay : public platform::Cloneable<FreeSpinSelectionRelay>,
+class FreeSpinSelectionLink : public platform::Cloneable<FreeSpinSelectionLink>,
                                public platform::AnimationEventReceiver {
 public:
     static constexpr const char* kEvent = "FreeSpinGameNumLotteryTiming";

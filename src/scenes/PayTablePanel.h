@@ -1,6 +1,6 @@
 #pragma once
-// The pay table screen's place in the game scene until the controller takes
-// its operations over: on the panel "Canvas_System_UI/InfoPanel", it builds
+// The pay table panel's own component, on "Canvas_System_UI/InfoPanel": it
+// holds the screen's state (PayTableScreen) and builds
 // the rows from the controller's cell template and picks the language's
 // pictures when the scene starts, opens the panel from the pay table button
 // and closes it from its close button and at every spin start (the first
@@ -11,7 +11,7 @@
 
 class SlotMachine;
 
-class PayTableLink : public platform::Cloneable<PayTableLink> {
+class PayTablePanel : public platform::Cloneable<PayTablePanel> {
 public:
     PayTableScreen screen;
     SlotMachine* slotMachine = nullptr;

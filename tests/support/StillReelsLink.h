@@ -6,13 +6,13 @@
 // tease level).
 #include <vector>
 
-#include "effects/NoticeEffectHost.h"
+#include "effects/NoticeEffectLink.h"
 #include "platform/core/Cloneable.h"
 #include "reels/Tile.h"
-#include "reels/WildBrunchHost.h"
+#include "reels/WildBrunchLink.h"
 #include "rules/Lottery.h"
 
-struct StillReelsHost : platform::Cloneable<StillReelsHost>, WildBrunchHost, NoticeEffectHost {
+struct StillReelsLink : platform::Cloneable<StillReelsLink>, WildBrunchLink, NoticeEffectLink {
     Lottery* lottery = nullptr;
     std::vector<Tile*> items;
     bool allRotating = false;

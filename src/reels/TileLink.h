@@ -1,9 +1,9 @@
 #pragma once
 // What a reel cell asks of the slot machine controller that owns it. The
 // controller implements it; tests give a cell a small fake.
-class SlotMachineView {
+class TileLink {
 public:
-    virtual ~SlotMachineView() = default;
+    virtual ~TileLink() = default;
     // The blur switch: moving cells show their blurred sprites while it is on.
     virtual bool GetIsBlar() const = 0;
     // True from the spin start until all five reels have stopped.

@@ -1,5 +1,3 @@
-#include "controller/SlotMachineFxLink.h"
-
 #include <gtest/gtest.h>
 
 #include "controller/GameAudioSource.h"
@@ -15,7 +13,7 @@ namespace {
 
 // The controller is held on an inactive object so that only its fields and
 // small operations take part.
-class SlotMachineFxLinkTest : public ::testing::Test {
+class SlotMachineLinksTest : public ::testing::Test {
 protected:
     ScopedSaveStore save;
     platform::Engine engine{1};
@@ -27,33 +25,31 @@ protected:
         return o;
     }();
     SlotMachine& machine = machineObject.AddComponent<SlotMachine>();
-    SlotMachineFxLink& link = machineObject.AddComponent<SlotMachineFxLink>();
 
-    SlotMachineFxLinkTest() { machine.lottery = &lottery; }
+    SlotMachineLinksTest() { machine.lottery = &lottery; }
 };
 
-TEST_F(SlotMachineFxLinkTest, PlayersFindTheControllerThroughTheLink) {
-    EXPECT_EQ(FindWildBrunchHost(engine), &link);
-    EXPECT_EQ(FindNoticeEffectHost(engine), &link);
-    EXPECT_EQ(link.GetLottery(), &lottery);
+// The wild display, the notice players and the win presentation find the
+// controller itself on "SlotMachine".
+TEST_F(SlotMachineLinksTest, PartnersFindTheControllerOnItsObject) {
+    EXPECT_EQ(FindWildBrunchLink(engine), static_cast<WildBrunchLink*>(&machine));
+    EXPECT_EQ(FindNoticeEffectLink(engine), static_cast<NoticeEffectLink*>(&machine));
+    EXPECT_EQ(FindWinPresentationLink(engine), static_cast<WinPresentationLink*>(&machine));
+    EXPECT_EQ(FindNoticeEffectLink(engine)->GetLottery(), &lottery);
     machine.isWildExpantionAnimeInit = true;
-    link.ClearWildExpantionAnimeInit();
+    FindWildBrunchLink(engine)->ClearWildExpantionAnimeInit();
     EXPECT_FALSE(machine.isWildExpantionAnimeInit);
-    machine.ReelAoriLevel = 2;
-    machine.PlayAoriWakuEffect[3] = true;
-    EXPECT_EQ(link.GetReelAoriLevel(), 2);
-    EXPECT_TRUE(link.GetPlayAoriWakuEffect(3));
 }
 
 // The heart effect may show and hide several times in one spin (all reels at
 // full speed, then not); its sound plays once per spin.
-TEST_F(SlotMachineFxLinkTest, HeartSoundPlaysOncePerSpin) {
+TEST_F(SlotMachineLinksTest, HeartSoundPlaysOncePerSpin) {
     auto& soundObject = engine.CreateObject("HeartEffectSound");
     auto& sound = soundObject.AddComponent<GameAudioSource>();
     machine.HeartEffectSound = &sound;
     auto& player = engine.CreateObject("HeartEfYokoku");
     engine.CreateObject("HeartEffect", &player).AddComponent<platform::SpriteRenderer>();
-    player.AddComponent<HeartEfYokokuBrunch>().slotMachine = &link;
+    player.AddComponent<HeartEfYokokuBrunch>().slotMachine = &machine;
     lottery.heartEffectYokokuResult = 1;
     for (int spin = 1; spin <= 2; ++spin) {
         machine.PlayedHeartEfSound = false;  // what every spin start does
@@ -66,18 +62,6 @@ TEST_F(SlotMachineFxLinkTest, HeartSoundPlaysOncePerSpin) {
             EXPECT_FALSE(player.Find("HeartEffect")->activeSelf());
         }
         EXPECT_EQ(sound.playCount(), spin);
-    }
-}
-
-TEST(SlotMachineFxLinkAlone, WithoutAControllerItSaysWhatIsMissing) {
-    platform::Engine engine{1};
-    auto& o = engine.CreateObject("SlotMachine");
-    auto& link = o.AddComponent<SlotMachineFxLink>();
-    try {
-        link.GetDoRotating();
-        FAIL() << "expected a logic error";
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("no SlotMachine"), std::string::npos);
     }
 }
 

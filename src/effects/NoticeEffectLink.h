@@ -1,10 +1,8 @@
 #pragma once
 // What the notice effect players ask of the slot machine controller on
 // "SlotMachine": the spin flags they follow and the few calls with which
-// they report a finished animation. The names are the controller's own, so
-// the controller can take this base directly; until it does,
-// SlotMachineFxLink (controller layer, on the same object) forwards them.
-// Tests give the players a fake.
+// they report a finished animation. The controller implements it; tests give
+// the players a fake.
 #include <string_view>
 
 namespace platform {
@@ -12,9 +10,9 @@ class Engine;
 }
 class Lottery;
 
-class NoticeEffectHost {
+class NoticeEffectLink {
 public:
-    virtual ~NoticeEffectHost() = default;
+    virtual ~NoticeEffectLink() = default;
 
     // The rules object of the scene, whose notice results the players show.
     virtual Lottery* GetLottery() const = 0;
@@ -36,6 +34,6 @@ public:
 };
 
 // The first component on `objectName` that implements the host, or null.
-NoticeEffectHost* FindNoticeEffectHost(const platform::Engine& engine, std::string_view objectName = "SlotMachine");
+NoticeEffectLink* FindNoticeEffectLink(const platform::Engine& engine, std::string_view objectName = "SlotMachine");
 // The same, or std::logic_error naming `who` and the fix.
-NoticeEffectHost& RequireNoticeEffectHost(const platform::Engine& engine, std::string_view who);
+NoticeEffectLink& RequireNoticeEffectLink(const platform::Engine& engine, std::string_view who);
