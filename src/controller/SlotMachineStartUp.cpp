@@ -205,6 +205,10 @@ void SlotMachine::Start() {
     backHome = obj("BackHome");
     backHomeText = text("BackHome/Text");
     DebugPanel = obj("DebugPanel");
+    NormalSpeedLabel = text("NormalSpeedLabel");
+    AoriSpeedLabel = text("AoriSpeedLabel");
+    ReelStopKomaCountLabel = text("ReelStopKomaCountLabel");
+    ReelEffectStartCountLabel = text("ReelEffectStartCountLabel");
     evaluation = obj("evaluation");
     for (int i = 0; i < 5; ++i) {
         EvaluationStar[static_cast<std::size_t>(i)] = obj("evaluation/Star" + std::to_string(i + 1));

@@ -1,6 +1,7 @@
 #include "scenes/SceneCatalog.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/TestSceneBuilder.h"
@@ -28,11 +29,16 @@ std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes, boo
 }
 
 std::vector<SceneCatalog::Option> SceneCatalog::Options() {
-    return {
+    std::vector<Option> options{
         {std::string(GameLaunchOptions::kAutoSpin), "N",
          "game: start auto spin with N spins once the reels are idle (any N from 1)", &GameLaunchOptions::CheckAutoSpin},
-        {std::string(GameLaunchOptions::kForceStops), "P1,P2,P3,P4,P5",
-         "game: every spin stops at these strip positions (0 to 59), as the debug panel forces them",
-         &GameLaunchOptions::CheckForceStops},
     };
+    // Forcing an outcome is for development builds only.
+    if (DebugPanelBuilder::Available()) {
+        options.push_back({std::string(GameLaunchOptions::kForceStops), "P1,P2,P3,P4,P5",
+                           "game: every spin stops at these strip positions (0 to 59), as the debug panel forces "
+                           "them (development builds)",
+                           &GameLaunchOptions::CheckForceStops});
+    }
+    return options;
 }
