@@ -33,7 +33,6 @@ bool InTaggedState(platform::Animator* a, std::string_view tag) {
 void SetTouch(platform::Image* tapArea, bool on) {
     if (tapArea) tapArea->raycastTarget = on;
 }
-constexpr int kRetriggerSpins = 10;
 }  // namespace
 
 void SlotMachine::HidePayLines() {
@@ -91,7 +90,7 @@ void SlotMachine::FreeSpinInit() {
     if (SaveManager::LoadGetFreeSpinGame()) {
         if (SaveManager::LoadFreeSpinGameSpinNow()) {
             platform::StoreTransaction transaction = SaveManager::Transaction();
-            lottery->totalFreeSpins += kRetriggerSpins;
+            lottery->totalFreeSpins += Lottery::kRetriggerFreeSpins;
             SaveManager::SaveFreeSpinGameNum(lottery->totalFreeSpins);
             SaveManager::DeletGetFreeSpinGame();
             SaveManager::DeletFreeSpinGameSpinNow();
@@ -307,7 +306,7 @@ void SlotMachine::FreeSpinRetrigger() {
     const bool credited = TrySave(
         [this] {
             platform::StoreTransaction transaction = SaveManager::Transaction();
-            const int count = SaveManager::LoadFreeSpinGameNum() + kRetriggerSpins;
+            const int count = SaveManager::LoadFreeSpinGameNum() + Lottery::kRetriggerFreeSpins;
             SaveManager::SaveFreeSpinGameNum(count);
             SaveManager::DeletGetFreeSpinGame();
             transaction.Commit();
