@@ -127,7 +127,13 @@ void SlotMachine::FixedUpdate() {
             SetButtonSprite(btnStop, pushSpinSprite[0], true);
             Product(0, 2);
             if (lottery->totalFreeSpins == 0 && lottery->totalScatter <= 2) {
-                auto handBack = [] { SaveManager::SaveIgnoreInput(0); };
+                // A progress mark: start-up's own hand-back clears it again.
+                // A refused write is told; the saved spin's presentation goes on.
+                auto handBack = [] {
+                    auto mark = SaveManager::ProgressTransaction();
+                    SaveManager::SaveIgnoreInput(0);
+                    mark.Commit();
+                };
                 TrySave(handBack, handBack);
             }
             ProductFncCallOnce = true;
@@ -313,9 +319,14 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
 }
 
 void SlotMachine::Product(int baseX, int baseY) {
-    // The presentation's own marks: a refused write is told, and the
-    // presentation of the saved spin goes on.
-    auto shown = [] { SaveManager::DeletFreeSpinGameSpinNow(); };
+    // A progress mark (the presentation has started); the spin itself was
+    // saved durably before the reels moved. A refused write is told, and
+    // the presentation goes on.
+    auto shown = [] {
+        auto mark = SaveManager::ProgressTransaction();
+        SaveManager::DeletFreeSpinGameSpinNow();
+        mark.Commit();
+    };
     TrySave(shown, shown);
     NyuushoEffectCount = static_cast<int>(lottery->bingoList.size());
     delaySceneMoveTime = zgrEffectTime[2] * static_cast<float>(NyuushoEffectCount);

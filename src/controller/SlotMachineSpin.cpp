@@ -57,6 +57,14 @@ void SlotMachine::Spin() {
     }
 }
 
+void SlotMachine::SaveSpinMarks() {
+    if (!isFreeSpinDuring) {
+        SaveManager::DeletFreeSpinDuringGetPaySum();
+        SaveManager::DeletFreeSpinDuringGetMedalSum();
+    }
+    SaveManager::SaveIgnoreInput(1);
+}
+
 void SlotMachine::ClearAnime() {
     ClearHighlight();
     if (payLine) payLine->HidePayLine();
@@ -71,17 +79,12 @@ void SlotMachine::DoRoll() {
         AutoSpinAnimator->SetTrigger("Down");
         if (spinSkipButton) spinSkipButton->SetActive(true);
     }
-    // The free spin background during a series; else the win of the last spin is cleared.
+    // The free spin background during a series; else the win of the last
+    // spin is cleared (its series sums went with the spin's save, SaveSpinMarks).
     if (isFreeSpinDuring) {
         DisplayFreeSpinBg(true);
     } else {
         SetWin(0);
-        // The decided spin plays on whatever happens to this tidying write.
-        auto forgetSeriesSums = [] {
-            SaveManager::DeletFreeSpinDuringGetPaySum();
-            SaveManager::DeletFreeSpinDuringGetMedalSum();
-        };
-        TrySave(forgetSeriesSums, forgetSeriesSums);
         DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
@@ -118,9 +121,7 @@ void SlotMachine::DoRoll() {
     ProductFncCallOnce = true;
     if (coinDrop) coinDrop->StopCoinEffect();
     InProduct = false;
-    isInput = false;
-    auto ignoreInput = [] { SaveManager::SaveIgnoreInput(1); };
-    TrySave(ignoreInput, ignoreInput);
+    isInput = false;  // saved as the ignore-input flag with the spin (SaveSpinMarks)
     // The reels turn.
     DoRotating = true;
     FreeSpinStopCount = 0;

@@ -147,19 +147,22 @@ TEST(SlotMachineSaveFaultTest, RetryFailingAgainShowsTheMessageAndQuitQuits) {
     EXPECT_TRUE(s.f.engine.QuitRequested());
 }
 
-// Writes after the spin is decided and saved: the spin plays on (it is
-// saved), and the player is told.
-TEST(SlotMachineSaveFaultTest, ATidyingWriteAfterASavedSpinLetsTheSpinPlay) {
+// A write of the presentation, after the spin was saved (the hand-back's
+// mark): the saved spin plays to its end, and the player is told.
+TEST(SlotMachineSaveFaultTest, APresentationWriteAfterASavedSpinLetsTheSpinPlay) {
     FaultScene s;
     const std::size_t spins = s.Spins();
-    s.store.failOn = "set:ignore_input";
     s.f.slot->Spin();
     EXPECT_TRUE(s.f.slot->DoRotating);
+    s.store.failOn = "set:ignore_input";
+    s.f.RunUntilIdle();
     EXPECT_EQ(s.Spins(), spins + 1);
+    EXPECT_TRUE(s.f.slot->isInput);
     EXPECT_TRUE(s.NoticeShown());
+    EXPECT_EQ(SaveManager::LoadIgnoreInput(), 1);
     s.store.failOn.clear();
     s.f.slot->OnClickSaveNoticeOk();
-    EXPECT_EQ(SaveManager::LoadIgnoreInput(), 1);
+    EXPECT_EQ(SaveManager::LoadIgnoreInput(), 0);
 }
 
 // The free spin paths: the award's count, the series' credit with its last
