@@ -99,8 +99,7 @@ void SlotMachine::DoRoll() {
         totalScoreDigit->SetHideLineEnd();
     }
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
-    if (platform::GameObject* adPopup = engine().FindNamed("adPopupBg")) adPopup->SetActive(false);
-    ShowBanner(false);
+    OnclickAdPopupBgHide();
     // No reel skip is carried over from the last spin.
     isSpinSkipReel.fill(false);
     isRestInterval.fill(false);
