@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -88,6 +89,11 @@ std::string SceneList(const SceneManager& scenes) {
 // Renders the current frame on an offscreen target and writes it as PNG.
 bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator& assets,
                     const std::filesystem::path& file, std::ostream& err) {
+    // Looked at again now: the path may have changed since the start.
+    if (std::string problem = ScreenshotPathProblem(file); !problem.empty()) {
+        err << "dartsbar: screenshot not written: " << problem << "\n";
+        return false;
+    }
     sdl::SdlOffscreenTarget target;
     if (!target.ok()) {
         err << "dartsbar: cannot render the screenshot: " << target.error() << "\n";
@@ -105,6 +111,18 @@ bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator&
     }
     Log::Info("Screenshot written to " + file.string() + " at game time " + std::to_string(engine.time().time()));
     return true;
+}
+
+// The window's renderer: --renderer, else the DARTSBAR_RENDERER setting,
+// else the automatic choice.
+sdl::RendererChoice RendererFor(const ProgramOptions& o) {
+    if (o.renderer) return *o.renderer;
+    const char* setting = std::getenv("DARTSBAR_RENDERER");
+    if (!setting || !*setting) return sdl::RendererChoice::Auto;
+    if (auto choice = sdl::ParseRendererChoice(setting)) return *choice;
+    Log::Warning(std::string("DARTSBAR_RENDERER='") + setting +
+                 "' is not one of auto, software, accelerated; choosing automatically");
+    return sdl::RendererChoice::Auto;
 }
 
 }  // namespace
@@ -134,7 +152,14 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         return 1;
     }
     SystemLocalClock clock;
-    SaveSession save(*database.store, clock);
+    std::unique_ptr<SaveSession> session;
+    try {
+        session = std::make_unique<SaveSession>(*database.store, clock);
+    } catch (const StoreError& e) {
+        err << "dartsbar: the game cannot save: " << e.what() << "\n";
+        return 1;
+    }
+    SaveSession& save = *session;
     FileAnalytics analytics(database.folder / FileAnalytics::kFileName, clock);
     XdgLinkOpener links;
 
@@ -193,7 +218,10 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     std::unique_ptr<sdl::SdlWindow> window;
     if (!o.headless) {
         std::string error = libraries->Has(SDL_INIT_VIDEO) ? "" : libraries->error();
-        if (error.empty()) window = sdl::SdlWindow::Open("Darts Bar", assets, sdl::FontLocator::FindForLabels(), error);
+        if (error.empty()) {
+            window = sdl::SdlWindow::Open("Darts Bar", assets, sdl::FontLocator::FindForLabels(), error,
+                                          RendererFor(o));
+        }
         if (!window) {
             err << "dartsbar: no display to open a window on (" << error << "); use --headless to run without one\n";
             return 1;
@@ -249,7 +277,19 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     constexpr double kEpsilon = 1e-9;
     while (true) {
         const double dt = window ? window->FrameSeconds(engine.time().targetFrameRate()) : o.frameDt;
-        engine.Advance(dt);
+        try {
+            engine.Advance(dt);
+        } catch (const StoreError& e) {
+            // A write the game does not handle where it happens: what it was
+            // part of rolled back, so the save holds what it held before.
+            // Stopping now keeps it that way.
+            Log::Error(std::string("the game cannot save: ") + e.what() + "; quitting");
+            err << "dartsbar: the game cannot save: " << e.what()
+                << "\nNothing already saved was changed. Free some disk space or check the save folder, then "
+                   "start again.\n";
+            exitCode = 1;
+            break;
+        }
         const double now = engine.time().time();
         if (o.screenshot && now + kEpsilon >= o.screenshotAt) {
             exitCode = TakeScreenshot(engine, renderer, assets, *o.screenshot, err) ? 0 : 1;
@@ -270,7 +310,13 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     Log::Info("Stopped at game time " + std::to_string(t.time()) + " s after " + std::to_string(t.frameCount()) +
               " frames and " + std::to_string(t.fixedStepCount()) + " fixed steps (" +
               std::to_string(t.droppedFixedSteps()) + " dropped)");
-    engine.Shutdown();
+    try {
+        engine.Shutdown();
+    } catch (const StoreError& e) {
+        // A component's last write at quitting; it rolled back like any other.
+        Log::Error(std::string("the game cannot save while quitting: ") + e.what());
+        exitCode = 1;
+    }
     if (localProvider) {
         localAds.Detach(engine);
     } else {
