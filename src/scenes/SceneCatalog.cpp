@@ -5,12 +5,14 @@
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
+#include "scenes/OptionSceneBuilder.h"
 #include "scenes/TestSceneBuilder.h"
 #include "scenes/TitleSceneBuilder.h"
 
 const std::vector<SceneCatalog::Entry>& SceneCatalog::Scenes() {
     static const std::vector<Entry> scenes = {
         {TitleSceneBuilder::kSceneName, &TitleSceneBuilder::Build, "the title: START, OPTION, NETWORK, language"},
+        {OptionSceneBuilder::kSceneName, &OptionSceneBuilder::Build, "the options: volumes, language, profile, credits"},
         {GameSceneBuilder::kSceneName, &GameSceneBuilder::Build, "the slot machine in the bar"},
         {TestSceneBuilder::kSceneName, &TestSceneBuilder::Build, "a demo screen of the engine"},
     };
