@@ -1,0 +1,74 @@
+#include "effects/BonusGameManager.h"
+
+#include "effects/SceneLoadLink.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveSession.h"
+#include "platform/Engine.h"
+#include "platform/LaunchSettings.h"
+#include "platform/Log.h"
+#include "rules/Lottery.h"
+
+void BonusGameManager::Start() {
+    platform::Engine& e = engine();
+    const auto* launch = e.Find<platform::LaunchSettings>();
+    lottery = launch && launch->seed ? std::make_shared<Lottery>(*launch->seed, e.random()) : std::make_shared<Lottery>();
+    lottery->SetSharedRandom(e.random());
+    lottery->bonusGameManager = this;
+    if (auto* session = e.Find<SaveSession>()) lottery->medalJournal = &session->Journal();
+    if (platform::GameObject* label = e.FindObject("ResultText", true)) showResultText = label->GetComponent<platform::Text>();
+    if (!showResultText) platform::Log::Warning("BonusGameManager: no text object named \"ResultText\"");
+
+    if (SaveManager::LoadDartsScoreResult() <= 0) {
+        nothingPending = true;
+        platform::Log::Info("BonusGameManager: no darts result waits for a bonus game; nothing is drawn");
+        return;
+    }
+    platform::StoreTransaction draw = SaveManager::Transaction();
+    balanceBefore_ = SaveManager::LoadHaveMedalNum();
+    lottery->LotteryTableSelect();
+    lottery->LotteryBounsGameFirstPanel();
+    draw.Commit();
+}
+
+void BonusGameManager::OnClickLotButton() {
+    platform::StoreTransaction draw = SaveManager::Transaction();
+    SaveManager::SaveDartsScoreResult(1);
+    balanceBefore_ = SaveManager::LoadHaveMedalNum();
+    lottery->LotteryBounsGameFirstPanel();
+    draw.Commit();
+    nothingPending = false;
+}
+
+void BonusGameManager::OnClickJackpotChanceLotButton() {
+    balanceBefore_ = SaveManager::LoadHaveMedalNum();
+    lottery->LotteryJackpotChance();
+}
+
+void BonusGameManager::SceneLoad() { MoveToScene(engine(), kSlotScene); }
+
+void BonusGameManager::SetShowResult(std::string_view text) {
+    showResult = std::string(text);
+    Step s;
+    s.kind = Step::Kind::Award;
+    s.text = showResult;
+    s.balanceAfter = SaveManager::LoadHaveMedalNum();
+    s.amount = s.balanceAfter - balanceBefore_;
+    balanceBefore_ = s.balanceAfter;
+    chain.push_back(std::move(s));
+}
+
+void BonusGameManager::OnBonusPanelDrawn(int tier, int panel, int lotType) {
+    Step s;
+    s.kind = Step::Kind::Panel;
+    s.tier = tier;
+    s.panel = panel;
+    s.lotType = lotType;
+    chain.push_back(std::move(s));
+}
+
+void BonusGameManager::OnJackpotChanceDrawn(int jackpot) {
+    Step s;
+    s.kind = Step::Kind::Jackpot;
+    s.lotType = jackpot;
+    chain.push_back(std::move(s));
+}

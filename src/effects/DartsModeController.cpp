@@ -1,0 +1,44 @@
+#include "effects/DartsModeController.h"
+
+#include <string>
+
+#include "effects/SceneLoadLink.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "reels/VantrelUtility.h"
+#include "reels/WildBrunchHost.h"
+#include "rules/Lottery.h"
+
+void DartsModeController::Start() {
+    platform::Engine& e = engine();
+    if (!slotMachine) slotMachine = FindWildBrunchHost(e);
+    if (!slotMachine) platform::Log::Warning("DartsModeController: no slot machine on \"SlotMachine\"");
+    bar_bg_left = e.FindObject("bar_bg_left", true);
+    if (!bar_bg_left) platform::Log::Warning("DartsModeController: no object named \"bar_bg_left\"");
+    zorayaModel = e.FindObject("Zoraya_mot_03", true);
+    zorayaController = zorayaModel ? zorayaModel->GetComponent<platform::Animator>() : nullptr;
+    if (!zorayaController) platform::Log::Warning("DartsModeController: no animated object named \"Zoraya_mot_03\"");
+    resumePending_ = SaveManager::LoadDartsModeStage() > 0;
+}
+
+void DartsModeController::Update() {
+    if (!lottery && slotMachine) lottery = slotMachine->GetLottery();
+    if (!lottery) return;
+    if (resumePending_) {
+        // After the rules object's own start, which clears the darts fields.
+        resumePending_ = false;
+        lottery->nowDartsMode = true;
+        platform::Log::Info("DartsModeController: a darts mode was under way; back to it");
+        StartRoutine(Vantrel::Utility::DelayAction(resumeDelay, [this] { MoveToScene(engine(), kDartsScene); }),
+                     "back to the darts mode");
+    }
+    if (!lottery->nowDartsMode || (slotMachine && slotMachine->GetDoRotating())) return;
+    if (zorayaController && dartsModeAnimController &&
+        zorayaController->runtimeAnimatorController() != dartsModeAnimController) {
+        zorayaController->SetRuntimeAnimatorController(dartsModeAnimController);
+    }
+    if (bar_bg_left) bar_bg_left->transform().SetPosition(bar_bg_Pos);
+    if (zorayaModel) zorayaModel->transform().SetPosition(zorayaModel_Pos);
+    inSetting_ = true;
+}
