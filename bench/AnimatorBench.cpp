@@ -1,11 +1,11 @@
 // Cost of one frame of the animator system: 100 figures, each with a
 // looping state animating position, rotation and colour of five children.
 // Run: build/bench/dartsbar_bench --benchmark_filter=Animator
-#include "platform/AnimationServices.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
 
 #include <benchmark/benchmark.h>
 

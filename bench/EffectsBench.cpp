@@ -8,9 +8,9 @@
 
 #include "effects/NoticeEffectHost.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/AnimationServices.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "reels/Tile.h"
 #include "reels/WildBrunch.h"
 #include "reels/WildBrunchHost.h"

@@ -2,7 +2,7 @@
 // routines. Run: build/bench/dartsbar_bench --benchmark_filter=Engine
 #include <benchmark/benchmark.h>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace {
 

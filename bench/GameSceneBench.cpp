@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "persistence/SaveManager.h"
-#include "platform/AssetLocator.h"
-#include "platform/SceneRenderer.h"
+#include "platform/core/AssetLocator.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"

@@ -6,8 +6,8 @@
 
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/Log.h"
-#include "platform/MemoryKeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "rules/Lottery.h"
 
 namespace {

@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "platform/AssetLocator.h"
-#include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/Image.h"
-#include "platform/RectMask.h"
-#include "platform/SceneRenderer.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/core/AssetLocator.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"

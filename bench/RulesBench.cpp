@@ -12,8 +12,8 @@
 #include "SimRunner.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/Log.h"
-#include "platform/MemoryKeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "rules/Lot.h"
 #include "rules/Lottery.h"
 

@@ -11,9 +11,9 @@
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
 #include "persistence/SpinHistory.h"
-#include "platform/FixedLocalClock.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/SqliteKeyValueStore.h"
+#include "platform/services/FixedLocalClock.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/SqliteKeyValueStore.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Cost of one frame of the tween service with many tweens running.
 // Run: build/bench/dartsbar_bench --benchmark_filter=Tween
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TweenService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/anim/TweenService.h"
 
 #include <benchmark/benchmark.h>
 

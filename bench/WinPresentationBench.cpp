@@ -4,9 +4,9 @@
 // Run: build/bench/dartsbar_bench --benchmark_filter=Win
 #include <benchmark/benchmark.h>
 
-#include "platform/AnimationServices.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
 #include "reels/PayLine.h"
 #include "reels/PayTable.h"
 #include "reels/TotalScoreDigit.h"

@@ -1,11 +1,16 @@
-# dartsbar_layer(<name> [DEPS <targets...>])
+# dartsbar_layer(<name> [PARTS <sub-folders...>] [DEPS <targets...>])
 #
 # Declares the library of one layer from the sources in the calling folder
-# (not its sub-folders). A layer without sources yet is an INTERFACE library,
+# and the sub-folders named as its PARTS (a sub-folder that is a layer of its
+# own, such as platform/sdl, is not a part). A layer without sources yet is an INTERFACE library,
 # so the layer graph is the same at every stage of the project.
 function(dartsbar_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "PARTS;DEPS" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(part IN LISTS ARG_PARTS)
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${part}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -17,12 +22,17 @@ function(dartsbar_layer name)
   endif()
 endfunction()
 
-# dartsbar_tests(<folder> [DEPS <targets...>])
+# dartsbar_tests(<folder> [PARTS <sub-folders...>] [DEPS <targets...>])
 #
-# One test program per folder of tests/, from every *.cpp in it.
+# One test program per layer folder of tests/, from every *.cpp in it and in
+# the sub-folders that mirror the layer's PARTS.
 function(dartsbar_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "PARTS;DEPS" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(part IN LISTS ARG_PARTS)
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${part}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(NOT sources)
     return()
   endif()

@@ -13,8 +13,8 @@
 
 #include "SimSlotMachineLink.h"
 #include "SimSpin.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Random.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/services/Random.h"
 #include "rules/Lottery.h"
 
 class LotteryMachine {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 class SimKeyValueStore final : public platform::KeyValueStore {
 public:

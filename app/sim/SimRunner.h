@@ -16,7 +16,7 @@
 #include "SimConfig.h"
 #include "SimRound.h"
 #include "SimStatistics.h"
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 
 struct SimRun {
     SimStatistics stats;

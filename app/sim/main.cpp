@@ -10,7 +10,7 @@
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "SimRunner.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "SimKeyValueStore.h"
 #include "rules/PayData.h"
 

@@ -2,16 +2,16 @@
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "reels/TotalScoreDigit.h"
 
 void ButtonActivater::Start() {
     if (!slot_machine) slot_machine = GetComponent<SlotMachine>();
-    if (platform::GameObject* score = engine().FindObject("TotalScore", true)) {
+    if (platform::GameObject* score = engine().FindNamed("TotalScore")) {
         totalScoreDigit = score->GetComponent<TotalScoreDigit>();
     }
-    if (!BetBtnMinus) BetBtnMinus = engine().FindObject("btnMinus", true);
-    if (!BetBtnPlus) BetBtnPlus = engine().FindObject("btnPlus", true);
+    if (!BetBtnMinus) BetBtnMinus = engine().FindNamed("btnMinus");
+    if (!BetBtnPlus) BetBtnPlus = engine().FindNamed("btnPlus");
 }
 
 bool ButtonActivater::BettingOpen() const {

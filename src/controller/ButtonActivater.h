@@ -3,9 +3,9 @@
 // being ignored after a spin decision, in a free spin series or with one
 // pending, during the win count presentation, or while auto spins remain. A
 // button whose hide flag is set (the ends of the bet table) is left alone.
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 class SlotMachine;
 class TotalScoreDigit;

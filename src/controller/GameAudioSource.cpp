@@ -1,7 +1,7 @@
 #include "controller/GameAudioSource.h"
 
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
 
 void GameAudioSource::Awake() {
     source_ = platform::ComponentHandle<platform::AudioSource>(GetComponent<platform::AudioSource>());

@@ -8,9 +8,9 @@
 // which the scene's sound checks read.
 #include <string>
 
-#include "platform/AudioSource.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 
 class GameAudioSource : public platform::Cloneable<GameAudioSource> {
 public:

@@ -1,5 +1,5 @@
 #include "controller/LotteryObject.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void LotteryObject::Awake() { lottery->SetSharedRandom(engine().random()); }

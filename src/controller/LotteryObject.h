@@ -4,8 +4,8 @@
 // them a place in the scene and the engine's shared generator.
 #include <memory>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 #include "rules/Lottery.h"
 
 class LotteryObject : public platform::Cloneable<LotteryObject> {

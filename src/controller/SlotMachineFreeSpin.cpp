@@ -11,9 +11,9 @@
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"
 #include "reels/VantrelUtility.h"
@@ -45,7 +45,7 @@ void SlotMachine::HidePayLines() {
 
 void SlotMachine::FindFreeSpinObjects() {
     auto& e = engine();
-    auto obj = [&](std::string_view path) { return e.FindObject(path, true); };
+    auto obj = [&](std::string_view path) { return e.FindNamed(path); };
     auto animator = [&](platform::GameObject* o) { return o ? o->GetComponent<platform::Animator>() : nullptr; };
     auto image = [&](platform::GameObject* o) { return o ? o->GetComponent<platform::Image>() : nullptr; };
     fxTitleObject = obj("fxTitleObject");

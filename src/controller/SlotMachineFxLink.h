@@ -5,7 +5,7 @@
 // use (WildBrunchHost, NoticeEffectHost) to it. Should SlotMachine take the
 // two bases itself, this link is no longer needed.
 #include "effects/NoticeEffectHost.h"
-#include "platform/Cloneable.h"
+#include "platform/core/Cloneable.h"
 #include "reels/WildBrunchHost.h"
 
 class SlotMachine;

@@ -4,8 +4,8 @@
 #include "controller/ButtonActivater.h"
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/TweenService.h"
+#include "platform/core/Engine.h"
+#include "platform/anim/TweenService.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
 

@@ -7,11 +7,11 @@
 #include "persistence/JournalRecord.h"
 #include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
-#include "platform/Analytics.h"
-#include "platform/Engine.h"
-#include "platform/LinkOpener.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/services/Analytics.h"
+#include "platform/core/Engine.h"
+#include "platform/services/LinkOpener.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 
 namespace {
 // The text for the stored language; another stored value keeps the label.

@@ -11,8 +11,8 @@
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "reels/CoinDrop.h"
 #include "reels/HighlightLine.h"
 #include "reels/PayLine.h"

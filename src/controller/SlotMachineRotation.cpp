@@ -3,7 +3,7 @@
 // tease trigger switches it to a fast, middle or slow tease that ends with
 // its own stop motion. All waits are game time, so x2 speed halves them.
 #include "controller/SlotMachine.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void SlotMachine::TeaseStep(int reel, StepKind kind) {
     const auto ru = static_cast<std::size_t>(reel);

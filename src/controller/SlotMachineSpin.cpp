@@ -2,7 +2,7 @@
 // normally turning reel with the tease triggers it watches.
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "reels/CoinDrop.h"
 #include "reels/HighlightLine.h"
 #include "reels/PayLine.h"
@@ -85,7 +85,7 @@ void SlotMachine::DoRoll() {
         totalScoreDigit->SetHideLineEnd();
     }
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
-    if (platform::GameObject* adPopup = engine().FindObject("adPopupBg", true)) adPopup->SetActive(false);
+    if (platform::GameObject* adPopup = engine().FindNamed("adPopupBg")) adPopup->SetActive(false);
     ShowBanner(false);
     // 6.
     isSpinSkipReel.fill(false);

@@ -5,8 +5,8 @@
 #include "controller/ButtonActivater.h"
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "rules/PayData.h"
 #include "controller/LotteryObject.h"
 #include "reels/CoinDrop.h"
@@ -107,13 +107,13 @@ const std::vector<std::string>& SlotMachine::SoundSourcePaths() {
 namespace {
 template <class T>
 T* FindOn(platform::Engine& e, std::string_view path) {
-    platform::GameObject* o = e.FindObject(path, true);
+    platform::GameObject* o = e.FindNamed(path);
     return o ? o->GetComponent<T>() : nullptr;
 }
 // A component on `path` that derives from the link type L.
 template <class L>
 L* FindLink(platform::Engine& e, std::string_view path) {
-    platform::GameObject* o = e.FindObject(path, true);
+    platform::GameObject* o = e.FindNamed(path);
     if (!o) return nullptr;
     for (platform::Component* c : o->Components()) {
         if (auto* l = dynamic_cast<L*>(c)) return l;
@@ -134,9 +134,9 @@ void SlotMachine::Start() {
     e.time().SetKeepScreenAwake(true);
 
     // 2. Partners and sound sources.
-    aoriReelEffectBrunch = e.FindObject("AoriReelEffectController", true);
+    aoriReelEffectBrunch = e.FindNamed("AoriReelEffectController");
     wildBrunch = FindOn<WildBrunch>(e, "wildExpantionController");
-    adsManager = e.FindObject("AdsManager", true);
+    adsManager = e.FindNamed("AdsManager");
     ShowBanner(false);
     std::array<GameAudioSource**, 26> sources{&startAudioSource,
                                               &stopAudioSource,
@@ -166,11 +166,11 @@ void SlotMachine::Start() {
                                               &NormalSlowStopSound};
     for (std::size_t i = 0; i < sources.size(); ++i) *sources[i] = FindOn<GameAudioSource>(e, SoundSourcePaths()[i]);
     autoSpinGameNum = 0;
-    freeSpinsObject = e.FindObject("Canvas_Game_UI/Bot/FreeSpins", true);
-    freeSpinsEfObject = e.FindObject("Canvas_Result_UI/ef_FREESPIN", true);
+    freeSpinsObject = e.FindNamed("Canvas_Game_UI/Bot/FreeSpins");
+    freeSpinsEfObject = e.FindNamed("Canvas_Result_UI/ef_FREESPIN");
 
     // Scene objects by name.
-    auto obj = [&](std::string_view path) { return e.FindObject(path, true); };
+    auto obj = [&](std::string_view path) { return e.FindNamed(path); };
     auto text = [&](std::string_view path) { return FindOn<platform::Text>(e, path); };
     moneyLabel = text("MoneyLabel");
     lineBetLabel = text("LineBetLabel");

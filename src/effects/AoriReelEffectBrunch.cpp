@@ -5,7 +5,7 @@
 #include <string>
 
 #include "effects/NoticeEffectHost.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void AoriReelEffectBrunch::SetAoriLv(int AoriLv) { ReelAoriLevel = AoriLv; }
 

@@ -9,9 +9,9 @@
 // each with a Graphic, unless set before the scene starts.
 #include <array>
 
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
 
 class NoticeEffectHost;
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "effects/NoticeEffectHost.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 namespace {
 platform::GameObject& RequireObject(platform::Engine& e, const char* path) {
-    if (platform::GameObject* o = e.FindObject(path, true)) return *o;
+    if (platform::GameObject* o = e.FindNamed(path)) return *o;
     throw std::logic_error(std::string("CutInBrunch: no object \"") + path + "\"; build it with BuildNoticeEffects");
 }
 void SetShown(platform::GameObject* o, bool on) {

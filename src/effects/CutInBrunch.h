@@ -3,9 +3,9 @@
 // plays the pose cut-in, 2 the face cut-in; each shows while the rules'
 // CutInExpantion is set and clears it once its animation has played through
 // once, which hides it on the next frame.
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 
 class Lottery;
 class NoticeEffectHost;

@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "effects/NoticeEffectHost.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 void DartsYokokuBrunch::Start() {
     auto& e = engine();
     if (!slotMachine) slotMachine = &RequireNoticeEffectHost(e, "DartsYokokuBrunch");
-    CutInThrow = e.FindObject(kThrowPath, true);
+    CutInThrow = e.FindNamed(kThrowPath);
     CutInThrowAnimator = CutInThrow ? CutInThrow->GetComponent<platform::Animator>() : nullptr;
     if (!CutInThrowAnimator) {
         throw std::logic_error("DartsYokokuBrunch: no animated object \"CutInZgr_ef/CutIn_Throw\"; build it with "

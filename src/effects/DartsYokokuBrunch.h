@@ -4,9 +4,9 @@
 // the controller allows it; once its animation has played through the
 // controller is told, which ends it. The darts that land on the reels are
 // the rotation driver's.
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 
 class Lottery;
 class NoticeEffectHost;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 platform::GameObject* Effect_Controler::Spawn(int number) {
     const std::array<platform::GameObject*, 7> templates{Effect1, Effect2, Effect3, Effect4, Effect5, Effect6, Effect7};

@@ -6,9 +6,9 @@
 // effectLifetime.
 #include <array>
 
-#include "platform/AnimationEventReceiver.h"
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
+#include "platform/anim/AnimationEventReceiver.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 
 class Effect_Controler : public platform::Cloneable<Effect_Controler>, public platform::AnimationEventReceiver {
 public:

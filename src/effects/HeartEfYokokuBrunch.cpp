@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "effects/NoticeEffectHost.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 void HeartEfYokokuBrunch::Start() {

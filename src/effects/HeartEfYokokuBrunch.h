@@ -5,8 +5,8 @@
 // often the effect shows.
 //
 // The effect object: the child "HeartEffect" unless set before.
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
 
 class Lottery;
 class NoticeEffectHost;

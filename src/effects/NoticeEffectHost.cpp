@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 NoticeEffectHost* FindNoticeEffectHost(const platform::Engine& engine, std::string_view objectName) {
-    platform::GameObject* o = engine.FindObject(objectName, true);
+    platform::GameObject* o = engine.FindNamed(objectName);
     return o ? o->GetComponent<NoticeEffectHost>() : nullptr;
 }
 

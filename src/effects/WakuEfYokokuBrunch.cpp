@@ -4,12 +4,12 @@
 #include <string>
 
 #include "effects/NoticeEffectHost.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 namespace {
 platform::AudioSource* SoundOn(platform::Engine& e, const char* name) {
-    platform::GameObject* o = e.FindObject(name, true);
+    platform::GameObject* o = e.FindNamed(name);
     platform::AudioSource* s = o ? o->GetComponent<platform::AudioSource>() : nullptr;
     if (!s) throw std::logic_error(std::string("WakuEfYokokuBrunch: no sound source on \"") + name + "\"");
     return s;

@@ -9,10 +9,10 @@
 // "GreenWakuEffectSound" and "RedWakuEffectSound".
 #include <array>
 
-#include "platform/AudioSource.h"
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
 
 class Lottery;
 class NoticeEffectHost;

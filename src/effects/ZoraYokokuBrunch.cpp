@@ -4,14 +4,14 @@
 
 #include "effects/NoticeEffectHost.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 void ZoraYokokuBrunch::Start() {
     auto& e = engine();
     if (!slotMachine) slotMachine = &RequireNoticeEffectHost(e, "ZoraYokokuBrunch");
     if (!zoraYokokuAnime) {
-        platform::GameObject* hostess = e.FindObject(kHostessPath, true);
+        platform::GameObject* hostess = e.FindNamed(kHostessPath);
         zoraYokokuAnime = hostess ? hostess->GetComponent<platform::Animator>() : nullptr;
     }
     if (!zoraYokokuAnime) {

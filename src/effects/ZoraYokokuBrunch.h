@@ -5,8 +5,8 @@
 // as "ZoraPattern"; while a free spin series runs she dances ("Dance1"), and
 // afterwards she returns to the counter. Runs on the fixed step; does nothing
 // in the darts mode.
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Cloneable.h"
 
 class Lottery;
 class NoticeEffectHost;

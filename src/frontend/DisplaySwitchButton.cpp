@@ -2,12 +2,12 @@
 
 #include "controller/SlotMachine.h"
 #include "frontend/KemCreditSwitch.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void DisplaySwitchButton::Start() {
     if (!kemCreditSwitch) kemCreditSwitch = GetComponent<KemCreditSwitch>();
     if (!slotMachine) {
-        if (auto* o = engine().FindObject("SlotMachine", true)) slotMachine = o->GetComponent<SlotMachine>();
+        if (auto* o = engine().FindNamed("SlotMachine")) slotMachine = o->GetComponent<SlotMachine>();
     }
     if (!lottery && slotMachine) lottery = slotMachine->lottery;
 }

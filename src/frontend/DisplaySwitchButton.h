@@ -1,8 +1,8 @@
 #pragma once
 // The handler of the currency display switch button: switches the mode and
 // rewrites every amount shown (bet labels, win label, balance label).
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 
 class KemCreditSwitch;
 class Lottery;

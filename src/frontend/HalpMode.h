@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "controller/HelpModeLink.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 class HalpMode : public platform::Cloneable<HalpMode>, public HelpModeLink {
 public:

@@ -5,10 +5,10 @@
 // frame and unit marks of the mode. Every game scene starts in KEM mode.
 #include <array>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "rules/LotteryDisplayModeLink.h"
 
 class KemCreditSwitch : public platform::Cloneable<KemCreditSwitch>, public LotteryDisplayModeLink {

@@ -1,7 +1,7 @@
 #include "frontend/KemCreditSwitchTutorial.h"
 
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void KemCreditSwitchTutorial::Start() {
     const int language = SaveManager::LoadLanguageType();

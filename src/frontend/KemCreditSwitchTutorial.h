@@ -4,10 +4,10 @@
 // pointer release anywhere.
 #include <string_view>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 
 class KemCreditSwitchTutorial : public platform::Cloneable<KemCreditSwitchTutorial> {
 public:

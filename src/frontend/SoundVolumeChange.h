@@ -3,9 +3,9 @@
 // effect volume from 0 to 1 to the mixer's "BgmVolume" / "SeVolume" in
 // decibels.
 #include "controller/SoundVolumeLink.h"
-#include "platform/AudioMixer.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 
 class SoundVolumeChange : public platform::Cloneable<SoundVolumeChange>, public SoundVolumeLink {
 public:

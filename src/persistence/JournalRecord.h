@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/DateTime.h"
+#include "platform/services/DateTime.h"
 
 enum class MedalCause {
     FreeSpinSeries,  // a free spin series credited at its end

@@ -4,7 +4,7 @@
 
 #include "persistence/MeterPayload.h"
 #include "persistence/SpinHistory.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 MedalJournal::MedalJournal(platform::KeyValueStore& store, const platform::LocalClock& clock)
     : store_(store), clock_(clock) {}

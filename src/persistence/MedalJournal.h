@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "persistence/JournalRecord.h"
-#include "platform/KeyValueStore.h"
-#include "platform/LocalClock.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/services/LocalClock.h"
 
 class MedalJournal {
 public:

@@ -11,7 +11,7 @@
 #include "persistence/MeterPayload.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SpinHistory.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 struct MeterAuditResult {
     bool ok = true;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "persistence/MedalJournal.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 thread_local platform::KeyValueStore* SaveManager::store_ = nullptr;
 thread_local MedalJournal* SaveManager::journal_ = nullptr;

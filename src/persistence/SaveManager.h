@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 class MedalJournal;
 

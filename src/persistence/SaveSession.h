@@ -6,8 +6,8 @@
 #include "persistence/MedalJournal.h"
 #include "persistence/MeterAudit.h"
 #include "persistence/SpinHistory.h"
-#include "platform/KeyValueStore.h"
-#include "platform/LocalClock.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/services/LocalClock.h"
 
 class SaveSession {
 public:

@@ -4,8 +4,8 @@
 // what most tests want: a fresh installation.
 #include <memory>
 
-#include "platform/KeyValueStore.h"
-#include "platform/MemoryKeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
 
 class MedalJournal;
 

@@ -1,7 +1,7 @@
 #include "persistence/SpinHistory.h"
 
 #include "persistence/MeterPayload.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 SpinHistory::SpinHistory(platform::KeyValueStore& store, const platform::LocalClock& clock)
     : store_(store), clock_(clock) {}

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "persistence/SpinRecord.h"
-#include "platform/KeyValueStore.h"
-#include "platform/LocalClock.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/services/LocalClock.h"
 
 class SpinHistory {
 public:

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/DateTime.h"
+#include "platform/services/DateTime.h"
 
 struct SpinRecord {
     std::int64_t sequence = 0;  // given by the store when appended; 0 before

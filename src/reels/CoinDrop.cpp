@@ -1,6 +1,6 @@
 #include "reels/CoinDrop.h"
 
-#include "platform/CloneMap.h"
+#include "platform/core/CloneMap.h"
 #include "reels/VantrelUtility.h"
 
 std::array<platform::ObjectHandle<platform::GameObject>*, 4> CoinDrop::Objects() {

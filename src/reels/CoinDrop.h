@@ -4,9 +4,9 @@
 // presentation and the next spin stop them.
 #include <array>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 class CoinDrop : public platform::Cloneable<CoinDrop> {
 public:

@@ -1,5 +1,5 @@
 #include "reels/DelayDestroy.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void DelayDestroy::Start() { engine().Destroy(gameObject(), delayTime); }

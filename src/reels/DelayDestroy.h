@@ -1,8 +1,8 @@
 #pragma once
 // Removes its object `delayTime` seconds of game time after the object
 // starts (one-off effects created from templates).
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 
 class DelayDestroy : public platform::Cloneable<DelayDestroy> {
 public:

@@ -4,10 +4,10 @@
 // enabled them (ShakerTouchOn, bound to an animation event); a press turns
 // touches off again, plays "Select" on the chosen shaker and "Out" on the
 // two others. The choice is only shown: the count is drawn by the rules.
-#include "platform/AnimationEventReceiver.h"
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
-#include "platform/Image.h"
+#include "platform/anim/AnimationEventReceiver.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Cloneable.h"
+#include "platform/ui/Image.h"
 
 class FreeSpinShaker : public platform::Cloneable<FreeSpinShaker>, public platform::AnimationEventReceiver {
 public:

@@ -2,10 +2,10 @@
 // FreeSpinSound: the hostess's voice of the free spin intro, played when the
 // intro animation calls PlaySound (an animation event of that name on this
 // object, or a direct call).
-#include "platform/AnimationEventReceiver.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Cloneable.h"
+#include "platform/anim/AnimationEventReceiver.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Cloneable.h"
 
 class FreeSpinSound : public platform::Cloneable<FreeSpinSound>, public platform::AnimationEventReceiver {
 public:

@@ -1,6 +1,6 @@
 #include "reels/HighlightLine.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 void HighlightLine::Start() {
     lineRenderers.clear();

@@ -5,9 +5,9 @@
 // children, one per segment between neighbouring reels.
 #include <vector>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/LineRenderer.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/ui/LineRenderer.h"
 
 class HighlightLine : public platform::Cloneable<HighlightLine> {
 public:

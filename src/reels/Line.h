@@ -9,8 +9,8 @@
 // result so that the last four steps bring exactly the result into view.
 #include <array>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 #include "reels/MoveType.h"
 
 class Lottery;

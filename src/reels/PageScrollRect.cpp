@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/GameObject.h"
-#include "reels/GridLayoutGroup.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/GridLayoutGroup.h"
 
 void PageScrollRect::Awake() {
     ScrollRect::Awake();
@@ -16,7 +16,7 @@ void PageScrollRect::Awake() {
 // the width at its first use.
 void PageScrollRect::EnsurePageWidth() {
     if (pageWidth != 0.0f || !content) return;
-    if (auto* grid = content->GetComponent<GridLayoutGroup>()) pageWidth = grid->cellSize.x + grid->spacing.x;
+    if (auto* grid = content->GetComponent<platform::GridLayoutGroup>()) pageWidth = grid->cellSize.x + grid->spacing.x;
 }
 
 int PageScrollRect::Wrap(int page) {

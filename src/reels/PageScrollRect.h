@@ -4,8 +4,8 @@
 // page 0 and the other way round). The content sits at x = pageWidth × page;
 // the pages are laid out on a grid of the content (GridLayoutGroup), which
 // gives the page width.
-#include "platform/Cloneable.h"
-#include "platform/ScrollRect.h"
+#include "platform/core/Cloneable.h"
+#include "platform/ui/ScrollRect.h"
 
 class PageScrollRect : public platform::Cloneable<PageScrollRect, platform::ScrollRect> {
 public:

@@ -1,6 +1,6 @@
 #include "reels/PayAnime.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 void PayAnime::Load() { animator = platform::ComponentHandle<platform::Animator>(GetComponent<platform::Animator>()); }
 

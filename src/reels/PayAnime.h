@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 
 class PayAnime : public platform::Cloneable<PayAnime> {
 public:

@@ -1,7 +1,7 @@
 #include "reels/PayItem.h"
 
-#include "platform/CloneMap.h"
-#include "platform/GameObject.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/GameObject.h"
 
 void PayItem::RemapReferences(const platform::CloneMap& map) {
     map.Remap(sprite);

@@ -3,10 +3,10 @@
 // five, four and three of a kind, and a spare label left empty).
 #include <array>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 class PayItem : public platform::Cloneable<PayItem> {
 public:

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteRegistry.h"
 #include "reels/TotalScoreDigit.h"
 #include "rules/Lottery.h"
 
@@ -18,7 +18,7 @@ void PayLine::FindPartners() {
     if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
     if (slotMachine && slotMachine->GetLottery()) lottery = slotMachine->GetLottery();
     if (!totalScoreDigit) {
-        if (platform::GameObject* o = engine().FindObject("TotalScore", true)) {
+        if (platform::GameObject* o = engine().FindNamed("TotalScore")) {
             totalScoreDigit = o->GetComponent<TotalScoreDigit>();
         }
     }

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 #include "reels/WinPresentationHost.h"
 
 class Lottery;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "reels/PayItem.h"
 #include "rules/PayData.h"
 

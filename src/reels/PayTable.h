@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 class PayTable : public platform::Cloneable<PayTable> {
 public:

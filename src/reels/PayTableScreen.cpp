@@ -1,18 +1,18 @@
 #include "reels/PayTableScreen.h"
 
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "reels/PageScrollRect.h"
 #include "reels/PayTable.h"
 #include "reels/Tile.h"
 #include "reels/TotalScoreDigit.h"
 
 void PayTableScreen::FindInScene(const platform::Engine& engine) {
-    infoPanel = engine.FindObject("Canvas_System_UI/InfoPanel", true);
+    infoPanel = engine.FindNamed("Canvas_System_UI/InfoPanel");
     if (!infoPanel) return;
     payTable = infoPanel->GetComponentInChildren<PayTable>(true);
     pageScrollRect = infoPanel->GetComponentInChildren<PageScrollRect>(true);
-    if (platform::GameObject* score = engine.FindObject("TotalScore", true)) totalScoreDigit = score->GetComponent<TotalScoreDigit>();
+    if (platform::GameObject* score = engine.FindNamed("TotalScore")) totalScoreDigit = score->GetComponent<TotalScoreDigit>();
     if (pageScrollRect && pageScrollRect->content) {
         for (std::size_t i = 0; i < payInfoPanel.size(); ++i) {
             if (platform::GameObject* p = pageScrollRect->content->Find("Page" + std::to_string(i) + "/Picture")) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Image.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 
 class PageScrollRect;
 class PayTable;

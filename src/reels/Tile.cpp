@@ -1,8 +1,8 @@
 #include "reels/Tile.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TweenService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/anim/TweenService.h"
 #include "rules/LotteryTypes.h"
 #include "rules/SYMBOL_TYPE.h"
 
@@ -31,7 +31,7 @@ void Tile::Awake() {
     animeRenderer = renderer("Anime");
     frameRenderer = renderer("Anime/waku1_a_4f_0");
     if (platform::GameObject* a = self.Find("Anime")) anime = platform::ComponentHandle<PayAnime>(a->GetComponent<PayAnime>());
-    if (platform::GameObject* w = engine().FindObject("wildExpantionController", true)) {
+    if (platform::GameObject* w = engine().FindNamed("wildExpantionController")) {
         for (platform::Component* c : w->Components()) {
             if (auto* link = dynamic_cast<LotteryWildDisplayLink*>(c)) wildBrunch = link;
         }

@@ -12,10 +12,10 @@
 #include <array>
 #include <string>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/anim/Tween.h"
 #include "reels/MoveType.h"
 #include "reels/PayAnime.h"
 #include "reels/SlotMachineView.h"

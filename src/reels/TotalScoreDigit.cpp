@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "persistence/SaveManager.h"
-#include "platform/CloneMap.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "reels/CoinDrop.h"
 #include "reels/PayLine.h"
 #include "reels/VantrelUtility.h"
@@ -75,11 +75,11 @@ void TotalScoreDigit::StopCountSound() {
 }
 
 void TotalScoreDigit::FindPartners() {
-    if (platform::GameObject* titles = engine().FindObject("FxTitles", true)) {
+    if (platform::GameObject* titles = engine().FindNamed("FxTitles")) {
         if (auto* a = titles->GetComponent<platform::Animator>()) canvasFxTitle2Anim = a;
     }
     if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
-    if (platform::GameObject* line = engine().FindObject("PayLine", true)) {
+    if (platform::GameObject* line = engine().FindNamed("PayLine")) {
         if (auto* p = line->GetComponent<PayLine>()) payLine = p;
     }
 }
@@ -87,7 +87,7 @@ void TotalScoreDigit::FindPartners() {
 void TotalScoreDigit::Start() {
     if (!totalScoreAnimator) totalScoreAnimator = GetComponent<platform::Animator>();
     if (!coinDrop) {
-        if (platform::GameObject* drop = engine().FindObject("CoinDropMotion", true)) coinDrop = drop->GetComponent<CoinDrop>();
+        if (platform::GameObject* drop = engine().FindNamed("CoinDropMotion")) coinDrop = drop->GetComponent<CoinDrop>();
     }
     FindPartners();
 }

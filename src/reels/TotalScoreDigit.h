@@ -27,13 +27,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 #include "reels/WinPresentationHost.h"
 
 class CoinDrop;

@@ -3,8 +3,8 @@
 #include "reels/TotalScoreDigit.h"
 
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 void TotalScoreDigit::ShowFreeSpinTotalPaySound() {
     if (isShowFreeSpinGetDuring) return;

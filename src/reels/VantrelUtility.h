@@ -2,7 +2,7 @@
 // Timing helpers shared by the slot scene and the front end.
 #include <functional>
 
-#include "platform/Routine.h"
+#include "platform/time/Routine.h"
 
 namespace Vantrel {
 

@@ -10,9 +10,9 @@
 // and its normalized time is above the finish time. It turns false as soon
 // as the state changes, the time falls to the finish time or below, or the
 // animator is destroyed (nothing is left to wait for).
-#include "platform/Animator.h"
-#include "platform/ObjectHandle.h"
-#include "platform/RoutineWaits.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/ObjectHandle.h"
+#include "platform/time/RoutineWaits.h"
 
 namespace platform {
 class Animator;

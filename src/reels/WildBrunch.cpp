@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
-#include "platform/Easing.h"
-#include "platform/Engine.h"
-#include "platform/TweenService.h"
+#include "platform/anim/Easing.h"
+#include "platform/core/Engine.h"
+#include "platform/anim/TweenService.h"
 #include "reels/Tile.h"
 #include "reels/WildBrunchHost.h"
 #include "rules/Lottery.h"
@@ -54,14 +54,14 @@ void WildBrunch::Start() {
     }
     if (!lottery) lottery = slotMachine->GetLottery();
     if (!wildAudio) {
-        if (platform::GameObject* se = e.FindObject("WildSe", true)) wildAudio = se->GetComponent<platform::AudioSource>();
+        if (platform::GameObject* se = e.FindNamed("WildSe")) wildAudio = se->GetComponent<platform::AudioSource>();
     }
     for (int reel = 0; reel < kReels; ++reel) {
         for (int b = 0; b < static_cast<int>(Base::MAX); ++b) {
             const auto base = static_cast<Base>(b);
             const auto i = static_cast<std::size_t>(ImageIndex(base, reel));
-            platform::GameObject* image = e.FindObject(ImagePath(base, reel), true);
-            platform::GameObject* frame = e.FindObject(FramePath(base, reel), true);
+            platform::GameObject* image = e.FindNamed(ImagePath(base, reel));
+            platform::GameObject* frame = e.FindNamed(FramePath(base, reel));
             if (!image || !frame) {
                 throw std::logic_error("WildBrunch: the wild image \"" + FramePath(base, reel) +
                                        "\" is missing; build the wild display with BuildWildDisplay");

@@ -18,14 +18,14 @@
 #include <array>
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Cloneable.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/anim/Tween.h"
 #include "rules/LotteryWildDisplayLink.h"
 
 class Lottery;

@@ -1,9 +1,9 @@
 #include "reels/WinPresentationHost.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 WinPresentationHost* FindWinPresentationHost(const platform::Engine& engine, std::string_view objectName) {
-    platform::GameObject* object = engine.FindObject(objectName, true);
+    platform::GameObject* object = engine.FindNamed(objectName);
     if (!object) return nullptr;
     for (platform::Component* c : object->Components()) {
         if (auto* host = dynamic_cast<WinPresentationHost*>(c)) return host;

@@ -1,9 +1,9 @@
 #include "reels/coinDeactivater.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void coinDeactivater::Start() {
-    SlotMachineObj = engine().FindObject("SlotMachine", true);
+    SlotMachineObj = engine().FindNamed("SlotMachine");
     if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Hides its own object as soon as the controller's result presentation is
 // not running, so effects shown during a presentation never outlast it.
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "reels/WinPresentationHost.h"
 
 class coinDeactivater : public platform::Cloneable<coinDeactivater> {

@@ -1,7 +1,7 @@
 #include "reels/mask_sk.h"
 
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
 
 void mask_sk::Awake() {
     auto graphics = gameObject().GetComponents<platform::Graphic>();

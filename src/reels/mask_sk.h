@@ -5,8 +5,8 @@
 // Applied once, when the object wakes.
 #include <vector>
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 
 class mask_sk : public platform::Cloneable<mask_sk> {
 public:

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "rules/LotDataTable.h"
 #include "rules/LotNumTable.h"
 

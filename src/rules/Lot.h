@@ -18,7 +18,7 @@
 // form of the tables (cumulative weights plus a bucket guide) built once.
 #include <cstdint>
 
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 #include "rules/LOT_TABLE_LIST.h"
 
 namespace TBX310_LotData {

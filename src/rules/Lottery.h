@@ -37,7 +37,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 #include "rules/Lot.h"
 #include "rules/LotteryBetLabelLink.h"
 #include "rules/LotteryBonusGameLink.h"

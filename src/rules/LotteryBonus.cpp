@@ -11,7 +11,7 @@
 
 #include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "rules/Lottery.h"
 #include "rules/LotteryBonusTypes.h"
 #include "rules/LotteryDartsTypes.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "persistence/SaveManager.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "rules/DartsMode_YakuDat.h"
 #include "rules/Lottery.h"
 

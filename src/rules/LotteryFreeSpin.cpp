@@ -3,7 +3,7 @@
 #include <string>
 
 #include "persistence/SaveManager.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "rules/Lottery.h"
 #include "rules/PayData.h"
 

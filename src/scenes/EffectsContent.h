@@ -16,7 +16,7 @@
 // object itself, or one at the same place and scale): the reel columns sit in
 // its local units as ReelArenaLayout describes. `screen` is in reference
 // units (1136 x 640, origin at the centre), e.g. an object under a canvas.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Engine;

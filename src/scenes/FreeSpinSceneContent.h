@@ -6,7 +6,7 @@
 // with its "+10", under the names the controller looks up when it starts.
 // Buttons are bound to `slot`; the counter's plate, label and "+10" go into
 // `counter` (the game interface's "Canvas_Game_UI/Bot/FreeSpins").
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class GameObject;

@@ -3,9 +3,9 @@
 // shaker's "Select" animation reaches its event "FreeSpinGameNumLotteryTiming"
 // the controller draws and reveals the count. The call is made on the next
 // frame, outside the animator's tick, because it hides the shakers.
-#include "platform/AnimationEventReceiver.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/anim/AnimationEventReceiver.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 
 class SlotMachine;
 

@@ -8,8 +8,8 @@
 // moment after it becomes possible; and once the series is closed it starts
 // auto spin again with the paid spins still owed, so `--autospin N` plays N
 // paid spins to the end by itself.
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 
 class SlotMachine;
 

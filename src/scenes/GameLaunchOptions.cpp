@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/LaunchSettings.h"
+#include "platform/core/LaunchSettings.h"
 
 namespace {
 

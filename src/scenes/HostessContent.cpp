@@ -18,10 +18,10 @@
 #include <utility>
 
 #include "effects/ZoraYokokuBrunch.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "scenes/EffectsContent.h"
 
 using namespace platform;

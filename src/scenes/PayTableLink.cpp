@@ -1,7 +1,7 @@
 #include "scenes/PayTableLink.h"
 
 #include "controller/SlotMachine.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "reels/Tile.h"
 
 void PayTableLink::Start() {
@@ -12,9 +12,9 @@ void PayTableLink::Start() {
     screen.payItemTemplate = itemTemplate;
     screen.payInfoSprite = sprites;
     screen.getMedalEffects = effects;
-    if (!screen.spinSkipButton) screen.spinSkipButton = engine().FindObject("SpinSkipButton", true);
+    if (!screen.spinSkipButton) screen.spinSkipButton = engine().FindNamed("SpinSkipButton");
     if (!slotMachine) {
-        if (platform::GameObject* o = engine().FindObject("SlotMachine", true)) slotMachine = o->GetComponent<SlotMachine>();
+        if (platform::GameObject* o = engine().FindNamed("SlotMachine")) slotMachine = o->GetComponent<SlotMachine>();
     }
     if (slotMachine && slotMachine->cellItemTemplate) {
         if (const Tile* cell = slotMachine->cellItemTemplate->GetComponent<Tile>()) screen.InitPayTable(*cell);

@@ -5,8 +5,8 @@
 // pictures when the scene starts, opens the panel from the pay table button
 // and closes it from its close button and at every spin start (the first
 // step in which the reels turn).
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 #include "reels/PayTableScreen.h"
 
 class SlotMachine;

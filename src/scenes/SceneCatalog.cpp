@@ -1,6 +1,6 @@
 #include "scenes/SceneCatalog.h"
 
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/TestSceneBuilder.h"

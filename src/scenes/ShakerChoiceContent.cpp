@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/AudioSource.h"
-#include "platform/AudioSystem.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/SoundLibrary.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/audio/SoundLibrary.h"
 #include "reels/FreeSpinShaker.h"
 #include "reels/FreeSpinSound.h"
 #include "scenes/EffectsContent.h"

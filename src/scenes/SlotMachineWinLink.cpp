@@ -1,8 +1,8 @@
 #include "scenes/SlotMachineWinLink.h"
 
 #include "controller/SlotMachine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 void SlotMachineWinLink::Awake() {
     if (!slotMachine) slotMachine = GetComponent<SlotMachine>();

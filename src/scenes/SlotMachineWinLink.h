@@ -3,8 +3,8 @@
 // WinPresentationHost without the controller taking that base itself: it
 // sits beside SlotMachine on "SlotMachine" and forwards. Operations the
 // controller does not have yet log at debug level and do nothing else.
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
 #include "reels/WinPresentationHost.h"
 
 class SlotMachine;

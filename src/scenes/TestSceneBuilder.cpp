@@ -1,13 +1,13 @@
 #include "scenes/TestSceneBuilder.h"
 
-#include "platform/AudioSystem.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/LineRenderer.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LineRenderer.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "scenes/TestSceneController.h"
 
 using namespace platform;

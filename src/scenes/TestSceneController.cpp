@@ -1,6 +1,6 @@
 #include "scenes/TestSceneController.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 using namespace platform;
 

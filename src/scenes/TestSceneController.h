@@ -2,10 +2,10 @@
 // The demo scene's behaviour: the dart board turns slowly, the START button
 // swaps the greeting between Japanese and English and plays a click, and
 // Escape (or the back key) quits.
-#include "platform/AudioSource.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
 
 class TestSceneController : public platform::Cloneable<TestSceneController> {
 public:

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "persistence/SaveManager.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/AudioSource.h"
-#include "platform/AudioSystem.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
 #include "reels/CoinDrop.h"
 #include "reels/TotalScoreDigit.h"
 #include "scenes/WinPresentationParts.h"

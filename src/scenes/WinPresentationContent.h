@@ -16,11 +16,11 @@
 #include <array>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RenderTypes.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/render/RenderTypes.h"
 
 class CoinDrop;
 class HalpMode;

@@ -4,11 +4,11 @@
 
 #include "frontend/HalpMode.h"
 #include "frontend/KemCreditSwitchTutorial.h"
-#include "platform/LineRenderer.h"
-#include "platform/RectMask.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
-#include "reels/GridLayoutGroup.h"
+#include "platform/ui/LineRenderer.h"
+#include "platform/ui/RectMask.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "reels/HighlightLine.h"
 #include "reels/PageScrollRect.h"
 #include "reels/PayItem.h"
@@ -102,7 +102,7 @@ PayTableContent BuildPayTable(platform::Engine& engine, GameObject& systemCanvas
     viewImage.color = {0, 0, 0, 0};
     view.AddComponent<platform::RectMask>().size = kPageSize;
     GameObject& pages = engine.CreateObject("Pages", &view);
-    auto& grid = pages.AddComponent<GridLayoutGroup>();
+    auto& grid = pages.AddComponent<platform::GridLayoutGroup>();
     grid.cellSize = kPageSize;
     grid.spacing = {kPageSpacing, 0};
     grid.columns = 0;
@@ -123,14 +123,14 @@ PayTableContent BuildPayTable(platform::Engine& engine, GameObject& systemCanvas
         } else {
             GameObject& list = engine.CreateObject("PayTable", &page);
             out.payTable = &list.AddComponent<PayTable>();
-            auto& rows = list.AddComponent<GridLayoutGroup>();
+            auto& rows = list.AddComponent<platform::GridLayoutGroup>();
             rows.cellSize = {450, 66};
             rows.spacing = {14, 8};
             rows.columns = 2;
             rows.origin = {-232, 196};
         }
     }
-    grid.Arrange();
+    grid.Apply();
     for (std::size_t i = 0; i < 3; ++i) {
         out.payInfoSprite[i] = "paytable/info_ja_" + std::to_string(i + 1);
         out.payInfoSprite[i + 3] = "paytable/info_en_" + std::to_string(i + 1);

@@ -1,9 +1,9 @@
 #include "scenes/WinPresentationParts.h"
 
 #include "persistence/SaveManager.h"
-#include "platform/AudioSystem.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace win_content {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/AudioClip.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 
 namespace win_content {
 

@@ -14,7 +14,7 @@
 #include "ProgramOptions.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/SaveDatabase.h"
+#include "platform/store/SaveDatabase.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
 

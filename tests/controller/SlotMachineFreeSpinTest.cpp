@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SlotSceneFixture.h"
-#include "platform/Log.h"
-#include "platform/MemoryKeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "rules/SYMBOL_TYPE.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "controller/SlotMachine.h"
 #include "effects/HeartEfYokokuBrunch.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/AnimationServices.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "rules/Lottery.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/SlotSceneFixture.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "controller/SlotSceneFixture.h"
 #include "persistence/SpinHistory.h"
-#include "platform/MemoryKeyValueStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "rules/SYMBOL_TYPE.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "effects/Effect_Controler.h"
 
 #include "NoticeTestScene.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include "effects/NoticeEffectHost.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/AnimationServices.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "rules/Lottery.h"
 
 struct FakeNoticeHost : NoticeEffectHost {

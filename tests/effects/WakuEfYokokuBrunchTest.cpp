@@ -1,7 +1,7 @@
 #include "effects/WakuEfYokokuBrunch.h"
 
 #include "NoticeTestScene.h"
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "frontend/KemCreditSwitch.h"
 #include "frontend/SoundVolumeChange.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "persistence/ScopedSaveStore.h"
 #include "support/CommaLocale.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "persistence/SaveManager.h"
-#include "platform/FixedLocalClock.h"
-#include "platform/Log.h"
-#include "platform/SaveDatabase.h"
+#include "platform/services/FixedLocalClock.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveDatabase.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/AnimationServices.h"
-#include "platform/AnimatorController.h"
-#include "platform/Engine.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Engine.h"
 #include "reels/FreeSpinSound.h"
 
 namespace {

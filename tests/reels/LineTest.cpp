@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/AnimationServices.h"
-#include "platform/Engine.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/core/Engine.h"
 #include "reels/ReelTestCells.h"
 #include "rules/Lottery.h"
 #include "rules/PayData.h"

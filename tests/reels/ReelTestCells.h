@@ -2,11 +2,11 @@
 // A cell built the way the game scene builds it, for the reel tests.
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "reels/PayAnime.h"
 #include "reels/SlotMachineView.h"
 #include "reels/Tile.h"

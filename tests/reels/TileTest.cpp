@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/AnimationServices.h"
-#include "platform/Engine.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/core/Engine.h"
 #include "reels/ReelTestCells.h"
 #include "rules/LotteryTypes.h"
 

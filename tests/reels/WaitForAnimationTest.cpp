@@ -1,9 +1,9 @@
 #include "reels/WaitForAnimation.h"
 
-#include "platform/AnimationServices.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "persistence/ScopedSaveStore.h"
-#include "platform/AnimationServices.h"
-#include "platform/AnimatorController.h"
-#include "platform/Engine.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Engine.h"
 #include "reels/ReelTestCells.h"
 #include "reels/WildBrunchHost.h"
 #include "rules/Lottery.h"

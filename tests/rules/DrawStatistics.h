@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 #include "rules/LotDataTable.h"
 #include "rules/LotNumTable.h"
 

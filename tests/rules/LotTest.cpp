@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "rules/LotDataTable.h"
 #include "rules/LotNumTable.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LotteryFixture.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "rules/LotteryDisplayModeLink.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/FixedLocalClock.h"
-#include "platform/Log.h"
+#include "platform/services/FixedLocalClock.h"
+#include "platform/core/Log.h"
 #include "rules/Lottery.h"
 
 namespace {

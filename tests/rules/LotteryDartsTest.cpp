@@ -10,7 +10,7 @@
 #include "DrawStatistics.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "rules/DartsMode_YakuDat.h"
 #include "rules/Lottery.h"
 

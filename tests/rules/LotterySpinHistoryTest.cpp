@@ -9,7 +9,7 @@
 #include "persistence/MedalJournal.h"
 #include "persistence/MeterAudit.h"
 #include "persistence/SpinHistory.h"
-#include "platform/FixedLocalClock.h"
+#include "platform/services/FixedLocalClock.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "LotteryFixture.h"
-#include "platform/MemoryKeyValueStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "rules/MoneyRules.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/AssetLocator.h"
-#include "platform/SceneRenderer.h"
+#include "platform/core/AssetLocator.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
@@ -18,12 +18,12 @@
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveSession.h"
-#include "platform/AnimationServices.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/Scene.h"
-#include "platform/SystemLocalClock.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/core/Scene.h"
+#include "platform/services/SystemLocalClock.h"
 #include "effects/ZoraYokokuBrunch.h"
 #include "reels/WildBrunch.h"
 #include "rules/Lottery.h"

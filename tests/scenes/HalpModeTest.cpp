@@ -7,7 +7,7 @@
 #include "frontend/KemCreditSwitchTutorial.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "rules/MoneyRules.h"
 #include "scenes/WinPresentationContent.h"
 

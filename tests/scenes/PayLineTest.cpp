@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "platform/SpriteRegistry.h"
+#include "platform/render/SpriteRegistry.h"
 #include "reels/HighlightLine.h"
 #include "reels/VantrelUtility.h"
 #include "scenes/WinPresentationFixture.h"

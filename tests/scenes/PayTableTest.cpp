@@ -4,9 +4,9 @@
 
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/AnimationServices.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
 #include "reels/PageScrollRect.h"
 #include "reels/PayItem.h"
 #include "reels/PayTableScreen.h"

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "persistence/SaveManager.h"
-#include "platform/AnimationServices.h"
-#include "platform/AudioDevice.h"
-#include "platform/AudioSystem.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/MemoryKeyValueStore.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "reels/CoinDrop.h"
 #include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"

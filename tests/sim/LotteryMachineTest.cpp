@@ -8,7 +8,7 @@
 #include "SimRound.h"
 #include "SimRunner.h"
 #include "persistence/SaveManager.h"
-#include "platform/MemoryKeyValueStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "support/ForwardingStore.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 template <class Inner>
 class ForwardingStore : public platform::KeyValueStore {

@@ -9,26 +9,28 @@
 //   GameSceneRun g({.engineSeed = 3, .seed = 20261223});
 //   g.slot->Spin();
 //   g.Run(6.0);
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveSession.h"
-#include "platform/AnimationServices.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/FixedLocalClock.h"
-#include "platform/GameObject.h"
-#include "platform/LaunchSettings.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/Scene.h"
-#include "platform/SystemLocalClock.h"
-#include "platform/Text.h"
+#include "platform/anim/AnimationServices.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/services/FixedLocalClock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LaunchSettings.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/core/Scene.h"
+#include "platform/services/SystemLocalClock.h"
+#include "platform/ui/Text.h"
 #include "rules/PayData.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
@@ -101,6 +103,27 @@ struct GameSceneRun {
             audio.Detach(engine);
             throw std::logic_error("GameSceneRun: no SlotMachine after " + std::to_string(options.startFrames) +
                                    " frames; the game scene starts in its second frame, so give startFrames 2 or more");
+        }
+        // A built scene has every object its components look up by name,
+        // except those of features not built yet (remove a name here when its
+        // feature lands).
+        static constexpr std::string_view kNotBuiltYet[] = {
+            "AdsManager", "adPopupBg", "GetMedalPushEffect", "GetMedalEffect", "GetMedalEffect_Reward",  // ads
+            "MedalPlusButtonMintes",                                                                  // time bonus
+            "DebugPanel",                                                                             // debug panel
+            "GameLoadComponent",                                                                      // scene loader
+            "Canvas_Result_UI/ef_FREESPIN",                                                           // series title effect
+        };
+        std::string names;
+        for (const std::string& m : engine.scenes().MissedLookups()) {
+            if (std::find(std::begin(kNotBuiltYet), std::end(kNotBuiltYet), m) != std::end(kNotBuiltYet)) continue;
+            names += (names.empty() ? "" : ", ") + m;
+        }
+        if (!names.empty()) {
+            engine.Shutdown();
+            if (detach_) detach_(engine);
+            audio.Detach(engine);
+            throw std::logic_error("GameSceneRun: the game scene lacks objects its components look up: " + names);
         }
     }
     ~GameSceneRun() {

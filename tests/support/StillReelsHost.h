@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "effects/NoticeEffectHost.h"
-#include "platform/Cloneable.h"
+#include "platform/core/Cloneable.h"
 #include "reels/Tile.h"
 #include "reels/WildBrunchHost.h"
 #include "rules/Lottery.h"

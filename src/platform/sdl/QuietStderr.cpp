@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace platform::sdl {
 

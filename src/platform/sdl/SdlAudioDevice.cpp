@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Log.h"
-#include "platform/NullAudioDevice.h"
+#include "platform/core/Log.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/sdl/QuietStderr.h"
 
 namespace platform::sdl {

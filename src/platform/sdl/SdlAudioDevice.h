@@ -13,7 +13,7 @@
 
 #include <SDL2/SDL_mixer.h>
 
-#include "platform/AudioDevice.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/sdl/SdlLibraries.h"
 
 namespace platform::sdl {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/RenderTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/SvgRasterizer.h"
 
 namespace platform::sdl {

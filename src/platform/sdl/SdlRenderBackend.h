@@ -23,8 +23,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/AssetLocator.h"
-#include "platform/RenderBackend.h"
+#include "platform/core/AssetLocator.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlTextCache.h"
 

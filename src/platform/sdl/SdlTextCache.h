@@ -19,7 +19,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "platform/RenderTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform::sdl {

@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/AssetLocator.h"
-#include "platform/EngineSystem.h"
+#include "platform/core/AssetLocator.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderBackend.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "platform/Log.h"
-#include "platform/SoundSynth.h"
+#include "platform/core/Log.h"
+#include "platform/audio/SoundSynth.h"
 #include "support/ScopedEnv.h"
 
 namespace platform::sdl {

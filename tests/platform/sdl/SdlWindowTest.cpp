@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "support/ScopedEnv.h"

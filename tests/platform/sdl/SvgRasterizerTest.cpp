@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/AssetLocator.h"
+#include "platform/core/AssetLocator.h"
 #include "platform/sdl/SdlLibraries.h"
 
 #include <cstring>

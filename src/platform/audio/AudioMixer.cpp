@@ -1,0 +1,59 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+AudioMixer::AudioMixer() {
+    AddGroup("BGM", "BgmVolume");
+    AddGroup("SE", "SeVolume");
+}
+
+void AudioMixer::AddGroup(std::string group, std::string exposedParameter) {
+    groups_.push_back({std::move(group), std::move(exposedParameter), 0.0f});
+}
+
+const AudioMixer::Group* AudioMixer::FindByParameter(std::string_view name) const {
+    for (const Group& g : groups_) {
+        if (g.parameter == name) return &g;
+    }
+    return nullptr;
+}
+
+bool AudioMixer::SetFloat(std::string_view name, float decibels) {
+    auto* group = const_cast<Group*>(FindByParameter(name));
+    if (!group) {
+        Log::Warning("AudioMixer: no exposed parameter '" + std::string(name) + "' (known: BgmVolume, SeVolume)");
+        return false;
+    }
+    if (std::isnan(decibels)) {
+        Log::Warning("AudioMixer: '" + std::string(name) + "' set to NaN; value kept");
+        return false;
+    }
+    group->decibels = std::clamp(decibels, kMinDecibels, kMaxDecibels);
+    return true;
+}
+
+bool AudioMixer::GetFloat(std::string_view name, float& decibels) const {
+    const Group* group = FindByParameter(name);
+    if (!group) return false;
+    decibels = group->decibels;
+    return true;
+}
+
+float AudioMixer::GroupGain(std::string_view group) const {
+    for (const Group& g : groups_) {
+        if (g.name == group) return DecibelsToGain(g.decibels);
+    }
+    return 1.0f;
+}
+
+float AudioMixer::DecibelsToGain(float decibels) {
+    if (!(decibels > kMinDecibels)) return 0.0f;
+    return std::pow(10.0f, std::min(decibels, kMaxDecibels) / 20.0f);
+}
+
+}  // namespace platform

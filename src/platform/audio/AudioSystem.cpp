@@ -1,0 +1,40 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+void AudioSystem::Attach(Engine& engine) {
+    engine.AddSystem(FrameStage::Audio, *this);
+    engine.Provide<AudioSystem>(*this);
+}
+
+void AudioSystem::Detach(Engine& engine) {
+    engine.RemoveSystem(*this);
+    engine.Withdraw<AudioSystem>();
+}
+
+void AudioSystem::Track(AudioSource& source) {
+    for (const auto& h : playing_) {
+        if (h.Get() == &source) return;
+    }
+    playing_.emplace_back(&source);
+}
+
+void AudioSystem::Tick(Engine&, double, double) {
+    std::erase_if(playing_, [](const ComponentHandle<AudioSource>& h) { return !h || !h->isPlaying(); });
+    for (const auto& h : playing_) h->RefreshGain();
+}
+
+void AudioSystem::DumpLive(std::vector<std::string>& lines) const {
+    for (const auto& h : playing_) {
+        if (!h) continue;
+        lines.push_back("sound " + (h->clip ? h->clip->name() : std::string("(one-shot)")) + " on " +
+                        h->gameObject().Path() + (h->loop ? " (loop)" : ""));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// The engine's sound service: the device sounds play through, the mixer
+// with its exposed volumes, and the library of named sounds. It runs in the
+// engine's Audio stage, where it keeps every playing voice at its source's
+// volume × group gain, so a mixer change is heard within a frame.
+//
+// Contract: Attach registers it (Provide<AudioSystem>, Audio stage); the
+// device, when given, must outlive it. Without a device it is silent and
+// sources keep time by game time.
+#include <vector>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/ObjectHandle.h"
+#include "platform/audio/SoundLibrary.h"
+
+namespace platform {
+
+class AudioSource;
+
+class AudioSystem final : public EngineSystem {
+public:
+    explicit AudioSystem(AudioDevice* device = nullptr) : device_(device) {}
+
+    AudioDevice* device() const { return device_; }
+    void SetDevice(AudioDevice* device) { device_ = device; }
+    AudioMixer& mixer() { return mixer_; }
+    SoundLibrary& sounds() { return sounds_; }
+
+    void Attach(Engine& engine);
+    void Detach(Engine& engine);
+
+    // A source started a sound; its voices are kept at its gain.
+    void Track(AudioSource& source);
+    void Tick(Engine& engine, double scaledDt, double unscaledDt) override;
+    void DumpLive(std::vector<std::string>& lines) const override;
+
+private:
+    AudioDevice* device_;
+    AudioMixer mixer_;
+    SoundLibrary sounds_;
+    std::vector<ComponentHandle<AudioSource>> playing_;
+};
+
+}  // namespace platform

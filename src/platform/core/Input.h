@@ -1,0 +1,77 @@
+#pragma once
+// Per-frame input state, fed by the window backend or by tests.
+//
+// Contract:
+//  - Inject* records an event for the next frame that begins: events
+//    injected between two Advance calls (tests) or by an input-stage system
+//    during the frame's input stage (backends) are what that frame sees.
+//  - KeyDown / KeyUp and the pointer events hold for exactly one frame;
+//    KeyHeld holds from the press to the release.
+//  - Pointer positions are in reference-layout units: 1136 x 640, origin at
+//    the centre of the screen, y up. Backends convert window pixels.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+enum class Key : std::uint8_t {
+    Escape, Enter, Back, Space, Left, Right, Up, Down,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Count
+};
+
+struct PointerEvent {
+    enum class Kind : std::uint8_t { Press, Release, Move };
+    Kind kind = Kind::Move;
+    Vec2 position{};
+    int pointerId = 0;
+};
+
+class Input {
+public:
+    static constexpr Vec2 kReferenceSize{1136.0f, 640.0f};
+
+    void InjectKey(Key key, bool down);
+    void InjectPointer(PointerEvent event);
+    void InjectPointer(PointerEvent::Kind kind, Vec2 position, int pointerId = 0) {
+        InjectPointer(PointerEvent{kind, position, pointerId});
+    }
+
+    bool KeyDown(Key key) const;  // pressed this frame
+    bool KeyUp(Key key) const;    // released this frame
+    bool KeyHeld(Key key) const;  // down now
+    bool AnyKeyDown() const;
+
+    const std::vector<PointerEvent>& PointerEvents() const { return events_; }
+    bool PointerPressed() const;   // a press this frame
+    bool PointerReleased() const;  // a release this frame
+    bool PointerHeld() const { return pointerHeld_; }
+    Vec2 PointerPosition() const { return pointerPosition_; }
+
+    // Called by the engine after the input stage: the pending events become
+    // this frame's state.
+    void BeginFrame();
+    // Drops everything, held keys included (focus loss, scene tests).
+    void Clear();
+
+private:
+    struct KeyEvent {
+        Key key;
+        bool down;
+    };
+    static constexpr int kKeys = static_cast<int>(Key::Count);
+
+    std::vector<KeyEvent> pendingKeys_;
+    std::vector<PointerEvent> pendingPointer_;
+    std::vector<PointerEvent> events_;
+    bool held_[kKeys] = {};
+    bool down_[kKeys] = {};
+    bool up_[kKeys] = {};
+    bool pointerHeld_ = false;
+    Vec2 pointerPosition_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace platform {
+namespace {
+
+struct LogState {
+    LogLevel level = LogLevel::Info;
+    bool enabled = true;
+    Log::Sink sink;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+void StderrSink(LogLevel level, std::string_view message) {
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
+                 LogLevelName(level).data(), static_cast<int>(message.size()), message.data());
+}
+
+}  // namespace
+
+bool ParseLogLevel(std::string_view text, LogLevel& out) {
+    struct Entry {
+        std::string_view name;
+        LogLevel level;
+    };
+    static constexpr Entry kEntries[] = {{"debug", LogLevel::Debug}, {"info", LogLevel::Info},
+                                         {"warning", LogLevel::Warning}, {"warn", LogLevel::Warning},
+                                         {"error", LogLevel::Error}, {"off", LogLevel::Off}};
+    for (const Entry& e : kEntries) {
+        if (e.name == text) {
+            out = e.level;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::Off: return "off";
+    }
+    return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    if (!IsOn(level)) return;
+    LogState& s = State();
+    if (s.sink) {
+        s.sink(level, message);
+    } else {
+        StderrSink(level, message);
+    }
+}
+
+bool Log::IsOn(LogLevel level) {
+    const LogState& s = State();
+    return s.enabled && level != LogLevel::Off && level >= s.level;
+}
+
+void Log::SetLevel(LogLevel level) { State().level = level; }
+LogLevel Log::Level() { return State().level; }
+void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+bool Log::Enabled() { return State().enabled; }
+void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+
+ScopedLogCapture::ScopedLogCapture(LogLevel level)
+    : previousLevel_(Log::Level()), previousEnabled_(Log::Enabled()) {
+    Log::SetLevel(level);
+    Log::SetEnabled(true);
+    Log::SetSink([this](LogLevel l, std::string_view text) { lines_.push_back({l, std::string(text)}); });
+}
+
+ScopedLogCapture::~ScopedLogCapture() {
+    Log::SetSink({});
+    Log::SetLevel(previousLevel_);
+    Log::SetEnabled(previousEnabled_);
+}
+
+int ScopedLogCapture::Count(std::string_view fragment) const {
+    int n = 0;
+    for (const Line& line : lines_) {
+        if (line.text.find(fragment) != std::string::npos) ++n;
+    }
+    return n;
+}
+
+}  // namespace platform

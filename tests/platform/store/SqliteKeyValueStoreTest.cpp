@@ -1,0 +1,267 @@
+#include "platform/store/SqliteKeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private folder per test, removed afterwards.
+class SqliteKeyValueStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SqliteKeyValueStore> OpenOrFail() {
+        auto result = SqliteKeyValueStore::Open(file_);
+        EXPECT_TRUE(result) << result.error;
+        return std::move(result.store);
+    }
+
+    static std::string ReadBytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    TempFolder folder_{"dartsbar-sqlite"};
+    fs::path dir_ = folder_.path();
+    fs::path file_ = dir_ / "save.db";
+};
+
+TEST_F(SqliteKeyValueStoreTest, ValuesKeepTheirTypeAcrossReopen) {
+    const std::string hostile = "x'); DROP TABLE kv; --";
+    {
+        auto store = OpenOrFail();
+        ASSERT_TRUE(store);
+        store->SetInt("int", -123456);
+        store->SetFloat("float", 0.1f);
+        store->SetString("text", "1000.00");
+        store->SetString("empty", "");
+        store->SetString(hostile, hostile);
+        store->SetString("nul", std::string_view("a\0b", 3));
+        store->SetInt("replaced", 1);
+        store->SetString("replaced", "now text");
+        store->SetInt("gone", 1);
+        store->DeleteKey("gone");
+        store->DeleteKey("never there");
+    }
+    auto store = OpenOrFail();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->FindInt("int"), -123456);
+    EXPECT_EQ(store->FindFloat("float"), 0.1f);
+    EXPECT_EQ(store->FindString("text"), "1000.00");
+    EXPECT_EQ(store->FindString("empty"), "");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->FindString(hostile), hostile);
+    EXPECT_EQ(store->FindString("nul"), std::string("a\0b", 3));
+    EXPECT_EQ(store->FindString("replaced"), "now text");
+    EXPECT_FALSE(store->FindInt("replaced"));  // another type reads as absent
+    EXPECT_TRUE(store->HasKey("replaced"));
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_FALSE(store->FindFloat("int"));
+    EXPECT_EQ(store->GetInt("missing", 7), 7);
+}
+
+TEST_F(SqliteKeyValueStoreTest, RolledBackWritesAreAbsentAfterReopen) {
+    {
+        auto store = OpenOrFail();
+        store->SetInt("kept", 1);
+        store->AppendRecord("log", "before");
+        {
+            StoreTransaction committed(*store);
+            store->SetInt("grouped", 2);
+            {
+                StoreTransaction nested(*store);  // only the outer commit acts
+                store->SetInt("nested", 3);
+            }
+            EXPECT_TRUE(store->InTransaction());
+        }
+        {
+            StoreTransaction tx(*store);
+            store->SetInt("kept", 99);
+            store->SetInt("added", 4);
+            store->DeleteAll();
+            store->AppendRecord("log", "undone");
+            store->TrimRecords("log", 0);
+            tx.Rollback();
+        }
+        try {
+            StoreTransaction tx(*store);
+            store->SetInt("thrown", 5);
+            StoreTransaction inner(*store);  // both scopes unwind
+            throw std::runtime_error("leave the scope");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_FALSE(store->InTransaction());
+    }
+    auto store = OpenOrFail();
+    EXPECT_EQ(store->FindInt("kept"), 1);
+    EXPECT_EQ(store->FindInt("grouped"), 2);
+    EXPECT_EQ(store->FindInt("nested"), 3);
+    EXPECT_FALSE(store->HasKey("added"));
+    EXPECT_FALSE(store->HasKey("thrown"));
+    auto records = store->ReadRecords("log", 10);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].payload, "before");
+    EXPECT_THROW(store->CommitTransaction(), std::logic_error);
+}
+
+TEST_F(SqliteKeyValueStoreTest, RecordLogsNumberReadAndTrim) {
+    {
+        auto store = OpenOrFail();
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(store->AppendRecord("spins", "s" + std::to_string(i)), i);
+        EXPECT_EQ(store->AppendRecord("other", "o1"), 1);  // numbered per log
+        store->TrimRecords("spins", 2);
+        store->DeleteAll();  // key-value data only: history stays
+    }
+    auto store = OpenOrFail();
+    auto last = store->ReadRecords("spins", 10);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[0].sequence, 4);
+    EXPECT_EQ(last[1].payload, "s5");
+    EXPECT_EQ(store->ReadRecords("spins", 1).at(0).payload, "s5");
+    EXPECT_TRUE(store->ReadRecords("spins", 0).empty());
+    EXPECT_TRUE(store->ReadRecords("nothing", 5).empty());
+    store->TrimRecords("spins", 0);
+    EXPECT_TRUE(store->ReadRecords("spins", 10).empty());
+    EXPECT_EQ(store->AppendRecord("spins", "s6"), 6);  // numbers are never handed out twice
+    EXPECT_EQ(store->ReadRecords("other", 10).size(), 1u);
+}
+
+// A child writes in a loop and reports every committed value through a pipe;
+// it is killed mid-write. Every value it reported must be there.
+TEST_F(SqliteKeyValueStoreTest, CommittedWritesSurviveAKilledProcess) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        auto result = SqliteKeyValueStore::Open(file_);
+        if (!result) ::_exit(2);
+        auto& store = *result.store;
+        for (int i = 1;; ++i) {
+            {
+                StoreTransaction tx(store);
+                store.SetInt("counter", i);
+                store.SetString("text", std::to_string(i));
+                store.AppendRecord("log", std::to_string(i));
+            }
+            if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(3);
+        }
+    }
+    ::close(fds[1]);
+    int reported = 0;
+    for (int n = 0; n < 40; ++n) {
+        int value = 0;
+        ASSERT_EQ(::read(fds[0], &value, sizeof value), static_cast<ssize_t>(sizeof value));
+        reported = value;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    // Values committed after the last read but before the kill may be there too.
+    int value = 0;
+    while (::read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) reported = value;
+    ::close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    auto store = OpenOrFail();
+    ASSERT_TRUE(store);
+    const int counter = store->GetInt("counter", -1);
+    EXPECT_GE(counter, reported);
+    EXPECT_LE(counter, reported + 1);  // at most the one in flight
+    // The whole transaction or none of it.
+    EXPECT_EQ(store->FindString("text"), std::to_string(counter));
+    auto records = store->ReadRecords("log", 1);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].payload, std::to_string(counter));
+}
+
+TEST_F(SqliteKeyValueStoreTest, ForeignFilesAreRefusedAndLeftUntouched) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"text", "have_medal_num=1000\n"},
+        {"one byte", "x"},
+        {"sqlite header then garbage", std::string("SQLite format 3\0", 16) + std::string(4080, '\x5a')},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+            out << c.bytes;
+        }
+        auto result = SqliteKeyValueStore::Open(file_);
+        EXPECT_FALSE(result) << c.name;
+        EXPECT_NE(result.error.find(file_.string()), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find("left"), std::string::npos) << result.error;
+        EXPECT_EQ(ReadBytes(file_), c.bytes) << c.name;
+        EXPECT_FALSE(fs::exists(file_.string() + "-wal")) << c.name;
+    }
+}
+
+TEST_F(SqliteKeyValueStoreTest, AnotherProgramsDatabaseIsNotWrittenTo) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE photos (id INTEGER PRIMARY KEY, name TEXT)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = ReadBytes(file_);
+    auto result = SqliteKeyValueStore::Open(file_);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("another program"), std::string::npos) << result.error;
+    EXPECT_EQ(ReadBytes(file_), before);
+    // Our own file, once created, opens again.
+    fs::remove(file_);
+    { EXPECT_TRUE(SqliteKeyValueStore::Open(file_)); }
+    EXPECT_TRUE(SqliteKeyValueStore::Open(file_));
+}
+
+TEST_F(SqliteKeyValueStoreTest, ASecondRunningCopyIsRefused) {
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);  // so the read below ends if the parent goes away
+        auto result = SqliteKeyValueStore::Open(file_);
+        char c = result ? 'y' : 'n';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(3);
+        if (::read(release[0], &c, 1) < 0) ::_exit(4);  // holds the store until told
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    auto second = SqliteKeyValueStore::Open(file_);
+    EXPECT_FALSE(second);
+    EXPECT_NE(second.error.find("another running copy"), std::string::npos) << second.error;
+    ASSERT_EQ(::write(release[1], "x", 1), 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+    // Once the other copy has gone, the file opens.
+    EXPECT_TRUE(SqliteKeyValueStore::Open(file_));
+}
+
+TEST_F(SqliteKeyValueStoreTest, AMissingFolderIsAnErrorNotACrash) {
+    auto result = SqliteKeyValueStore::Open(dir_ / "no" / "such" / "save.db");
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.error.empty());
+}
+
+}  // namespace
+}  // namespace platform
