@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RoutineWaits.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/time/RoutineWaits.h"
 #include "rules/LotteryBonusTypes.h"
 #include "rules/MoneyRules.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "effects/BonusGameManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Cloneable.h"
-#include "platform/Graphic.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Cloneable.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
 class BonusChainPlayer : public platform::Cloneable<BonusChainPlayer> {
 public:

@@ -3,9 +3,9 @@
 #include "effects/SceneLoadLink.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
-#include "platform/Engine.h"
-#include "platform/LaunchSettings.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LaunchSettings.h"
+#include "platform/core/Log.h"
 #include "rules/Lottery.h"
 
 void BonusGameManager::Start() {
@@ -15,8 +15,7 @@ void BonusGameManager::Start() {
     lottery->SetSharedRandom(e.random());
     lottery->bonusGameManager = this;
     if (auto* session = e.Find<SaveSession>()) lottery->medalJournal = &session->Journal();
-    if (platform::GameObject* label = e.FindObject("ResultText", true)) showResultText = label->GetComponent<platform::Text>();
-    if (!showResultText) platform::Log::Warning("BonusGameManager: no text object named \"ResultText\"");
+    if (platform::GameObject* label = e.FindNamed("ResultText")) showResultText = label->GetComponent<platform::Text>();
 
     if (SaveManager::LoadDartsScoreResult() <= 0) {
         nothingPending = true;

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Cloneable.h"
-#include "platform/Text.h"
+#include "platform/core/Cloneable.h"
+#include "platform/ui/Text.h"
 #include "rules/LotteryBonusGameLink.h"
 
 class Lottery;

@@ -5,7 +5,7 @@
 // sectors run clockwise from 20 at the top, as DARTS_BORD_ARRY numbers them.
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace DartsBoardLayout {
 

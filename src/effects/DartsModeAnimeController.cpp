@@ -5,17 +5,13 @@
 #include "effects/DartsBoardLayout.h"
 #include "effects/DartsThrowFlight.h"
 #include "persistence/SaveManager.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "reels/VantrelUtility.h"
 #include "rules/Lottery.h"
 
-platform::GameObject* DartsModeAnimeController::Need(const char* path) {
-    platform::GameObject* o = engine().FindObject(path, true);
-    if (!o) platform::Log::Warning(std::string("DartsModeAnimeController: no object named \"") + path + "\"");
-    return o;
-}
+platform::GameObject* DartsModeAnimeController::Need(const char* path) { return engine().FindNamed(path); }
 
 void DartsModeAnimeController::Start() {
     clearButton = Need("ChangeClearGameButton");

@@ -15,10 +15,10 @@
 #include <array>
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorStateInfo.h"
-#include "platform/Cloneable.h"
-#include "platform/Text.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorStateInfo.h"
+#include "platform/core/Cloneable.h"
+#include "platform/ui/Text.h"
 
 class DartsThrowFlight;
 

@@ -4,16 +4,14 @@
 
 #include "effects/SceneLoadLink.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Graphic.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Graphic.h"
+#include "platform/core/Log.h"
 
 namespace {
 platform::Animator* AnimatorOf(platform::Engine& e, const char* path) {
-    platform::GameObject* o = e.FindObject(path, true);
-    platform::Animator* a = o ? o->GetComponent<platform::Animator>() : nullptr;
-    if (!a) platform::Log::Warning(std::string("DartsModeClearGame: no animated object named \"") + path + "\"");
-    return a;
+    platform::GameObject* o = e.FindNamed(path);
+    return o ? o->GetComponent<platform::Animator>() : nullptr;
 }
 }  // namespace
 
@@ -60,6 +58,7 @@ void DartsModeClearGame::OnClickGlass() {
         if (glassAnimator) glassAnimator->SetTrigger("successTrigger");
         if (successBg) successBg->SetActive(true);
         if (changeBonusModeButton) changeBonusModeButton->SetActive(true);
+        if (winSound) winSound->Play();
     } else if (value != 0) {
         if (zorayaAnim) zorayaAnim->SetTrigger("success2");
         if (glassAnimator) glassAnimator->SetTrigger("successTrigger");
@@ -68,6 +67,7 @@ void DartsModeClearGame::OnClickGlass() {
         if (gameBack) gameBack->SetActive(true);
         if (zorayaAnim) zorayaAnim->SetTrigger("miss1");
         if (glassAnimator) glassAnimator->SetTrigger("missTrigger");
+        if (missSound) missSound->Play();
     }
 }
 

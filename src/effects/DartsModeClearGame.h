@@ -10,8 +10,9 @@
 // together, and a glass only takes a pick while the saved darts mode stage
 // says the glass game is open, so after the first pick the other glasses
 // (and a restart) take none.
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Cloneable.h"
 
 class DartsModeClearGame : public platform::Cloneable<DartsModeClearGame> {
 public:
@@ -31,6 +32,9 @@ public:
     platform::Animator* glassAnimator = nullptr;
     platform::Animator* zorayaAnim = nullptr;
     platform::Animator* dModeClearGameBgAnim = nullptr;
+    // The sounds of a bonus card and of a miss (optional).
+    platform::AudioSource* winSound = nullptr;
+    platform::AudioSource* missSound = nullptr;
     // Prefix of the art names ("darts/" for "darts/D_mode_Texture/card_miss").
     std::string artFolder;
 

@@ -4,8 +4,8 @@
 
 #include "effects/SceneLoadLink.h"
 #include "persistence/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "reels/VantrelUtility.h"
 #include "reels/WildBrunchHost.h"
 #include "rules/Lottery.h"
@@ -14,11 +14,9 @@ void DartsModeController::Start() {
     platform::Engine& e = engine();
     if (!slotMachine) slotMachine = FindWildBrunchHost(e);
     if (!slotMachine) platform::Log::Warning("DartsModeController: no slot machine on \"SlotMachine\"");
-    bar_bg_left = e.FindObject("bar_bg_left", true);
-    if (!bar_bg_left) platform::Log::Warning("DartsModeController: no object named \"bar_bg_left\"");
-    zorayaModel = e.FindObject("Zoraya_mot_03", true);
+    bar_bg_left = e.FindNamed("bar_bg_left");
+    zorayaModel = e.FindNamed("Zoraya_mot_03");
     zorayaController = zorayaModel ? zorayaModel->GetComponent<platform::Animator>() : nullptr;
-    if (!zorayaController) platform::Log::Warning("DartsModeController: no animated object named \"Zoraya_mot_03\"");
     resumePending_ = SaveManager::LoadDartsModeStage() > 0;
 }
 

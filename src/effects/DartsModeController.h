@@ -8,9 +8,9 @@
 // A darts mode that a restart interrupted (the save's darts mode stage is
 // set) is taken up again: the scene opens in the darts setting, with spins
 // held back, and moves on to the darts scene after resumeDelay seconds.
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
-#include "platform/Math.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Math.h"
 
 class Lottery;
 class WildBrunchHost;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "effects/DartsBoardLayout.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
-#include "platform/RoutineWaits.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/time/RoutineWaits.h"
 #include "rules/DARTS_BORD_ARRY.h"
 
 namespace {
@@ -28,7 +28,13 @@ void DartsThrowFlight::Queue(const Throw& t) {
 }
 
 void DartsThrowFlight::OnAnimationEvent(const platform::AnimationEvent& event) {
-    if (event.name == "ReleaseDart") Launch();
+    if (event.name == "ReleaseDart") {
+        Launch();
+    } else if (event.name == "Joy" && joySound) {
+        joySound->Play();
+    } else if (event.name == "Mortify" && mortifySound) {
+        mortifySound->Play();
+    }
 }
 
 void DartsThrowFlight::Update() {

@@ -8,11 +8,11 @@
 // is launched after a second and a half, so none is lost.
 #include <deque>
 
-#include "platform/AnimationEventReceiver.h"
-#include "platform/AudioSource.h"
-#include "platform/Cloneable.h"
-#include "platform/Math.h"
-#include "platform/Text.h"
+#include "platform/anim/AnimationEventReceiver.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Cloneable.h"
+#include "platform/core/Math.h"
+#include "platform/ui/Text.h"
 
 class DartsThrowFlight : public platform::Cloneable<DartsThrowFlight>, public platform::AnimationEventReceiver {
 public:
@@ -34,6 +34,9 @@ public:
     platform::AudioSource* throwSound = nullptr;
     platform::AudioSource* hitSound = nullptr;
     platform::AudioSource* missSound = nullptr;
+    // Her reactions' voices, on the animation events "Joy" and "Mortify".
+    platform::AudioSource* joySound = nullptr;
+    platform::AudioSource* mortifySound = nullptr;
     float mmScale = 1.0f;
     // Where the dart leaves her hand, in the board's parent's local units.
     platform::Vec3 launchPoint{};

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 SceneLoadLink* FindSceneLoadLink(const platform::Engine& engine) {
     platform::GameObject* holder = engine.FindObject("GameLoadComponent", true);

@@ -1,6 +1,8 @@
 #include "scenes/SceneCatalog.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/BonusSceneBuilder.h"
+#include "scenes/DartsSceneBuilder.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/TestSceneBuilder.h"
@@ -8,6 +10,8 @@
 void SceneCatalog::RegisterAll(platform::SceneManager& scenes) {
     scenes.RegisterScene(std::string(TestSceneBuilder::kSceneName), &TestSceneBuilder::Build);
     scenes.RegisterScene(std::string(GameSceneBuilder::kSceneName), &GameSceneBuilder::Build);
+    scenes.RegisterScene(std::string(DartsSceneBuilder::kSceneName), &DartsSceneBuilder::Build);
+    scenes.RegisterScene(std::string(BonusSceneBuilder::kSceneName), &BonusSceneBuilder::Build);
 }
 
 std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes) {
@@ -24,5 +28,8 @@ std::vector<SceneCatalog::Option> SceneCatalog::Options() {
         {std::string(GameLaunchOptions::kForceStops), "P1,P2,P3,P4,P5",
          "game: every spin stops at these strip positions (0 to 59), as the debug panel forces them",
          &GameLaunchOptions::CheckForceStops},
+        {std::string(GameLaunchOptions::kDartsWeight), "N",
+         "development: spins enter the darts mode with weight N of 10000 (the shipped table never does)",
+         &GameLaunchOptions::CheckDartsWeight},
     };
 }
