@@ -150,6 +150,9 @@ public:
 
     // ---- result presentation -------------------------------------------------
     std::array<float, 3> zgrEffectTime{1.9f, 1.9f, 1.9f};
+    // The shortest time the darts setting shows before the darts scene loads
+    // (a spin without a win has no presentation to wait for).
+    static constexpr float kDartsSettingSeconds = 1.5f;
     int NyuushoEffectCount = 0;
     float delaySceneMoveTime = 0;
     bool GetBonus = false;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "controller/SlotMachine.h"
+#include "effects/SceneLoadLink.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -138,17 +139,7 @@ void SlotMachine::FreeSpinInit() {
 
 void SlotMachine::BnsInit() {
     if (SaveManager::LoadDartsScoreResult() <= 0) return;
-    StartRoutine(Vantrel::Utility::DelayAction(6.0f,
-                                               [this] {
-                                                   auto& scenes = engine().scenes();
-                                                   if (scenes.HasScene("bonus")) {
-                                                       scenes.LoadScene("bonus");
-                                                   } else {
-                                                       platform::Log::Info(
-                                                           "SlotMachine: a darts result waits for the bonus game, "
-                                                           "which this build does not have yet");
-                                                   }
-                                               }),
+    StartRoutine(Vantrel::Utility::DelayAction(6.0f, [this] { MoveToScene(engine(), "bonus"); }),
                  "bonus game after restart");
 }
 

@@ -37,6 +37,12 @@ void DartsModeController::Update() {
         zorayaController->SetRuntimeAnimatorController(dartsModeAnimController);
     }
     if (bar_bg_left) bar_bg_left->transform().SetPosition(bar_bg_Pos);
-    if (zorayaModel) zorayaModel->transform().SetPosition(zorayaModel_Pos);
+    if (zorayaModel) {
+        if (dartsSettingLayer && zorayaModel->parent() != dartsSettingLayer) {
+            zorayaModel->SetParent(dartsSettingLayer, true);
+            zorayaModel->SetAsLastSibling();
+        }
+        zorayaModel->transform().SetPosition(zorayaModel_Pos);
+    }
     inSetting_ = true;
 }

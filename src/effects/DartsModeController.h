@@ -28,6 +28,10 @@ public:
     platform::Vec3 bar_bg_Pos{-6.7f, -20.83f, 5.6f};
     platform::Vec3 zorayaModel_Pos{-0.92f, 4.6f, 3.3f};
     platform::RuntimeAnimatorController dartsModeAnimController;
+    // The layer the darts setting shows on (over the slot's controls); the
+    // hostess steps into it, in front of the left bar background. Without
+    // one she stays where she is drawn.
+    platform::GameObject* dartsSettingLayer = nullptr;
     float resumeDelay = 2.0f;
 
     void Start() override;

@@ -377,6 +377,9 @@ public:
     void ChangeDartsModeLot();
     void LotteryGotoDartsMode();
     void DartsPointLot();
+    // The rest of the throw lottery for the fields already in
+    // DartsWinningNum: points, motions, saves and the glass game's deal.
+    void ScoreDartsThrows();
     int LotteryDartsWinningNumber();
     int DartsModeMotionLottery(int point);
     int DartsModeJoyMotionLottery(int point);

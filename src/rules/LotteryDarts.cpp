@@ -57,6 +57,14 @@ void Lottery::DartsPointLot() {
             field = kMiss;
         }
         DartsWinningNum[t] = field;
+    }
+    ScoreDartsThrows();
+}
+
+void Lottery::ScoreDartsThrows() {
+    for (int t = 0; t < 3; ++t) {
+        const int field = DartsWinningNum[t] >= 0 && DartsWinningNum[t] < kBoardFields ? DartsWinningNum[t] : kMiss;
+        DartsWinningNum[t] = field;
         DartsModePoint[t] = DartsMode_YakuDat::DARTS_POINT_TBL[field];
     }
     DartsModePointResult = DartsModePoint[0] + DartsModePoint[1] + DartsModePoint[2];

@@ -37,15 +37,16 @@ namespace {
 namespace layout {
 constexpr Vec2 kScreen{kReferenceWidth, kReferenceHeight};
 constexpr Vec2 kHalf{kReferenceWidth / 4, 0};   // centres of the two wall halves: -x, +x
-constexpr Vec3 kBoard{-230, 60, 0};              // the board, within the left wall's parent
-constexpr float kBoardSize = 380;                // drawn size of the 460 mm board picture
+constexpr Vec3 kBoard{-250, 22, 0};              // the board, within the left wall's parent
+constexpr float kBoardSize = 370;                // drawn size of the 460 mm board picture
 constexpr float kMmScale = kBoardSize / 460.0f;  // reference units per board millimetre
 constexpr float kNumberRadius = 197.0f;          // mm: the number ring
 constexpr Vec3 kHostess{250, -175, 0};
 constexpr float kHostessScale = 0.85f;
 constexpr Vec3 kLaunch{95, -95, 0};  // her hand as she lets go
-constexpr Vec3 kTitle{0, 272, 0};
-constexpr Vec3 kScoreBoard{385, 200, 0};
+constexpr Vec3 kTitle{-60, 276, 0};
+constexpr Vec2 kTitleSize{440, 84};
+constexpr Vec3 kScoreBoard{400, 196, 0};
 constexpr Vec3 kThrowButton{385, -250, 0};
 constexpr Vec3 kCentreButton{-230, -250, 0};
 constexpr Vec2 kButton{280, 100};
@@ -173,8 +174,8 @@ void DartsSceneBuilder::Build(Scene& scene) {
     // ---- the score board and controls ------------------------------------------------------
     GameObject& ui = scene.CreateObject("Canvas_UI");
     ui.AddComponent<Canvas>().sortingOrder = 20;
-    GameObject& title = AddImage(e, ui, "D_mode_title", layout::kTitle, Art("title_plate"), {520, 100});
-    AddLabel(e, title, "Text", {}, DartsSay("ダーツモード", "DARTS MODE"), 44, {480, 64}, {1.0f, 0.55f, 0.85f, 1.0f});
+    GameObject& title = AddImage(e, ui, "D_mode_title", layout::kTitle, Art("title_plate"), layout::kTitleSize);
+    AddLabel(e, title, "Text", {}, DartsSay("ダーツモード", "DARTS MODE"), 40, {400, 60}, {1.0f, 0.55f, 0.85f, 1.0f});
     GameObject& scoreBoard = AddImage(e, ui, "DartsBordUI", layout::kScoreBoard, Art("scoreboard"), {300, 170});
     AddLabel(e, scoreBoard, "ScoreCaption", {-60, 48, 0}, DartsSay("スコア", "SCORE"), 22, {140, 30}, kGold);
     AddLabel(e, scoreBoard, "RoundCaption", {75, 48, 0}, DartsSay("ラウンド", "ROUND"), 22, {130, 30}, kGold);
@@ -184,7 +185,7 @@ void DartsSceneBuilder::Build(Scene& scene) {
     GameObject& controllerObject = scene.CreateObject("DartsModeAnimeController");
     auto& anime = controllerObject.AddComponent<DartsModeAnimeController>();
     AddCaptionButton(e, ui, "ThrowDarts1", layout::kThrowButton, Art("btn_throw"), layout::kButton,
-                     DartsSay("ダーツを投げる！", "THROW!"), [&anime] { anime.ThrowAndResult(); });
+                     DartsSay("投げる！", "THROW!"), [&anime] { anime.ThrowAndResult(); });
 
     // ---- the glass game ----------------------------------------------------------------
     clearGame.transform().localPosition = {};

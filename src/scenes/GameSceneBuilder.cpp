@@ -31,6 +31,7 @@
 #include "reels/HighlightLine.h"
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
+#include "scenes/DartsModeSlotContent.h"
 #include "scenes/EffectsContent.h"
 #include "scenes/ForcedStops.h"
 #include "scenes/FreeSpinSceneContent.h"
@@ -204,6 +205,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         forced.reelStopPos = *options->forceStops;
         rules.lottery->debugFunc = &forced;
     }
+    if (options && options->dartsWeight) rules.lottery->dartsModeWeight = *options->dartsWeight;
 
     GameObject& volume = scene.CreateObject("SoundVolumeChangeScripts");
     auto& volumeChange = volume.AddComponent<SoundVolumeChange>();
@@ -442,6 +444,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     GameObject& fxScreen = e.CreateObject("NoticeEffects", &ui);
     BuildNoticeEffects(e, machine, fxScreen);
     BuildHostess(e, background, {-472, -150}, 0.6f);
+    BuildDartsModeSetting(scene);
     WinPresentation win = AddWinPresentation(scene);
     if (GameObject* helpRoot = scene.FindRoot("HelpMode")) helpHide.SetParent(helpRoot);
     // Cut-ins and the heart play over everything on the game canvas (they
