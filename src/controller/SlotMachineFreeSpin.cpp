@@ -139,6 +139,7 @@ void SlotMachine::FreeSpinInit() {
 
 void SlotMachine::BnsInit() {
     if (SaveManager::LoadDartsScoreResult() <= 0) return;
+    bonusMoveScheduled = true;
     StartRoutine(Vantrel::Utility::DelayAction(6.0f, [this] { MoveToScene(engine(), "bonus"); }),
                  "bonus game after restart");
 }

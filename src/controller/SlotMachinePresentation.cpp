@@ -345,7 +345,8 @@ void SlotMachine::Product(int baseX, int baseY) {
         StartRoutine(Vantrel::Utility::DelayAction(std::max(delaySceneMoveTime, kDartsSettingSeconds),
                                                    [this] { MoveToScene(engine(), "Darts_mode_game"); }),
                      "to the darts mode");
-    } else if (SaveManager::LoadDartsScoreResult() >= 3) {
+    } else if (SaveManager::LoadDartsScoreResult() >= 3 && !bonusMoveScheduled) {
+        bonusMoveScheduled = true;
         StartRoutine(Vantrel::Utility::DelayAction(delaySceneMoveTime, [this] { MoveToScene(engine(), "bonus"); }),
                      "to the bonus game");
     }
