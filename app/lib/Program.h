@@ -27,6 +27,8 @@ namespace app {
 int RunProgram(const ProgramOptions& options, std::ostream& out, std::ostream& err);
 // The options the scenes declare (SceneCatalog::Options), as parsed specs.
 std::vector<OptionSpec> GameOptionSpecs();
+// The scenes --scene can open (SceneCatalog::Scenes), for --help.
+std::vector<SceneSpec> SceneSpecs();
 // Parses the command line, handles --help and --version, then runs.
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 

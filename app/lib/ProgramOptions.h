@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -42,7 +43,18 @@ struct ProgramOptions {
     double screenshotAt = 0.0;  // game seconds
     std::optional<double> quitAfter;  // game seconds
     platform::LogLevel logLevel = platform::LogLevel::Info;
+    // --log-level was given: that level holds in every scene, also where the
+    // game switches its diagnostics off.
+    bool logLevelChosen = false;
     double frameDt = 1.0 / 60.0;  // headless frame length, seconds
+    // --press PATH@SECONDS: press the button (or flip the toggle) at scene
+    // path PATH once game time reaches SECONDS; for screenshots and demos of
+    // a screen a player reaches by taps. In the order given.
+    struct Press {
+        std::string path;
+        double at = 0.0;
+    };
+    std::vector<Press> presses;
     // Game options given, by name ("--autospin" -> "10"; "" for switches).
     std::map<std::string, std::string> gameOptions;
 };
@@ -59,6 +71,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
 // argv as main receives it (argv[0] is skipped).
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::span<const OptionSpec> gameOptions = {});
 
-std::string HelpText(std::span<const OptionSpec> gameOptions = {});
+// A scene --scene can open, for --help.
+struct SceneSpec {
+    std::string name;
+    std::string help;
+};
+
+std::string HelpText(std::span<const OptionSpec> gameOptions = {}, std::span<const SceneSpec> scenes = {});
 
 }  // namespace app

@@ -28,6 +28,7 @@
 #include "controller/GameAudioSource.h"
 #include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
+#include "effects/SceneLoaderLink.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/core/Cloneable.h"
@@ -40,8 +41,12 @@
 #include "platform/anim/Tween.h"
 #include "reels/Line.h"
 #include "reels/MoveType.h"
-#include "reels/SlotMachineView.h"
+#include "reels/TileLink.h"
+#include "reels/WildBrunchLink.h"
+#include "reels/WinPresentationLink.h"
+#include "effects/NoticeEffectLink.h"
 #include "reels/Tile.h"
+#include "rules/ReelAoriPattern.h"
 #include "rules/Lottery.h"
 #include "rules/LotteryBetLabelLink.h"
 #include "rules/LotteryDisplayModeLink.h"
@@ -58,8 +63,22 @@ enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 
 enum class LINE_NUMBER : int { LINE_1 = 0, LINE_2, LINE_3, LINE_4, LINE_5, MAX };
 enum class SPIN_SPEED : int { X1 = 0, X2 = 1, MAX = 2 };
 
+// Where a spin stands, derived from the controller's flags (SlotMachine::Phase):
+//  Idle               input is open and nothing of a spin is shown or pending
+//  Starting           the spin is decided and its reels are starting one by one
+//  Turning            every reel is turning (some may already have stopped)
+//  Presenting         the reels have stopped: the result delay, the win
+//                     effects and the hand-back of input
+//  FreeSpinSelection  the free spin selection screen waits for the player
+//  SceneChange        the spin has sent the game to the darts or bonus scene
+enum class SpinPhase : int { Idle = 0, Starting, Turning, Presenting, FreeSpinSelection, SceneChange, MAX };
+const char* SpinPhaseName(SpinPhase phase);
+
 class SlotMachine : public platform::Cloneable<SlotMachine>,
-                    public SlotMachineView,
+                    public TileLink,
+                    public WildBrunchLink,
+                    public NoticeEffectLink,
+                    public WinPresentationLink,
                     public LotterySlotMachineLink,
                     public LotteryBetLabelLink {
 public:
@@ -88,10 +107,12 @@ public:
     ButtonActivater* buttonActivater = nullptr;
     WildBrunch* wildBrunch = nullptr;
     platform::GameObject* aoriReelEffectBrunch = nullptr;
-    // The ads manager and the scene loader join with their own work; until
-    // then every call into them only says so in the log (debug level).
+    // The ads manager joins with its own work; until then every call into
+    // it only says so in the log (debug level).
     platform::GameObject* adsManager = nullptr;
-    platform::GameObject* sceneLoader = nullptr;
+    // The scene's loader ("GameLoadComponent"): the moves to the bonus game
+    // and the darts mode go behind its loading panel.
+    SceneLoaderLink* sceneLoader = nullptr;
     CoinDrop* coinDrop = nullptr;
     PayLine* payLine = nullptr;
     TotalScoreDigit* totalScoreDigit = nullptr;
@@ -106,6 +127,10 @@ public:
     std::array<platform::GameObject*, kReels> lines{};
     std::array<Line*, kReels> lineList{};
     std::vector<Tile*> items;  // reel-major: cell i of reel r at 7r + i
+    // Slot `slot` (0..6) of reel `reel`'s column; window row r is slot r + 2.
+    Tile* CellAt(int reel, int slot) const {
+        return items[static_cast<std::size_t>(REEL_ACTIVE_CELL_NUM * reel + slot)];
+    }
     // The cell template (scene content); InitArena instantiates it 35 times.
     platform::GameObject* cellItemTemplate = nullptr;
 
@@ -308,8 +333,13 @@ public:
     platform::Animator* addGameNumAnimator = nullptr;
 
     // ======================================================================
+    // The spin's phase, derived from the flags above (SlotMachinePhase.cpp);
+    // tests assert on it and the engine's live dump shows it.
+    SpinPhase Phase() const;
+
     // start-up (SlotMachineStartUp.cpp)
     void Start() override;
+    void OnDestroy() override;
     void InitLabels();
     void InitArena();
 
@@ -320,7 +350,7 @@ public:
     void FreeSpinInit();
     // A darts result left for the bonus game: its scene after 6 seconds.
     void BnsInit();
-    void ShowFreeSpinShaker();
+    void ShowFreeSpinShaker() override;
     void ShowFreeSpinShakerDebug() { ShowFreeSpinShaker(); }
     // The selection screen's first tap: the logo leaves, the shakers come in.
     void OnclickTapToStart();
@@ -345,7 +375,7 @@ public:
     // Fixed step, idle: the series' total screen once its last spin is shown.
     void FreeSpinSeriesEndStep();
     // The result-end process's controller side: back to the normal game.
-    void LeaveFreeSpinSeries();
+    void LeaveFreeSpinSeries() override;
     // Stops the highlight line and the pay line display.
     void HidePayLines();
 
@@ -353,8 +383,8 @@ public:
     void DoSpin();
     void DoSpinProcess() { DoSpin(); }
     void Spin();
-    void SlotMachineSpin() { Spin(); }
-    void ClearAnime();
+    void SlotMachineSpin() override { Spin(); }
+    void ClearAnime() override;
     void DoRoll();
     // Marks all five reels for the skip and disables the stop button.
     void RequestSkip();
@@ -396,7 +426,7 @@ public:
     void OnClickAutoOkButton(int num);
     void SwitchAutoSpeedToggle(int num);
     void SetAutoSpins(int val);
-    int GetAutoSpinGameNum() const { return autoSpinGameNum; }
+    int GetAutoSpinGameNum() const override { return autoSpinGameNum; }
     void ResetSpeed();
     void ActivateButtons();
     void DeactiveButtons();
@@ -415,7 +445,7 @@ public:
     void OnClickStar(int num);
     void OnClickTrueStar(int num);
     void ShowEvaluationOkButton(bool isOn);
-    void CloseEvaluation(bool isOn);
+    void CloseEvaluation(bool isOn) override;
     void OnClickCloseEvaluation(bool isOn);
     void OnClickCloseEvaluationOkButton();
     void SendAnalyticsDataAtGoal(int starNum);
@@ -435,6 +465,9 @@ public:
     void OnClickMedalPlus100();
     void OnClickResetButton();
     void GoMenu();
+    // Moves to `scene` behind the loading panel; false (with a log line)
+    // when there is no loader or it refuses the move.
+    bool MoveToScene(std::string_view scene);
     // The rewarded video of the GET MEDALS button (the ads manager's).
     void OnClickAdvertisementButton();
     // Ads manager calls; they only log until the ads manager exists.
@@ -449,22 +482,32 @@ public:
     // Out-of-range arguments of the queries below read 0 / false with a log
     // line, as bad table indexes do everywhere in the game.
     int GetBingoList(int num) const;
-    bool GetIsInput() const { return isInput; }
-    bool GetFreeSpinDuring() const { return isFreeSpinDuring; }
-    bool GetProductFlag() const { return InProduct; }
-    bool GetQuitWakuEffectState() const { return QuitWakuEffect; }
-    bool GetPlayDartsYokokuCutIn() const { return PlayDartsYokokuCutIn; }
+    bool GetIsInput() const override { return isInput; }
+    bool GetFreeSpinDuring() const override { return isFreeSpinDuring; }
+    bool GetProductFlag() const override { return InProduct; }
+    bool GetQuitWakuEffectState() const override { return QuitWakuEffect; }
+    bool GetPlayDartsYokokuCutIn() const override { return PlayDartsYokokuCutIn; }
     bool GetIsBlar() const override { return isBlar; }
     bool GetDoRotating() const override { return DoRotating; }
-    bool getStartRotate(int ReelNum) const;
-    float getNormalRotateSpeed() const { return NormalRotTime; }
-    bool GetPlayAoriWakuEffect(int ReelNum) const;
-    void DeactivatePlayDartsYokokuCutIn() { PlayDartsYokokuCutIn = false; }
-    void PlayHeartEfSoundOnce();
+    // What the wild display, the notice players and the win presentation
+    // read of the spin besides the getters above.
+    Lottery* GetLottery() const override { return lottery; }
+    bool GetWildExpantionAnimeInit() const override { return isWildExpantionAnimeInit; }
+    void ClearWildExpantionAnimeInit() override { isWildExpantionAnimeInit = false; }
+    bool GetDartsYokokuWildForceExpantion() const override { return DartsYokokuWildForceExpantion; }
+    const std::vector<Tile*>& GetItems() const override { return items; }
+    bool GetAllRotating() const override { return AllRotating; }
+    int GetReelAoriLevel() const override { return ReelAoriLevel; }
+    void StopFreeSpinBGM() override;
+    bool getStartRotate(int ReelNum) const override;
+    float getNormalRotateSpeed() const override { return NormalRotTime; }
+    bool GetPlayAoriWakuEffect(int ReelNum) const override;
+    void DeactivatePlayDartsYokokuCutIn() override { PlayDartsYokokuCutIn = false; }
+    void PlayHeartEfSoundOnce() override;
     void ShowBlurChange() { isBlar = !isBlar; }
     void ShowDebugButton();
     bool LinePlayAnim(int lineNum) const;
-    bool AllLinePlayAnim() const;
+    bool AllLinePlayAnim() const override;
     void AddNormalRotSpeed_001() { NormalRotTime += 0.01f; }
     void SubtractNormalRotSpeed_001() { NormalRotTime -= 0.01f; }
     void AddAoriRotSpeed_001() { AoriRotTime += 0.01f; }
@@ -493,6 +536,7 @@ public:
     bool recordSteps = false;
 
 private:
+    int dumpHook_ = 0;  // the live dump line of the spin phase
     // Per reel: the normal rotation's remaining steps (shared by its normal
     // and final step).
     std::array<int, kReels> restInterval_{};

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "controller/SlotMachine.h"
-#include "effects/SceneLoadLink.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -85,10 +84,10 @@ void SlotMachine::FindFreeSpinObjects() {
 // ---- resumption at scene start ---------------------------------------------------
 
 void SlotMachine::FreeSpinInit() {
-    // 1.
+    // The count left as saved.
     lottery->totalFreeSpins = SaveManager::LoadFreeSpinGameNum();
-    // 2. A pending award with a free spin in progress was a retrigger whose
-    //    presentation never came: its 10 spins are credited here, once.
+    // A pending award with a free spin in progress was a retrigger whose
+    // presentation never came: its 10 spins are credited here, once.
     if (SaveManager::LoadGetFreeSpinGame()) {
         if (SaveManager::LoadFreeSpinGameSpinNow()) {
             platform::StoreTransaction transaction = SaveManager::Transaction();
@@ -103,10 +102,10 @@ void SlotMachine::FreeSpinInit() {
             ShowFreeSpinShaker();
         }
     }
-    // 3.
+    // A spin left marked as running is over.
     SaveManager::DeletFreeSpinGameSpinNow();
-    // 4. No series to go on with. A series whose last spin was evaluated has
-    //    been credited with it; it closes without its total screen.
+    // No series to go on with. A series whose last spin was evaluated has
+    // been credited with it; it closes without its total screen.
     if (SaveManager::LoadFreeSpinGameNum() <= 0) {
         if (lottery->NowSpinState != static_cast<int>(SPIN_STATE::NORMAL)) {
             lottery->NowSpinState = static_cast<int>(SPIN_STATE::NORMAL);
@@ -117,8 +116,8 @@ void SlotMachine::FreeSpinInit() {
         SaveManager::DeletFreeSpinDuringGetPaySum();
         return;
     }
-    // 5. Resume the series where it stood. Its music plays from the start,
-    //    and its next spin comes by itself, as every spin of a series does.
+    // Resume the series where it stood. Its music plays from the start,
+    // and its next spin comes by itself, as every spin of a series does.
     lottery->NowSpinState = static_cast<int>(SPIN_STATE::FREE);
     SetFreeSpins(lottery->totalFreeSpins);
     DisplayFreeSpinBg(true);
@@ -140,7 +139,7 @@ void SlotMachine::FreeSpinInit() {
 void SlotMachine::BnsInit() {
     if (SaveManager::LoadDartsScoreResult() <= 0) return;
     bonusMoveScheduled = true;
-    StartRoutine(Vantrel::Utility::DelayAction(6.0f, [this] { MoveToScene(engine(), "bonus"); }),
+    StartRoutine(Vantrel::Utility::DelayAction(6.0f, [this] { MoveToScene("bonus"); }),
                  "bonus game after restart");
 }
 
@@ -293,7 +292,7 @@ void SlotMachine::FreeSpinFollowUp(bool won) {
 
 void SlotMachine::FreeSpinRetrigger() {
     if (!isFreeSpinDuring) return;
-    // 1. The last spin retriggers without a win: nothing else follows it up.
+    // The last spin retriggers without a win: nothing else follows it up.
     if (lottery->totalFreeSpins <= 0 && lottery->totalScore == 0) {
         StartRoutine(Vantrel::Utility::DelayAction(2.0f,
                                                    [this] {
@@ -301,8 +300,8 @@ void SlotMachine::FreeSpinRetrigger() {
                                                    }),
                      "next free spin after a retrigger");
     }
-    // 2. Ten more, whatever the count before; the award mark goes with the
-    //    new count so a restart cannot credit them twice.
+    // Ten more, whatever the count before; the award mark goes with the
+    // new count so a restart cannot credit them twice.
     {
         platform::StoreTransaction transaction = SaveManager::Transaction();
         lottery->totalFreeSpins = SaveManager::LoadFreeSpinGameNum() + kRetriggerSpins;
@@ -312,7 +311,7 @@ void SlotMachine::FreeSpinRetrigger() {
     }
     SetFreeSpins(lottery->totalFreeSpins);
     DisplayFreeSpins(true);
-    // 3.
+    // The +10 animation, hidden again after 2 s.
     AddGameNumAnimatin();
     StartRoutine(Vantrel::Utility::DelayAction(2.0f, [this] { AddGameNumAnimatinInit(); }), "retrigger count");
 }
@@ -345,4 +344,8 @@ void SlotMachine::LeaveFreeSpinSeries() {
     // The next spin is a normal one: its music comes back now. (The saved
     // spin type stays until that spin: the reels still show free strips.)
     lottery->NowSpinState = static_cast<int>(SPIN_STATE::NORMAL);
+}
+
+void SlotMachine::StopFreeSpinBGM() {
+    if (FreeSpinBGM) FreeSpinBGM->Stop();
 }

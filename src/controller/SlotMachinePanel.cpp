@@ -6,6 +6,7 @@
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/anim/TweenService.h"
+#include "reels/TotalScoreDigit.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
 
@@ -119,6 +120,8 @@ void SlotMachine::OnClickAutoButton() {
             if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
             if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Down");
         } else {
+            // The open selector takes the taps the counter's skip areas would.
+            if (totalScoreDigit) totalScoreDigit->ShowSkipButton(false);
             if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(false);
             if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Up");
         }
@@ -146,6 +149,7 @@ void SlotMachine::OnClickAutoOkButton(int num) {
     if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
     if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Down");
     if (autoSpinsLabel && autoSpinGameNum > 0) autoSpinsLabel->SetActive(true);
+    if (totalScoreDigit) totalScoreDigit->ShowSkipButton(true);
     if (autoSpinGameNum > 0) Spin();
     engine().time().SetTimeScale(autoSpinSpeed == SPIN_SPEED::X2 ? 2.0f : 1.0f);
 }
@@ -221,7 +225,10 @@ void SlotMachine::DeactiveAutoButton() {
 }
 
 void SlotMachine::PayTableController() {
-    if (isInput && autoSpinGameNum == 0) {
+    // While a win is counted AUTO, PAYS and HELP wait: a count chosen then
+    // would start a spin and cut the count short.
+    const bool counting = totalScoreDigit && totalScoreDigit->GetShowGetNedalEfDuring();
+    if (isInput && !counting && autoSpinGameNum == 0) {
         if (!SaveManager::LoadGetFreeSpinGame() && SaveManager::LoadFreeSpinGameNum() <= 0) {
             if (!DontActivateAutoButton) {
                 ActivateButtons();
@@ -238,6 +245,8 @@ void SlotMachine::PayTableController() {
 void SlotMachine::OnClickSkipButton() {
     if (isAuto || lottery->nowDartsMode || SaveManager::LoadDartsScoreResult() > 0) return;
     if (isInput || isPushSkipButton || reelwaitTime) {
+        // The line display has ended with auto spins left: on to the next.
+        if (totalScoreDigit && totalScoreDigit->GetShowLineEnd() && autoSpinGameNum > 0) Spin();
         if (!isFreeSpinDuring && autoSpinGameNum == 0) Spin();
         return;
     }

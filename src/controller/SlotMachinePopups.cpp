@@ -197,6 +197,15 @@ void SlotMachine::GoMenu() {
     engine().scenes().LoadScene("Menu");
 }
 
+bool SlotMachine::MoveToScene(std::string_view scene) {
+    if (!sceneLoader) {
+        platform::Log::Warning("SlotMachine: no scene loader on \"GameLoadComponent\"; the move to \"" +
+                               std::string(scene) + "\" cannot start");
+        return false;
+    }
+    return sceneLoader->MoveToScene(scene);
+}
+
 void SlotMachine::OnClickAdvertisementButton() {
     platform::Log::Debug("SlotMachine: the rewarded video needs the ads manager, which is not in the game yet");
 }

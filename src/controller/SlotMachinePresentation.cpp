@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "controller/SlotMachine.h"
-#include "effects/SceneLoadLink.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -19,7 +18,7 @@
 #include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"
 #include "reels/WildBrunch.h"
-#include "reels/WinPresentationHost.h"
+#include "reels/WinPresentationLink.h"
 #include "reels/VantrelUtility.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
@@ -27,9 +26,9 @@
 
 void SlotMachine::FixedUpdate() {
     if (!lottery || items.size() != 35) return;
-    // 1.
+    // The controls that are live while input is open.
     PayTableController();
-    // 2. Music.
+    // Music.
     if (!PlayFreeBGM && lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE)) {
         StopSound(NormalGameBGM);
         Play(FreeSpinBGM);
@@ -42,22 +41,22 @@ void SlotMachine::FixedUpdate() {
         PlayNormalBGM = true;
         PlayFreeBGM = false;
     }
-    // 3.
+    // Stop sounds of the reels that stopped this step.
     for (int r = 0; r < kReels; ++r) ReelStopSoundPlayer(static_cast<LINE_NUMBER>(r));
 
     if (DoRotating) {
-        // 4.1
+        // The auto button shows while auto spins remain.
         if (autoSpinGameNum > 0) ActivateAutoButton(); else DeactiveAutoButton();
-        // 4.2
-        for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = items[static_cast<std::size_t>(7 * r)]->startAori;
-        // 4.3
+        // Reels in a tease get their tease frame.
+        for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = CellAt(r, 0)->startAori;
+        // The darts notice objects leave once the first reel stops.
         if (ReelStopped(0)) {
             for (std::size_t i = 0; i < 4; ++i) {
                 if (DartsYokokuObj[i]) DartsYokokuObj[i]->SetActive(false);
                 if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
             }
         }
-        // 4.4
+        // Whole-spin rotation flags from the reels.
         bool allStopped = true;
         bool allStarted = true;
         for (int r = 0; r < kReels; ++r) {
@@ -71,8 +70,8 @@ void SlotMachine::FixedUpdate() {
         } else if (allStarted) {
             AllRotating = true;
         }
-        // 4.5 Scatter anticipation.
-        const bool scatterTease = aoriPattern >= 1 && aoriPattern <= 5 ? true : aoriPattern == 28;
+        // Scatter anticipation.
+        const bool scatterTease = IsScatterTease(aoriPattern);
         bool anyTrigger = false;
         for (bool t : aoriTriggerReelStoped) anyTrigger = anyTrigger || t;
         if (lottery->totalScatter >= 2 && scatterTease && anyTrigger) {
@@ -89,27 +88,27 @@ void SlotMachine::FixedUpdate() {
                 }
             }
         }
-        // 4.6
+        // The last spin's win effects stop when a new spin turns.
         if (routine_ZgrEffect) StopRoutine(routine_ZgrEffect);
-        // 4.7
+        // Arm the result delay for when the last reel stops.
         NyuushoEffectPlayPermit = true;
         EnshutuStartDelayCount = 0;
         resultDelaySteps_ = 0;
-        // 4.8
+        // Loop sounds of a long tease.
         LongTeaseSounds();
     } else {
-        // 5.1
+        // Free spins in hand keep the auto button hidden.
         if (lottery->totalScatter >= 3 || lottery->totalFreeSpins > 0) {
             DeactiveAutoButton();
         } else if (autoSpinGameNum != 0) {
             ActivateAutoButton();
         }
-        // 5.2
+        // A long tease's loop sounds stop with the reels.
         if (StartLongAori) StopLongTeaseSounds();
-        // 5.3 Result delay, counted in fixed steps: due at the first step by
-        //     which seven normal step times (0.28 s) have passed since the
-        //     step that saw the last reel stop. Whole steps are counted so
-        //     float sums cannot add or lose a step.
+        // Result delay, counted in fixed steps: due at the first step by
+        // which seven normal step times (0.28 s) have passed since the
+        // step that saw the last reel stop. Whole steps are counted so
+        // float sums cannot add or lose a step.
         if (NyuushoEffectPlayPermit) {
             ++resultDelaySteps_;
             const double fixedStep = engine().time().fixedDeltaTime();
@@ -120,7 +119,7 @@ void SlotMachine::FixedUpdate() {
                 ProductFncCallOnce = false;
             }
         }
-        // 5.4 Hand-back once the wild display has settled (no display: settled).
+        // Hand-back once the wild display has settled (no display: settled).
         if (!ProductFncCallOnce && WildDisplaySettled()) {
             isInput = true;
             SetButtonSprite(spinButton, pushSpinSprite[2], true);
@@ -131,19 +130,19 @@ void SlotMachine::FixedUpdate() {
             ProductFncCallOnce = true;
         }
     }
-    // 6. Keys.
+    // Keys.
     auto& input = engine().input();
     if (input.KeyDown(platform::Key::Escape)) engine().Quit();
     if (input.KeyDown(platform::Key::Enter) && isInput && !isAuto) Spin();
-    // 7. The win count-up, one step per fixed step.
+    // The win count-up, one step per fixed step.
     if (totalScoreDigit) {
         totalScoreDigit->StepCount(counter, engine().time().fixedDeltaTime());
     } else {
         counter = 0;
     }
-    // 8. The series' total screen once its last spin is shown.
+    // The series' total screen once its last spin is shown.
     FreeSpinSeriesEndStep();
-    // 9.
+    // The debug panel's tuning values kept in range and shown.
     CurcNormalSpeed();
 }
 
@@ -152,42 +151,42 @@ bool SlotMachine::WildDisplaySettled() const { return !wildBrunch || wildBrunch-
 
 
 void SlotMachine::LongTeaseSounds() {
-    bool tease = aoriPattern == 22;
-    for (int r = 0; r < kReels; ++r) tease = tease || items[static_cast<std::size_t>(7 * r)]->startAori;
+    bool tease = IsPattern(aoriPattern, ReelAoriPattern::RVERSE_STOP);
+    for (int r = 0; r < kReels; ++r) tease = tease || CellAt(r, 0)->startAori;
     if (!tease) return;
     if (!StartLongAori) {
         switch (aoriPattern) {
-            case 6:
-            case 23:
+            case ToInt(ReelAoriPattern::WILD_SLOW):
+            case ToInt(ReelAoriPattern::FREEDOME_AORI):
                 if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 0.5f);
                 for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
                                 FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
                     Play(s);
                 }
                 break;
-            case 3:
-            case 4:
-            case 26:
-            case 27:
-            case 28: Play(AoriSound); break;
-            case 22: Play(ReverseStartSound); break;
-            case 24:
-            case 25: Play(Normal4thSlowAoriSound); break;
+            case ToInt(ReelAoriPattern::PAT_5):
+            case ToInt(ReelAoriPattern::PAT_HASAMI_3):
+            case ToInt(ReelAoriPattern::PAT_HIGH_4_AORI):
+            case ToInt(ReelAoriPattern::PAT_HIGH_4_5_AORI):
+            case ToInt(ReelAoriPattern::PAT_KAKUTEI_FREESPIN): Play(AoriSound); break;
+            case ToInt(ReelAoriPattern::RVERSE_STOP): Play(ReverseStartSound); break;
+            case ToInt(ReelAoriPattern::PAT_SLOW_4_AORI):
+            case ToInt(ReelAoriPattern::PAT_SLOW_4_5_AORI): Play(Normal4thSlowAoriSound); break;
             default: break;
         }
         StartLongAori = true;
         return;
     }
     if (StartLongAoriLoopSound) return;
-    if (aoriPattern == 25 && items[28]->startAori) {
+    if (IsPattern(aoriPattern, ReelAoriPattern::PAT_SLOW_4_5_AORI) && CellAt(4, 0)->startAori) {
         StopSound(Normal4thSlowAoriSound);
         Play(Normal5thSlowAoriSound);
         StartLongAoriLoopSound = true;
-    } else if (aoriPattern == 22 && !(ReverseStartSound && ReverseStartSound->isPlaying())) {
+    } else if (IsPattern(aoriPattern, ReelAoriPattern::RVERSE_STOP) && !(ReverseStartSound && ReverseStartSound->isPlaying())) {
         Play(ReverseLoopSound);
         Play(ReverseAlertSound);
         StartLongAoriLoopSound = true;
-    } else if (aoriPattern == 27 && items[28]->startAori && !isPushSkipButton) {
+    } else if (IsPattern(aoriPattern, ReelAoriPattern::PAT_HIGH_4_5_AORI) && CellAt(4, 0)->startAori && !isPushSkipButton) {
         Play(AoriSound);
         StartLongAoriLoopSound = true;
     }
@@ -195,26 +194,26 @@ void SlotMachine::LongTeaseSounds() {
 
 void SlotMachine::StopLongTeaseSounds() {
     switch (aoriPattern) {
-        case 6:
-        case 23:
+        case ToInt(ReelAoriPattern::WILD_SLOW):
+        case ToInt(ReelAoriPattern::FREEDOME_AORI):
             for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
                             FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
                 StopSound(s);
             }
             if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 2.0f);
             break;
-        case 22:
+        case ToInt(ReelAoriPattern::RVERSE_STOP):
             StopSound(ReverseStartSound);
             StopSound(ReverseLoopSound);
             StopSound(ReverseAlertSound);
             break;
-        case 3:
-        case 4:
-        case 26:
-        case 27:
-        case 28: StopSound(AoriSound); break;
-        case 24:
-        case 25:
+        case ToInt(ReelAoriPattern::PAT_5):
+        case ToInt(ReelAoriPattern::PAT_HASAMI_3):
+        case ToInt(ReelAoriPattern::PAT_HIGH_4_AORI):
+        case ToInt(ReelAoriPattern::PAT_HIGH_4_5_AORI):
+        case ToInt(ReelAoriPattern::PAT_KAKUTEI_FREESPIN): StopSound(AoriSound); break;
+        case ToInt(ReelAoriPattern::PAT_SLOW_4_AORI):
+        case ToInt(ReelAoriPattern::PAT_SLOW_4_5_AORI):
             StopSound(Normal4thSlowAoriSound);
             StopSound(Normal5thSlowAoriSound);
             break;
@@ -235,20 +234,20 @@ bool SlotMachine::AnyWinCountAtLeast(int n) const {
 void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
     const int reel = static_cast<int>(line);
     const auto ru = static_cast<std::size_t>(reel);
-    if (!items[static_cast<std::size_t>(7 * reel)]->startBackSpin) {
+    if (!CellAt(reel, 0)->startBackSpin) {
         running_ReelStopSounds[ru] = false;
         return;
     }
     if (running_ReelStopSounds[ru]) return;
     running_ReelStopSounds[ru] = true;
-    const bool dartsNotice = aoriPattern >= 7 && aoriPattern <= 21;
-    // 1.
-    if (aoriPattern == 22) {
+    const bool dartsNotice = IsDartsNotice(aoriPattern);
+    // A reverse stop ends on the slow stop sound.
+    if (IsPattern(aoriPattern, ReelAoriPattern::RVERSE_STOP)) {
         Play(NormalSlowStopSound);
         return;
     }
-    // 2. The slow stop sound for a big run on the fourth or fifth reel.
-    if (aoriPattern >= 24 && aoriPattern <= 27) {
+    // The slow stop sound for a big run on the fourth or fifth reel.
+    if (IsLateReelTease(aoriPattern)) {
         if (reel == 4 && AnyWinCountAtLeast(5)) {
             Play(NormalSlowStopSound);
             return;
@@ -269,17 +268,17 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
         wild = wild || lottery->winJudgeZgr[row][ru] == ToInt(SYMBOL_TYPE::WILD);
         scatter = scatter || lottery->winJudgeZgr[row][ru] == ToInt(SYMBOL_TYPE::FREE_SPIN);
     }
-    // 3., 4., 5.
+    // A held reel is silent; a wild and a slow wild tease have their own stop sounds.
     if (held) return;
     if (wild) {
         if (!dartsNotice) Play(StopWildZgrAudioSource);
         return;
     }
-    if ((aoriPattern == 6 || aoriPattern == 23) && reel != 0) {
+    if (IsWildSlowTease(aoriPattern) && reel != 0) {
         Play(FreeSlowStopSound);
         return;
     }
-    // 6. Scatter sounds rise only for scatters on reels 1, 3 and 5 in order.
+    // Scatter sounds rise only for scatters on reels 1, 3 and 5 in order.
     if (scatter) {
         int sounded = 0;
         for (std::size_t r : {0u, 2u, 4u}) {
@@ -307,7 +306,6 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
         if (FreeSpinStopCount > 2) FreeSpinStopCount = 2;
         return;
     }
-    // 7.
     Play(stopAudioSource);
 }
 
@@ -343,11 +341,11 @@ void SlotMachine::Product(int baseX, int baseY) {
     // to the bonus scene.
     if (lottery->nowDartsMode) {
         StartRoutine(Vantrel::Utility::DelayAction(std::max(delaySceneMoveTime, kDartsSettingSeconds),
-                                                   [this] { MoveToScene(engine(), "Darts_mode_game"); }),
+                                                   [this] { MoveToScene("Darts_mode_game"); }),
                      "to the darts mode");
     } else if (SaveManager::LoadDartsScoreResult() >= 3 && !bonusMoveScheduled) {
         bonusMoveScheduled = true;
-        StartRoutine(Vantrel::Utility::DelayAction(delaySceneMoveTime, [this] { MoveToScene(engine(), "bonus"); }),
+        StartRoutine(Vantrel::Utility::DelayAction(delaySceneMoveTime, [this] { MoveToScene("bonus"); }),
                      "to the bonus game");
     }
     const bool noDarts = !lottery->nowDartsMode && SaveManager::LoadDartsScoreResult() == 0;

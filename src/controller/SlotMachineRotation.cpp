@@ -49,7 +49,7 @@ platform::Routine SlotMachine::ReelRotate(float dTime, int count, StepKind kind,
         reelwaitTime = false;
     }
     for (;;) {
-        // 3. The step, with the notice hooks at fixed remaining counts.
+        // The step, with the notice hooks at fixed remaining counts.
         if (count >= 2) {
             if (kind == StepKind::Normal) {
                 NormalStep(ReelNumber);
@@ -71,22 +71,22 @@ platform::Routine SlotMachine::ReelRotate(float dTime, int count, StepKind kind,
         } else {
             TeaseFinalStep(ReelNumber, kind);
         }
-        // 4.
+        // The last step ends the routine; otherwise wait one step time.
         if (--count < 1) co_return;
         co_await platform::WaitForSeconds(dTime);
-        // 5. No skip while a slow tease runs.
+        // No skip while a slow tease runs.
         if (GetStartAoriReel()) SetButtonSprite(btnStop, pushSpinSprite[1], false);
-        // 6. Skip.
+        // Skip.
         if (isSpinSkipReel[ru] && count > 5 && !GetStartAoriReel()) {
             count = 5;
             lottery->CutInExpantion = false;
         }
         isSpinSkipReel[ru] = false;
-        // 7.
-        if ((aoriPattern == 24 || aoriPattern == 26) && ReelStopped(3) && count >= 8) count = 7;
-        // 8. A tease takes the reel over once its trigger has fired.
-        if (aoriTriggerReelStoped[ru] && aoriPattern != 0) {
-            const bool slowTease = aoriPattern == 6 || aoriPattern == 23 || aoriPattern == 24 || aoriPattern == 25;
+        // A fourth-reel tease does not outlast the fourth reel by more than seven steps.
+        if ((IsPattern(aoriPattern, ReelAoriPattern::PAT_SLOW_4_AORI) || IsPattern(aoriPattern, ReelAoriPattern::PAT_HIGH_4_AORI)) && ReelStopped(3) && count >= 8) count = 7;
+        // A tease takes the reel over once its trigger has fired.
+        if (aoriTriggerReelStoped[ru] && !IsPattern(aoriPattern, ReelAoriPattern::NORMALROTATE)) {
+            const bool slowTease = IsSlowTease(aoriPattern);
             const int slowIndex = SlowAoriPattern[ru] >= 0 && SlowAoriPattern[ru] < 10 ? SlowAoriPattern[ru] : 0;
             if (slowTease) {
                 if (AoriInitial[ru]) {

@@ -58,15 +58,15 @@ void SlotMachine::ClearAnime() {
 }
 
 void SlotMachine::DoRoll() {
-    // 1. The whole outcome is decided and saved here.
+    // The whole outcome is decided and saved here.
     lottery->RollStartLot();
-    // 2. Close the auto spin count selector if it is open.
+    // Close the auto spin count selector if it is open.
     if (AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up")) {
         if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
         AutoSpinAnimator->SetTrigger("Down");
         if (spinSkipButton) spinSkipButton->SetActive(true);
     }
-    // 3.
+    // The free spin background during a series; else the win of the last spin is cleared.
     if (isFreeSpinDuring) {
         DisplayFreeSpinBg(true);
     } else {
@@ -76,12 +76,12 @@ void SlotMachine::DoRoll() {
         DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
-    // 4.
+    // The spin button shows as pressed until the reels have started.
     isPushSkipButton = false;
     reelwaitTime = true;
     SetButtonSprite(spinButton, pushSpinSprite[3], false);
-    // 5. The win counter learns of the new spin; the shaker intro and the
-    //    ads are put away. (The pay table closes itself when the reels turn.)
+    // The win counter learns of the new spin; the shaker intro and the
+    // ads are put away. (The pay table closes itself when the reels turn.)
     if (totalScoreDigit) {
         totalScoreDigit->SetShowFreeSpinGetDuring();
         totalScoreDigit->SetHideLineEnd();
@@ -89,38 +89,38 @@ void SlotMachine::DoRoll() {
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
     if (platform::GameObject* adPopup = engine().FindNamed("adPopupBg")) adPopup->SetActive(false);
     ShowBanner(false);
-    // 6.
+    // No reel skip is carried over from the last spin.
     isSpinSkipReel.fill(false);
     isRestInterval.fill(false);
     isRoutineRestInterval.fill(false);
-    // 7. Free spins in hand end auto spin.
+    // Free spins in hand end auto spin.
     if (lottery->totalFreeSpins > 0) autoSpinGameNum = 0;
-    // 8.
+    // Each column lands on the drawn stop.
     for (int r = 0; r < kReels; ++r) lineList[static_cast<std::size_t>(r)]->SetResultPos(lottery->reelStopPos[static_cast<std::size_t>(r)]);
-    // 9.
+    // The tease pattern of this spin (unless the debug panel forces one).
     if (!ActivateAoriKyosei) {
         aoriPattern = lottery->reelAoriPattern;
         for (std::size_t r = 0; r < kReels; ++r) SlowAoriPattern[r] = lottery->SlowAoriKomaResult[r];
     }
     if (aoriPattern < 0 || aoriPattern >= kPatterns) aoriPattern = 0;
-    // 10. A presentation still pending (the start-up one, when the first
-    //     spin comes before the first fixed step) is superseded by this
-    //     spin, so it cannot hand input back before this spin's own delay.
+    // A presentation still pending (the start-up one, when the first
+    // spin comes before the first fixed step) is superseded by this
+    // spin, so it cannot hand input back before this spin's own delay.
     ProductFncCallOnce = true;
     if (coinDrop) coinDrop->StopCoinEffect();
     InProduct = false;
     isInput = false;
     SaveManager::SaveIgnoreInput(1);
-    // 11.
+    // The reels turn.
     DoRotating = true;
     FreeSpinStopCount = 0;
     isWildExpantionAnimeInit = true;
-    // 12.
+    // Every cell forgets the last spin's stop and win animation.
     for (Tile* t : items) {
         t->stopMotion = false;
         t->resetPlayNyuushoAnimation();
     }
-    // 13.
+    // The notices of this spin start from nothing.
     PlayedHeartEfSound = false;
     QuitWakuEffect = false;
     DartsYokokuWildForceExpantion = false;
@@ -129,7 +129,7 @@ void SlotMachine::DoRoll() {
         if (DartsYokokuObj[i]) DartsYokokuObj[i]->SetActive(false);
         if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
     }
-    // 14. One routine per reel.
+    // One routine per reel.
     stepLog.clear();
     const int cutIn = lottery->CutInPattern >= 0 && lottery->CutInPattern < 3 ? lottery->CutInPattern : 0;
     const int startRow = ReelRotateStartPattern == 0 ? 0 : 1;
@@ -148,17 +148,17 @@ void SlotMachine::DoRoll() {
     }
 }
 
-bool SlotMachine::ReelStopped(int reel) const { return items[static_cast<std::size_t>(7 * reel)]->stopMotion; }
+bool SlotMachine::ReelStopped(int reel) const { return CellAt(reel, 0)->stopMotion; }
 
 bool SlotMachine::AnyReelInTease() const {
     for (int r = 0; r < kReels; ++r) {
-        if (items[static_cast<std::size_t>(7 * r)]->startAori) return true;
+        if (CellAt(r, 0)->startAori) return true;
     }
     return false;
 }
 
 bool SlotMachine::GetStartAoriReel() const {
-    const bool slowPattern = aoriPattern == 6 || aoriPattern == 23 || aoriPattern == 24 || aoriPattern == 25;
+    const bool slowPattern = IsSlowTease(aoriPattern);
     return slowPattern && AnyReelInTease();
 }
 
@@ -215,8 +215,8 @@ void SlotMachine::TeaseTriggers(int reel) {
 void SlotMachine::NormalStep(int reel) {
     const auto ru = static_cast<std::size_t>(reel);
     auto& rest = restInterval_[ru];
-    // 1. Skip: cut the remaining steps to the skip count, unless a slow tease
-    //    is running (it may not be hurried).
+    // Skip: cut the remaining steps to the skip count, unless a slow tease
+    // is running (it may not be hurried).
     if (isRestInterval[ru] && rest > SkipComaNum[ru]) {
         if (!GetStartAoriReel()) {
             rest = SkipComaNum[ru];
@@ -225,9 +225,9 @@ void SlotMachine::NormalStep(int reel) {
         }
     }
     isRestInterval[ru] = false;
-    // 2. Tease triggers.
+    // Tease triggers.
     TeaseTriggers(reel);
-    // 3. One step; the fifth-last prepares the stop.
+    // One step; the fifth-last prepares the stop.
     Roll(reel, MoveType::NORMAL, NormalRotTime, rest == 5);
     --rest;
 }

@@ -1,6 +1,6 @@
 #include "effects/BonusGameManager.h"
 
-#include "effects/SceneLoadLink.h"
+#include "effects/SceneLoaderLink.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
 #include "platform/core/Engine.h"
@@ -14,6 +14,7 @@ void BonusGameManager::Start() {
     lottery = launch && launch->seed ? std::make_shared<Lottery>(*launch->seed, e.random()) : std::make_shared<Lottery>();
     lottery->SetSharedRandom(e.random());
     lottery->bonusGameManager = this;
+    sceneLoader = FindSceneLoader(e);
     if (auto* session = e.Find<SaveSession>()) lottery->medalJournal = &session->Journal();
     if (platform::GameObject* label = e.FindNamed("ResultText")) showResultText = label->GetComponent<platform::Text>();
 
@@ -43,7 +44,9 @@ void BonusGameManager::OnClickJackpotChanceLotButton() {
     lottery->LotteryJackpotChance();
 }
 
-void BonusGameManager::SceneLoad() { MoveToScene(engine(), kSlotScene); }
+void BonusGameManager::SceneLoad() {
+    if (sceneLoader) sceneLoader->MoveToScene(kSlotScene);
+}
 
 void BonusGameManager::SetShowResult(std::string_view text) {
     showResult = std::string(text);

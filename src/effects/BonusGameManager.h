@@ -21,6 +21,7 @@
 #include "rules/LotteryBonusGameLink.h"
 
 class Lottery;
+class SceneLoaderLink;
 
 class BonusGameManager : public platform::Cloneable<BonusGameManager>, public LotteryBonusGameLink {
 public:
@@ -44,6 +45,8 @@ public:
     platform::Text* showResultText = nullptr;
     // Every step drawn since the scene started, in order.
     std::vector<Step> chain;
+    // The scene loader, for the way back (behind its loading panel).
+    SceneLoaderLink* sceneLoader = nullptr;
     // True when the scene started without a bonus to play.
     bool nothingPending = false;
 
@@ -54,7 +57,7 @@ public:
     void OnClickLotButton();
     // The jackpot button (a development control): one jackpot chance draw.
     void OnClickJackpotChanceLotButton();
-    // The return button: back to the slot scene.
+    // The return button: back to the slot scene, behind the loading panel.
     void SceneLoad();
 
     // LotteryBonusGameLink.

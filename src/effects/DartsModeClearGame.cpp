@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "effects/SceneLoadLink.h"
+#include "effects/SceneLoaderLink.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Graphic.h"
@@ -20,7 +20,7 @@ void DartsModeClearGame::Start() {
     dModeClearGameBgAnim = AnimatorOf(e, "D_mode_clear_game_bg");
     zorayaAnim = AnimatorOf(e, "Zoraya_mot_03");
     if (!glassAnimator) glassAnimator = GetComponent<platform::Animator>();
-    if (!FindSceneLoadLink(e)) platform::Log::Debug("DartsModeClearGame: no scene loader; the bonus game opens at once");
+    sceneLoader = FindSceneLoader(e);
     card_ = SaveManager::LoadClearGameMedalArray(glassNum);
     ShowCard(card_);
 }
@@ -71,4 +71,6 @@ void DartsModeClearGame::OnClickGlass() {
     }
 }
 
-void DartsModeClearGame::OncliclChangeBonusButton() { MoveToScene(engine(), "bonus"); }
+void DartsModeClearGame::OncliclChangeBonusButton() {
+    if (sceneLoader) sceneLoader->SceneLoadBonus();
+}

@@ -14,6 +14,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Cloneable.h"
 
+class SceneLoaderLink;
+
 class DartsModeClearGame : public platform::Cloneable<DartsModeClearGame> {
 public:
     static constexpr int ScoreLowTon = 100;
@@ -32,6 +34,7 @@ public:
     platform::Animator* glassAnimator = nullptr;
     platform::Animator* zorayaAnim = nullptr;
     platform::Animator* dModeClearGameBgAnim = nullptr;
+    SceneLoaderLink* sceneLoader = nullptr;
     // The sounds of a bonus card and of a miss (optional).
     platform::AudioSource* winSound = nullptr;
     platform::AudioSource* missSound = nullptr;

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "effects/SceneLoadLink.h"
+#include "effects/SceneLoaderLink.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "reels/VantrelUtility.h"
-#include "reels/WildBrunchHost.h"
+#include "reels/WildBrunchLink.h"
 #include "rules/Lottery.h"
 
 void DartsModeController::Start() {
     platform::Engine& e = engine();
-    if (!slotMachine) slotMachine = FindWildBrunchHost(e);
+    if (!slotMachine) slotMachine = FindWildBrunchLink(e);
     if (!slotMachine) platform::Log::Warning("DartsModeController: no slot machine on \"SlotMachine\"");
     bar_bg_left = e.FindNamed("bar_bg_left");
     zorayaModel = e.FindNamed("Zoraya_mot_03");
@@ -28,7 +28,12 @@ void DartsModeController::Update() {
         resumePending_ = false;
         lottery->nowDartsMode = true;
         platform::Log::Info("DartsModeController: a darts mode was under way; back to it");
-        StartRoutine(Vantrel::Utility::DelayAction(resumeDelay, [this] { MoveToScene(engine(), kDartsScene); }),
+        StartRoutine(Vantrel::Utility::DelayAction(resumeDelay,
+                                                   [this] {
+                                                       if (SceneLoaderLink* loader = FindSceneLoader(engine())) {
+                                                           loader->MoveToScene(kDartsScene);
+                                                       }
+                                                   }),
                      "back to the darts mode");
     }
     if (!lottery->nowDartsMode || (slotMachine && slotMachine->GetDoRotating())) return;

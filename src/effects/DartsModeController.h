@@ -13,14 +13,14 @@
 #include "platform/core/Math.h"
 
 class Lottery;
-class WildBrunchHost;
+class WildBrunchLink;
 
 class DartsModeController : public platform::Cloneable<DartsModeController> {
 public:
     static constexpr const char* kDartsScene = "Darts_mode_game";
 
     Lottery* lottery = nullptr;
-    WildBrunchHost* slotMachine = nullptr;
+    WildBrunchLink* slotMachine = nullptr;
     platform::Animator* zorayaController = nullptr;
     platform::GameObject* bar_bg_left = nullptr;
     platform::GameObject* zorayaModel = nullptr;

@@ -15,7 +15,7 @@ std::string PayLine::MaterialName(int lineNumber) {
 }
 
 void PayLine::FindPartners() {
-    if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
+    if (!slotMachine) slotMachine = FindWinPresentationLink(engine());
     if (slotMachine && slotMachine->GetLottery()) lottery = slotMachine->GetLottery();
     if (!totalScoreDigit) {
         if (platform::GameObject* o = engine().FindNamed("TotalScore")) {
@@ -30,8 +30,10 @@ bool PayLine::MaterialExists(const std::string& name) const {
     return !sprites || sprites->Find(name) != nullptr;
 }
 
-void PayLine::ShowPayLine() {
+void PayLine::ShowPayLine(bool unattended) {
     if (isShowLine) return;
+    cycleSeconds_ = unattended ? kUnattendedCycleSeconds : kCycleSeconds;
+    endDelaySeconds_ = unattended ? kUnattendedEndDelaySeconds : kEndDelaySeconds;
     FindPartners();
     payLineImage.clear();
     if (lottery && lineTemplate && payLineObj) {
@@ -80,12 +82,12 @@ platform::Routine PayLine::Cycle() {
                 showLineCount = 0;
             }
         }
-        co_await platform::WaitForSeconds(kCycleSeconds);
+        co_await platform::WaitForSeconds(cycleSeconds_);
     }
 }
 
 platform::Routine PayLine::EndAfterDelay() {
-    co_await platform::WaitForSeconds(kEndDelaySeconds);
+    co_await platform::WaitForSeconds(endDelaySeconds_);
     if (totalScoreDigit) totalScoreDigit->OnClicLineSkipButton();
     isShowLine = false;
 }

@@ -78,7 +78,7 @@ void TotalScoreDigit::FindPartners() {
     if (platform::GameObject* titles = engine().FindNamed("FxTitles")) {
         if (auto* a = titles->GetComponent<platform::Animator>()) canvasFxTitle2Anim = a;
     }
-    if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
+    if (!slotMachine) slotMachine = FindWinPresentationLink(engine());
     if (platform::GameObject* line = engine().FindNamed("PayLine")) {
         if (auto* p = line->GetComponent<PayLine>()) payLine = p;
     }
@@ -328,12 +328,18 @@ void TotalScoreDigit::FadeStep() {
     }
 }
 
+// The end animation has played once the first state with the end tag has
+// run its length or handed over to a following state (a scene may hold or
+// fade the total in further states with the same tag).
 bool TotalScoreDigit::EndAnimationPlayed() {
     if (!AnimetionStart || !Playing(totalScoreAnimator) || totalScoreAnimator->layerCount() == 0) return true;
     const auto info = totalScoreAnimator->GetCurrentAnimatorStateInfo(0);
     if (info.IsTag(autoSkipEndState_)) {
-        autoSkipSeenEnd_ = true;
-        return info.normalizedTime >= 1.0f;
+        if (!autoSkipSeenEnd_) {
+            autoSkipSeenEnd_ = true;
+            autoSkipEndHash_ = info.fullPathHash;
+        }
+        return info.fullPathHash != autoSkipEndHash_ || info.normalizedTime >= 1.0f;
     }
     return autoSkipSeenEnd_;  // it has moved on from the end state
 }
@@ -344,18 +350,45 @@ platform::Routine TotalScoreDigit::AutoLogoSkip() {
     co_await platform::WaitUntil([this] { return EndAnimationPlayed(); });
     co_await platform::WaitForSeconds(autoLogoSkipHoldSeconds);
     if (!AnimetionStart || !isSkipButton || isShowFreeSpinGetDuring || !ContinuesByItself()) co_return;
-    OnClicLogoSkipButton();
+    Show(logoSkipButton, false);
+    Show(closeButton, false);
+    HideValue();
+    PayLineShowStart(true);
     // A pay without winning lines opens no line display; go on to the next
     // spin the way the display's own end would.
     if (payLine && !payLine->isShowLine && slotMachine && slotMachine->GetIsInput()) {
-        co_await platform::WaitForSeconds(PayLine::kEndDelaySeconds);
+        co_await platform::WaitForSeconds(PayLine::kUnattendedEndDelaySeconds);
         if (!isShowFreeSpinGetDuring) OnClicLineSkipButton();
     }
 }
 
+void TotalScoreDigit::OnAnimationEvent(const platform::AnimationEvent& event) {
+    if (event.name == "FadeOutWinLogo") SmallWinFaded();
+}
+
+// In manual play a small total leaves by itself: digits, skip areas and
+// plate go, the controls come back (the count presentation is over) and the
+// winning lines take the reels until the next spin. Unattended, the
+// automatic logo skip has taken the total away already or is about to.
+void TotalScoreDigit::SmallWinFaded() {
+    if (!AnimetionStart || countMaxValue > 99 || isShowFreeSpinGetDuring || ContinuesByItself()) return;
+    FadeOutWinLogo();
+    if (AnimetionStart) return;  // a free spin game still owns the counter
+    Trigger(getMedalBgAnime, "FadeOut");
+    PayLineShowStart(false);
+}
+
 // ---- clearing and skips ----------------------------------------------------------
 
+// The count's glow and sparkle belong to the count: once the total leaves,
+// they must not stay over the reels (on later losing spins too).
+void TotalScoreDigit::HideCountEffects() {
+    Show(payNumEffLoop, false);
+    Show(payNumEff, false);
+}
+
 void TotalScoreDigit::HideValue() {
+    HideCountEffects();
     Trigger(totalScoreAnimator, "Stay");
     Trigger(getMedalBgAnime, "Stay");
     Trigger(canvasFxTitle2Anim, "Stay");
@@ -399,10 +432,10 @@ void TotalScoreDigit::OnClicLogoSkipButton() {
     PayLineShowStart();
 }
 
-void TotalScoreDigit::PayLineShowStart() {
+void TotalScoreDigit::PayLineShowStart(bool unattended) {
     if (!slotMachine || !slotMachine->GetIsInput() || isShowFreeSpinGetDuring) return;
     if (!(freeSpinResultIn && freeSpinResultIn->activeSelf())) Show(lineSkipButton, true);
-    if (payLine) payLine->ShowPayLine();
+    if (payLine) payLine->ShowPayLine(unattended);
 }
 
 void TotalScoreDigit::OnClicLineSkipButton() {
@@ -428,6 +461,7 @@ void TotalScoreDigit::FadeOutWinLogo() {
     for (auto& image : digits) {
         if (image) image->gameObject().SetActive(false);
     }
+    HideCountEffects();
     isShowGetMedal = false;
     if (!isShowGetNedalEfDuring) return;
     Show(closeButton, false);
@@ -446,6 +480,7 @@ void TotalScoreDigit::FadeOutZero() {
     for (auto& image : digits) {
         if (image) image->gameObject().SetActive(false);
     }
+    HideCountEffects();
     AnimetionStart = false;
     isSkipButton = false;
     Show(closeButton, false);

@@ -16,7 +16,11 @@
 // Nobody taps in auto spin and free spins, yet the next spin only comes
 // through the pay line display. So, in those modes only, the counter presses
 // its own logo skip once the end animation has played and been held for
-// autoLogoSkipHoldSeconds; in manual play the player's tap does it.
+// autoLogoSkipHoldSeconds, and the line display runs at its unattended pace.
+// In manual play a logo win waits for the player's tap; a small win fades
+// (the scene's end animation calls FadeOutWinLogo through the animation
+// event of that name), its plate goes, the controls come back and the
+// winning lines are shown until the next spin.
 //
 // Index of the class body: scene links - count state - controller calls -
 // button handlers - scene animation calls - free spin result.
@@ -27,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/anim/AnimationEventReceiver.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -34,12 +39,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
-#include "reels/WinPresentationHost.h"
+#include "reels/WinPresentationLink.h"
 
 class CoinDrop;
 class PayLine;
 
-class TotalScoreDigit : public platform::Cloneable<TotalScoreDigit> {
+class TotalScoreDigit : public platform::Cloneable<TotalScoreDigit>, public platform::AnimationEventReceiver {
 public:
     static constexpr int DENOMINATOR = 10;
     static constexpr int kCountCap = 999999999;
@@ -77,11 +82,11 @@ public:
     platform::ComponentHandle<platform::Animator> canvasFxTitle2Anim;
     platform::ComponentHandle<CoinDrop> coinDrop;
     platform::ComponentHandle<PayLine> payLine;
-    WinPresentationHost* slotMachine = nullptr;
+    WinPresentationLink* slotMachine = nullptr;
 
     // Auto spin and free spins: press the logo skip by itself (see above).
     bool autoLogoSkip = true;
-    double autoLogoSkipHoldSeconds = 1.0;
+    double autoLogoSkipHoldSeconds = 0.3;
 
     // ---- count state -----------------------------------------------------
     int digit = 1;
@@ -139,7 +144,9 @@ public:
     void FadeOutZero();
     void SetStopCoinDrop();
     void ShowLogo(int num);
-    void PayLineShowStart();
+    void PayLineShowStart() { PayLineShowStart(false); }
+    // "FadeOutWinLogo" from the end animation of a small total.
+    void OnAnimationEvent(const platform::AnimationEvent& event) override;
 
     // ---- free spin result --------------------------------------------------
     void SetFreeSpinEndDigit();
@@ -154,6 +161,9 @@ public:
 
 private:
     void FindPartners();
+    void PayLineShowStart(bool unattended);
+    void SmallWinFaded();
+    void HideCountEffects();
     void CountStep(int count);
     void CountEnd();
     void FinalDigits();
@@ -187,4 +197,5 @@ private:
     platform::RoutineHandle autoSkip_;
     std::string autoSkipEndState_;
     bool autoSkipSeenEnd_ = false;
+    std::int32_t autoSkipEndHash_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "reels/PayLine.h"
 
 void TotalScoreDigit::ShowFreeSpinTotalPaySound() {
     if (isShowFreeSpinGetDuring) return;
@@ -19,6 +20,8 @@ void TotalScoreDigit::ShowFreeSpinTotalPaySound() {
         }
     }
     ShowSkipButton(false);
+    // The last spin's lines would keep cycling over the result screen.
+    if (payLine) payLine->HidePayLine();
     Show(freeSpinResultIn, true);
     if (slotMachine) slotMachine->StopFreeSpinBGM();
     // The controller calls this on every step until the screen is up; one

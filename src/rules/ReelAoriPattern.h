@@ -40,3 +40,30 @@ enum class ReelAoriPattern : int {
 };
 
 constexpr int ToInt(ReelAoriPattern p) { return static_cast<int>(p); }
+
+// The families of patterns that the rotation driver and its sounds treat
+// alike; `pattern` is the number the rules drew.
+constexpr bool IsPattern(int pattern, ReelAoriPattern p) { return pattern == ToInt(p); }
+// Teases that build towards a scatter: the fast runs and sandwich stops, and
+// the confirmed free spin tease.
+constexpr bool IsScatterTease(int pattern) {
+    return (pattern >= ToInt(ReelAoriPattern::PAT_3_4_5) && pattern <= ToInt(ReelAoriPattern::PAT_HASAMI_3_4)) ||
+           IsPattern(pattern, ReelAoriPattern::PAT_KAKUTEI_FREESPIN);
+}
+// The darts throws at reels 2 to 5, in every combination.
+constexpr bool IsDartsNotice(int pattern) {
+    return pattern >= ToInt(ReelAoriPattern::DARTS_PAT_2) && pattern <= ToInt(ReelAoriPattern::DARTS_PAT_2_3_4_5);
+}
+// Slow teases of a wild reel (the whole-reel wild and the free spin dome).
+constexpr bool IsWildSlowTease(int pattern) {
+    return IsPattern(pattern, ReelAoriPattern::WILD_SLOW) || IsPattern(pattern, ReelAoriPattern::FREEDOME_AORI);
+}
+// Teases that run the last reels slowly, step by step.
+constexpr bool IsSlowTease(int pattern) {
+    return IsWildSlowTease(pattern) || IsPattern(pattern, ReelAoriPattern::PAT_SLOW_4_AORI) ||
+           IsPattern(pattern, ReelAoriPattern::PAT_SLOW_4_5_AORI);
+}
+// Teases of the fourth (and fifth) reel, slow or fast.
+constexpr bool IsLateReelTease(int pattern) {
+    return pattern >= ToInt(ReelAoriPattern::PAT_SLOW_4_AORI) && pattern <= ToInt(ReelAoriPattern::PAT_HIGH_4_5_AORI);
+}

@@ -22,6 +22,7 @@
 #include "rules/Lottery.h"
 #include "rules/LotteryBonusTypes.h"
 #include "scenes/DartsSceneContent.h"
+#include "scenes/LoadingContent.h"
 #include "scenes/GameLaunchOptions.h"
 
 using namespace platform;
@@ -97,6 +98,7 @@ GameObject& AddImage(Engine& e, GameObject& parent, const std::string& name, Vec
 
 void BonusSceneBuilder::Build(Scene& scene) {
     Engine& e = scene.engine();
+    BuildLoading(scene);
     const auto* launch = e.Find<GameLaunchOptions>();
     scene.CreateObject("Main Camera").AddComponent<Camera>().backgroundColor = {0.04f, 0.01f, 0.06f, 1.0f};
     if (auto* audio = e.Find<AudioSystem>()) AddDartsSounds(audio->sounds());

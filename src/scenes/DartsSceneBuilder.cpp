@@ -11,7 +11,8 @@
 #include "effects/DartsModeAnimeController.h"
 #include "effects/DartsModeClearGame.h"
 #include "effects/DartsThrowFlight.h"
-#include "effects/SceneLoadLink.h"
+#include "effects/SceneLoaderLink.h"
+#include "frontend/SceneLoader.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "scenes/DartsSceneContent.h"
+#include "scenes/LoadingContent.h"
 
 using namespace platform;
 
@@ -129,6 +131,7 @@ RuntimeAnimatorController ClearGameBgController() {
 
 void DartsSceneBuilder::Build(Scene& scene) {
     Engine& e = scene.engine();
+    SceneLoader& loader = BuildLoading(scene);
     scene.CreateObject("Main Camera").AddComponent<Camera>().backgroundColor = {0.06f, 0.03f, 0.03f, 1.0f};
 
     // ---- the bar and the board ----------------------------------------------------------
@@ -224,7 +227,7 @@ void DartsSceneBuilder::Build(Scene& scene) {
                                            layout::kButton, DartsSay("ボーナスへ ▶", "BONUS GAME ▶"), nullptr);
     toBonus.SetActive(false);
     GameObject& missBack = AddCaptionButton(e, ui, "gameBack", layout::kCentreButton, Art("btn_back"), layout::kButton,
-                                            DartsSay("スロットへ戻る", "BACK TO SLOT"), [&e] { MoveToScene(e, "game"); });
+                                            DartsSay("スロットへ戻る", "BACK TO SLOT"), [&loader] { loader.MoveToScene("game"); });
     missBack.SetActive(false);
     // After the throws: on to the glass game (a ton) or back to the slot.
     GameObject& clearButton = AddCaptionButton(e, ui, "ChangeClearGameButton", layout::kCentreButton, Art("btn_go"),
@@ -234,7 +237,7 @@ void DartsSceneBuilder::Build(Scene& scene) {
         clearGame.SetActive(true);
     });
     AddCaptionButton(e, ui, "gameBackButton", layout::kCentreButton, Art("btn_back"), layout::kButton,
-                     DartsSay("スロットへ戻る", "BACK TO SLOT"), [&e] { MoveToScene(e, "game"); });
+                     DartsSay("スロットへ戻る", "BACK TO SLOT"), [&loader] { loader.MoveToScene("game"); });
 
     // ---- sounds and components ---------------------------------------------------------------
     if (auto* audio = e.Find<AudioSystem>()) AddDartsSounds(audio->sounds());

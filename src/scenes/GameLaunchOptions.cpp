@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/core/LaunchSettings.h"
+#include "scenes/DebugPanelBuilder.h"
 
 namespace {
 
@@ -61,7 +62,11 @@ std::string GameLaunchOptions::CheckDartsWeight(std::string_view text) {
 GameLaunchOptions GameLaunchOptions::From(const platform::LaunchSettings& launch) {
     GameLaunchOptions options;
     if (const std::string* v = launch.Option(kAutoSpin)) options.autoSpin = ParseAutoSpin(*v);
-    if (const std::string* v = launch.Option(kForceStops)) options.forceStops = ParseForceStops(*v);
-    if (const std::string* v = launch.Option(kDartsWeight)) options.dartsWeight = ParseDartsWeight(*v);
+    if (const std::string* v = launch.Option(kForceStops); v && DebugPanelBuilder::Available()) {
+        options.forceStops = ParseForceStops(*v);
+    }
+    if (const std::string* v = launch.Option(kDartsWeight); v && DebugPanelBuilder::Available()) {
+        options.dartsWeight = ParseDartsWeight(*v);
+    }
     return options;
 }

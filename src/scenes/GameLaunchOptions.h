@@ -19,7 +19,8 @@ struct GameLaunchOptions {
 
     // Start auto spin with this many spins once the scene is idle.
     std::optional<int> autoSpin;
-    // Every spin stops here, through the debug panel's forced-stop path.
+    // Every spin stops here, through the debug panel's forced-stop path
+    // (development builds; a release build never reads the option).
     std::optional<std::array<int, 5>> forceStops;
     // Development: row 0 of the darts entry table weighs the darts mode with
     // this many in 10000 (0 to 10000), so spins can enter it; it also shows

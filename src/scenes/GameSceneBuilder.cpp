@@ -12,6 +12,7 @@
 #include "controller/SlotMachine.h"
 #include "frontend/DisplaySwitchButton.h"
 #include "frontend/KemCreditSwitch.h"
+#include "frontend/SceneLoad_title.h"
 #include "frontend/SoundVolumeChange.h"
 #include "persistence/SaveSession.h"
 #include "platform/anim/AnimatorController.h"
@@ -33,10 +34,11 @@
 #include "reels/Tile.h"
 #include "scenes/DartsModeSlotContent.h"
 #include "scenes/EffectsContent.h"
-#include "scenes/ForcedStops.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "scenes/FreeSpinSceneContent.h"
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
+#include "scenes/LoadingContent.h"
 #include "scenes/WinPresentationContent.h"
 
 using namespace platform;
@@ -198,12 +200,6 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         rules.lottery->spinHistory = true;
         rules.lottery->spinHistoryLog = &session->History();
         rules.lottery->medalJournal = &session->Journal();
-    }
-    if (options && options->forceStops) {
-        auto& forced = scene.CreateObject("DebugFunc").AddComponent<ForcedStops>();
-        forced.FollowLottery = false;
-        forced.reelStopPos = *options->forceStops;
-        rules.lottery->debugFunc = &forced;
     }
     if (options && options->dartsWeight) rules.lottery->dartsModeWeight = *options->dartsWeight;
 
@@ -392,12 +388,12 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         p.SetActive(false);
     };
     popup("NotEnoughMedal", [&slot] { slot.ShowNotEnoughMedal(false); }, nullptr);
-    // Returning to the title goes through the title scene's loader, which
-    // is not in the game yet: until then OK says so and closes.
+    // OK returns to the title behind the loading panel; when the move is
+    // refused (no title in this build) the popup closes and play goes on.
+    auto& toTitle = popups.AddComponent<SceneLoad_title>();
     popup("BackHome",
-          [&slot] {
-              Log::Debug("BackHome: the move to the title needs the scene loader, which is not in the game yet");
-              slot.ShowBackHomePopUp(false);
+          [&slot, &toTitle] {
+              if (!toTitle.SceneLoad()) slot.ShowBackHomePopUp(false);
           },
           [&slot] { slot.ShowBackHomePopUp(false); });
 
@@ -453,6 +449,12 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     // The arena is scaled up to reference units, and the line with it.
     if (win.highlightLine) win.highlightLine->width = HighlightLine::kWidth * kArenaScale;
     if (presentation) *presentation = win;
+
+    // ---- scene moves: the loader and its panel over everything -----------------------
+    BuildLoading(scene);
+
+    // ---- development builds: the DEBUG button and panel, forced stops ---------------
+    DebugPanelBuilder::Build(scene, slot, *rules.lottery, options);
 
     // ---- program options ------------------------------------------------------------
     if (options && options->autoSpin) {

@@ -3,33 +3,50 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/BonusSceneBuilder.h"
 #include "scenes/DartsSceneBuilder.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/TestSceneBuilder.h"
+#include "scenes/TitleSceneBuilder.h"
 
-void SceneCatalog::RegisterAll(platform::SceneManager& scenes) {
-    scenes.RegisterScene(std::string(TestSceneBuilder::kSceneName), &TestSceneBuilder::Build);
-    scenes.RegisterScene(std::string(GameSceneBuilder::kSceneName), &GameSceneBuilder::Build);
-    scenes.RegisterScene(std::string(DartsSceneBuilder::kSceneName), &DartsSceneBuilder::Build);
-    scenes.RegisterScene(std::string(BonusSceneBuilder::kSceneName), &BonusSceneBuilder::Build);
+const std::vector<SceneCatalog::Entry>& SceneCatalog::Scenes() {
+    static const std::vector<Entry> scenes = {
+        {TitleSceneBuilder::kSceneName, &TitleSceneBuilder::Build, "the title: START, OPTION, NETWORK, language"},
+        {GameSceneBuilder::kSceneName, &GameSceneBuilder::Build, "the slot machine in the bar"},
+        {DartsSceneBuilder::kSceneName, &DartsSceneBuilder::Build, "the darts mode: three throws and the glass game"},
+        {BonusSceneBuilder::kSceneName, &BonusSceneBuilder::Build, "the bonus game: the panel chain and the jackpot"},
+        {TestSceneBuilder::kSceneName, &TestSceneBuilder::Build, "a demo screen of the engine"},
+    };
+    return scenes;
 }
 
-std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes) {
-    // Until the title scene exists the program opens the game scene.
-    if (scenes.HasScene("title")) return "title";
-    if (scenes.HasScene(GameSceneBuilder::kSceneName)) return std::string(GameSceneBuilder::kSceneName);
+void SceneCatalog::RegisterAll(platform::SceneManager& scenes) {
+    for (const Entry& entry : Scenes()) scenes.RegisterScene(std::string(entry.name), entry.build);
+}
+
+std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes, bool gameOptionsGiven) {
+    if (gameOptionsGiven && scenes.HasScene(GameSceneBuilder::kSceneName)) return std::string(GameSceneBuilder::kSceneName);
+    for (std::string_view first : {TitleSceneBuilder::kSceneName, GameSceneBuilder::kSceneName}) {
+        if (scenes.HasScene(first)) return std::string(first);
+    }
     return std::string(TestSceneBuilder::kSceneName);
 }
 
 std::vector<SceneCatalog::Option> SceneCatalog::Options() {
-    return {
+    std::vector<Option> options{
         {std::string(GameLaunchOptions::kAutoSpin), "N",
          "game: start auto spin with N spins once the reels are idle (any N from 1)", &GameLaunchOptions::CheckAutoSpin},
-        {std::string(GameLaunchOptions::kForceStops), "P1,P2,P3,P4,P5",
-         "game: every spin stops at these strip positions (0 to 59), as the debug panel forces them",
-         &GameLaunchOptions::CheckForceStops},
-        {std::string(GameLaunchOptions::kDartsWeight), "N",
-         "development: spins enter the darts mode with weight N of 10000 (the shipped table never does)",
-         &GameLaunchOptions::CheckDartsWeight},
     };
+    // Forcing an outcome is for development builds only.
+    if (DebugPanelBuilder::Available()) {
+        options.push_back({std::string(GameLaunchOptions::kForceStops), "P1,P2,P3,P4,P5",
+                           "game: every spin stops at these strip positions (0 to 59), as the debug panel forces "
+                           "them (development builds)",
+                           &GameLaunchOptions::CheckForceStops});
+        options.push_back({std::string(GameLaunchOptions::kDartsWeight), "N",
+                           "game: spins enter the darts mode with weight N of 10000, which the shipped table never "
+                           "gives it (development builds)",
+                           &GameLaunchOptions::CheckDartsWeight});
+    }
+    return options;
 }

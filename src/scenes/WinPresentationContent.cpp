@@ -36,6 +36,11 @@ platform::RuntimeAnimatorController TotalScoreController() {
     scale(c->AddState("Stay", 0.1f).Tag("Stay").Loop(), {{0.0f, 1.0f}});
     scale(c->AddState("Show", 0.25f).Tag("Show"), {{0.0f, 0.4f}, {0.16f, 1.12f}, {0.25f, 1.0f}});
     scale(c->AddState("GetMedalLittleNum", 0.7f).Tag("GetMedalLittleNum"), {{0.0f, 1.0f}, {0.2f, 1.15f}, {0.45f, 1.0f}});
+    // A small total then rests while its digits fade (they start 1 s after
+    // the end, by 0.03 a step) and, when they are gone, leaves the screen.
+    scale(c->AddState("GetMedalLittleNumFade", 1.0f).Tag("GetMedalLittleNum"), {{0.0f, 1.0f}})
+        .Event(0.95f, "FadeOutWinLogo");
+    c->AddTransition("GetMedalLittleNum", "GetMedalLittleNumFade").ExitTime(1.0f);
     scale(c->AddState("GetMedalNumEf", 2.0f).Tag("GetMedalNumEf"),
           {{0.0f, 1.0f}, {0.18f, 1.25f}, {0.4f, 1.0f}, {0.7f, 1.1f}, {1.0f, 1.0f}});
     // "Stay" may re-enter itself: a clear while already clear must consume
@@ -49,11 +54,14 @@ platform::RuntimeAnimatorController TotalScoreController() {
 
 platform::RuntimeAnimatorController MedalBgController() {
     auto c = std::make_shared<platform::AnimatorController>("GetMedalBg");
-    for (const char* t : {"PayStart", "PayEnd", "Stay"}) c->AddTrigger(t);
+    for (const char* t : {"PayStart", "PayEnd", "Stay", "FadeOut"}) c->AddTrigger(t);
     c->AddState("Stay", 0.2f).Tag("Stay").Track("", AnimatedProperty::ColorA).AddKey(0.0f, 0.0f);
+    // The plate of a small total leaves once its digits have faded.
+    c->AddState("FadeOut", 0.3f).Tag("Stay").Track("", AnimatedProperty::ColorA).AddKey(0.0f, 1.0f).AddKey(0.3f, 0.0f);
+    c->AddTransition("FadeOut", "Stay").ExitTime(1.0f);
     c->AddState("PayStart", 0.2f).Tag("PayStart").Track("", AnimatedProperty::ColorA).AddKey(0.0f, 0.0f).AddKey(0.2f, 1.0f);
     c->AddState("PayEnd", 0.5f).Tag("PayEnd").Track("", AnimatedProperty::ColorA).AddKey(0.0f, 1.0f).AddKey(0.1f, 0.6f).AddKey(0.3f, 1.0f);
-    for (const char* t : {"PayStart", "PayEnd", "Stay"}) {
+    for (const char* t : {"PayStart", "PayEnd", "Stay", "FadeOut"}) {
         c->AddAnyStateTransition(t).When(t).CanTransitionToSelf(std::string_view(t) == "Stay");
     }
     c->SetDefaultState("Stay");

@@ -230,11 +230,10 @@ TEST(SlotMachineFreeSpinTest, ADartsResultLeftForTheBonusGameIsTakenUpSixSeconds
     SaveManager::SaveDartsScoreResult(3);
     platform::ScopedLogCapture log(platform::LogLevel::Info);
     f.Build();
-    // This fixture has no bonus scene to load, so the move says so.
     f.Run(5.9);
-    EXPECT_FALSE(log.Contains("No scene named \"bonus\""));
+    EXPECT_FALSE(log.Contains("\"bonus\""));
     f.Run(0.2);
-    EXPECT_TRUE(log.Contains("No scene named \"bonus\""));
+    EXPECT_TRUE(log.Contains("\"bonus\""));
     f.slot->DoSpin();
     EXPECT_FALSE(f.slot->DoRotating);  // no spin while the darts result waits
 }

@@ -223,3 +223,22 @@ TEST(SlotMachineTimingTest, SkipLeavesFiveStepsToReelsThatHadMore) {
 }
 
 }  // namespace
+
+// The phase the controller reports follows a spin through its stages, and the
+// engine's live dump says where it stands. (The selection screen's phase is
+// checked where the whole scene plays a series.)
+TEST(SlotMachineTimingTest, SpinPhaseFollowsAPlainSpinBackToIdle) {
+    SlotSceneFixture f;
+    f.Build();
+    f.RunUntilIdle();
+    QuietSpin(f);
+    std::vector<SpinPhase> seen{f.slot->Phase()};
+    f.slot->Spin();
+    for (int i = 0; i < 60 * 6; ++i) {
+        if (f.slot->Phase() != seen.back()) seen.push_back(f.slot->Phase());
+        f.engine.Advance(1.0 / 60);
+    }
+    EXPECT_EQ(seen, (std::vector<SpinPhase>{SpinPhase::Idle, SpinPhase::Starting, SpinPhase::Turning,
+                                            SpinPhase::Presenting, SpinPhase::Idle}));
+    EXPECT_NE(f.engine.DumpLive().find("SlotMachine phase: Idle"), std::string::npos);
+}

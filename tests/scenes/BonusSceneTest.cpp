@@ -18,6 +18,7 @@
 #include "effects/BonusGameManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "platform/services/SystemInfo.h"
 #include "platform/store/SaveDatabase.h"
 #include "rules/LotteryBonusTypes.h"
 #include "rules/MoneyRules.h"
@@ -92,8 +93,8 @@ TEST(BonusSceneTest, TheChainIsPaidOnceAtTheStartAndPlayedOutAsDrawn) {
         EXPECT_EQ(run.Text("ResultText"), m.showResult);
         EXPECT_EQ(run.Text("Medals/MedalText"), MedalText(SaveManager::LoadHaveMedalNum()));
         ASSERT_TRUE(run.Press("ReturnButton"));
-        run.Run(0.2);
-        EXPECT_EQ(run.Scene(), "game");
+        EXPECT_TRUE(run.Shown("LoadingCanvas/LoadPanel_black")) << "behind the loading panel";
+        EXPECT_TRUE(run.RunUntil([&] { return run.Scene() == "game"; }, 3));
     }
 }
 
@@ -139,7 +140,7 @@ TEST(BonusSceneTest, TheLotButtonLeavesAPendingResultAndTheSlotGoesBackToTheBonu
     EXPECT_TRUE(run.session.StartUpAudit().ok);
     ASSERT_TRUE(run.RunUntil([&] { return run.PlayedOut(); }, 60));
     ASSERT_TRUE(run.Press("ReturnButton"));
-    ASSERT_TRUE(run.RunUntil([&] { return run.Scene() == "game"; }, 2));
+    ASSERT_TRUE(run.RunUntil([&] { return run.Scene() == "game"; }, 3));
     run.Run(5.0);
     EXPECT_EQ(run.Scene(), "game");
     ASSERT_TRUE(run.RunUntil([&] { return run.Scene() == "bonus"; }, 3)) << "6 s after the slot starts";
@@ -152,7 +153,8 @@ TEST(BonusSceneTest, NothingPendingPaysNothing) {
     EXPECT_TRUE(run.manager().chain.empty());
     run.Run(1.0);
     EXPECT_TRUE(run.Shown("ReturnButton"));
-    EXPECT_FALSE(run.Shown("LotButton")) << "development controls only in development runs";
+    EXPECT_EQ(run.Shown("LotButton"), platform::SystemInfo::IsDevelopmentBuild())
+        << "development controls only in development runs";
     SaveManager::AttachStore(&store);
     EXPECT_FALSE(SaveManager::IsMedalSaveExist());
     SaveManager::AttachStore(nullptr);

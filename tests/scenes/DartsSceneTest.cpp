@@ -241,8 +241,7 @@ TEST(DartsSceneTest, ARestartResumesTheThrowsOrTheGlassGame) {
         EXPECT_TRUE(run.Shown("gameBackButton"));
         EXPECT_FALSE(run.Shown("ThrowDarts1"));
         ASSERT_TRUE(run.Press("gameBackButton"));
-        run.Run(0.2);
-        EXPECT_EQ(run.Scene(), "game");
+        EXPECT_TRUE(run.RunUntil([&] { return run.Scene() == "game"; }, 3));
     }
 }
 

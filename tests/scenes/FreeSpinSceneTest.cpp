@@ -52,6 +52,7 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     g.slot->Spin();
     g.Run(6.0);
     ASSERT_TRUE(SaveManager::LoadGetFreeSpinGame());
+    EXPECT_EQ(g.slot->Phase(), SpinPhase::FreeSpinSelection);
     // The logo and its start tap; the shakers wait for the intro.
     EXPECT_TRUE(g.Shown("FreeSpinShaker"));
     EXPECT_TRUE(g.Shown("FreeSpinShakerLogo/Body"));
@@ -74,6 +75,7 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     EXPECT_FALSE(SaveManager::LoadGetFreeSpinGame());
     EXPECT_FALSE(g.Shown("FreeSpinShaker"));
     EXPECT_TRUE(g.Shown("FreeSpinShakerChoice"));
+    EXPECT_EQ(g.slot->Phase(), SpinPhase::FreeSpinSelection);
     const std::string sprite = g.engine.FindObject("freeSpinMojiNum", true)->GetComponent<Image>()->sprite;
     EXPECT_EQ(sprite, "freespin/num_" + std::to_string(count));
     EXPECT_TRUE(g.Shown("FreeSpinBg"));
@@ -91,6 +93,7 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     EXPECT_FALSE(g.Shown("FreeSpinShakerChoice"));
     EXPECT_FALSE(g.Shown("fxTitleObject"));
     EXPECT_TRUE(g.slot->DoRotating);
+    EXPECT_NE(g.slot->Phase(), SpinPhase::FreeSpinSelection);
     EXPECT_EQ(g.slot->lottery->NowSpinState, 1);
     EXPECT_TRUE(g.slot->FreeSpinBGM->isPlaying());
     EXPECT_FALSE(g.slot->NormalGameBGM->isPlaying());

@@ -9,6 +9,7 @@ namespace {
 struct LogState {
     LogLevel level = LogLevel::Info;
     bool enabled = true;
+    bool keepChosenLevel = false;
     Log::Sink sink;
 };
 
@@ -64,13 +65,15 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 bool Log::IsOn(LogLevel level) {
     const LogState& s = State();
-    return s.enabled && level != LogLevel::Off && level >= s.level;
+    if (level == LogLevel::Off || level < s.level) return false;
+    return s.enabled || s.keepChosenLevel || level >= LogLevel::Warning;
 }
 
 void Log::SetLevel(LogLevel level) { State().level = level; }
 LogLevel Log::Level() { return State().level; }
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::Enabled() { return State().enabled; }
+void Log::KeepChosenLevel(bool keep) { State().keepChosenLevel = keep; }
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
 
 ScopedLogCapture::ScopedLogCapture(LogLevel level)

@@ -2,9 +2,13 @@
 // The engine's log: one line per message, with a level, to a sink.
 //
 // Contract:
-//  - Messages below the current level, and all messages while the log is
-//    switched off (SetEnabled(false), as the title and loading screens do),
-//    are dropped before any formatting cost beyond building the string.
+//  - Messages below the current level are dropped before any formatting
+//    cost beyond building the string; so are debug and info lines while the
+//    game's diagnostics are switched off (SetEnabled(false), as the title,
+//    option and loading screens do). Warnings and errors always pass the
+//    switch: a failure must never go silent.
+//  - A level chosen by the person running the program (KeepChosenLevel)
+//    wins over the switch: asking for debug lines gets them in every scene.
 //  - The sink is replaceable so tests can read what was logged
 //    (ScopedLogCapture). The default sink writes to stderr.
 //  - Main thread only, like the rest of the engine.
@@ -35,9 +39,12 @@ public:
     static bool IsOn(LogLevel level);
     static void SetLevel(LogLevel level);
     static LogLevel Level();
-    // The game's diagnostic switch: off drops every message whatever the level.
+    // The game's diagnostic switch: off drops debug and info lines.
     static void SetEnabled(bool enabled);
     static bool Enabled();
+    // When on, the switch above no longer drops anything (the level was
+    // asked for on the command line).
+    static void KeepChosenLevel(bool keep);
 
     // Replaces the sink; an empty function restores the stderr sink.
     static void SetSink(Sink sink);

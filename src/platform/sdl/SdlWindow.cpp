@@ -77,7 +77,11 @@ SdlWindow::~SdlWindow() {
 Vec2 SdlWindow::ToReference(int windowX, int windowY) const {
     float lx = 0, ly = 0;
     SDL_RenderWindowToLogical(renderer_.get(), windowX, windowY, &lx, &ly);
-    return {lx - kReferenceWidth / 2, kReferenceHeight / 2 - ly};
+    return LogicalToReference(lx, ly);
+}
+
+Vec2 SdlWindow::LogicalToReference(float logicalX, float logicalY) {
+    return {logicalX - kReferenceWidth / 2, kReferenceHeight / 2 - logicalY};
 }
 
 void SdlWindow::Handle(Engine& engine, const SDL_Event& e) {
@@ -93,19 +97,22 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as finger events too; skip SDL's mouse copies of them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button > SDL_BUTTON_RIGHT) break;
+            // The renderer has a logical size, so SDL has already taken
+            // the letterbox and the scale out of the event's position.
             input.InjectPointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Press : PointerEvent::Kind::Release,
-                                ToReference(e.button.x, e.button.y), 0);
+                                LogicalToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.InjectPointer(PointerEvent::Kind::Move, ToReference(e.motion.x, e.motion.y), 0);
+            input.InjectPointer(PointerEvent::Kind::Move,
+                                LogicalToReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
-            int w = 0, h = 0;
-            SDL_GetWindowSize(window_.get(), &w, &h);
-            const Vec2 at = ToReference(static_cast<int>(e.tfinger.x * w), static_cast<int>(e.tfinger.y * h));
+            // Finger positions come as fractions of the logical viewport
+            // (SDL maps them through the letterbox like mouse positions).
+            const Vec2 at = LogicalToReference(e.tfinger.x * kReferenceWidth, e.tfinger.y * kReferenceHeight);
             const auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Press
                               : e.type == SDL_FINGERUP ? PointerEvent::Kind::Release
                                                        : PointerEvent::Kind::Move;

@@ -33,6 +33,7 @@ public:
     ~SdlWindow() override;
 
     SdlRenderBackend& backend() { return *backend_; }
+    SDL_Window* handle() const { return window_.get(); }
     // Whether the renderer is the software one (no GPU driver).
     bool isSoftware() const { return software_; }
 
@@ -42,6 +43,9 @@ public:
     // Window pixels to reference units (origin centre, y up), through the
     // letterbox. Exposed for tests of the mapping.
     Vec2 ToReference(int windowX, int windowY) const;
+    // Logical pixels (what SDL puts in mouse events once the renderer has a
+    // logical size: 0..1136 x 0..640 from the top left) to reference units.
+    static Vec2 LogicalToReference(float logicalX, float logicalY);
 
 private:
     SdlWindow() = default;

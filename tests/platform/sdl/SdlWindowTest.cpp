@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/Engine.h"
@@ -65,6 +68,73 @@ TEST(SdlWindowTest, EventsBecomeEngineInputInReferenceCoordinates) {
     engine.Advance(1.0 / 60);
     EXPECT_TRUE(engine.input().KeyDown(Key::Back));
     EXPECT_TRUE(engine.QuitRequested());
+    engine.RemoveSystem(*window);
+}
+
+// A click at a reference point lands there at any window size: SDL maps
+// mouse and finger positions through the letterbox once (the renderer has a
+// logical size), so the window must not map them a second time.
+TEST(SdlWindowTest, PointerLandsOnTheSameReferencePointAtEveryWindowSize) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    ScopedEnv renderer("SDL_RENDER_DRIVER", "software"), framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    SdlLibraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ASSERT_TRUE(libs.Has(SDL_INIT_VIDEO)) << libs.error();
+    std::string error;
+    auto window = SdlWindow::Open("t", AssetLocator({}), FontLocator::FindForLabels(), error);
+    ASSERT_TRUE(window) << error;
+    Engine engine(1);
+    engine.AddSystem(FrameStage::Input, *window);
+
+    struct Case { int w, h; };
+    // Reference size, half, wider (bars left and right), taller (bars top
+    // and bottom), full HD, a phone-like portrait.
+    const Case sizes[] = {{1136, 640}, {568, 320}, {1600, 640}, {1136, 900}, {1920, 1080}, {720, 1280}};
+    // SPIN sits at the lower right, PAYS at the upper left: the two the
+    // double mapping swapped for other controls.
+    const Vec2 targets[] = {{0, 0}, {430, -250}, {-500, 280}, {-560, -315}};
+    for (const Case& c : sizes) {
+        SDL_SetWindowSize(window->handle(), c.w, c.h);
+        engine.Advance(1.0 / 60);  // let the resize reach the renderer
+        const float scale = std::min(c.w / kReferenceWidth, c.h / kReferenceHeight);
+        const float barX = (c.w - kReferenceWidth * scale) / 2, barY = (c.h - kReferenceHeight * scale) / 2;
+        for (Vec2 target : targets) {
+            const float px = barX + (target.x + kReferenceWidth / 2) * scale;
+            const float py = barY + (kReferenceHeight / 2 - target.y) * scale;
+            SDL_Event e{};
+            e.type = SDL_MOUSEBUTTONDOWN;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.windowID = SDL_GetWindowID(window->handle());  // as SDL sends them
+            e.button.x = static_cast<int>(px);
+            e.button.y = static_cast<int>(py);
+            SDL_PushEvent(&e);
+            engine.Advance(1.0 / 60);
+            const Vec2 at = engine.input().PointerPosition();
+            EXPECT_NEAR(at.x, target.x, 2.0f + 1.0f / scale) << c.w << "x" << c.h << " mouse";
+            EXPECT_NEAR(at.y, target.y, 2.0f + 1.0f / scale) << c.w << "x" << c.h << " mouse";
+
+            e = {};
+            e.type = SDL_FINGERDOWN;
+            e.tfinger.x = px / c.w;
+            e.tfinger.y = py / c.h;
+            SDL_PushEvent(&e);
+            engine.Advance(1.0 / 60);
+            const Vec2 finger = engine.input().PointerPosition();
+            EXPECT_NEAR(finger.x, target.x, 2.0f) << c.w << "x" << c.h << " finger";
+            EXPECT_NEAR(finger.y, target.y, 2.0f) << c.w << "x" << c.h << " finger";
+        }
+        // A click in the bar beside the picture lies outside the layout.
+        if (barX >= 4) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEBUTTONDOWN;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.windowID = SDL_GetWindowID(window->handle());
+            e.button.x = 1;
+            e.button.y = c.h / 2;
+            SDL_PushEvent(&e);
+            engine.Advance(1.0 / 60);
+            EXPECT_LT(engine.input().PointerPosition().x, -kReferenceWidth / 2 + 1) << c.w << "x" << c.h;
+        }
+    }
     engine.RemoveSystem(*window);
 }
 
