@@ -478,6 +478,9 @@ public:
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
     void SetFreeSpins(int count) override;
     void SetFreeSpinDuring(bool flug) override { (void)flug; isFreeSpinDuring = false; }
+    // The ignore-input flag of the spin starting, and outside a series the
+    // cleared series sums, saved in the spin's own transaction.
+    void SaveSpinMarks() override;
     int GetWildExpantion(int x, int y) const override { return lottery ? lottery->GetWildZgrHoldState(x, y) : 0; }
     // Out-of-range arguments of the queries below read 0 / false with a log
     // line, as bad table indexes do everywhere in the game.

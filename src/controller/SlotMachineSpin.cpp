@@ -50,6 +50,14 @@ void SlotMachine::Spin() {
     }
 }
 
+void SlotMachine::SaveSpinMarks() {
+    if (!isFreeSpinDuring) {
+        SaveManager::DeletFreeSpinDuringGetPaySum();
+        SaveManager::DeletFreeSpinDuringGetMedalSum();
+    }
+    SaveManager::SaveIgnoreInput(1);
+}
+
 void SlotMachine::ClearAnime() {
     ClearHighlight();
     if (payLine) payLine->HidePayLine();
@@ -66,13 +74,12 @@ void SlotMachine::DoRoll() {
         AutoSpinAnimator->SetTrigger("Down");
         if (spinSkipButton) spinSkipButton->SetActive(true);
     }
-    // The free spin background during a series; else the win of the last spin is cleared.
+    // The free spin background during a series; else the win of the last
+    // spin is cleared (its series sums went with the spin's save, SaveSpinMarks).
     if (isFreeSpinDuring) {
         DisplayFreeSpinBg(true);
     } else {
         SetWin(0);
-        SaveManager::DeletFreeSpinDuringGetPaySum();
-        SaveManager::DeletFreeSpinDuringGetMedalSum();
         DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
@@ -109,8 +116,7 @@ void SlotMachine::DoRoll() {
     ProductFncCallOnce = true;
     if (coinDrop) coinDrop->StopCoinEffect();
     InProduct = false;
-    isInput = false;
-    SaveManager::SaveIgnoreInput(1);
+    isInput = false;  // saved as the ignore-input flag with the spin (SaveSpinMarks)
     // The reels turn.
     DoRotating = true;
     FreeSpinStopCount = 0;
