@@ -11,6 +11,7 @@
 #include "ScriptedPresses.h"
 
 #include "controller/GameLinks.h"
+#include "monetisation/AdSdkSettings.h"
 #include "persistence/SaveSession.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/core/AssetLocator.h"
@@ -18,6 +19,8 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/services/FileAnalytics.h"
+#include "platform/services/LocalAdSdk.h"
+#include "platform/services/NullAdSdk.h"
 #include "platform/core/LaunchSettings.h"
 #include "platform/services/SystemInfo.h"
 #include "platform/core/Log.h"
@@ -34,6 +37,7 @@
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scenes/AdLaunchOptions.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/SceneCatalog.h"
 
@@ -130,6 +134,20 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     engine.Provide<LinkOpener>(links);
     GameLinks gameLinks{DARTSBAR_STORE_PAGE_URL};
     engine.Provide<GameLinks>(gameLinks);
+    // Ads: the build's SDK key and ad unit ids, and the provider the command
+    // line picks (the game's own promotions unless --ads none).
+    AdSdkSettings adSettings{DARTSBAR_AD_SDK_KEY, DARTSBAR_AD_BANNER_UNIT, DARTSBAR_AD_INTERSTITIAL_UNIT,
+                             DARTSBAR_AD_REWARDED_UNIT};
+    engine.Provide<AdSdkSettings>(adSettings);
+    const AdLaunchOptions adOptions = AdLaunchOptions::From(launch);
+    NullAdSdk noAds;
+    LocalAdSdk localAds(adOptions.local);
+    const bool localProvider = adOptions.provider == AdLaunchOptions::Provider::Local;
+    if (localProvider) {
+        localAds.Attach(engine);
+    } else {
+        noAds.Attach(engine);
+    }
     engine.Provide<SaveSession>(save);
     GameLaunchOptions gameOptions = GameLaunchOptions::From(launch);
     engine.Provide<GameLaunchOptions>(gameOptions);
@@ -217,6 +235,11 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
               " frames and " + std::to_string(t.fixedStepCount()) + " fixed steps (" +
               std::to_string(t.droppedFixedSteps()) + " dropped)");
     engine.Shutdown();
+    if (localProvider) {
+        localAds.Detach(engine);
+    } else {
+        noAds.Detach(engine);
+    }
     renderer.Detach(engine);
     audio.Detach(engine);
     if (window) engine.RemoveSystem(*window);

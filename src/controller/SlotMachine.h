@@ -20,8 +20,10 @@
 //
 // The class is split by concern: SlotMachineStartUp.cpp, SlotMachineSpin.cpp,
 // SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
-// SlotMachinePopups.cpp, SlotMachineFreeSpin.cpp (the free spin series).
+// SlotMachinePopups.cpp, SlotMachineAds.cpp (ad popup, rewarded medals),
+// SlotMachineFreeSpin.cpp (the free spin series).
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@
 #include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
 #include "effects/SceneLoaderLink.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/GetTimeSlotMachineLink.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/core/Cloneable.h"
@@ -80,7 +84,8 @@ class SlotMachine : public platform::Cloneable<SlotMachine>,
                     public NoticeEffectLink,
                     public WinPresentationLink,
                     public LotterySlotMachineLink,
-                    public LotteryBetLabelLink {
+                    public LotteryBetLabelLink,
+                    public GetTimeSlotMachineLink {
 public:
     // ---- constants and tables ----------------------------------------------
     static constexpr double MoneyLabelFloatMax = 99999.9921875;
@@ -107,9 +112,9 @@ public:
     ButtonActivater* buttonActivater = nullptr;
     WildBrunch* wildBrunch = nullptr;
     platform::GameObject* aoriReelEffectBrunch = nullptr;
-    // The ads manager joins with its own work; until then every call into
-    // it only says so in the log (debug level).
-    platform::GameObject* adsManager = nullptr;
+    // The ads manager (kept across scenes on "AdsManager"); without one the
+    // ad calls do nothing and the watch button stays hidden.
+    AdsManager* adsManager = nullptr;
     // The scene's loader ("GameLoadComponent"): the moves to the bonus game
     // and the darts mode go behind its loading panel.
     SceneLoaderLink* sceneLoader = nullptr;
@@ -158,6 +163,9 @@ public:
     std::array<int, kReels> SlowAoriPattern{};
     std::array<bool, kReels> AoriInitial{};
     std::array<bool, kReels> aoriTriggerReelStoped{};
+    // Per reel: the steps left in this spin's rotation, the one counter of the
+    // reel's routine through its normal, tease and final steps (a skip or a
+    // tease sets it; every step takes one).
     std::array<int, kReels> restCroutineInterval{};
     bool ActivateAoriKyosei = false;
     // The tease level shown by the tease effect player (an AORI_LEVEL).
@@ -295,6 +303,9 @@ public:
     platform::GameObject* GetMedalPushEffect = nullptr;
     platform::GameObject* GetMedalEffect = nullptr;
     platform::GameObject* GetMedalEffect_Reward = nullptr;
+    // The ad popup of GET MEDALS and its watch-video button.
+    platform::GameObject* adPopupBg = nullptr;
+    platform::GameObject* adButton = nullptr;
     platform::GameObject* DebugPanel = nullptr;
     platform::Text* NormalSpeedLabel = nullptr;
     platform::Text* AoriSpeedLabel = nullptr;
@@ -463,16 +474,31 @@ public:
     // balance write and its medal journal record are one store transaction.
     void OnClickMedalInit();
     void OnClickMedalPlus100();
+    // GetTimeSlotMachineLink: the time bonus with its next available time
+    // saved in the same transaction.
+    bool OnClickMedalPlus100(const std::function<void()>& alsoInTransaction) override;
     void OnClickResetButton();
     void GoMenu();
     // Moves to `scene` behind the loading panel; false (with a log line)
     // when there is no loader or it refuses the move.
     bool MoveToScene(std::string_view scene);
-    // The rewarded video of the GET MEDALS button (the ads manager's).
+    // GET MEDALS: opens the ad popup.
     void OnClickAdvertisementButton();
-    // Ads manager calls; they only log until the ads manager exists.
-    void ShowInterstitial();
-    void ShowBanner(bool isOn);
+    // Ads manager calls: an interstitial request (shown at most every 30 s)
+    // and the banner.
+    void ShowInterstitial() override;
+    void ShowBanner(bool isOn) override;
+
+    // ---- ad popup and rewarded medals (SlotMachineAds.cpp) ----------------------
+    void OnclickAdPopupBgShow();
+    void OnclickAdPopupBgHide();
+    // The watch-video button.
+    void OnClickShowInterstitial();
+    // The reward step of the rewarded video: 500 medals and their effect.
+    platform::Routine EndRewardVideoEvent();
+    // Fixed step: a reward reported after its video closed, or before the
+    // game was closed, is paid once the machine is idle.
+    void ClaimUnpaidRewards();
 
     // ---- queries and small operations -----------------------------------------
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
@@ -540,9 +566,6 @@ public:
 
 private:
     int dumpHook_ = 0;  // the live dump line of the spin phase
-    // Per reel: the normal rotation's remaining steps (shared by its normal
-    // and final step).
-    std::array<int, kReels> restInterval_{};
     std::array<platform::RoutineHandle, kReels> reelRoutines_{};
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
@@ -552,14 +575,17 @@ private:
     void TeaseStep(int reel, StepKind kind);
     void TeaseFinalStep(int reel, StepKind kind);
     void Roll(int reel, MoveType move, float velocity, bool prepare, bool tease = false);
-    void TeaseTriggers(int reel);
+    void TeaseTriggers();
     void Trigger(int reel) { aoriTriggerReelStoped[static_cast<std::size_t>(reel)] = true; }
     bool AnyReelInTease() const;
     void SetButtonSprite(platform::GameObject* button, const std::string& sprite, bool interactable);
     void LongTeaseSounds();
     void StopLongTeaseSounds();
     bool AnyWinCountAtLeast(int n) const;
-    void GrantMedals(double amount, int cause);
+    // One store transaction: the balance, its journal record and whatever
+    // `alsoInTransaction` writes. False (and nothing changed) on failure.
+    bool GrantMedals(double amount, int cause, const std::function<void()>& alsoInTransaction = nullptr);
+    bool rewardClaimRunning_ = false;
     bool WildDisplaySettled() const;
     static void Play(GameAudioSource* s) {
         if (s) s->Play();

@@ -94,8 +94,7 @@ void SlotMachine::DoRoll() {
         totalScoreDigit->SetHideLineEnd();
     }
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
-    if (platform::GameObject* adPopup = engine().FindNamed("adPopupBg")) adPopup->SetActive(false);
-    ShowBanner(false);
+    OnclickAdPopupBgHide();
     // No reel skip is carried over from the last spin.
     isSpinSkipReel.fill(false);
     isRestInterval.fill(false);
@@ -145,11 +144,11 @@ void SlotMachine::DoRoll() {
         aoriTriggerReelStoped[ru] = false;
         DoRotatingReel[ru] = false;
         AoriInitial[ru] = true;
-        restInterval_[ru] = rollInterval[aoriPattern][r] + CutinInterval[cutIn][r] + debugReelStopKomaCount +
-                            RotStartAdjustCount[aoriPattern][r];
+        const int steps = rollInterval[aoriPattern][r] + CutinInterval[cutIn][r] + debugReelStopKomaCount +
+                          RotStartAdjustCount[aoriPattern][r];
         StopRoutine(reelRoutines_[ru]);
         reelRoutines_[ru] = StartRoutine(
-            ReelRotate(NormalRotTime, restInterval_[ru], StepKind::Normal, RotStartWaitTime[startRow][r], r),
+            ReelRotate(NormalRotTime, steps, StepKind::Normal, RotStartWaitTime[startRow][r], r),
             "reel " + std::to_string(r + 1));
     }
 }
@@ -173,9 +172,8 @@ void SlotMachine::Roll(int reel, MoveType move, float velocity, bool prepare, bo
     lineList[static_cast<std::size_t>(reel)]->RollCells(move, velocity, prepare);
 }
 
-void SlotMachine::TeaseTriggers(int reel) {
+void SlotMachine::TeaseTriggers() {
     auto level = [&](AORI_LEVEL l) { ReelAoriLevel = static_cast<int>(l); };
-    auto& rest = restInterval_[static_cast<std::size_t>(reel)];
     switch (aoriPattern) {
         case 1:
             if (ReelStopped(1)) { Trigger(2); Trigger(3); Trigger(4); level(AORI_LEVEL::LOW); }
@@ -204,7 +202,6 @@ void SlotMachine::TeaseTriggers(int reel) {
         case 24:
         case 26:
             if (ReelStopped(2)) { Trigger(3); level(AORI_LEVEL::LOW); }
-            if (ReelStopped(3) && rest >= 8) rest = 7;
             break;
         case 25:
         case 27:
@@ -220,7 +217,7 @@ void SlotMachine::TeaseTriggers(int reel) {
 
 void SlotMachine::NormalStep(int reel) {
     const auto ru = static_cast<std::size_t>(reel);
-    auto& rest = restInterval_[ru];
+    auto& rest = restCroutineInterval[ru];
     // Skip: cut the remaining steps to the skip count, unless a slow tease
     // is running (it may not be hurried).
     if (isRestInterval[ru] && rest > SkipComaNum[ru]) {
@@ -232,13 +229,11 @@ void SlotMachine::NormalStep(int reel) {
     }
     isRestInterval[ru] = false;
     // Tease triggers.
-    TeaseTriggers(reel);
+    TeaseTriggers();
     // One step; the fifth-last prepares the stop.
     Roll(reel, MoveType::NORMAL, NormalRotTime, rest == 5);
-    --rest;
 }
 
 void SlotMachine::NormalFinalStep(int reel) {
     Roll(reel, MoveType::REVERSE, NormalRotTime, false);
-    --restInterval_[static_cast<std::size_t>(reel)];
 }

@@ -141,7 +141,7 @@ void SlotMachine::Start() {
     // Partners and sound sources.
     aoriReelEffectBrunch = e.FindNamed("AoriReelEffectController");
     wildBrunch = FindOn<WildBrunch>(e, "wildExpantionController");
-    adsManager = e.FindNamed("AdsManager");
+    adsManager = FindOn<AdsManager>(e, AdsManager::kObjectName);
     ShowBanner(false);
     std::array<GameAudioSource**, 26> sources{&startAudioSource,
                                               &stopAudioSource,
@@ -220,6 +220,8 @@ void SlotMachine::Start() {
     GetMedalPushEffect = obj("GetMedalPushEffect");
     GetMedalEffect = obj("GetMedalEffect");
     GetMedalEffect_Reward = obj("GetMedalEffect_Reward");
+    adPopupBg = obj("adPopupBg");
+    adButton = obj("adPopupBg/adButton");
     autoPlayMagnificate[0] = FindOn<platform::Toggle>(e, "SpeedX1Toggle");
     autoPlayMagnificate[1] = FindOn<platform::Toggle>(e, "SpeedX2Toggle");
     for (int r = 0; r < 4; ++r) {

@@ -1,5 +1,6 @@
 #include "persistence/SaveManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -235,6 +236,15 @@ void SaveManager::SaveGetDateTimeNow(std::string_view num) {
 std::optional<std::string> SaveManager::LoadGetDateTimeNow() {
     return Store().FindString(SAVE_KEY_GET_DATE_TIME_NOW[ModeIndex()]);
 }
+
+void SaveManager::SaveRewardVideoPending(int count) {
+    if (count <= 0) {
+        Store().DeleteKey(SAVE_KEY_REWARD_VIDEO_PENDING);
+    } else {
+        Store().SetInt(SAVE_KEY_REWARD_VIDEO_PENDING, count);
+    }
+}
+int SaveManager::LoadRewardVideoPending() { return std::max(0, Store().GetInt(SAVE_KEY_REWARD_VIDEO_PENDING, 0)); }
 
 // ---- darts mode -----------------------------------------------------------
 

@@ -110,6 +110,11 @@ public:
     static constexpr std::string_view SAVE_KEY_BGM_VOLUME = "bgm_volume";
     static constexpr std::string_view SAVE_KEY_SE_VOLUME = "se_volume";
     static constexpr std::string_view SAVE_KEY_EVALUATION_SHOWNUM = "evaluation_show_num";
+    // Rewarded videos whose reward the ad provider reported and whose medals
+    // are not paid yet: written when the reward arrives, lowered in the
+    // transaction that pays it, so a kill in between pays it at the next
+    // start and never twice.
+    static constexpr std::string_view SAVE_KEY_REWARD_VIDEO_PENDING = "reward_video_pending";
 
     // Reserved: part of the format (older installations may hold them), never
     // read or written by the game; only DeleteAllKey removes them.
@@ -185,6 +190,9 @@ public:
     // The text is stored unchanged; an absent key reads as no text.
     static void SaveGetDateTimeNow(std::string_view num);
     static std::optional<std::string> LoadGetDateTimeNow();
+    // Rewards reported and not yet paid (absent reads 0; never below 0).
+    static void SaveRewardVideoPending(int count);
+    static int LoadRewardVideoPending();
 
     // ---- darts mode ------------------------------------------------------
     static void SaveDartsThrowOne(int num);

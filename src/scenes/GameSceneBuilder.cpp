@@ -32,6 +32,7 @@
 #include "reels/HighlightLine.h"
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
+#include "scenes/AdsContent.h"
 #include "scenes/DartsModeSlotContent.h"
 #include "scenes/EffectsContent.h"
 #include "scenes/DebugPanelBuilder.h"
@@ -431,6 +432,11 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
                                          [&slot] { slot.OnClickEvaluationThanksReturnButton(); });
     AddText(e, thanksReturn, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
     thanks.SetActive(false);
+
+    // ---- medal sources: the ads manager, the GET MEDALS popup, the time bonus ------
+    EnsureAdsManager(e);
+    BuildAdPopup(scene, popups, slot);
+    BuildTimeBonus(e, ui);
 
     // ---- effects, hostess and win presentation --------------------------------------
     // The wild images, frames and darts notices live in the reel arena; the
