@@ -11,6 +11,7 @@
 #include "ScriptedPresses.h"
 
 #include "controller/GameLinks.h"
+#include "frontend/FrontendLinks.h"
 #include "monetisation/AdSdkSettings.h"
 #include "persistence/SaveSession.h"
 #include "platform/anim/AnimationServices.h"
@@ -41,6 +42,15 @@
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/SceneCatalog.h"
 
+#ifndef DARTSBAR_MAKER_URL
+#define DARTSBAR_MAKER_URL ""
+#endif
+#ifndef DARTSBAR_SCHOOL_URL
+#define DARTSBAR_SCHOOL_URL ""
+#endif
+#ifndef DARTSBAR_OTHER_APP_URLS
+#define DARTSBAR_OTHER_APP_URLS ""
+#endif
 #ifndef DARTSBAR_SOURCE_ASSETS
 #define DARTSBAR_SOURCE_ASSETS ""
 #endif
@@ -54,6 +64,19 @@ using namespace platform;
 // signal handler can do nothing else safely, hence this one process flag.
 volatile std::sig_atomic_t gStopSignal = 0;
 extern "C" void OnStopSignal(int) { gStopSignal = 1; }
+
+// The front end's links from the build settings; the other apps' pages come
+// as one text separated by '|'.
+FrontendLinks BuildFrontendLinks() {
+    FrontendLinks links{DARTSBAR_MAKER_URL, DARTSBAR_SCHOOL_URL, {}};
+    std::string_view apps = DARTSBAR_OTHER_APP_URLS;
+    for (std::size_t i = 0; i < links.appPages.size() && !apps.empty(); ++i) {
+        const std::size_t bar = apps.find('|');
+        links.appPages[i] = std::string(apps.substr(0, bar));
+        apps = bar == std::string_view::npos ? std::string_view() : apps.substr(bar + 1);
+    }
+    return links;
+}
 
 std::string SceneList(const SceneManager& scenes) {
     std::string list;
@@ -134,6 +157,8 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     engine.Provide<LinkOpener>(links);
     GameLinks gameLinks{DARTSBAR_STORE_PAGE_URL};
     engine.Provide<GameLinks>(gameLinks);
+    FrontendLinks frontendLinks = BuildFrontendLinks();
+    engine.Provide<FrontendLinks>(frontendLinks);
     // Ads: the build's SDK key and ad unit ids, and the provider the command
     // line picks (the game's own promotions unless --ads none).
     AdSdkSettings adSettings{DARTSBAR_AD_SDK_KEY, DARTSBAR_AD_BANNER_UNIT, DARTSBAR_AD_INTERSTITIAL_UNIT,

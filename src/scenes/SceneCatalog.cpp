@@ -7,12 +7,14 @@
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
+#include "scenes/OptionSceneBuilder.h"
 #include "scenes/TestSceneBuilder.h"
 #include "scenes/TitleSceneBuilder.h"
 
 const std::vector<SceneCatalog::Entry>& SceneCatalog::Scenes() {
     static const std::vector<Entry> scenes = {
         {TitleSceneBuilder::kSceneName, &TitleSceneBuilder::Build, "the title: START, OPTION, NETWORK, language"},
+        {OptionSceneBuilder::kSceneName, &OptionSceneBuilder::Build, "the options: volumes, language, profile, credits"},
         {GameSceneBuilder::kSceneName, &GameSceneBuilder::Build, "the slot machine in the bar"},
         {DartsSceneBuilder::kSceneName, &DartsSceneBuilder::Build, "the darts mode: three throws and the glass game"},
         {BonusSceneBuilder::kSceneName, &BonusSceneBuilder::Build, "the bonus game: the panel chain and the jackpot"},
