@@ -87,6 +87,11 @@ std::string SceneList(const SceneManager& scenes) {
 // Renders the current frame on an offscreen target and writes it as PNG.
 bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator& assets,
                     const std::filesystem::path& file, std::ostream& err) {
+    // Looked at again now: the path may have changed since the start.
+    if (std::string problem = ScreenshotPathProblem(file); !problem.empty()) {
+        err << "dartsbar: screenshot not written: " << problem << "\n";
+        return false;
+    }
     sdl::SdlOffscreenTarget target;
     if (!target.ok()) {
         err << "dartsbar: cannot render the screenshot: " << target.error() << "\n";
@@ -133,7 +138,14 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         return 1;
     }
     SystemLocalClock clock;
-    SaveSession save(*database.store, clock);
+    std::unique_ptr<SaveSession> session;
+    try {
+        session = std::make_unique<SaveSession>(*database.store, clock);
+    } catch (const StoreError& e) {
+        err << "dartsbar: the game cannot save: " << e.what() << "\n";
+        return 1;
+    }
+    SaveSession& save = *session;
     FileAnalytics analytics(database.folder / FileAnalytics::kFileName, clock);
     XdgLinkOpener links;
 
@@ -238,7 +250,19 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     constexpr double kEpsilon = 1e-9;
     while (true) {
         const double dt = window ? window->FrameSeconds(engine.time().targetFrameRate()) : o.frameDt;
-        engine.Advance(dt);
+        try {
+            engine.Advance(dt);
+        } catch (const StoreError& e) {
+            // A write the game does not handle where it happens: what it was
+            // part of rolled back, so the save holds what it held before.
+            // Stopping now keeps it that way.
+            Log::Error(std::string("the game cannot save: ") + e.what() + "; quitting");
+            err << "dartsbar: the game cannot save: " << e.what()
+                << "\nNothing already saved was changed. Free some disk space or check the save folder, then "
+                   "start again.\n";
+            exitCode = 1;
+            break;
+        }
         const double now = engine.time().time();
         if (o.screenshot && now + kEpsilon >= o.screenshotAt) {
             exitCode = TakeScreenshot(engine, renderer, assets, *o.screenshot, err) ? 0 : 1;
@@ -259,7 +283,13 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     Log::Info("Stopped at game time " + std::to_string(t.time()) + " s after " + std::to_string(t.frameCount()) +
               " frames and " + std::to_string(t.fixedStepCount()) + " fixed steps (" +
               std::to_string(t.droppedFixedSteps()) + " dropped)");
-    engine.Shutdown();
+    try {
+        engine.Shutdown();
+    } catch (const StoreError& e) {
+        // A component's last write at quitting; it rolled back like any other.
+        Log::Error(std::string("the game cannot save while quitting: ") + e.what());
+        exitCode = 1;
+    }
     if (localProvider) {
         localAds.Detach(engine);
     } else {

@@ -21,7 +21,8 @@
 // The class is split by concern: SlotMachineStartUp.cpp, SlotMachineSpin.cpp,
 // SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
 // SlotMachinePopups.cpp, SlotMachineAds.cpp (ad popup, rewarded medals),
-// SlotMachineFreeSpin.cpp (the free spin series).
+// SlotMachineFreeSpin.cpp (the free spin series), SlotMachineSaveNotice.cpp
+// (damaged saves and failed writes).
 #include <array>
 #include <functional>
 #include <string>
@@ -31,6 +32,7 @@
 #include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
 #include "effects/SceneLoaderLink.h"
+#include "persistence/SaveSession.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/GetTimeSlotMachineLink.h"
 #include "platform/anim/Animator.h"
@@ -40,6 +42,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/anim/Tween.h"
@@ -396,6 +399,8 @@ public:
     void Spin();
     void SlotMachineSpin() override { Spin(); }
     void ClearAnime() override;
+    // Starts the reels on the spin the rules object has just decided and
+    // saved (Spin decides it first, so a spin the store refuses never turns).
     void DoRoll();
     // Marks all five reels for the skip and disables the stop button.
     void RequestSkip();
@@ -500,6 +505,25 @@ public:
     // game was closed, is paid once the machine is idle.
     void ClaimUnpaidRewards();
 
+    // ---- save notices and failed writes (SlotMachineSaveNotice.cpp) -------------
+    // The popup "SaveNotice" with "Text", "OkButton" and "QuitButton".
+    platform::GameObject* saveNotice = nullptr;
+    platform::Text* saveNoticeText = nullptr;
+    platform::Text* saveNoticeOkText = nullptr;
+    platform::GameObject* saveNoticeQuitButton = nullptr;
+    // What start-up recovered from a damaged save, shown once (OK closes).
+    void ShowSaveNotices(const std::vector<SaveNotice>& notices);
+    // A write failed and nothing of it was kept: shows "The game cannot
+    // save: ..." with RETRY, which runs `retry` (and shows this again if that
+    // fails too), and QUIT. Spins are refused and auto spin ends meanwhile.
+    void ShowSaveError(const platform::StoreError& error, std::function<void()> retry);
+    // Runs `write`; a StoreError from it shows the save error with `retry`
+    // and gives false. Other failures are not the store's and pass through.
+    bool TrySave(const std::function<void()>& write, std::function<void()> retry);
+    void OnClickSaveNoticeOk();
+    void OnClickSaveNoticeQuit();
+    bool SaveErrorShown() const { return saveErrorShown_; }
+
     // ---- queries and small operations -----------------------------------------
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
     void SetFreeSpins(int count) override;
@@ -569,6 +593,8 @@ private:
     std::array<platform::RoutineHandle, kReels> reelRoutines_{};
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
+    bool saveErrorShown_ = false;
+    std::function<void()> saveRetry_;
 
     void NormalStep(int reel);
     void NormalFinalStep(int reel);

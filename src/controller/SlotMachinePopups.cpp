@@ -179,6 +179,9 @@ bool SlotMachine::GrantMedals(double amount, int cause, const std::function<void
         moneyTween_.Kill();
         tweenMoney(static_cast<float>(before));
         platform::Log::Error(std::string("SlotMachine: the medals were not granted: ") + e.what());
+        // The player is told; what the grant paid for stays owed (an unpaid
+        // reward is claimed again once the machine is idle).
+        if (const auto* store = dynamic_cast<const platform::StoreError*>(&e)) ShowSaveError(*store, nullptr);
         return false;
     }
 }
@@ -198,7 +201,7 @@ bool SlotMachine::OnClickMedalPlus100(const std::function<void()>& alsoInTransac
 }
 
 void SlotMachine::OnClickResetButton() {
-    SaveManager::DeleteAllKey();
+    if (!TrySave([] { SaveManager::DeleteAllKey(); }, [this] { OnClickResetButton(); })) return;
     // The machine shows what the store now holds, so the next spin cannot
     // write the erased balance back.
     SetMoney(SaveManager::LoadHaveMedalNum());

@@ -28,7 +28,7 @@ void SlotMachine::RequestSkip() {
 void SlotMachine::Spin() {
     // A spin that entered the darts mode is followed by the darts scene, not
     // by another spin (Enter included).
-    if (SaveManager::LoadGetFreeSpinGame() || !isInput || lottery->nowDartsMode) return;
+    if (SaveManager::LoadGetFreeSpinGame() || !isInput || saveErrorShown_ || lottery->nowDartsMode) return;
     if (!isFreeSpinDuring) {
         while (lottery->money < static_cast<double>(lottery->totalBet)) {
             if (lottery->GetBetIndex() == 0) {
@@ -40,6 +40,15 @@ void SlotMachine::Spin() {
             }
             MinusBet();
         }
+    }
+    // The whole outcome is decided and saved first; a spin the store
+    // refuses is not played (the rules object and the store rolled it back).
+    if (!TrySave([this] { lottery->RollStartLot(); }, [this] { Spin(); })) {
+        // The label may have begun to show the stake: it shows the balance
+        // that is still saved.
+        moneyTween_.Kill();
+        tweenMoney(static_cast<float>(lottery->money));
+        return;
     }
     Play(startAudioSource);
     ClearAnime();
@@ -66,8 +75,6 @@ void SlotMachine::ClearAnime() {
 }
 
 void SlotMachine::DoRoll() {
-    // The whole outcome is decided and saved here.
-    lottery->RollStartLot();
     // Close the auto spin count selector if it is open.
     if (AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up")) {
         if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);

@@ -228,6 +228,11 @@ void SlotMachine::Start() {
         DartsYokokuObj[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuObj", r + 2));
         DartsYokokuEffect[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuEffect", r + 2));
     }
+    saveNotice = obj("SaveNotice");
+    saveNoticeText = text("SaveNotice/Text");
+    saveNoticeOkText = text("SaveNotice/OkButton/Text");
+    saveNoticeQuitButton = obj("SaveNotice/QuitButton");
+    if (saveNotice) saveNotice->SetActive(false);
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
     FindFreeSpinObjects();
 
@@ -290,6 +295,8 @@ void SlotMachine::Start() {
     BetShowButton();
     SwitchAutoSpeedToggle(0);
     autoSpinSpeed = SPIN_SPEED::X1;
+    // What start-up recovered from a damaged save, once per program run.
+    if (SaveSession* session = e.Find<SaveSession>()) ShowSaveNotices(session->TakeNotices());
 }
 
 void SlotMachine::InitLabels() {
