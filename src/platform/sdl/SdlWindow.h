@@ -21,6 +21,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/WindowOverlay.h"
 
 union SDL_Event;
 
@@ -34,8 +35,11 @@ public:
 
     SdlRenderBackend& backend() { return *backend_; }
     SDL_Window* handle() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
     // Whether the renderer is the software one (no GPU driver).
     bool isSoftware() const { return software_; }
+    // Puts `overlay` over the game (null removes it); it must outlive its use.
+    void SetOverlay(WindowOverlay* overlay);
 
     void Tick(Engine& engine, double scaledDt, double unscaledDt) override;
     double FrameSeconds(int targetFrameRate);
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<SdlRenderBackend> backend_;
     bool software_ = false;
     Uint64 lastCounter_ = 0;
+    WindowOverlay* overlay_ = nullptr;
 };
 
 }  // namespace platform::sdl
