@@ -33,7 +33,6 @@ bool InTaggedState(platform::Animator* a, std::string_view tag) {
 void SetTouch(platform::Image* tapArea, bool on) {
     if (tapArea) tapArea->raycastTarget = on;
 }
-constexpr int kRetriggerSpins = 10;
 }  // namespace
 
 void SlotMachine::HidePayLines() {
@@ -91,7 +90,7 @@ void SlotMachine::FreeSpinInit() {
     if (SaveManager::LoadGetFreeSpinGame()) {
         if (SaveManager::LoadFreeSpinGameSpinNow()) {
             platform::StoreTransaction transaction = SaveManager::Transaction();
-            lottery->totalFreeSpins += kRetriggerSpins;
+            lottery->totalFreeSpins += Lottery::kRetriggerFreeSpins;
             SaveManager::SaveFreeSpinGameNum(lottery->totalFreeSpins);
             SaveManager::DeletGetFreeSpinGame();
             SaveManager::DeletFreeSpinGameSpinNow();
@@ -304,7 +303,7 @@ void SlotMachine::FreeSpinRetrigger() {
     // new count so a restart cannot credit them twice.
     {
         platform::StoreTransaction transaction = SaveManager::Transaction();
-        lottery->totalFreeSpins = SaveManager::LoadFreeSpinGameNum() + kRetriggerSpins;
+        lottery->totalFreeSpins = SaveManager::LoadFreeSpinGameNum() + Lottery::kRetriggerFreeSpins;
         SaveManager::SaveFreeSpinGameNum(lottery->totalFreeSpins);
         SaveManager::DeletGetFreeSpinGame();
         transaction.Commit();

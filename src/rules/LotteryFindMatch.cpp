@@ -191,7 +191,7 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
         if (length < 2) continue;
 
         longest[runSymbol] = std::max(longest[runSymbol], length);
-        const int score = PayData::payTable[runSymbol][length - 1];
+        const int score = LinePay(run);
         CheckBullHit(runSymbol, score);
         if (score >= 1) {
             totalScore += score;
@@ -204,8 +204,8 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     for (int symbol = 0; symbol < ToInt(SYMBOL_TYPE::MAX); ++symbol) WinCountOf(symbol) = longest[symbol];
 
     // Scatter pays by count anywhere in the window.
-    if (totalBonus >= 1 && totalBonus <= 5) BonusScore = PayData::payTable[kBonus][totalBonus - 1];
-    if (totalScatter >= 1 && totalScatter <= 5) FreespinScore = PayData::payTable[kFreeSpin][totalScatter - 1];
+    BonusScore = ScatterPay(kBonus, totalBonus);
+    FreespinScore = ScatterPay(kFreeSpin, totalScatter);
     if (BonusScore > 0) totalScore += BonusScore;
     if (FreespinScore > 0) totalScore += FreespinScore;
 
