@@ -158,6 +158,9 @@ public:
     std::array<int, kReels> SlowAoriPattern{};
     std::array<bool, kReels> AoriInitial{};
     std::array<bool, kReels> aoriTriggerReelStoped{};
+    // Per reel: the steps left in this spin's rotation, the one counter of the
+    // reel's routine through its normal, tease and final steps (a skip or a
+    // tease sets it; every step takes one).
     std::array<int, kReels> restCroutineInterval{};
     bool ActivateAoriKyosei = false;
     // The tease level shown by the tease effect player (an AORI_LEVEL).
@@ -472,6 +475,9 @@ public:
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
     void SetFreeSpins(int count) override;
     void SetFreeSpinDuring(bool flug) override { (void)flug; isFreeSpinDuring = false; }
+    // The ignore-input flag of the spin starting, and outside a series the
+    // cleared series sums, saved in the spin's own transaction.
+    void SaveSpinMarks() override;
     int GetWildExpantion(int x, int y) const override { return lottery ? lottery->GetWildZgrHoldState(x, y) : 0; }
     // Out-of-range arguments of the queries below read 0 / false with a log
     // line, as bad table indexes do everywhere in the game.
@@ -531,9 +537,6 @@ public:
 
 private:
     int dumpHook_ = 0;  // the live dump line of the spin phase
-    // Per reel: the normal rotation's remaining steps (shared by its normal
-    // and final step).
-    std::array<int, kReels> restInterval_{};
     std::array<platform::RoutineHandle, kReels> reelRoutines_{};
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
@@ -543,7 +546,7 @@ private:
     void TeaseStep(int reel, StepKind kind);
     void TeaseFinalStep(int reel, StepKind kind);
     void Roll(int reel, MoveType move, float velocity, bool prepare, bool tease = false);
-    void TeaseTriggers(int reel);
+    void TeaseTriggers();
     void Trigger(int reel) { aoriTriggerReelStoped[static_cast<std::size_t>(reel)] = true; }
     bool AnyReelInTease() const;
     void SetButtonSprite(platform::GameObject* button, const std::string& sprite, bool interactable);

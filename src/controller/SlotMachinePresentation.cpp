@@ -126,7 +126,11 @@ void SlotMachine::FixedUpdate() {
             if (btnStop) btnStop->SetActive(false);
             SetButtonSprite(btnStop, pushSpinSprite[0], true);
             Product(0, 2);
-            if (lottery->totalFreeSpins == 0 && lottery->totalScatter <= 2) SaveManager::SaveIgnoreInput(0);
+            if (lottery->totalFreeSpins == 0 && lottery->totalScatter <= 2) {
+                // A progress mark: start-up's own hand-back clears it again.
+                auto mark = SaveManager::ProgressTransaction();
+                SaveManager::SaveIgnoreInput(0);
+            }
             ProductFncCallOnce = true;
         }
     }
@@ -310,7 +314,12 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
 }
 
 void SlotMachine::Product(int baseX, int baseY) {
-    SaveManager::DeletFreeSpinGameSpinNow();
+    {
+        // A progress mark (the presentation has started); the spin itself
+        // was saved durably before the reels moved.
+        auto mark = SaveManager::ProgressTransaction();
+        SaveManager::DeletFreeSpinGameSpinNow();
+    }
     NyuushoEffectCount = static_cast<int>(lottery->bingoList.size());
     delaySceneMoveTime = zgrEffectTime[2] * static_cast<float>(NyuushoEffectCount);
     if (lottery->BonusScore > 0) {

@@ -48,6 +48,14 @@ void SlotMachine::Spin() {
     }
 }
 
+void SlotMachine::SaveSpinMarks() {
+    if (!isFreeSpinDuring) {
+        SaveManager::DeletFreeSpinDuringGetPaySum();
+        SaveManager::DeletFreeSpinDuringGetMedalSum();
+    }
+    SaveManager::SaveIgnoreInput(1);
+}
+
 void SlotMachine::ClearAnime() {
     ClearHighlight();
     if (payLine) payLine->HidePayLine();
@@ -64,13 +72,12 @@ void SlotMachine::DoRoll() {
         AutoSpinAnimator->SetTrigger("Down");
         if (spinSkipButton) spinSkipButton->SetActive(true);
     }
-    // The free spin background during a series; else the win of the last spin is cleared.
+    // The free spin background during a series; else the win of the last
+    // spin is cleared (its series sums went with the spin's save, SaveSpinMarks).
     if (isFreeSpinDuring) {
         DisplayFreeSpinBg(true);
     } else {
         SetWin(0);
-        SaveManager::DeletFreeSpinDuringGetPaySum();
-        SaveManager::DeletFreeSpinDuringGetMedalSum();
         DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
@@ -107,8 +114,7 @@ void SlotMachine::DoRoll() {
     ProductFncCallOnce = true;
     if (coinDrop) coinDrop->StopCoinEffect();
     InProduct = false;
-    isInput = false;
-    SaveManager::SaveIgnoreInput(1);
+    isInput = false;  // saved as the ignore-input flag with the spin (SaveSpinMarks)
     // The reels turn.
     DoRotating = true;
     FreeSpinStopCount = 0;
@@ -137,11 +143,11 @@ void SlotMachine::DoRoll() {
         aoriTriggerReelStoped[ru] = false;
         DoRotatingReel[ru] = false;
         AoriInitial[ru] = true;
-        restInterval_[ru] = rollInterval[aoriPattern][r] + CutinInterval[cutIn][r] + debugReelStopKomaCount +
-                            RotStartAdjustCount[aoriPattern][r];
+        const int steps = rollInterval[aoriPattern][r] + CutinInterval[cutIn][r] + debugReelStopKomaCount +
+                          RotStartAdjustCount[aoriPattern][r];
         StopRoutine(reelRoutines_[ru]);
         reelRoutines_[ru] = StartRoutine(
-            ReelRotate(NormalRotTime, restInterval_[ru], StepKind::Normal, RotStartWaitTime[startRow][r], r),
+            ReelRotate(NormalRotTime, steps, StepKind::Normal, RotStartWaitTime[startRow][r], r),
             "reel " + std::to_string(r + 1));
     }
 }
@@ -165,9 +171,8 @@ void SlotMachine::Roll(int reel, MoveType move, float velocity, bool prepare, bo
     lineList[static_cast<std::size_t>(reel)]->RollCells(move, velocity, prepare);
 }
 
-void SlotMachine::TeaseTriggers(int reel) {
+void SlotMachine::TeaseTriggers() {
     auto level = [&](AORI_LEVEL l) { ReelAoriLevel = static_cast<int>(l); };
-    auto& rest = restInterval_[static_cast<std::size_t>(reel)];
     switch (aoriPattern) {
         case 1:
             if (ReelStopped(1)) { Trigger(2); Trigger(3); Trigger(4); level(AORI_LEVEL::LOW); }
@@ -196,7 +201,6 @@ void SlotMachine::TeaseTriggers(int reel) {
         case 24:
         case 26:
             if (ReelStopped(2)) { Trigger(3); level(AORI_LEVEL::LOW); }
-            if (ReelStopped(3) && rest >= 8) rest = 7;
             break;
         case 25:
         case 27:
@@ -212,7 +216,7 @@ void SlotMachine::TeaseTriggers(int reel) {
 
 void SlotMachine::NormalStep(int reel) {
     const auto ru = static_cast<std::size_t>(reel);
-    auto& rest = restInterval_[ru];
+    auto& rest = restCroutineInterval[ru];
     // Skip: cut the remaining steps to the skip count, unless a slow tease
     // is running (it may not be hurried).
     if (isRestInterval[ru] && rest > SkipComaNum[ru]) {
@@ -224,13 +228,11 @@ void SlotMachine::NormalStep(int reel) {
     }
     isRestInterval[ru] = false;
     // Tease triggers.
-    TeaseTriggers(reel);
+    TeaseTriggers();
     // One step; the fifth-last prepares the stop.
     Roll(reel, MoveType::NORMAL, NormalRotTime, rest == 5);
-    --rest;
 }
 
 void SlotMachine::NormalFinalStep(int reel) {
     Roll(reel, MoveType::REVERSE, NormalRotTime, false);
-    --restInterval_[static_cast<std::size_t>(reel)];
 }

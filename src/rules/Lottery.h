@@ -229,14 +229,15 @@ public:
     static constexpr int PlayMortifyingThreshold = 3;
 
     // ---- bonus game ----------------------------------------------------------
-    // The working panel tables: empty until LotteryTableSelect points them at
-    // one of the three ZGR sets; they stay selected for the program's run.
-    static inline std::span<const int> BONUS_GAME_FIRST_PANEL_TABLE{};
-    static inline std::span<const int> BONUS_GAME_SECOND_PANEL_TABLE{};
-    static inline std::span<const int> BONUS_GAME_THIRD_PANEL_TABLE{};
-    static inline std::span<const int> BONUS_FIRST_PANEL_RESULT_TABLE{};
-    static inline std::span<const int> BONUS_SECOND_PANEL_RESULT_TABLE{};
-    static inline std::span<const int> BONUS_THIRD_PANEL_RESULT_TABLE{};
+    // The working panel tables of this rules object: empty until
+    // LotteryTableSelect points them at one of the three ZGR sets (which are
+    // static and never change); two rules objects never share a selection.
+    std::span<const int> BONUS_GAME_FIRST_PANEL_TABLE{};
+    std::span<const int> BONUS_GAME_SECOND_PANEL_TABLE{};
+    std::span<const int> BONUS_GAME_THIRD_PANEL_TABLE{};
+    std::span<const int> BONUS_FIRST_PANEL_RESULT_TABLE{};
+    std::span<const int> BONUS_SECOND_PANEL_RESULT_TABLE{};
+    std::span<const int> BONUS_THIRD_PANEL_RESULT_TABLE{};
 
     // Panel weights (of 10000) and what each panel holds (a
     // BONUS_GAME_LOT_TYPE: 1 NEXT, 2 x100, 3 x200, 4 x300). The three sets

@@ -22,6 +22,7 @@ void Lottery::RollStartLot() {
         SetReelStopDeme();
         ChangeDartsModeLot();
         AppendMeterRecords(moneyBefore);
+        if (slotMachine) slotMachine->SaveSpinMarks();
         transaction.Commit();
     } catch (...) {
         money = moneyBefore;
