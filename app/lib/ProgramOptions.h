@@ -79,4 +79,14 @@ struct SceneSpec {
 
 std::string HelpText(std::span<const OptionSpec> gameOptions = {}, std::span<const SceneSpec> scenes = {});
 
+// Headless frame lengths: below a millisecond the game clock would crawl
+// (or, for a small enough value, stop adding up) and --quit-after might
+// never come.
+inline constexpr double kMinFrameDt = 0.001;
+inline constexpr double kMaxFrameDt = 1.0;
+
+// Why a screenshot may not be written to `file` ("" when it may): only a
+// regular file or a new path, never a device, a folder or a pipe.
+std::string ScreenshotPathProblem(const std::filesystem::path& file);
+
 }  // namespace app

@@ -141,7 +141,7 @@ void SlotMachine::Start() {
     // Partners and sound sources.
     aoriReelEffectBrunch = e.FindNamed("AoriReelEffectController");
     wildBrunch = FindOn<WildBrunch>(e, "wildExpantionController");
-    adsManager = e.FindNamed("AdsManager");
+    adsManager = FindOn<AdsManager>(e, AdsManager::kObjectName);
     ShowBanner(false);
     std::array<GameAudioSource**, 26> sources{&startAudioSource,
                                               &stopAudioSource,
@@ -220,12 +220,19 @@ void SlotMachine::Start() {
     GetMedalPushEffect = obj("GetMedalPushEffect");
     GetMedalEffect = obj("GetMedalEffect");
     GetMedalEffect_Reward = obj("GetMedalEffect_Reward");
+    adPopupBg = obj("adPopupBg");
+    adButton = obj("adPopupBg/adButton");
     autoPlayMagnificate[0] = FindOn<platform::Toggle>(e, "SpeedX1Toggle");
     autoPlayMagnificate[1] = FindOn<platform::Toggle>(e, "SpeedX2Toggle");
     for (int r = 0; r < 4; ++r) {
         DartsYokokuObj[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuObj", r + 2));
         DartsYokokuEffect[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuEffect", r + 2));
     }
+    saveNotice = obj("SaveNotice");
+    saveNoticeText = text("SaveNotice/Text");
+    saveNoticeOkText = text("SaveNotice/OkButton/Text");
+    saveNoticeQuitButton = obj("SaveNotice/QuitButton");
+    if (saveNotice) saveNotice->SetActive(false);
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
     FindFreeSpinObjects();
 
@@ -288,6 +295,8 @@ void SlotMachine::Start() {
     BetShowButton();
     SwitchAutoSpeedToggle(0);
     autoSpinSpeed = SPIN_SPEED::X1;
+    // What start-up recovered from a damaged save, once per program run.
+    if (SaveSession* session = e.Find<SaveSession>()) ShowSaveNotices(session->TakeNotices());
 }
 
 void SlotMachine::InitLabels() {

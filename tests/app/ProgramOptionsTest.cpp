@@ -53,6 +53,10 @@ TEST(ProgramOptionsTest, BadLinesExitTwoWithAMessageNamingTheProblem) {
         {{"--quit-after", "nan"}, "--quit-after"},
         {{"--frame-dt", "0"}, "--frame-dt"},
         {{"--frame-dt", "2"}, "--frame-dt"},
+        {{"--frame-dt", "1e-300"}, "0.001 to 1"},  // the game clock would never reach --quit-after
+        {{"--frame-dt", "0.0009"}, "0.001 to 1"},
+        {{"--screenshot", "/dev/null"}, "not a regular file"},  // a device is never written over
+        {{"--screenshot", "/tmp"}, "not a regular file"},
         {{"--log-level", "loud"}, "loud"},
         {{"--at", "3"}, "--screenshot"},
         {{"--headless=yes"}, "--headless"},
@@ -72,6 +76,7 @@ TEST(ProgramOptionsTest, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(Parse({"--version", "--seed", "x"}).action, ParsedCommandLine::Action::Version);
     EXPECT_EQ(Parse({"--help"}).exitCode(), 0);
     EXPECT_NE(HelpText().find("--screenshot"), std::string::npos);
+    EXPECT_NE(HelpText().find("0.001 to 1"), std::string::npos);
 }
 
 TEST(ProgramOptionsTest, GameOptionsParseCheckAndAppearInHelp) {
