@@ -283,7 +283,8 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     }
     engine.scenes().LoadScene(scene);
     Log::Info("dartsbar " + std::string(SystemInfo::VersionText()) + ": scene " + scene + (o.headless ? ", headless" : "") +
-              (device->IsSilent() ? ", silent" : "") + ", save data in " + database.folder.string());
+              (device->IsSilent() ? ", silent" : "") + ", save data in " + database.folder.string() + ", art in " +
+              (assets.valid() ? assets.root().string() : std::string("(none)")));
 
     int exitCode = 0;
     constexpr double kEpsilon = 1e-9;
