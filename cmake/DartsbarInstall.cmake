@@ -32,7 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "A free-to-play video slot in a darts and cocktail bar: five reels, 25 lines,\n expanding wilds, free spins, a bonus game and a darts mode, in Japanese and\n English. It plays offline and saves everything as it happens.")
+  "A free-to-play video slot in a darts and cocktail bar: five reels, 25 lines,\nexpanding wilds, free spins, a bonus game and a darts mode, in Japanese and\nEnglish. It plays offline and saves everything as it happens.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
