@@ -14,6 +14,7 @@
 #include "frontend/FrontendLinks.h"
 #include "monetisation/AdSdkSettings.h"
 #include "persistence/SaveSession.h"
+#include "rules/MeterAuditRules.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/core/AssetLocator.h"
 #include "platform/audio/AudioSystem.h"
@@ -138,9 +139,10 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         return 1;
     }
     SystemLocalClock clock;
+    const MeterAuditRules auditRules = GameMeterAuditRules();
     std::unique_ptr<SaveSession> session;
     try {
-        session = std::make_unique<SaveSession>(*database.store, clock);
+        session = std::make_unique<SaveSession>(*database.store, clock, &auditRules);
     } catch (const StoreError& e) {
         err << "dartsbar: the game cannot save: " << e.what() << "\n";
         return 1;
