@@ -26,6 +26,7 @@
 #include "rules/DARTS_BORD_ARRY.h"
 #include "rules/Lottery.h"
 #include "support/FeatureSceneRun.h"
+#include "support/WonDartsMode.h"
 #include "rules/DrawStatistics.h"
 
 namespace {
@@ -72,14 +73,6 @@ struct ShotRun : ShotParts, FeatureSceneRun {
     }
 };
 
-void SaveDartsMode(MemoryKeyValueStore& store, std::array<int, 3> fields) {
-    SaveManager::AttachStore(&store);
-    platform::RandomGenerator shared(11);
-    Lottery rules(7, shared);
-    rules.DartsWinningNum = fields;
-    rules.ScoreDartsThrows();
-    SaveManager::AttachStore(nullptr);
-}
 
 constexpr std::array<int, 3> kTon{static_cast<int>(DARTS_BORD_ARRY::SCORE_20_T_LINE3),
                                   static_cast<int>(DARTS_BORD_ARRY::BULL),
@@ -100,7 +93,7 @@ TEST(DartsScreenshotTest, TheSlotInTheDartsSetting) {
 
 TEST(DartsScreenshotTest, ThrowsBoardAndScore) {
     MemoryKeyValueStore store;
-    SaveDartsMode(store, kTon);
+    SaveWonDartsMode(store, kTon);
     ShotRun run("Darts_mode_game", store);
     auto* flight = run.Get<DartsThrowFlight>("Zoraya_mot_03");
     run.Run(0.5);
@@ -121,7 +114,7 @@ TEST(DartsScreenshotTest, ThrowsBoardAndScore) {
 
 TEST(DartsScreenshotTest, TheGlassGameBeforeAndAfterThePick) {
     MemoryKeyValueStore store;
-    SaveDartsMode(store, kTon);
+    SaveWonDartsMode(store, kTon);
     SaveManager::AttachStore(&store);
     SaveManager::SaveDartsModeStage(SaveManager::DARTS_MODE_STAGE_GLASS_GAME);
     SaveManager::AttachStore(nullptr);
