@@ -112,6 +112,21 @@ TEST(DartsScreenshotTest, ThrowsBoardAndScore) {
     EXPECT_GT(run.Shoot("darts_board_three_darts.png", 250, 110, 550, 280), 0.5) << "the score board";
 }
 
+TEST(DartsScreenshotTest, NoTonShowsTheTotalAndTheWayBack) {
+    MemoryKeyValueStore store;
+    SaveWonDartsMode(store, {static_cast<int>(DARTS_BORD_ARRY::SCORE_20_S_LINE2), static_cast<int>(DARTS_BORD_ARRY::ZERO),
+                             static_cast<int>(DARTS_BORD_ARRY::SCORE_5_W_LINE1)});
+    ShotRun run("Darts_mode_game", store);
+    auto* anime = run.Get<DartsModeAnimeController>("DartsModeAnimeController");
+    for (int i = 0; i < 40 && !anime->ThrowsEnded(); ++i) {
+        run.Press("ThrowDarts1");
+        run.Run(0.5);
+    }
+    run.Run(0.5);
+    EXPECT_EQ(run.Text("gameBackButton/Result"), "合計 30 点\n100点でグラスゲーム！");
+    EXPECT_GT(run.Shoot("darts_no_ton.png", -500, -300, 40, 0), 0.5);
+}
+
 TEST(DartsScreenshotTest, TheGlassGameBeforeAndAfterThePick) {
     MemoryKeyValueStore store;
     SaveWonDartsMode(store, kTon);
