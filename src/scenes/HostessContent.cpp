@@ -21,6 +21,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "scenes/EffectsContent.h"
 
@@ -225,6 +226,13 @@ void BuildHostess(Engine& e, GameObject& parent, Vec2 at, float scale) {
     constexpr int kOrder = 5;
     BuildHostessFigure(e, hostess, kOrder, false);
     Part(e, hostess, "BarCounter", "hostess/counter", {0, -72, 0}, kOrder + 10).size = {300, 100};
+    // What the help overlay frames as "the hostess": her figure above the
+    // counter (invisible; it takes no taps).
+    GameObject& helpArea = e.CreateObject("HelpArea", &hostess);
+    helpArea.transform().localPosition = {0, 70, 0};
+    auto& area = helpArea.AddComponent<Image>("", Vec2{190, 300});
+    area.color = {0, 0, 0, 0};
+    area.raycastTarget = false;
     hostess.AddComponent<Animator>(HostessController());
     e.CreateObject("ZoraYokoku", &parent).AddComponent<ZoraYokokuBrunch>();
 }
