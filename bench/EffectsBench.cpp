@@ -6,17 +6,17 @@
 
 #include <vector>
 
-#include "effects/NoticeEffectHost.h"
+#include "effects/NoticeEffectLink.h"
 #include "persistence/ScopedSaveStore.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "reels/Tile.h"
 #include "reels/WildBrunch.h"
-#include "reels/WildBrunchHost.h"
+#include "reels/WildBrunchLink.h"
 #include "rules/Lottery.h"
 #include "scenes/EffectsContent.h"
-#include "support/StillReelsHost.h"
+#include "support/StillReelsLink.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void BM_EffectsFrame(benchmark::State& state) {
     platform::GameObject& arena = engine.CreateObject("SlotMachine");
     platform::GameObject& screen = engine.CreateObject("Screen");
     // Stopped reels, reported turning, every one teased at the top level.
-    auto& host = arena.AddComponent<StillReelsHost>();
+    auto& host = arena.AddComponent<StillReelsLink>();
     host.lottery = &lottery;
     host.allRotating = true;
     host.teaseEveryReel = true;

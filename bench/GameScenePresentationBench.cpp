@@ -1,13 +1,24 @@
 // Milliseconds per frame of the game scene while a big win is presented:
-// the logic alone (headless) of the frames in which the win counter runs
-// (count-up, logo, coin shower, the held end), in auto spin, so win follows
-// win through the pay line display.
+// the frames in which the win counter runs (count-up, logo, coin shower, the
+// held end), in auto spin, so win follows win through the pay line display.
+// The logic alone (headless), and with the frame drawn offscreen at
+// 1136 x 640 by the software renderer.
 //   build/bench/dartsbar_bench --benchmark_filter=GameScenePresentation
 #include <benchmark/benchmark.h>
 
 #include "persistence/SaveManager.h"
+#include "platform/core/AssetLocator.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlOffscreenTarget.h"
+#include "platform/sdl/SdlRenderBackend.h"
 #include "reels/TotalScoreDigit.h"
 #include "support/GameSceneRun.h"
+
+#ifndef DARTSBAR_BENCH_ASSETS
+#define DARTSBAR_BENCH_ASSETS ""
+#endif
 
 namespace {
 
@@ -43,5 +54,24 @@ void BM_GameScenePresentationFrameLogic(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameScenePresentationFrameLogic)->Unit(benchmark::kMillisecond);
+
+void BM_GameScenePresentationFrameRendered(benchmark::State& state) {
+    sdl::SdlLibraries libs{0};
+    sdl::SdlOffscreenTarget target;
+    sdl::SdlRenderBackend backend{target.renderer(), AssetLocator::Find(DARTSBAR_BENCH_ASSETS),
+                                  sdl::FontLocator::FindForLabels()};
+    WinningSpins scene;
+    SceneRenderer renderer{backend};
+    renderer.Render(scene.engine);  // loads the art
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.EnsurePresenting();
+        state.ResumeTiming();
+        scene.engine.Advance(1.0 / 60);
+        renderer.Render(scene.engine);
+        SDL_RenderFlush(target.renderer());
+    }
+}
+BENCHMARK(BM_GameScenePresentationFrameRendered)->Unit(benchmark::kMillisecond);
 
 }  // namespace

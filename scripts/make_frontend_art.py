@@ -65,6 +65,133 @@ def loading():
     return art
 
 
+# ---- title screen ---------------------------------------------------------------------
+
+def title():
+    art = {}
+    # The neon sign behind the game's name: a dark plate in a double pink
+    # tube, a board at its left and darts flying in from the right.
+    defs = (lin("plate", ((0, "#2a0c1e", 1), (100, "#0c0309", 1))) +
+            rad("halo", ((0, "#ff4fa3", 0.55), (70, "#ff4fa3", 0.08), (100, "#ff4fa3", 0))))
+    dart = ('<g transform="translate({x},{y}) rotate({a})">'
+            '<polygon points="-46,0 -30,-3 -30,3" fill="#dfe3ea"/>'
+            '<rect x="-30" y="-6" width="36" height="12" rx="5" fill="#c9ced8" stroke="#223" stroke-width="2"/>'
+            '<rect x="6" y="-3" width="16" height="6" fill="#333"/>'
+            '<polygon points="18,0 44,-18 40,0" fill="#4fd1ff" stroke="#022" stroke-width="2"/>'
+            '<polygon points="18,0 44,18 40,0" fill="#2a8fd8" stroke="#022" stroke-width="2"/></g>')
+    body = ('<ellipse cx="380" cy="130" rx="380" ry="130" fill="url(#halo)"/>'
+            '<rect x="40" y="30" width="680" height="200" rx="40" fill="url(#plate)" stroke="#ff4fa3" stroke-width="10"/>'
+            '<rect x="56" y="46" width="648" height="168" rx="30" fill="none" stroke="#ffd1ea" stroke-width="3" opacity="0.8"/>'
+            '<rect x="40" y="30" width="680" height="200" rx="40" fill="none" stroke="#c9a24a" stroke-width="3" opacity="0.6"/>'
+            + board(96, 188, 62) +
+            dart.format(x=612, y=64, a=-12) + dart.format(x=680, y=104, a=16))
+    art["logo_plate"] = svg(760, 260, body, defs)
+    # START: a round-ended neon orange key, the colour of the game's SPIN.
+    art["btn_start"] = svg(320, 110,
+                           '<rect x="6" y="8" width="308" height="96" rx="48" fill="#3a1200"/>'
+                           '<rect x="6" y="4" width="308" height="96" rx="48" fill="url(#f)" stroke="#2a0a00" stroke-width="5"/>'
+                           '<rect x="34" y="12" width="252" height="30" rx="15" fill="#ffffff" opacity="0.35"/>'
+                           '<rect x="14" y="10" width="292" height="84" rx="42" fill="none" stroke="#ffe3a0" stroke-width="3" opacity="0.7"/>',
+                           lin("f", ((0, "#ffd27a", 1), (45, "#ff8a1c", 1), (100, "#b23a00", 1))))
+    # A small globe for the language button.
+    art["globe"] = svg(64, 64,
+                       '<circle cx="32" cy="32" r="26" fill="#1b4a8a" stroke="#2a1206" stroke-width="4"/>'
+                       '<ellipse cx="32" cy="32" rx="11" ry="26" fill="none" stroke="#cfe6ff" stroke-width="3"/>'
+                       '<path d="M8,24 H56 M8,40 H56" stroke="#cfe6ff" stroke-width="3"/>'
+                       '<circle cx="32" cy="32" r="26" fill="none" stroke="#cfe6ff" stroke-width="2"/>')
+    # The windows of the title: a wood and brass frame with a header band.
+    art["window"] = svg(800, 480,
+                        '<rect x="6" y="6" width="788" height="468" rx="30" fill="url(#w)" stroke="#c9a24a" stroke-width="8"/>'
+                        '<rect x="22" y="22" width="756" height="84" rx="20" fill="url(#h)"/>'
+                        '<rect x="22" y="118" width="756" height="340" rx="18" fill="#140610" opacity="0.55"/>'
+                        '<rect x="6" y="6" width="788" height="468" rx="30" fill="none" stroke="#ff4fa3" stroke-width="3" opacity="0.7"/>',
+                        lin("w", ((0, "#4a2416", 1), (100, "#1c0c07", 1))) +
+                        lin("h", ((0, "#ff6fb5", 0.95), (100, "#8a1a52", 0.95))))
+    # A warm vignette over the bar, so the sign and the keys stand out.
+    art["vignette"] = svg(1136, 640, '<rect width="1136" height="640" fill="url(#v)"/>',
+                          rad("v", ((0, "#000000", 0), (60, "#000000", 0.25), (100, "#000000", 0.8)), cy="40%", r="75%"))
+    return art
+
+
+# ---- option screens ---------------------------------------------------------------------
+
+# Each screen's picture comes in a Japanese and an English version: the same
+# layout in the colours of its language (a red and gold fan for Japanese, a
+# navy and silver star for English), so the page shows which language is set.
+ACCENTS = {"ja": ("#d4161e", "#ffd27a", "#5a0008"), "en": ("#1b4a8a", "#dfe7f5", "#06183a")}
+
+
+def emblem(lang, cx, cy, r):
+    a, b, dark = ACCENTS[lang]
+    if lang == "ja":
+        rays = "".join(
+            f'<path d="M{cx},{cy} L{cx + r * math.cos(math.radians(180 + i * 15)):.1f},{cy + r * math.sin(math.radians(180 + i * 15)):.1f} '
+            f'A{r},{r} 0 0 1 {cx + r * math.cos(math.radians(180 + i * 15 + 7.5)):.1f},{cy + r * math.sin(math.radians(180 + i * 15 + 7.5)):.1f} Z" fill="{b}"/>'
+            for i in range(12))
+        return (f'<path d="M{cx - r},{cy} A{r},{r} 0 0 1 {cx + r},{cy} Z" fill="{a}"/>' + rays +
+                f'<circle cx="{cx}" cy="{cy}" r="{r * 0.28:.1f}" fill="{b}" stroke="{dark}" stroke-width="3"/>')
+    pts = " ".join(f"{cx + (r if i % 2 == 0 else r * 0.42) * math.cos(math.radians(-90 + i * 36)):.1f},"
+                   f"{cy + (r if i % 2 == 0 else r * 0.42) * math.sin(math.radians(-90 + i * 36)):.1f}" for i in range(10))
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r * 1.05:.1f}" fill="{a}" stroke="{b}" stroke-width="4"/>'
+            f'<polygon points="{pts}" fill="{b}" stroke="{dark}" stroke-width="2"/>')
+
+
+def page(lang, w, h, bands):
+    """A framed page in the language's colours with header bands at the given heights."""
+    a, b, dark = ACCENTS[lang]
+    defs = lin("w", ((0, "#3a1a10", 1), (100, "#160805", 1))) + lin("h", ((0, a, 1), (100, dark, 1)))
+    body = (f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="30" fill="url(#w)" stroke="#c9a24a" stroke-width="8"/>'
+            f'<rect x="20" y="20" width="{w - 40}" height="{h - 40}" rx="22" fill="none" stroke="{b}" stroke-width="2" opacity="0.6"/>')
+    for y, bh in bands:
+        body += (f'<rect x="40" y="{y}" width="{w - 80}" height="{bh}" rx="14" fill="url(#h)" opacity="0.9"/>'
+                 f'<rect x="52" y="{y + 6}" width="{w - 104}" height="{bh * 0.35:.0f}" rx="8" fill="#ffffff" opacity="0.12"/>')
+    body += emblem(lang, w - 80, 78, 34) + emblem(lang, 80, 78, 34)
+    return svg(w, h, body, defs)
+
+
+def option():
+    art = {}
+    for lang in ("ja", "en"):
+        a, b, dark = ACCENTS[lang]
+        # The option page: a header, the sound section and the language section.
+        art[f"page_{lang}"] = page(lang, 900, 520, ((40, 76), (150, 56), (330, 56)))
+        # The profile card: a portrait frame on the left, lines on the right.
+        body = page(lang, 900, 520, ((40, 76),))
+        frame = (f'<rect x="70" y="150" width="300" height="320" rx="20" fill="#120608" stroke="{b}" stroke-width="5"/>'
+                 f'<rect x="84" y="164" width="272" height="292" rx="14" fill="url(#p)"/>')
+        lines = "".join(f'<rect x="410" y="{170 + i * 56}" width="420" height="40" rx="10" fill="{a}" opacity="0.25"/>'
+                        for i in range(5))
+        body = body.replace("</svg>", frame + lines + "</svg>").replace(
+            "</defs>", rad("p", ((0, "#ff4fa3", 0.5), (100, "#2a0c1e", 1)), cy="35%") + "</defs>")
+        art[f"profile_{lang}"] = body
+        # The credits: a header plate, and one plate for each credited name.
+        art[f"credit01_{lang}"] = svg(760, 90,
+                                      f'<rect x="4" y="4" width="752" height="82" rx="24" fill="url(#h)" stroke="#c9a24a" stroke-width="5"/>'
+                                      f'<rect x="20" y="10" width="720" height="26" rx="12" fill="#ffffff" opacity="0.15"/>'
+                                      + emblem(lang, 60, 45, 26) + emblem(lang, 700, 45, 26),
+                                      lin("h", ((0, a, 1), (100, dark, 1))))
+        for n, icon in (("02", "maker"), ("03", "school")):
+            glyph = (board(70, 60, 40) if icon == "maker" else
+                     f'<polygon points="70,22 118,46 70,70 22,46" fill="{b}" stroke="{dark}" stroke-width="3"/>'
+                     f'<rect x="44" y="52" width="52" height="30" rx="6" fill="{b}" stroke="{dark}" stroke-width="3"/>'
+                     f'<path d="M112,48 L112,84" stroke="{b}" stroke-width="5"/>')
+            art[f"credit{n}_{lang}"] = svg(640, 120,
+                                           f'<rect x="4" y="4" width="632" height="112" rx="22" fill="#1c0c07" stroke="{a}" stroke-width="5"/>'
+                                           f'<rect x="14" y="14" width="612" height="92" rx="16" fill="none" stroke="#c9a24a" stroke-width="2"/>'
+                                           + glyph +
+                                           f'<path d="M590,44 L606,60 L590,76" fill="none" stroke="{b}" stroke-width="7" stroke-linecap="round"/>')
+    # Slider parts: a sunken track, its lit fill and a brass knob.
+    art["slider_track"] = svg(400, 28, '<rect x="2" y="4" width="396" height="20" rx="10" fill="#120608" stroke="#c9a24a" stroke-width="3"/>')
+    art["slider_fill"] = svg(400, 28, '<rect x="2" y="4" width="396" height="20" rx="10" fill="url(#f)"/>',
+                             lin("f", ((0, "#ff4fa3", 1), (100, "#ffd27a", 1)), vertical=False))
+    art["slider_knob"] = svg(56, 56, '<circle cx="28" cy="28" r="24" fill="url(#k)" stroke="#2a1206" stroke-width="4"/>'
+                             '<ellipse cx="22" cy="18" rx="10" ry="6" fill="#ffffff" opacity="0.5"/>',
+                             rad("k", ((0, "#fff3b8", 1), (100, "#a06a14", 1)), cy="35%"))
+    art["speaker"] = svg(64, 64, '<polygon points="8,24 22,24 38,10 38,54 22,40 8,40" fill="#ffd27a" stroke="#2a1206" stroke-width="3"/>'
+                         '<path d="M46,20 C54,28 54,36 46,44 M50,12 C64,26 64,38 50,52" fill="none" stroke="#ffd27a" stroke-width="4" stroke-linecap="round"/>')
+    return art
+
+
 def write(folder, art):
     out = os.path.join(ROOT, folder)
     os.makedirs(out, exist_ok=True)
@@ -75,3 +202,5 @@ def write(folder, art):
 
 if __name__ == "__main__":
     write("loading", loading())
+    write("title", title())
+    write("option", option())

@@ -8,7 +8,8 @@
 #include <memory>
 #include <ostream>
 
-#include "Version.h"
+#include "ScriptedPresses.h"
+
 #include "controller/GameLinks.h"
 #include "persistence/SaveSession.h"
 #include "platform/anim/AnimationServices.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/services/FileAnalytics.h"
 #include "platform/core/LaunchSettings.h"
+#include "platform/services/SystemInfo.h"
 #include "platform/core/Log.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/render/NullRenderBackend.h"
@@ -171,16 +173,22 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     GameObject& events = engine.CreateObject("EventSystem");
     events.AddComponent<EventSystem>();
     engine.DontDestroyOnLoad(events);
+    if (!o.presses.empty()) {
+        GameObject& scripted = engine.CreateObject("ScriptedPresses");
+        auto& presses = scripted.AddComponent<ScriptedPresses>();
+        for (const auto& p : o.presses) presses.presses.push_back({p.path, p.at});
+        engine.DontDestroyOnLoad(scripted);
+    }
 
     SceneCatalog::RegisterAll(engine.scenes());
-    const std::string scene = o.scene.empty() ? SceneCatalog::DefaultScene(engine.scenes()) : o.scene;
+    const std::string scene = o.scene.empty() ? SceneCatalog::DefaultScene(engine.scenes(), !o.gameOptions.empty()) : o.scene;
     if (!engine.scenes().HasScene(scene)) {
         err << "dartsbar: no scene named '" << scene << "' (scenes: " << SceneList(engine.scenes()) << ")\n";
         engine.Shutdown();
         return 2;
     }
     engine.scenes().LoadScene(scene);
-    Log::Info("dartsbar " + std::string(VersionText()) + ": scene " + scene + (o.headless ? ", headless" : "") +
+    Log::Info("dartsbar " + std::string(SystemInfo::VersionText()) + ": scene " + scene + (o.headless ? ", headless" : "") +
               (device->IsSilent() ? ", silent" : "") + ", save data in " + database.folder.string());
 
     int exitCode = 0;
@@ -232,7 +240,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     const ParsedCommandLine parsed = ParseCommandLine(argc, argv, game);
     switch (parsed.action) {
         case ParsedCommandLine::Action::Help: out << HelpText(game, SceneSpecs()); return 0;
-        case ParsedCommandLine::Action::Version: out << "dartsbar " << VersionText() << "\n"; return 0;
+        case ParsedCommandLine::Action::Version: out << "dartsbar " << platform::SystemInfo::VersionText() << "\n"; return 0;
         case ParsedCommandLine::Action::Error: err << parsed.message << "\n"; return parsed.exitCode();
         case ParsedCommandLine::Action::Run: break;
     }

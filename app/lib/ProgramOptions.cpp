@@ -67,6 +67,20 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
             if (ec != std::errc() || end != v.data() + v.size() || v.empty())
                 return Fail("--seed: '" + std::string(v) + "' is not a whole number from 0 to 18446744073709551615");
             o.seed = seed;
+        } else if (name == "--press") {
+            if (!value(v)) return Fail("--press needs PATH@SECONDS, e.g. --press StartButton@1.5");
+            // Several presses may share one option: PATH@S,PATH@S.
+            while (!v.empty()) {
+                const std::size_t comma = v.find(',');
+                const std::string_view one = v.substr(0, comma);
+                const std::size_t at = one.rfind('@');
+                double seconds = 0;
+                if (at == std::string_view::npos || at == 0 || !ParseSeconds(one.substr(at + 1), seconds)) {
+                    return Fail("--press: '" + std::string(one) + "' is not PATH@SECONDS (e.g. StartButton@1.5)");
+                }
+                o.presses.push_back({std::string(one.substr(0, at)), seconds});
+                v = comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
+            }
         } else if (name == "--screenshot") {
             if (!value(v) || v.empty()) return Fail("--screenshot needs a PNG file name, e.g. --screenshot shot.png");
             o.screenshot = std::filesystem::path(std::string(v));
@@ -138,12 +152,15 @@ std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const Sc
     return "Usage: dartsbar [options]\n"
            "\n"
            "  --headless            run without a window or sound, as fast as possible\n"
-           "  --scene NAME          start in scene NAME (default: the title; scenes below)\n"
+           "  --scene NAME          start in scene NAME (default: the title, or the game\n"
+           "                        scene when game options are given; scenes below)\n"
            "  --data-dir DIR        keep the save file in DIR\n"
            "  --seed N              seed the random draws (repeatable runs)\n"
            "  --screenshot FILE     render the game offscreen to the PNG FILE ...\n"
            "  --at SECONDS          ... at this game time, then exit (default 0)\n"
            "  --quit-after SECONDS  exit after this much game time\n"
+           "  --press PATH@SECONDS  press the button at scene path PATH at that game time\n"
+           "                        (repeatable, or PATH@S,PATH@S; for screenshots)\n"
            "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
            "  --frame-dt SECONDS    headless frame length (default 1/60)\n"
            "  --help                show this text\n"

@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -46,6 +47,14 @@ struct ProgramOptions {
     // game switches its diagnostics off.
     bool logLevelChosen = false;
     double frameDt = 1.0 / 60.0;  // headless frame length, seconds
+    // --press PATH@SECONDS: press the button (or flip the toggle) at scene
+    // path PATH once game time reaches SECONDS; for screenshots and demos of
+    // a screen a player reaches by taps. In the order given.
+    struct Press {
+        std::string path;
+        double at = 0.0;
+    };
+    std::vector<Press> presses;
     // Game options given, by name ("--autospin" -> "10"; "" for switches).
     std::map<std::string, std::string> gameOptions;
 };

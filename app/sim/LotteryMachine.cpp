@@ -8,8 +8,6 @@ namespace {
 // A balance no run can exhaust: the simulator measures the machine, not a
 // player's bankroll, so the stake check of the controller never bites.
 constexpr double kStartBalance = 1e11;
-// The free spins a retrigger adds.
-constexpr int kRetriggerSpins = 10;
 }  // namespace
 
 LotteryMachine::LotteryMachine(const Options& options, std::unique_ptr<platform::KeyValueStore> store,
@@ -44,7 +42,7 @@ void LotteryMachine::StartSeries() {
 }
 
 void LotteryMachine::Retrigger() {
-    lottery_.totalFreeSpins = SaveManager::LoadFreeSpinGameNum() + kRetriggerSpins;
+    lottery_.totalFreeSpins = SaveManager::LoadFreeSpinGameNum() + Lottery::kRetriggerFreeSpins;
     SaveManager::SaveFreeSpinGameNum(lottery_.totalFreeSpins);
     SaveManager::DeletGetFreeSpinGame();
 }

@@ -12,4 +12,5 @@ struct SimConfig {
     int threads = 0;                   // 0: every core
     HeldWilds heldWilds = HeldWilds::Off;
     bool json = false;
+    bool par = false;                  // compare every figure with the exact one
 };

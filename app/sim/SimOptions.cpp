@@ -31,6 +31,8 @@ std::string SimOptions::HelpText() {
            "  --threads T        worker threads (default: every core)\n"
            "  --held-wilds W     off (the shipped machine, default), on, or both\n"
            "  --json             print one JSON object instead of the table\n"
+           "  --par              print every figure beside the exact one with its deviation in standard\n"
+           "                     errors; exits with 3 when one lies beyond 4 standard errors\n"
            "  --help             this text\n"
            "Return to player and the win distribution are taken over rounds (a paid spin with the free\n"
            "spin series it starts); speeds count every decided spin, paid and free.\n";
@@ -62,6 +64,9 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args) {
         if (arg == "--json") {
             if (hasInlineValue) return Error{"--json takes no value"};
             config.json = true;
+        } else if (arg == "--par") {
+            if (hasInlineValue) return Error{"--par takes no value"};
+            config.par = true;
         } else if (arg == "--spins") {
             std::string_view v;
             if (!next(v)) return missing();

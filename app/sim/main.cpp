@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "LotteryMachine.h"
+#include "ParComparison.h"
+#include "ParSheet.h"
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "SimRunner.h"
@@ -58,10 +60,33 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (config.json) {
-        std::printf("%s\n", SimReport::Json(runs, context).dump(2).c_str());
-    } else {
-        for (const SimRun& run : runs) std::fputs(SimReport::Text(run, context).c_str(), stdout);
+    // Against the exact figures: one sheet per held wilds setting played.
+    constexpr double kLimit = 4.0;
+    std::vector<std::vector<par::ComparisonRow>> comparisons;
+    bool within = true;
+    if (config.par) {
+        for (const SimRun& run : runs) {
+            par::ParOptions options;
+            options.heldWilds = run.heldWilds;
+            options.presentation = false;
+            comparisons.push_back(par::Compare(par::ComputeParSheet(options), run.stats));
+            within = within && par::Within(comparisons.back(), kLimit);
+        }
     }
-    return 0;
+
+    if (config.json) {
+        nlohmann::json j = SimReport::Json(runs, context);
+        for (std::size_t i = 0; i < comparisons.size(); ++i) {
+            nlohmann::json& into = i == 0 ? j : j[runs[i].heldWilds ? "held_wilds_on" : "held_wilds_off"];
+            into["par"] = par::ComparisonJson(comparisons[i]);
+            into["par_within_4_se"] = par::Within(comparisons[i], kLimit);
+        }
+        std::printf("%s\n", j.dump(2).c_str());
+    } else {
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            std::fputs(SimReport::Text(runs[i], context).c_str(), stdout);
+            if (i < comparisons.size()) std::fputs(par::ComparisonText(comparisons[i], kLimit).c_str(), stdout);
+        }
+    }
+    return within ? 0 : 3;
 }

@@ -41,7 +41,10 @@
 #include "platform/anim/Tween.h"
 #include "reels/Line.h"
 #include "reels/MoveType.h"
-#include "reels/SlotMachineView.h"
+#include "reels/TileLink.h"
+#include "reels/WildBrunchLink.h"
+#include "reels/WinPresentationLink.h"
+#include "effects/NoticeEffectLink.h"
 #include "reels/Tile.h"
 #include "rules/ReelAoriPattern.h"
 #include "rules/Lottery.h"
@@ -72,7 +75,10 @@ enum class SpinPhase : int { Idle = 0, Starting, Turning, Presenting, FreeSpinSe
 const char* SpinPhaseName(SpinPhase phase);
 
 class SlotMachine : public platform::Cloneable<SlotMachine>,
-                    public SlotMachineView,
+                    public TileLink,
+                    public WildBrunchLink,
+                    public NoticeEffectLink,
+                    public WinPresentationLink,
                     public LotterySlotMachineLink,
                     public LotteryBetLabelLink {
 public:
@@ -152,6 +158,9 @@ public:
     std::array<int, kReels> SlowAoriPattern{};
     std::array<bool, kReels> AoriInitial{};
     std::array<bool, kReels> aoriTriggerReelStoped{};
+    // Per reel: the steps left in this spin's rotation, the one counter of the
+    // reel's routine through its normal, tease and final steps (a skip or a
+    // tease sets it; every step takes one).
     std::array<int, kReels> restCroutineInterval{};
     bool ActivateAoriKyosei = false;
     // The tease level shown by the tease effect player (an AORI_LEVEL).
@@ -338,7 +347,7 @@ public:
     void FreeSpinInit();
     // A darts result left for the bonus game: its scene after 6 seconds.
     void BnsInit();
-    void ShowFreeSpinShaker();
+    void ShowFreeSpinShaker() override;
     void ShowFreeSpinShakerDebug() { ShowFreeSpinShaker(); }
     // The selection screen's first tap: the logo leaves, the shakers come in.
     void OnclickTapToStart();
@@ -363,7 +372,7 @@ public:
     // Fixed step, idle: the series' total screen once its last spin is shown.
     void FreeSpinSeriesEndStep();
     // The result-end process's controller side: back to the normal game.
-    void LeaveFreeSpinSeries();
+    void LeaveFreeSpinSeries() override;
     // Stops the highlight line and the pay line display.
     void HidePayLines();
 
@@ -371,8 +380,8 @@ public:
     void DoSpin();
     void DoSpinProcess() { DoSpin(); }
     void Spin();
-    void SlotMachineSpin() { Spin(); }
-    void ClearAnime();
+    void SlotMachineSpin() override { Spin(); }
+    void ClearAnime() override;
     void DoRoll();
     // Marks all five reels for the skip and disables the stop button.
     void RequestSkip();
@@ -414,7 +423,7 @@ public:
     void OnClickAutoOkButton(int num);
     void SwitchAutoSpeedToggle(int num);
     void SetAutoSpins(int val);
-    int GetAutoSpinGameNum() const { return autoSpinGameNum; }
+    int GetAutoSpinGameNum() const override { return autoSpinGameNum; }
     void ResetSpeed();
     void ActivateButtons();
     void DeactiveButtons();
@@ -433,7 +442,7 @@ public:
     void OnClickStar(int num);
     void OnClickTrueStar(int num);
     void ShowEvaluationOkButton(bool isOn);
-    void CloseEvaluation(bool isOn);
+    void CloseEvaluation(bool isOn) override;
     void OnClickCloseEvaluation(bool isOn);
     void OnClickCloseEvaluationOkButton();
     void SendAnalyticsDataAtGoal(int starNum);
@@ -466,26 +475,39 @@ public:
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
     void SetFreeSpins(int count) override;
     void SetFreeSpinDuring(bool flug) override { (void)flug; isFreeSpinDuring = false; }
+    // The ignore-input flag of the spin starting, and outside a series the
+    // cleared series sums, saved in the spin's own transaction.
+    void SaveSpinMarks() override;
     int GetWildExpantion(int x, int y) const override { return lottery ? lottery->GetWildZgrHoldState(x, y) : 0; }
     // Out-of-range arguments of the queries below read 0 / false with a log
     // line, as bad table indexes do everywhere in the game.
     int GetBingoList(int num) const;
-    bool GetIsInput() const { return isInput; }
-    bool GetFreeSpinDuring() const { return isFreeSpinDuring; }
-    bool GetProductFlag() const { return InProduct; }
-    bool GetQuitWakuEffectState() const { return QuitWakuEffect; }
-    bool GetPlayDartsYokokuCutIn() const { return PlayDartsYokokuCutIn; }
+    bool GetIsInput() const override { return isInput; }
+    bool GetFreeSpinDuring() const override { return isFreeSpinDuring; }
+    bool GetProductFlag() const override { return InProduct; }
+    bool GetQuitWakuEffectState() const override { return QuitWakuEffect; }
+    bool GetPlayDartsYokokuCutIn() const override { return PlayDartsYokokuCutIn; }
     bool GetIsBlar() const override { return isBlar; }
     bool GetDoRotating() const override { return DoRotating; }
-    bool getStartRotate(int ReelNum) const;
-    float getNormalRotateSpeed() const { return NormalRotTime; }
-    bool GetPlayAoriWakuEffect(int ReelNum) const;
-    void DeactivatePlayDartsYokokuCutIn() { PlayDartsYokokuCutIn = false; }
-    void PlayHeartEfSoundOnce();
+    // What the wild display, the notice players and the win presentation
+    // read of the spin besides the getters above.
+    Lottery* GetLottery() const override { return lottery; }
+    bool GetWildExpantionAnimeInit() const override { return isWildExpantionAnimeInit; }
+    void ClearWildExpantionAnimeInit() override { isWildExpantionAnimeInit = false; }
+    bool GetDartsYokokuWildForceExpantion() const override { return DartsYokokuWildForceExpantion; }
+    const std::vector<Tile*>& GetItems() const override { return items; }
+    bool GetAllRotating() const override { return AllRotating; }
+    int GetReelAoriLevel() const override { return ReelAoriLevel; }
+    void StopFreeSpinBGM() override;
+    bool getStartRotate(int ReelNum) const override;
+    float getNormalRotateSpeed() const override { return NormalRotTime; }
+    bool GetPlayAoriWakuEffect(int ReelNum) const override;
+    void DeactivatePlayDartsYokokuCutIn() override { PlayDartsYokokuCutIn = false; }
+    void PlayHeartEfSoundOnce() override;
     void ShowBlurChange() { isBlar = !isBlar; }
     void ShowDebugButton();
     bool LinePlayAnim(int lineNum) const;
-    bool AllLinePlayAnim() const;
+    bool AllLinePlayAnim() const override;
     void AddNormalRotSpeed_001() { NormalRotTime += 0.01f; }
     void SubtractNormalRotSpeed_001() { NormalRotTime -= 0.01f; }
     void AddAoriRotSpeed_001() { AoriRotTime += 0.01f; }
@@ -515,9 +537,6 @@ public:
 
 private:
     int dumpHook_ = 0;  // the live dump line of the spin phase
-    // Per reel: the normal rotation's remaining steps (shared by its normal
-    // and final step).
-    std::array<int, kReels> restInterval_{};
     std::array<platform::RoutineHandle, kReels> reelRoutines_{};
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
@@ -527,7 +546,7 @@ private:
     void TeaseStep(int reel, StepKind kind);
     void TeaseFinalStep(int reel, StepKind kind);
     void Roll(int reel, MoveType move, float velocity, bool prepare, bool tease = false);
-    void TeaseTriggers(int reel);
+    void TeaseTriggers();
     void Trigger(int reel) { aoriTriggerReelStoped[static_cast<std::size_t>(reel)] = true; }
     bool AnyReelInTease() const;
     void SetButtonSprite(platform::GameObject* button, const std::string& sprite, bool interactable);

@@ -33,7 +33,6 @@ bool InTaggedState(platform::Animator* a, std::string_view tag) {
 void SetTouch(platform::Image* tapArea, bool on) {
     if (tapArea) tapArea->raycastTarget = on;
 }
-constexpr int kRetriggerSpins = 10;
 }  // namespace
 
 void SlotMachine::HidePayLines() {
@@ -84,14 +83,14 @@ void SlotMachine::FindFreeSpinObjects() {
 // ---- resumption at scene start ---------------------------------------------------
 
 void SlotMachine::FreeSpinInit() {
-    // 1.
+    // The count left as saved.
     lottery->totalFreeSpins = SaveManager::LoadFreeSpinGameNum();
-    // 2. A pending award with a free spin in progress was a retrigger whose
-    //    presentation never came: its 10 spins are credited here, once.
+    // A pending award with a free spin in progress was a retrigger whose
+    // presentation never came: its 10 spins are credited here, once.
     if (SaveManager::LoadGetFreeSpinGame()) {
         if (SaveManager::LoadFreeSpinGameSpinNow()) {
             platform::StoreTransaction transaction = SaveManager::Transaction();
-            lottery->totalFreeSpins += kRetriggerSpins;
+            lottery->totalFreeSpins += Lottery::kRetriggerFreeSpins;
             SaveManager::SaveFreeSpinGameNum(lottery->totalFreeSpins);
             SaveManager::DeletGetFreeSpinGame();
             SaveManager::DeletFreeSpinGameSpinNow();
@@ -102,10 +101,10 @@ void SlotMachine::FreeSpinInit() {
             ShowFreeSpinShaker();
         }
     }
-    // 3.
+    // A spin left marked as running is over.
     SaveManager::DeletFreeSpinGameSpinNow();
-    // 4. No series to go on with. A series whose last spin was evaluated has
-    //    been credited with it; it closes without its total screen.
+    // No series to go on with. A series whose last spin was evaluated has
+    // been credited with it; it closes without its total screen.
     if (SaveManager::LoadFreeSpinGameNum() <= 0) {
         if (lottery->NowSpinState != static_cast<int>(SPIN_STATE::NORMAL)) {
             lottery->NowSpinState = static_cast<int>(SPIN_STATE::NORMAL);
@@ -116,8 +115,8 @@ void SlotMachine::FreeSpinInit() {
         SaveManager::DeletFreeSpinDuringGetPaySum();
         return;
     }
-    // 5. Resume the series where it stood. Its music plays from the start,
-    //    and its next spin comes by itself, as every spin of a series does.
+    // Resume the series where it stood. Its music plays from the start,
+    // and its next spin comes by itself, as every spin of a series does.
     lottery->NowSpinState = static_cast<int>(SPIN_STATE::FREE);
     SetFreeSpins(lottery->totalFreeSpins);
     DisplayFreeSpinBg(true);
@@ -292,7 +291,7 @@ void SlotMachine::FreeSpinFollowUp(bool won) {
 
 void SlotMachine::FreeSpinRetrigger() {
     if (!isFreeSpinDuring) return;
-    // 1. The last spin retriggers without a win: nothing else follows it up.
+    // The last spin retriggers without a win: nothing else follows it up.
     if (lottery->totalFreeSpins <= 0 && lottery->totalScore == 0) {
         StartRoutine(Vantrel::Utility::DelayAction(2.0f,
                                                    [this] {
@@ -300,18 +299,18 @@ void SlotMachine::FreeSpinRetrigger() {
                                                    }),
                      "next free spin after a retrigger");
     }
-    // 2. Ten more, whatever the count before; the award mark goes with the
-    //    new count so a restart cannot credit them twice.
+    // Ten more, whatever the count before; the award mark goes with the
+    // new count so a restart cannot credit them twice.
     {
         platform::StoreTransaction transaction = SaveManager::Transaction();
-        lottery->totalFreeSpins = SaveManager::LoadFreeSpinGameNum() + kRetriggerSpins;
+        lottery->totalFreeSpins = SaveManager::LoadFreeSpinGameNum() + Lottery::kRetriggerFreeSpins;
         SaveManager::SaveFreeSpinGameNum(lottery->totalFreeSpins);
         SaveManager::DeletGetFreeSpinGame();
         transaction.Commit();
     }
     SetFreeSpins(lottery->totalFreeSpins);
     DisplayFreeSpins(true);
-    // 3.
+    // The +10 animation, hidden again after 2 s.
     AddGameNumAnimatin();
     StartRoutine(Vantrel::Utility::DelayAction(2.0f, [this] { AddGameNumAnimatinInit(); }), "retrigger count");
 }
@@ -344,4 +343,8 @@ void SlotMachine::LeaveFreeSpinSeries() {
     // The next spin is a normal one: its music comes back now. (The saved
     // spin type stays until that spin: the reels still show free strips.)
     lottery->NowSpinState = static_cast<int>(SPIN_STATE::NORMAL);
+}
+
+void SlotMachine::StopFreeSpinBGM() {
+    if (FreeSpinBGM) FreeSpinBGM->Stop();
 }

@@ -18,7 +18,7 @@
 #include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"
 #include "reels/WildBrunch.h"
-#include "reels/WinPresentationHost.h"
+#include "reels/WinPresentationLink.h"
 #include "reels/VantrelUtility.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
@@ -26,9 +26,9 @@
 
 void SlotMachine::FixedUpdate() {
     if (!lottery || items.size() != 35) return;
-    // 1.
+    // The controls that are live while input is open.
     PayTableController();
-    // 2. Music.
+    // Music.
     if (!PlayFreeBGM && lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE)) {
         StopSound(NormalGameBGM);
         Play(FreeSpinBGM);
@@ -41,22 +41,22 @@ void SlotMachine::FixedUpdate() {
         PlayNormalBGM = true;
         PlayFreeBGM = false;
     }
-    // 3.
+    // Stop sounds of the reels that stopped this step.
     for (int r = 0; r < kReels; ++r) ReelStopSoundPlayer(static_cast<LINE_NUMBER>(r));
 
     if (DoRotating) {
-        // 4.1
+        // The auto button shows while auto spins remain.
         if (autoSpinGameNum > 0) ActivateAutoButton(); else DeactiveAutoButton();
-        // 4.2
+        // Reels in a tease get their tease frame.
         for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = CellAt(r, 0)->startAori;
-        // 4.3
+        // The darts notice objects leave once the first reel stops.
         if (ReelStopped(0)) {
             for (std::size_t i = 0; i < 4; ++i) {
                 if (DartsYokokuObj[i]) DartsYokokuObj[i]->SetActive(false);
                 if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
             }
         }
-        // 4.4
+        // Whole-spin rotation flags from the reels.
         bool allStopped = true;
         bool allStarted = true;
         for (int r = 0; r < kReels; ++r) {
@@ -70,7 +70,7 @@ void SlotMachine::FixedUpdate() {
         } else if (allStarted) {
             AllRotating = true;
         }
-        // 4.5 Scatter anticipation.
+        // Scatter anticipation.
         const bool scatterTease = IsScatterTease(aoriPattern);
         bool anyTrigger = false;
         for (bool t : aoriTriggerReelStoped) anyTrigger = anyTrigger || t;
@@ -88,27 +88,27 @@ void SlotMachine::FixedUpdate() {
                 }
             }
         }
-        // 4.6
+        // The last spin's win effects stop when a new spin turns.
         if (routine_ZgrEffect) StopRoutine(routine_ZgrEffect);
-        // 4.7
+        // Arm the result delay for when the last reel stops.
         NyuushoEffectPlayPermit = true;
         EnshutuStartDelayCount = 0;
         resultDelaySteps_ = 0;
-        // 4.8
+        // Loop sounds of a long tease.
         LongTeaseSounds();
     } else {
-        // 5.1
+        // Free spins in hand keep the auto button hidden.
         if (lottery->totalScatter >= 3 || lottery->totalFreeSpins > 0) {
             DeactiveAutoButton();
         } else if (autoSpinGameNum != 0) {
             ActivateAutoButton();
         }
-        // 5.2
+        // A long tease's loop sounds stop with the reels.
         if (StartLongAori) StopLongTeaseSounds();
-        // 5.3 Result delay, counted in fixed steps: due at the first step by
-        //     which seven normal step times (0.28 s) have passed since the
-        //     step that saw the last reel stop. Whole steps are counted so
-        //     float sums cannot add or lose a step.
+        // Result delay, counted in fixed steps: due at the first step by
+        // which seven normal step times (0.28 s) have passed since the
+        // step that saw the last reel stop. Whole steps are counted so
+        // float sums cannot add or lose a step.
         if (NyuushoEffectPlayPermit) {
             ++resultDelaySteps_;
             const double fixedStep = engine().time().fixedDeltaTime();
@@ -119,30 +119,34 @@ void SlotMachine::FixedUpdate() {
                 ProductFncCallOnce = false;
             }
         }
-        // 5.4 Hand-back once the wild display has settled (no display: settled).
+        // Hand-back once the wild display has settled (no display: settled).
         if (!ProductFncCallOnce && WildDisplaySettled()) {
             isInput = true;
             SetButtonSprite(spinButton, pushSpinSprite[2], true);
             if (btnStop) btnStop->SetActive(false);
             SetButtonSprite(btnStop, pushSpinSprite[0], true);
             Product(0, 2);
-            if (lottery->totalFreeSpins == 0 && lottery->totalScatter <= 2) SaveManager::SaveIgnoreInput(0);
+            if (lottery->totalFreeSpins == 0 && lottery->totalScatter <= 2) {
+                // A progress mark: start-up's own hand-back clears it again.
+                auto mark = SaveManager::ProgressTransaction();
+                SaveManager::SaveIgnoreInput(0);
+            }
             ProductFncCallOnce = true;
         }
     }
-    // 6. Keys.
+    // Keys.
     auto& input = engine().input();
     if (input.KeyDown(platform::Key::Escape)) engine().Quit();
     if (input.KeyDown(platform::Key::Enter) && isInput && !isAuto) Spin();
-    // 7. The win count-up, one step per fixed step.
+    // The win count-up, one step per fixed step.
     if (totalScoreDigit) {
         totalScoreDigit->StepCount(counter, engine().time().fixedDeltaTime());
     } else {
         counter = 0;
     }
-    // 8. The series' total screen once its last spin is shown.
+    // The series' total screen once its last spin is shown.
     FreeSpinSeriesEndStep();
-    // 9.
+    // The debug panel's tuning values kept in range and shown.
     CurcNormalSpeed();
 }
 
@@ -241,12 +245,12 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
     if (running_ReelStopSounds[ru]) return;
     running_ReelStopSounds[ru] = true;
     const bool dartsNotice = IsDartsNotice(aoriPattern);
-    // 1.
+    // A reverse stop ends on the slow stop sound.
     if (IsPattern(aoriPattern, ReelAoriPattern::RVERSE_STOP)) {
         Play(NormalSlowStopSound);
         return;
     }
-    // 2. The slow stop sound for a big run on the fourth or fifth reel.
+    // The slow stop sound for a big run on the fourth or fifth reel.
     if (IsLateReelTease(aoriPattern)) {
         if (reel == 4 && AnyWinCountAtLeast(5)) {
             Play(NormalSlowStopSound);
@@ -268,7 +272,7 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
         wild = wild || lottery->winJudgeZgr[row][ru] == ToInt(SYMBOL_TYPE::WILD);
         scatter = scatter || lottery->winJudgeZgr[row][ru] == ToInt(SYMBOL_TYPE::FREE_SPIN);
     }
-    // 3., 4., 5.
+    // A held reel is silent; a wild and a slow wild tease have their own stop sounds.
     if (held) return;
     if (wild) {
         if (!dartsNotice) Play(StopWildZgrAudioSource);
@@ -278,7 +282,7 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
         Play(FreeSlowStopSound);
         return;
     }
-    // 6. Scatter sounds rise only for scatters on reels 1, 3 and 5 in order.
+    // Scatter sounds rise only for scatters on reels 1, 3 and 5 in order.
     if (scatter) {
         int sounded = 0;
         for (std::size_t r : {0u, 2u, 4u}) {
@@ -306,12 +310,16 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
         if (FreeSpinStopCount > 2) FreeSpinStopCount = 2;
         return;
     }
-    // 7.
     Play(stopAudioSource);
 }
 
 void SlotMachine::Product(int baseX, int baseY) {
-    SaveManager::DeletFreeSpinGameSpinNow();
+    {
+        // A progress mark (the presentation has started); the spin itself
+        // was saved durably before the reels moved.
+        auto mark = SaveManager::ProgressTransaction();
+        SaveManager::DeletFreeSpinGameSpinNow();
+    }
     NyuushoEffectCount = static_cast<int>(lottery->bingoList.size());
     delaySceneMoveTime = zgrEffectTime[2] * static_cast<float>(NyuushoEffectCount);
     if (lottery->BonusScore > 0) {

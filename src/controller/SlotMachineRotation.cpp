@@ -27,7 +27,6 @@ void SlotMachine::TeaseStep(int reel, StepKind kind) {
             break;
         case StepKind::Normal: break;
     }
-    --rest;
 }
 
 void SlotMachine::TeaseFinalStep(int reel, StepKind kind) {
@@ -37,11 +36,14 @@ void SlotMachine::TeaseFinalStep(int reel, StepKind kind) {
         case StepKind::Fast: Roll(reel, MoveType::AORIREELSTOP, AoriRotTime, false, true); break;
         case StepKind::Normal: break;
     }
-    --restCroutineInterval[static_cast<std::size_t>(reel)];
 }
 
 platform::Routine SlotMachine::ReelRotate(float dTime, int count, StepKind kind, float waitTime, int ReelNumber) {
     const auto ru = static_cast<std::size_t>(ReelNumber);
+    // The reel's one step counter: normal steps, a skip, a tease and the
+    // final step all count down this value.
+    int& left = restCroutineInterval[ru];
+    left = count;
     if (waitTime != 0) co_await platform::WaitForSeconds(waitTime);
     DoRotatingReel[ru] = true;
     if (ReelNumber == 4) {
@@ -49,15 +51,15 @@ platform::Routine SlotMachine::ReelRotate(float dTime, int count, StepKind kind,
         reelwaitTime = false;
     }
     for (;;) {
-        // 3. The step, with the notice hooks at fixed remaining counts.
-        if (count >= 2) {
+        // The step, with the notice hooks at fixed remaining counts.
+        if (left >= 2) {
             if (kind == StepKind::Normal) {
                 NormalStep(ReelNumber);
             } else {
                 TeaseStep(ReelNumber, kind);
             }
-            if (count == 5) QuitWakuEffect = true;
-            if (count == 6 && ReelNumber != 0 && lottery->DartsYokokuResult != 0) {
+            if (left == 5) QuitWakuEffect = true;
+            if (left == 6 && ReelNumber != 0 && lottery->DartsYokokuResult != 0) {
                 const int row = lottery->DartsYokokuResult;
                 if (row > 0 && row < 16) {
                     const bool on = playDartsObjActivatePattern[row][ReelNumber - 1];
@@ -71,30 +73,30 @@ platform::Routine SlotMachine::ReelRotate(float dTime, int count, StepKind kind,
         } else {
             TeaseFinalStep(ReelNumber, kind);
         }
-        // 4.
-        if (--count < 1) co_return;
+        // The last step ends the routine; otherwise wait one step time.
+        if (--left < 1) co_return;
         co_await platform::WaitForSeconds(dTime);
-        // 5. No skip while a slow tease runs.
+        // No skip while a slow tease runs.
         if (GetStartAoriReel()) SetButtonSprite(btnStop, pushSpinSprite[1], false);
-        // 6. Skip.
-        if (isSpinSkipReel[ru] && count > 5 && !GetStartAoriReel()) {
-            count = 5;
+        // Skip.
+        if (isSpinSkipReel[ru] && left > 5 && !GetStartAoriReel()) {
+            left = 5;
             lottery->CutInExpantion = false;
+            if (kind == StepKind::Normal) PlayDartsYokokuCutIn = false;
         }
         isSpinSkipReel[ru] = false;
-        // 7.
-        if ((IsPattern(aoriPattern, ReelAoriPattern::PAT_SLOW_4_AORI) || IsPattern(aoriPattern, ReelAoriPattern::PAT_HIGH_4_AORI)) && ReelStopped(3) && count >= 8) count = 7;
-        // 8. A tease takes the reel over once its trigger has fired.
+        // A fourth-reel tease does not outlast the fourth reel by more than seven steps.
+        if ((IsPattern(aoriPattern, ReelAoriPattern::PAT_SLOW_4_AORI) || IsPattern(aoriPattern, ReelAoriPattern::PAT_HIGH_4_AORI)) && ReelStopped(3) && left >= 8) left = 7;
+        // A tease takes the reel over once its trigger has fired.
         if (aoriTriggerReelStoped[ru] && !IsPattern(aoriPattern, ReelAoriPattern::NORMALROTATE)) {
             const bool slowTease = IsSlowTease(aoriPattern);
             const int slowIndex = SlowAoriPattern[ru] >= 0 && SlowAoriPattern[ru] < 10 ? SlowAoriPattern[ru] : 0;
             if (slowTease) {
                 if (AoriInitial[ru]) {
-                    restCroutineInterval[ru] = WildZgrAori[slowIndex];
+                    left = WildZgrAori[slowIndex];
                     AoriInitial[ru] = false;
                 }
-                count = restCroutineInterval[ru];
-                if (WildZgrAori[slowIndex] - count < 5) {
+                if (WildZgrAori[slowIndex] - left < 5) {
                     kind = StepKind::Middle;
                     dTime = MiddleAoriRotTime;
                 } else {
@@ -103,11 +105,9 @@ platform::Routine SlotMachine::ReelRotate(float dTime, int count, StepKind kind,
                 }
             } else {
                 if (AoriInitial[ru]) {
-                    restCroutineInterval[ru] = aoriRollInterval[aoriPattern][ReelNumber] +
-                                               RotStartAdjustCount[aoriPattern][ReelNumber];
+                    left = aoriRollInterval[aoriPattern][ReelNumber] + RotStartAdjustCount[aoriPattern][ReelNumber];
                     AoriInitial[ru] = false;
                 }
-                count = restCroutineInterval[ru];
                 kind = StepKind::Fast;
                 dTime = AoriRotTime;
             }

@@ -48,6 +48,14 @@ void SlotMachine::Spin() {
     }
 }
 
+void SlotMachine::SaveSpinMarks() {
+    if (!isFreeSpinDuring) {
+        SaveManager::DeletFreeSpinDuringGetPaySum();
+        SaveManager::DeletFreeSpinDuringGetMedalSum();
+    }
+    SaveManager::SaveIgnoreInput(1);
+}
+
 void SlotMachine::ClearAnime() {
     ClearHighlight();
     if (payLine) payLine->HidePayLine();
@@ -56,30 +64,29 @@ void SlotMachine::ClearAnime() {
 }
 
 void SlotMachine::DoRoll() {
-    // 1. The whole outcome is decided and saved here.
+    // The whole outcome is decided and saved here.
     lottery->RollStartLot();
-    // 2. Close the auto spin count selector if it is open.
+    // Close the auto spin count selector if it is open.
     if (AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up")) {
         if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
         AutoSpinAnimator->SetTrigger("Down");
         if (spinSkipButton) spinSkipButton->SetActive(true);
     }
-    // 3.
+    // The free spin background during a series; else the win of the last
+    // spin is cleared (its series sums went with the spin's save, SaveSpinMarks).
     if (isFreeSpinDuring) {
         DisplayFreeSpinBg(true);
     } else {
         SetWin(0);
-        SaveManager::DeletFreeSpinDuringGetPaySum();
-        SaveManager::DeletFreeSpinDuringGetMedalSum();
         DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
-    // 4.
+    // The spin button shows as pressed until the reels have started.
     isPushSkipButton = false;
     reelwaitTime = true;
     SetButtonSprite(spinButton, pushSpinSprite[3], false);
-    // 5. The win counter learns of the new spin; the shaker intro and the
-    //    ads are put away. (The pay table closes itself when the reels turn.)
+    // The win counter learns of the new spin; the shaker intro and the
+    // ads are put away. (The pay table closes itself when the reels turn.)
     if (totalScoreDigit) {
         totalScoreDigit->SetShowFreeSpinGetDuring();
         totalScoreDigit->SetHideLineEnd();
@@ -87,38 +94,37 @@ void SlotMachine::DoRoll() {
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
     if (platform::GameObject* adPopup = engine().FindNamed("adPopupBg")) adPopup->SetActive(false);
     ShowBanner(false);
-    // 6.
+    // No reel skip is carried over from the last spin.
     isSpinSkipReel.fill(false);
     isRestInterval.fill(false);
     isRoutineRestInterval.fill(false);
-    // 7. Free spins in hand end auto spin.
+    // Free spins in hand end auto spin.
     if (lottery->totalFreeSpins > 0) autoSpinGameNum = 0;
-    // 8.
+    // Each column lands on the drawn stop.
     for (int r = 0; r < kReels; ++r) lineList[static_cast<std::size_t>(r)]->SetResultPos(lottery->reelStopPos[static_cast<std::size_t>(r)]);
-    // 9.
+    // The tease pattern of this spin (unless the debug panel forces one).
     if (!ActivateAoriKyosei) {
         aoriPattern = lottery->reelAoriPattern;
         for (std::size_t r = 0; r < kReels; ++r) SlowAoriPattern[r] = lottery->SlowAoriKomaResult[r];
     }
     if (aoriPattern < 0 || aoriPattern >= kPatterns) aoriPattern = 0;
-    // 10. A presentation still pending (the start-up one, when the first
-    //     spin comes before the first fixed step) is superseded by this
-    //     spin, so it cannot hand input back before this spin's own delay.
+    // A presentation still pending (the start-up one, when the first
+    // spin comes before the first fixed step) is superseded by this
+    // spin, so it cannot hand input back before this spin's own delay.
     ProductFncCallOnce = true;
     if (coinDrop) coinDrop->StopCoinEffect();
     InProduct = false;
-    isInput = false;
-    SaveManager::SaveIgnoreInput(1);
-    // 11.
+    isInput = false;  // saved as the ignore-input flag with the spin (SaveSpinMarks)
+    // The reels turn.
     DoRotating = true;
     FreeSpinStopCount = 0;
     isWildExpantionAnimeInit = true;
-    // 12.
+    // Every cell forgets the last spin's stop and win animation.
     for (Tile* t : items) {
         t->stopMotion = false;
         t->resetPlayNyuushoAnimation();
     }
-    // 13.
+    // The notices of this spin start from nothing.
     PlayedHeartEfSound = false;
     QuitWakuEffect = false;
     DartsYokokuWildForceExpantion = false;
@@ -127,7 +133,7 @@ void SlotMachine::DoRoll() {
         if (DartsYokokuObj[i]) DartsYokokuObj[i]->SetActive(false);
         if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
     }
-    // 14. One routine per reel.
+    // One routine per reel.
     stepLog.clear();
     const int cutIn = lottery->CutInPattern >= 0 && lottery->CutInPattern < 3 ? lottery->CutInPattern : 0;
     const int startRow = ReelRotateStartPattern == 0 ? 0 : 1;
@@ -137,11 +143,11 @@ void SlotMachine::DoRoll() {
         aoriTriggerReelStoped[ru] = false;
         DoRotatingReel[ru] = false;
         AoriInitial[ru] = true;
-        restInterval_[ru] = rollInterval[aoriPattern][r] + CutinInterval[cutIn][r] + debugReelStopKomaCount +
-                            RotStartAdjustCount[aoriPattern][r];
+        const int steps = rollInterval[aoriPattern][r] + CutinInterval[cutIn][r] + debugReelStopKomaCount +
+                          RotStartAdjustCount[aoriPattern][r];
         StopRoutine(reelRoutines_[ru]);
         reelRoutines_[ru] = StartRoutine(
-            ReelRotate(NormalRotTime, restInterval_[ru], StepKind::Normal, RotStartWaitTime[startRow][r], r),
+            ReelRotate(NormalRotTime, steps, StepKind::Normal, RotStartWaitTime[startRow][r], r),
             "reel " + std::to_string(r + 1));
     }
 }
@@ -165,9 +171,8 @@ void SlotMachine::Roll(int reel, MoveType move, float velocity, bool prepare, bo
     lineList[static_cast<std::size_t>(reel)]->RollCells(move, velocity, prepare);
 }
 
-void SlotMachine::TeaseTriggers(int reel) {
+void SlotMachine::TeaseTriggers() {
     auto level = [&](AORI_LEVEL l) { ReelAoriLevel = static_cast<int>(l); };
-    auto& rest = restInterval_[static_cast<std::size_t>(reel)];
     switch (aoriPattern) {
         case 1:
             if (ReelStopped(1)) { Trigger(2); Trigger(3); Trigger(4); level(AORI_LEVEL::LOW); }
@@ -196,7 +201,6 @@ void SlotMachine::TeaseTriggers(int reel) {
         case 24:
         case 26:
             if (ReelStopped(2)) { Trigger(3); level(AORI_LEVEL::LOW); }
-            if (ReelStopped(3) && rest >= 8) rest = 7;
             break;
         case 25:
         case 27:
@@ -212,9 +216,9 @@ void SlotMachine::TeaseTriggers(int reel) {
 
 void SlotMachine::NormalStep(int reel) {
     const auto ru = static_cast<std::size_t>(reel);
-    auto& rest = restInterval_[ru];
-    // 1. Skip: cut the remaining steps to the skip count, unless a slow tease
-    //    is running (it may not be hurried).
+    auto& rest = restCroutineInterval[ru];
+    // Skip: cut the remaining steps to the skip count, unless a slow tease
+    // is running (it may not be hurried).
     if (isRestInterval[ru] && rest > SkipComaNum[ru]) {
         if (!GetStartAoriReel()) {
             rest = SkipComaNum[ru];
@@ -223,14 +227,12 @@ void SlotMachine::NormalStep(int reel) {
         }
     }
     isRestInterval[ru] = false;
-    // 2. Tease triggers.
-    TeaseTriggers(reel);
-    // 3. One step; the fifth-last prepares the stop.
+    // Tease triggers.
+    TeaseTriggers();
+    // One step; the fifth-last prepares the stop.
     Roll(reel, MoveType::NORMAL, NormalRotTime, rest == 5);
-    --rest;
 }
 
 void SlotMachine::NormalFinalStep(int reel) {
     Roll(reel, MoveType::REVERSE, NormalRotTime, false);
-    --restInterval_[static_cast<std::size_t>(reel)];
 }

@@ -124,7 +124,7 @@ L* FindLink(platform::Engine& e, std::string_view path) {
 
 void SlotMachine::Start() {
     auto& e = engine();
-    // 1. Frame rate, volumes, screen.
+    // Frame rate, volumes, screen.
     e.time().SetTargetFrameRate(60);
     soundVolumeChange = FindLink<SoundVolumeLink>(e, "SoundVolumeChangeScripts");
     if (soundVolumeChange) {
@@ -138,7 +138,7 @@ void SlotMachine::Start() {
         });
     }
 
-    // 2. Partners and sound sources.
+    // Partners and sound sources.
     aoriReelEffectBrunch = e.FindNamed("AoriReelEffectController");
     wildBrunch = FindOn<WildBrunch>(e, "wildExpantionController");
     adsManager = e.FindNamed("AdsManager");
@@ -205,6 +205,10 @@ void SlotMachine::Start() {
     backHome = obj("BackHome");
     backHomeText = text("BackHome/Text");
     DebugPanel = obj("DebugPanel");
+    NormalSpeedLabel = text("NormalSpeedLabel");
+    AoriSpeedLabel = text("AoriSpeedLabel");
+    ReelStopKomaCountLabel = text("ReelStopKomaCountLabel");
+    ReelEffectStartCountLabel = text("ReelEffectStartCountLabel");
     evaluation = obj("evaluation");
     for (int i = 0; i < 5; ++i) {
         EvaluationStar[static_cast<std::size_t>(i)] = obj("evaluation/Star" + std::to_string(i + 1));
@@ -225,7 +229,7 @@ void SlotMachine::Start() {
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
     FindFreeSpinObjects();
 
-    // 3. Hidden at start.
+    // Hidden at start.
     for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "evaluation",
                              "evaluationThanks", "evaluationOkButton", "GetMedalEffect_Reward"}) {
         if (platform::GameObject* o = obj(name)) o->SetActive(false);
@@ -236,7 +240,7 @@ void SlotMachine::Start() {
     SetButtonSprite(btnStop, pushSpinSprite[0], true);
     if (btnStop) btnStop->SetActive(false);
 
-    // 4. Partners of the presentation and the rules object.
+    // Partners of the presentation and the rules object.
     sceneLoader = FindLink<SceneLoaderLink>(e, "GameLoadComponent");
     coinDrop = FindOn<CoinDrop>(e, "CoinDropMotion");
     payLine = FindOn<PayLine>(e, "PayLine");
@@ -257,30 +261,30 @@ void SlotMachine::Start() {
         lottery->wildBrunch = wild;
     }
 
-    // 5. Rules from the save store.
+    // Rules from the save store.
     lottery->LotteryInitialize();
-    // 6.
+    // The win effects of a restored result may run.
     running_ZgrEffect = true;
 
-    // 9. Labels and arena.
+    // Labels and arena.
     InitLabels();
     InitArena();
-    // 10.
+    // Input is open at start-up.
     isInput = true;
     DoRotating = false;
-    // 11. Resume an interrupted series, a pending award or a bonus game.
+    // Resume an interrupted series, a pending award or a bonus game.
     FreeSpinInit();
     BnsInit();
-    // 12.
+    // Each cell knows its reel.
     for (int r = 0; r < kReels; ++r) {
         for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) CellAt(r, i)->thisLineNum = r;
     }
-    // 13.
+    // No presentation is pending at start-up.
     NyuushoEffectPlayPermit = ProductFncCallOnce = StartLongAori = StartLongAoriLoopSound = false;
     GetBonus = GetFreespin = false;
     NyuushoEffectCount = 0;
     delaySceneMoveTime = 0;
-    // 14., 15.
+    // Bet buttons and the auto spin speed as at every start.
     BetShowButton();
     SwitchAutoSpeedToggle(0);
     autoSpinSpeed = SPIN_SPEED::X1;

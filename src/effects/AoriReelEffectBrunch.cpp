@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "effects/NoticeEffectHost.h"
+#include "effects/NoticeEffectLink.h"
 #include "platform/core/Engine.h"
 
 void AoriReelEffectBrunch::SetAoriLv(int AoriLv) { ReelAoriLevel = AoriLv; }
 
 void AoriReelEffectBrunch::Start() {
-    if (!slotMachine) slotMachine = &RequireNoticeEffectHost(engine(), "AoriReelEffectBrunch");
+    if (!slotMachine) slotMachine = &RequireNoticeEffectLink(engine(), "AoriReelEffectBrunch");
     for (std::size_t r = 0; r < WakuWhite.size(); ++r) {
         if (!WakuWhite[r]) WakuWhite[r] = gameObject().Find("WakuWhite" + std::to_string(r + 1));
         if (!WakuWhite[r] || !(WakuWhilteImage[r] = WakuWhite[r]->GetComponent<platform::Graphic>())) {

@@ -13,13 +13,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class AoriReelEffectBrunch : public platform::Cloneable<AoriReelEffectBrunch> {
 public:
     enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 4 };
 
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
     std::array<platform::GameObject*, 5> WakuWhite{};
     // A scene setting; the spin sequence raises it as the tease progresses.
     int ReelAoriLevel = static_cast<int>(AORI_LEVEL::LOW);

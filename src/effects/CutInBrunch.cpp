@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "effects/NoticeEffectHost.h"
+#include "effects/NoticeEffectLink.h"
 #include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
@@ -19,7 +19,7 @@ void SetShown(platform::GameObject* o, bool on) {
 
 void CutInBrunch::Start() {
     auto& e = engine();
-    if (!slotMachine) slotMachine = &RequireNoticeEffectHost(e, "CutInBrunch");
+    if (!slotMachine) slotMachine = &RequireNoticeEffectLink(e, "CutInBrunch");
     CutInFaceEf = &RequireObject(e, kFacePath);
     CutInPoseEf = &RequireObject(e, kPosePath);
     CutInFaceAnimator = CutInFaceEf->GetComponent<platform::Animator>();

@@ -8,14 +8,14 @@
 #include "platform/core/GameObject.h"
 
 class Lottery;
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class CutInBrunch : public platform::Cloneable<CutInBrunch> {
 public:
     static constexpr const char* kFacePath = "CutInZgr_ef/cutin_face_gold_20f_";
     static constexpr const char* kPosePath = "CutInZgr_ef/cutin_pose_20f_";
 
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
     Lottery* lottery = nullptr;
     platform::Animator* CutInFaceAnimator = nullptr;
     platform::Animator* CutInPoseAnimator = nullptr;

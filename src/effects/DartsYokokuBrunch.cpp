@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "effects/NoticeEffectHost.h"
+#include "effects/NoticeEffectLink.h"
 #include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 void DartsYokokuBrunch::Start() {
     auto& e = engine();
-    if (!slotMachine) slotMachine = &RequireNoticeEffectHost(e, "DartsYokokuBrunch");
+    if (!slotMachine) slotMachine = &RequireNoticeEffectLink(e, "DartsYokokuBrunch");
     CutInThrow = e.FindNamed(kThrowPath);
     CutInThrowAnimator = CutInThrow ? CutInThrow->GetComponent<platform::Animator>() : nullptr;
     if (!CutInThrowAnimator) {

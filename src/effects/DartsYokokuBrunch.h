@@ -9,13 +9,13 @@
 #include "platform/core/GameObject.h"
 
 class Lottery;
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class DartsYokokuBrunch : public platform::Cloneable<DartsYokokuBrunch> {
 public:
     static constexpr const char* kThrowPath = "CutInZgr_ef/CutIn_Throw";
 
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
     Lottery* lottery = nullptr;
     platform::Animator* CutInThrowAnimator = nullptr;
     platform::GameObject* CutInThrow = nullptr;

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "effects/NoticeEffectHost.h"
+#include "effects/NoticeEffectLink.h"
 #include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 void HeartEfYokokuBrunch::Start() {
-    if (!slotMachine) slotMachine = &RequireNoticeEffectHost(engine(), "HeartEfYokokuBrunch");
+    if (!slotMachine) slotMachine = &RequireNoticeEffectLink(engine(), "HeartEfYokokuBrunch");
     if (!HeartEffect) HeartEffect = gameObject().Find("HeartEffect");
     if (!HeartEffect) throw std::logic_error("HeartEfYokokuBrunch: no child \"HeartEffect\"; build it with BuildNoticeEffects");
     HeartEffect->SetActive(false);

@@ -9,12 +9,12 @@
 #include "platform/core/GameObject.h"
 
 class Lottery;
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class HeartEfYokokuBrunch : public platform::Cloneable<HeartEfYokokuBrunch> {
 public:
     Lottery* lottery = nullptr;
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
     platform::GameObject* HeartEffect = nullptr;
 
     void Start() override;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "effects/NoticeEffectHost.h"
+#include "effects/NoticeEffectLink.h"
 #include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
@@ -21,7 +21,7 @@ void WakuEfYokokuBrunch::Start() {
     BlueWakuSound = SoundOn(e, "BlueWakuEffectSound");
     GreenWakuSound = SoundOn(e, "GreenWakuEffectSound");
     RedWakuSound = SoundOn(e, "RedWakuEffectSound");
-    if (!slotMachine) slotMachine = &RequireNoticeEffectHost(e, "WakuEfYokokuBrunch");
+    if (!slotMachine) slotMachine = &RequireNoticeEffectLink(e, "WakuEfYokokuBrunch");
     struct Colour {
         const char* name;
         Frames& frames;

@@ -15,7 +15,7 @@
 #include "platform/ui/Graphic.h"
 
 class Lottery;
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class WakuEfYokokuBrunch : public platform::Cloneable<WakuEfYokokuBrunch> {
 public:
@@ -23,7 +23,7 @@ public:
     using Images = std::array<platform::Graphic*, 5>;
 
     Lottery* lottery = nullptr;
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
     platform::AudioSource* BlueWakuSound = nullptr;
     platform::AudioSource* GreenWakuSound = nullptr;
     platform::AudioSource* RedWakuSound = nullptr;

@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "effects/NoticeEffectHost.h"
+#include "effects/NoticeEffectLink.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "rules/Lottery.h"
 
 void ZoraYokokuBrunch::Start() {
     auto& e = engine();
-    if (!slotMachine) slotMachine = &RequireNoticeEffectHost(e, "ZoraYokokuBrunch");
+    if (!slotMachine) slotMachine = &RequireNoticeEffectLink(e, "ZoraYokokuBrunch");
     if (!zoraYokokuAnime) {
         platform::GameObject* hostess = e.FindNamed(kHostessPath);
         zoraYokokuAnime = hostess ? hostess->GetComponent<platform::Animator>() : nullptr;

@@ -9,7 +9,7 @@
 #include "platform/core/Cloneable.h"
 
 class Lottery;
-class NoticeEffectHost;
+class NoticeEffectLink;
 
 class ZoraYokokuBrunch : public platform::Cloneable<ZoraYokokuBrunch> {
 public:
@@ -31,7 +31,7 @@ public:
 
     platform::Animator* zoraYokokuAnime = nullptr;
     Lottery* lottery = nullptr;
-    NoticeEffectHost* slotMachine = nullptr;
+    NoticeEffectLink* slotMachine = nullptr;
 
     void Start() override;
     void FixedUpdate() override;

@@ -18,10 +18,8 @@ void Show(const ObjectHandle<GameObject>& o, bool on) {
 
 void SceneLoader::Awake() {
     Engine& e = engine();
-    if (!SceneLoadingUI) SceneLoadingUI = ObjectHandle<GameObject>(e.FindObject(kPanelPath, true));
-    if (!SimpleLoading) SimpleLoading = ObjectHandle<GameObject>(e.FindObject(kIndicatorPath, true));
-    if (!SceneLoadingUI) Log::Warning("SceneLoader: no loading panel \"" + std::string(kPanelPath) + "\" in this scene");
-    if (!SimpleLoading) Log::Warning("SceneLoader: no loading indicator \"" + std::string(kIndicatorPath) + "\" in this scene");
+    if (!SceneLoadingUI) SceneLoadingUI = ObjectHandle<GameObject>(e.scenes().FindNamed(kPanelPath));
+    if (!SimpleLoading) SimpleLoading = ObjectHandle<GameObject>(e.scenes().FindNamed(kIndicatorPath));
 }
 
 void SceneLoader::Start() {

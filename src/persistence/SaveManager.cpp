@@ -43,6 +43,9 @@ MedalJournal* SaveManager::AttachedJournal() { return journal_; }
 }
 
 platform::StoreTransaction SaveManager::Transaction() { return platform::StoreTransaction(Store()); }
+platform::StoreTransaction SaveManager::ProgressTransaction() {
+    return platform::StoreTransaction(Store(), platform::StoreTransaction::Durability::Relaxed);
+}
 
 int SaveManager::BadModeIndex(int mode) {
     if (!warnedBadMode_) {

@@ -125,6 +125,11 @@ public:
     static platform::KeyValueStore* AttachedStore();
     // Groups the writes of a scope (one spin) into one commit.
     static platform::StoreTransaction Transaction();
+    // Groups progress marks (writes that start-up works out again, such as
+    // the ignore-input flag cleared when a result has been shown) into one
+    // commit that need not wait for the disk; see
+    // KeyValueStore::BeginRelaxedTransaction.
+    static platform::StoreTransaction ProgressTransaction();
 
     // ---- play mode and version --------------------------------------------
     static void SaveGamePlayMode(GAMEPLAY_MODE_TYPE playMode);

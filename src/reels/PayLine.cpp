@@ -15,7 +15,7 @@ std::string PayLine::MaterialName(int lineNumber) {
 }
 
 void PayLine::FindPartners() {
-    if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
+    if (!slotMachine) slotMachine = FindWinPresentationLink(engine());
     if (slotMachine && slotMachine->GetLottery()) lottery = slotMachine->GetLottery();
     if (!totalScoreDigit) {
         if (platform::GameObject* o = engine().FindNamed("TotalScore")) {

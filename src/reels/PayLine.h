@@ -20,7 +20,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
-#include "reels/WinPresentationHost.h"
+#include "reels/WinPresentationLink.h"
 
 class Lottery;
 class TotalScoreDigit;
@@ -38,7 +38,7 @@ public:
     std::vector<platform::ComponentHandle<platform::Image>> payLineImage;
     Lottery* lottery = nullptr;
     platform::ComponentHandle<TotalScoreDigit> totalScoreDigit;
-    WinPresentationHost* slotMachine = nullptr;
+    WinPresentationLink* slotMachine = nullptr;
     int showLineCount = 0;
     int befoerShowLineCount = 0;
     bool isShowLine = false;

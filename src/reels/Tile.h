@@ -18,7 +18,7 @@
 #include "platform/anim/Tween.h"
 #include "reels/MoveType.h"
 #include "reels/PayAnime.h"
-#include "reels/SlotMachineView.h"
+#include "reels/TileLink.h"
 #include "rules/LotteryWildDisplayLink.h"
 
 class Line;
@@ -27,7 +27,7 @@ class Tile : public platform::Cloneable<Tile> {
 public:
     static constexpr int kSymbolCount = 11;
 
-    SlotMachineView* slotMachine = nullptr;
+    TileLink* slotMachine = nullptr;
     bool playAnimation = false;
     bool playNyuushoAnimation = false;
     bool stopMotion = false;

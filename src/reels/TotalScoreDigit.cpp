@@ -78,7 +78,7 @@ void TotalScoreDigit::FindPartners() {
     if (platform::GameObject* titles = engine().FindNamed("FxTitles")) {
         if (auto* a = titles->GetComponent<platform::Animator>()) canvasFxTitle2Anim = a;
     }
-    if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
+    if (!slotMachine) slotMachine = FindWinPresentationLink(engine());
     if (platform::GameObject* line = engine().FindNamed("PayLine")) {
         if (auto* p = line->GetComponent<PayLine>()) payLine = p;
     }

@@ -39,7 +39,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
-#include "reels/WinPresentationHost.h"
+#include "reels/WinPresentationLink.h"
 
 class CoinDrop;
 class PayLine;
@@ -82,7 +82,7 @@ public:
     platform::ComponentHandle<platform::Animator> canvasFxTitle2Anim;
     platform::ComponentHandle<CoinDrop> coinDrop;
     platform::ComponentHandle<PayLine> payLine;
-    WinPresentationHost* slotMachine = nullptr;
+    WinPresentationLink* slotMachine = nullptr;
 
     // Auto spin and free spins: press the logo skip by itself (see above).
     bool autoLogoSkip = true;

@@ -9,7 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/anim/TweenService.h"
 #include "reels/Tile.h"
-#include "reels/WildBrunchHost.h"
+#include "reels/WildBrunchLink.h"
 #include "rules/Lottery.h"
 
 namespace {
@@ -46,11 +46,11 @@ std::string WildBrunch::FramePath(WILD_EXPANSION_BASE_TYPE baseType, int reel) {
 void WildBrunch::Start() {
     WildExpantionState = true;
     auto& e = engine();
-    if (!slotMachine) slotMachine = FindWildBrunchHost(e);
+    if (!slotMachine) slotMachine = FindWildBrunchLink(e);
     if (!slotMachine) {
         throw std::logic_error(
             "WildBrunch: no controller to follow; the scene object \"SlotMachine\" needs a component implementing "
-            "WildBrunchHost (add SlotMachineFxLink next to SlotMachine)");
+            "WildBrunchLink (the SlotMachine controller implements it)");
     }
     if (!lottery) lottery = slotMachine->GetLottery();
     if (!wildAudio) {
@@ -87,20 +87,20 @@ void WildBrunch::FixedUpdate() {
     if (!lottery) lottery = slotMachine->GetLottery();
     const bool rotating = slotMachine->GetDoRotating();
 
-    // 1. State refresh of every shown image.
+    // State refresh of every shown image.
     for (int reel = 0; reel < kReels; ++reel) {
         for (Base b : {Base::CENTER_1_3, Base::HIGHT_1_3, Base::LOW_1_3, Base::HIGHT_1_2, Base::LOW_1_2}) {
             const int i = ImageIndex(b, reel);
             if (Shown(i)) WildZgrAnimStateInfo[static_cast<std::size_t>(i)] = WildZgrAnimator[static_cast<std::size_t>(i)]->GetCurrentAnimatorStateInfo(0);
         }
     }
-    // 2. Exit slide at the spin start.
+    // Exit slide at the spin start.
     ExitSlide();
-    // 3. Presentation permit.
+    // Presentation permit.
     PresentationPermit();
-    // 4. Synchronisation with the result presentation.
+    // Synchronisation with the result presentation.
     if (NormalGameSync() && !rotating) PresentationActivation();
-    // 5. Per-reel display.
+    // Per-reel display.
     const bool freeSpin = lottery && lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE);
     const auto& items = slotMachine->GetItems();
     for (int reel = 0; reel < kReels; ++reel) {

@@ -29,7 +29,7 @@
 #include "rules/LotteryWildDisplayLink.h"
 
 class Lottery;
-class WildBrunchHost;
+class WildBrunchLink;
 
 class WildBrunch : public platform::Cloneable<WildBrunch>, public LotteryWildDisplayLink {
 public:
@@ -58,7 +58,7 @@ public:
     // WildExpantion and wild_pos come from LotteryWildDisplayLink.
 
     // Links, found at scene start unless set before.
-    WildBrunchHost* slotMachine = nullptr;
+    WildBrunchLink* slotMachine = nullptr;
     Lottery* lottery = nullptr;
     platform::AudioSource* wildAudio = nullptr;
     // [0] two-cell expansion, [1] whole-reel expansion.

@@ -4,7 +4,7 @@
 
 void coinDeactivater::Start() {
     SlotMachineObj = engine().FindNamed("SlotMachine");
-    if (!slotMachine) slotMachine = FindWinPresentationHost(engine());
+    if (!slotMachine) slotMachine = FindWinPresentationLink(engine());
 }
 
 void coinDeactivater::Update() {

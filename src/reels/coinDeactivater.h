@@ -4,11 +4,11 @@
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "reels/WinPresentationHost.h"
+#include "reels/WinPresentationLink.h"
 
 class coinDeactivater : public platform::Cloneable<coinDeactivater> {
 public:
-    WinPresentationHost* slotMachine = nullptr;
+    WinPresentationLink* slotMachine = nullptr;
     platform::ObjectHandle<platform::GameObject> SlotMachineObj;
 
     void Start() override;

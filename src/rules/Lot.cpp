@@ -124,6 +124,21 @@ Lot::Lot(const platform::RandomGenerator& generator) : test_random(generator) {
     rowCounts_ = tables.rowCount;
 }
 
+std::vector<std::uint32_t> Lot::DrawCounts(LOT_TABLE_LIST in_select_table, std::uint32_t in_dimention) {
+    const auto table = static_cast<std::uint32_t>(in_select_table);
+    const CompiledTables& tables = CompiledTables::Instance();
+    if (table >= kTableCount || in_dimention >= tables.rowCount[table]) return {};
+    const CompiledRow& row = tables.firstRow[table][in_dimention];
+    std::vector<std::uint32_t> counts(row.columns, 0);
+    for (std::uint32_t r = 1; r < row.denominator; ++r) ++counts[ColumnOf(row, r)];
+    return counts;
+}
+
+std::uint32_t Lot::Denominator(LOT_TABLE_LIST in_select_table) {
+    const auto table = static_cast<std::uint32_t>(in_select_table);
+    return table < kTableCount ? LotNumTable::DataLotTable[table] : 0;
+}
+
 std::uint32_t Lot::BadArgument(std::uint32_t table) {
     if (table >= kTableCount) {
         platform::Log::Warning("指定したテーブルが範囲外を指定しています。");

@@ -17,6 +17,7 @@
 // rules object per thread. The draw allocates nothing: it reads a compiled
 // form of the tables (cumulative weights plus a bucket guide) built once.
 #include <cstdint>
+#include <vector>
 
 #include "platform/services/Random.h"
 #include "rules/LOT_TABLE_LIST.h"
@@ -25,6 +26,15 @@ namespace TBX310_LotData {
 namespace LotSys {
 
 using TableData::LOT_TABLE_LIST;
+
+// Exact analysis of the machine walks every branch of a chain of draws
+// instead of sampling one: a Lot with a chooser attached asks it for each
+// draw's column (the generator is left as it is).
+class DrawChooser {
+public:
+    virtual ~DrawChooser() = default;
+    virtual std::uint32_t Choose(LOT_TABLE_LIST table, std::uint32_t row) = 0;
+};
 
 class Lot {
 public:
@@ -42,17 +52,23 @@ public:
         if (table >= kTableCount || in_dimention >= rowCounts_[table]) [[unlikely]] {
             return BadArgument(table);
         }
+        if (chooser) [[unlikely]] return chooser->Choose(in_select_table, in_dimention);
         const CompiledRow& row = tables_[table][in_dimention];
         const std::uint32_t r = 1u + test_random.Below(row.denominator - 1u);
-        if (row.constant != kScan) return row.constant;
-        if (row.lookup) return row.lookup[r];
-        std::uint32_t c = row.guide[r >> row.shift];
-        while (r >= row.cumulative[c]) ++c;
-        return c < row.columns ? c : 0u;
+        return ColumnOf(row, r);
     }
+
+    // How many of the draws r = 1 .. denominator - 1 yield each column of a
+    // row: the exact odds of LotData, taken from the same walk. Empty for a
+    // bad table or row.
+    static std::vector<std::uint32_t> DrawCounts(LOT_TABLE_LIST in_select_table, std::uint32_t in_dimention);
+    // The denominator of a table (0 for a bad index).
+    static std::uint32_t Denominator(LOT_TABLE_LIST in_select_table);
 
     // The generator of this Lot; draws advance it.
     platform::RandomGenerator test_random;
+    // When set, every valid draw is the chooser's answer; see DrawChooser.
+    DrawChooser* chooser = nullptr;
 
     // One row ready to draw from, in the cheapest of three forms:
     //  - constant: every r yields the same column (a full-weight row);
@@ -73,6 +89,14 @@ public:
         const std::uint8_t* lookup;  // [r] -> column, or null
     };
     static constexpr std::uint32_t kScan = 0xFFFFFFFFu;
+    // The column a draw of r (1 <= r < denominator) yields from a row.
+    static std::uint32_t ColumnOf(const CompiledRow& row, std::uint32_t r) {
+        if (row.constant != kScan) return row.constant;
+        if (row.lookup) return row.lookup[r];
+        std::uint32_t c = row.guide[r >> row.shift];
+        while (r >= row.cumulative[c]) ++c;
+        return c < row.columns ? c : 0u;
+    }
     static constexpr std::uint32_t kTableCount = static_cast<std::uint32_t>(LOT_TABLE_LIST::TABLE_MAX);
 
 private:
@@ -84,5 +108,6 @@ private:
 };
 
 }  // namespace LotSys
+using LotSys::DrawChooser;
 using LotSys::Lot;
 }  // namespace TBX310_LotData

@@ -46,6 +46,7 @@
 #include "rules/LotterySlotMachineLink.h"
 #include "rules/LotteryTypes.h"
 #include "rules/LotteryWildDisplayLink.h"
+#include "rules/PayData.h"
 
 // Builders of the bonus panel tables, so each table is written once as a rule
 // rather than as a wall of numbers.
@@ -228,14 +229,15 @@ public:
     static constexpr int PlayMortifyingThreshold = 3;
 
     // ---- bonus game ----------------------------------------------------------
-    // The working panel tables: empty until LotteryTableSelect points them at
-    // one of the three ZGR sets; they stay selected for the program's run.
-    static inline std::span<const int> BONUS_GAME_FIRST_PANEL_TABLE{};
-    static inline std::span<const int> BONUS_GAME_SECOND_PANEL_TABLE{};
-    static inline std::span<const int> BONUS_GAME_THIRD_PANEL_TABLE{};
-    static inline std::span<const int> BONUS_FIRST_PANEL_RESULT_TABLE{};
-    static inline std::span<const int> BONUS_SECOND_PANEL_RESULT_TABLE{};
-    static inline std::span<const int> BONUS_THIRD_PANEL_RESULT_TABLE{};
+    // The working panel tables of this rules object: empty until
+    // LotteryTableSelect points them at one of the three ZGR sets (which are
+    // static and never change); two rules objects never share a selection.
+    std::span<const int> BONUS_GAME_FIRST_PANEL_TABLE{};
+    std::span<const int> BONUS_GAME_SECOND_PANEL_TABLE{};
+    std::span<const int> BONUS_GAME_THIRD_PANEL_TABLE{};
+    std::span<const int> BONUS_FIRST_PANEL_RESULT_TABLE{};
+    std::span<const int> BONUS_SECOND_PANEL_RESULT_TABLE{};
+    std::span<const int> BONUS_THIRD_PANEL_RESULT_TABLE{};
 
     // Panel weights (of 10000) and what each panel holds (a
     // BONUS_GAME_LOT_TYPE: 1 NEXT, 2 x100, 3 x200, 4 x300). The three sets
@@ -283,6 +285,25 @@ public:
     // Draw the five stops of the current spin state, save them, apply forced
     // stops of the debug panel.
     void LotteryReelStopPos();
+    // The table a reel's stop is drawn from in a normal or a free spin.
+    static TBX310_LotData::LOT_TABLE_LIST ReelStopTable(int spinState, int reel) {
+        using TBX310_LotData::LOT_TABLE_LIST;
+        return (spinState == static_cast<int>(SPIN_STATE::FREE) ? LOT_TABLE_LIST::L_D_11_1 : LOT_TABLE_LIST::L_D_10_1) +
+               reel;
+    }
+    // The table each reel's wild expansion is drawn from, by the free spins
+    // left when the spin starts.
+    static TBX310_LotData::LOT_TABLE_LIST WildExpansionTable(int freeSpinsLeft) {
+        using TBX310_LotData::LOT_TABLE_LIST;
+        return freeSpinsLeft >= 1 ? LOT_TABLE_LIST::L_D_12_2 : LOT_TABLE_LIST::L_D_12_1;
+    }
+    // What a run of `score` pays in medals at a bet per line of `betPerLine`,
+    // before the balance's rounding: the product in single precision, widened.
+    static double WinAmount(float betPerLine, int score) {
+        return static_cast<double>(betPerLine * static_cast<float>(score));
+    }
+    // The free spins a spin of a series adds when it shows three scatters.
+    static constexpr int kRetriggerFreeSpins = 10;
     // One stop draw for reel 1 from the normal or the free spin table.
     int LotteryNormalReelStop();
     int LotteryFreeSpinReelStop();
@@ -296,6 +317,16 @@ public:
     // The run of one line's five judged cells (reels 0 to 4): leading wilds
     // join the first other symbol; BONUS and FREE_SPIN never form a run.
     static LineRun EvaluateLineRun(const std::array<int, 5>& cells);
+    // What a line run pays, in multiples of the bet per line: its pay table
+    // value, or 0 for a run shorter than two.
+    static int LinePay(const LineRun& run) {
+        return run.length >= 2 ? PayData::payTable[run.symbol][run.length - 1] : 0;
+    }
+    // What `count` symbols of `symbol` anywhere in the window pay (BONUS and
+    // FREE_SPIN are paid by count, not by line).
+    static int ScatterPay(int symbol, int count) {
+        return count >= 1 && count <= PayData::REEL_NUM ? PayData::payTable[symbol][count - 1] : 0;
+    }
     void CheckBullHit(int firstType, int score);
     void CheckWildYokokuHit(int reel, int pos);
     int GetBonusScore() const { return BonusScore; }
@@ -416,7 +447,7 @@ private:
     void AppendMeterRecords(double balanceBefore);
     // The balance's value for a run of `score` at the current line bet: the
     // product in single precision, widened.
-    double WinOf(int score) const { return static_cast<double>(bet * static_cast<float>(score)); }
+    double WinOf(int score) const { return WinAmount(bet, score); }
     int& WinCountOf(int symbol);
 
     // What the last settlement took and credited, for the spin history.

@@ -23,18 +23,18 @@ constexpr int kNoPanel = 255;
 
 // Points the working tables at the set chosen by a darts result.
 template <class First, class FirstResult, class Second, class SecondResult, class Third, class ThirdResult>
-void SelectPanelTables(const First& first, const FirstResult& firstResult, const Second& second,
+void SelectPanelTables(Lottery& l, const First& first, const FirstResult& firstResult, const Second& second,
                        const SecondResult& secondResult, const Third& third, const ThirdResult& thirdResult) {
-    Lottery::BONUS_GAME_FIRST_PANEL_TABLE = first;
-    Lottery::BONUS_FIRST_PANEL_RESULT_TABLE = firstResult;
-    Lottery::BONUS_GAME_SECOND_PANEL_TABLE = second;
-    Lottery::BONUS_SECOND_PANEL_RESULT_TABLE = secondResult;
-    Lottery::BONUS_GAME_THIRD_PANEL_TABLE = third;
-    Lottery::BONUS_THIRD_PANEL_RESULT_TABLE = thirdResult;
+    l.BONUS_GAME_FIRST_PANEL_TABLE = first;
+    l.BONUS_FIRST_PANEL_RESULT_TABLE = firstResult;
+    l.BONUS_GAME_SECOND_PANEL_TABLE = second;
+    l.BONUS_SECOND_PANEL_RESULT_TABLE = secondResult;
+    l.BONUS_GAME_THIRD_PANEL_TABLE = third;
+    l.BONUS_THIRD_PANEL_RESULT_TABLE = thirdResult;
 }
 
-void SelectZgr3Tables() {
-    SelectPanelTables(Lottery::BONUS_ZGR3_FIRST_PANEL_TABLE, Lottery::BONUS_ZGR3_FIRST_PANEL_RESULT_TABLE,
+void SelectZgr3Tables(Lottery& l) {
+    SelectPanelTables(l, Lottery::BONUS_ZGR3_FIRST_PANEL_TABLE, Lottery::BONUS_ZGR3_FIRST_PANEL_RESULT_TABLE,
                       Lottery::BONUS_ZGR3_SECOND_PANEL_TABLE, Lottery::BONUS_ZGR3_SECOND_PANEL_RESULT_TABLE,
                       Lottery::BONUS_ZGR3_THIRD_PANEL_TABLE, Lottery::BONUS_ZGR3_THIRD_PANEL_RESULT_TABLE);
 }
@@ -42,14 +42,14 @@ void SelectZgr3Tables() {
 // A panel draw before any table was selected would read nothing; it plays
 // on the set that an absent darts result selects, and leaves the pending
 // result in the store for the selection that should have come first.
-void EnsurePanelTablesSelected() {
-    if (!Lottery::BONUS_GAME_FIRST_PANEL_TABLE.empty() && !Lottery::BONUS_GAME_SECOND_PANEL_TABLE.empty() &&
-        !Lottery::BONUS_GAME_THIRD_PANEL_TABLE.empty() && !Lottery::BONUS_FIRST_PANEL_RESULT_TABLE.empty() &&
-        !Lottery::BONUS_SECOND_PANEL_RESULT_TABLE.empty() && !Lottery::BONUS_THIRD_PANEL_RESULT_TABLE.empty()) {
+void EnsurePanelTablesSelected(Lottery& l) {
+    if (!l.BONUS_GAME_FIRST_PANEL_TABLE.empty() && !l.BONUS_GAME_SECOND_PANEL_TABLE.empty() &&
+        !l.BONUS_GAME_THIRD_PANEL_TABLE.empty() && !l.BONUS_FIRST_PANEL_RESULT_TABLE.empty() &&
+        !l.BONUS_SECOND_PANEL_RESULT_TABLE.empty() && !l.BONUS_THIRD_PANEL_RESULT_TABLE.empty()) {
         return;
     }
     platform::Log::Warning("Lottery: bonus panel drawn before LotteryTableSelect; using the first table set");
-    SelectZgr3Tables();
+    SelectZgr3Tables(l);
 }
 
 // The first panel (below `panelMax`) whose running weight sum reaches a
@@ -87,34 +87,34 @@ void Lottery::LotteryTableSelect() {
     const int dartsResult = SaveManager::LoadDartsScoreResult();
     SaveManager::DeletDartsScoreResult();
     if (dartsResult == static_cast<int>(DARTS_RESULT_KIND::HATTRICK)) {
-        SelectPanelTables(BONUS_ZGR5_FIRST_PANEL_TABLE, BONUS_ZGR5_FIRST_PANEL_RESULT_TABLE,
+        SelectPanelTables(*this, BONUS_ZGR5_FIRST_PANEL_TABLE, BONUS_ZGR5_FIRST_PANEL_RESULT_TABLE,
                           BONUS_ZGR5_SECOND_PANEL_TABLE, BONUS_ZGR5_SECOND_PANEL_RESULT_TABLE,
                           BONUS_ZGR5_THIRD_PANEL_TABLE, BONUS_ZGR5_THIRD_PANEL_RESULT_TABLE);
     } else if (dartsResult == static_cast<int>(DARTS_RESULT_KIND::HIGHT_TON)) {
-        SelectPanelTables(BONUS_ZGR4_FIRST_PANEL_TABLE, BONUS_ZGR4_FIRST_PANEL_RESULT_TABLE,
+        SelectPanelTables(*this, BONUS_ZGR4_FIRST_PANEL_TABLE, BONUS_ZGR4_FIRST_PANEL_RESULT_TABLE,
                           BONUS_ZGR4_SECOND_PANEL_TABLE, BONUS_ZGR4_SECOND_PANEL_RESULT_TABLE,
                           BONUS_ZGR4_THIRD_PANEL_TABLE, BONUS_ZGR4_THIRD_PANEL_RESULT_TABLE);
     } else {
-        SelectZgr3Tables();
+        SelectZgr3Tables(*this);
     }
 }
 
 // ---- panel draws ------------------------------------------------------------------
 
 void Lottery::LotteryBounsGameFirstPanel() {
-    EnsurePanelTablesSelected();
+    EnsurePanelTablesSelected(*this);
     BonusResultFunk(DrawPanel(*this, BONUS_GAME_FIRST_PANEL_TABLE, firstPanelMax),
                     static_cast<int>(BONUS_GAME_PANEL_TYPE::FIRST));
 }
 
 void Lottery::LotteryBounsGameSecondPanel() {
-    EnsurePanelTablesSelected();
+    EnsurePanelTablesSelected(*this);
     BonusResultFunk(DrawPanel(*this, BONUS_GAME_SECOND_PANEL_TABLE, secondPanelMax),
                     static_cast<int>(BONUS_GAME_PANEL_TYPE::SECOND));
 }
 
 void Lottery::LotteryBounsGameThirdPanel() {
-    EnsurePanelTablesSelected();
+    EnsurePanelTablesSelected(*this);
     BonusResultFunk(DrawPanel(*this, BONUS_GAME_THIRD_PANEL_TABLE, thirdPanelMax),
                     static_cast<int>(BONUS_GAME_PANEL_TYPE::THIRD));
 }
@@ -122,7 +122,7 @@ void Lottery::LotteryBounsGameThirdPanel() {
 // ---- resolving a panel --------------------------------------------------------------
 
 void Lottery::BonusResultFunk(int num, int panel) {
-    EnsurePanelTablesSelected();
+    EnsurePanelTablesSelected(*this);
     std::span<const int> results;
     switch (panel) {
         case static_cast<int>(BONUS_GAME_PANEL_TYPE::FIRST): results = BONUS_FIRST_PANEL_RESULT_TABLE; break;

@@ -138,10 +138,10 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     BNS_STOP_REEEL.fill(false);
     AVAILABLE_YOKOKU_TIMING.fill(false);
 
-    // 3. Judged window and hold marks.
+    // Judged window and hold marks.
     WildRewriting();
 
-    // 4. Outside a series the controller's series flag is cleared.
+    // Outside a series the controller's series flag is cleared.
     if (totalFreeSpins == 0 && slotMachine) slotMachine->SetFreeSpinDuring(false);
 
     // 5-6. Raw window of the current spin state's strips, and its counts,
@@ -160,10 +160,10 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     }
     totalWild = static_cast<int>(std::count(WildStopReel.begin(), WildStopReel.end(), true));
 
-    // 7. The award itself is drawn when the player starts the series.
+    // The award itself is drawn when the player starts the series.
     if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
 
-    // 8. Line runs from the left, wilds substituting. Most lines end after
+    // Line runs from the left, wilds substituting. Most lines end after
     // their first cell: two different symbols with no wild between them make
     // a run of one, which never pays. Whether that happens depends only on
     // the rows a line takes on the first two reels, so the nine row pairs
@@ -191,7 +191,7 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
         if (length < 2) continue;
 
         longest[runSymbol] = std::max(longest[runSymbol], length);
-        const int score = PayData::payTable[runSymbol][length - 1];
+        const int score = LinePay(run);
         CheckBullHit(runSymbol, score);
         if (score >= 1) {
             totalScore += score;
@@ -203,13 +203,13 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
 
     for (int symbol = 0; symbol < ToInt(SYMBOL_TYPE::MAX); ++symbol) WinCountOf(symbol) = longest[symbol];
 
-    // 9. Scatter pays by count anywhere in the window.
-    if (totalBonus >= 1 && totalBonus <= 5) BonusScore = PayData::payTable[kBonus][totalBonus - 1];
-    if (totalScatter >= 1 && totalScatter <= 5) FreespinScore = PayData::payTable[kFreeSpin][totalScatter - 1];
+    // Scatter pays by count anywhere in the window.
+    BonusScore = ScatterPay(kBonus, totalBonus);
+    FreespinScore = ScatterPay(kFreeSpin, totalScatter);
     if (BonusScore > 0) totalScore += BonusScore;
     if (FreespinScore > 0) totalScore += FreespinScore;
 
-    // 10. Settlement.
+    // Settlement.
     const double win = WinOf(totalScore);
     if (totalFreeSpins > 0) {
         // A free spin takes no stake; its win joins the series' sums, and

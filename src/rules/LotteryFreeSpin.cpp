@@ -15,7 +15,7 @@ constexpr int kStateHold = static_cast<int>(WILD_STATE::HOLD);
 }  // namespace
 
 void Lottery::LotteryWildExpansion() {
-    const LOT_TABLE_LIST table = totalFreeSpins >= 1 ? LOT_TABLE_LIST::L_D_12_2 : LOT_TABLE_LIST::L_D_12_1;
+    const LOT_TABLE_LIST table = WildExpansionTable(totalFreeSpins);
     for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
         wildExpansion[reel] = 0;
         if (wildBrunch) wildBrunch->WildExpantion[reel] = 0;

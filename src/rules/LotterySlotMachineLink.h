@@ -18,4 +18,8 @@ public:
     virtual void SetFreeSpins(int count) = 0;
     // Mark or clear the free-spin-series-in-progress flag.
     virtual void SetFreeSpinDuring(bool during) = 0;
+    // Called inside the decided spin's transaction, after everything the
+    // rules save: the controller's own writes of a starting spin join the
+    // spin's one durable commit (and its rollback, should the spin fail).
+    virtual void SaveSpinMarks() {}
 };

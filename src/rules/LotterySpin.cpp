@@ -22,6 +22,7 @@ void Lottery::RollStartLot() {
         SetReelStopDeme();
         ChangeDartsModeLot();
         AppendMeterRecords(moneyBefore);
+        if (slotMachine) slotMachine->SaveSpinMarks();
         transaction.Commit();
     } catch (...) {
         money = moneyBefore;
@@ -77,10 +78,8 @@ void Lottery::RollStartInit() {
 }
 
 void Lottery::LotteryReelStopPos() {
-    const LOT_TABLE_LIST first = NowSpinState == static_cast<int>(SPIN_STATE::FREE) ? LOT_TABLE_LIST::L_D_11_1
-                                                                                   : LOT_TABLE_LIST::L_D_10_1;
     for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-        reelStopPos[reel] = static_cast<int>(LotObj.LotData(first + reel, 0));
+        reelStopPos[reel] = static_cast<int>(LotObj.LotData(ReelStopTable(NowSpinState, reel), 0));
     }
     for (int reel = 0; reel < PayData::REEL_NUM; ++reel) SaveManager::SaveReelPosition(reel, reelStopPos[reel]);
 

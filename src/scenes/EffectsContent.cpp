@@ -9,7 +9,6 @@
 #include <string>
 
 #include "controller/SlotMachine.h"
-#include "controller/SlotMachineFxLink.h"
 #include "effects/AoriReelEffectBrunch.h"
 #include "effects/CutInBrunch.h"
 #include "effects/DartsYokokuBrunch.h"
@@ -80,12 +79,7 @@ RuntimeAnimatorController WildImageController(bool wholeReel) {
 
 }  // namespace
 
-void AttachFxLink(GameObject& slotMachineObject) {
-    if (!slotMachineObject.GetComponent<SlotMachineFxLink>()) slotMachineObject.AddComponent<SlotMachineFxLink>();
-}
-
 void BuildWildDisplay(Engine& e, GameObject& arena, const ReelArenaLayout& L) {
-    if (arena.GetComponent<SlotMachine>()) AttachFxLink(arena);
     using Base = WildBrunch::WILD_EXPANSION_BASE_TYPE;
     const auto three = WildImageController(true);
     const auto two = WildImageController(false);
@@ -233,7 +227,6 @@ RuntimeAnimatorController SparkleController() {
 void BuildHostessFigure(Engine& e, GameObject& parent, int order, bool facingFront);
 
 void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const ReelArenaLayout& L) {
-    if (arena.GetComponent<SlotMachine>()) AttachFxLink(arena);
     // White tease frames.
     GameObject& tease = e.CreateObject("AoriReelEffectController", &arena);
     for (int r = 0; r < 5; ++r) ReelFrame(e, tease, "WakuWhite" + std::to_string(r + 1), r, L, Color::White());

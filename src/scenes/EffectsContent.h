@@ -4,9 +4,6 @@
 // WildBrunch, the notice effect players and ZoraYokokuBrunch look up. The
 // game scene builder calls these once while it builds the scene:
 //
-//   AttachFxLink(slotMachineObject);                 // on "SlotMachine" (done by
-//                                                    // the next two when the
-//                                                    // arena is that object)
 //   BuildWildDisplay(engine, reelArena);             // the reels' frame
 //   BuildNoticeEffects(engine, reelArena, screen);   // frames, darts, cut-ins
 //   BuildHostess(engine, screen, {-472, -150}, 0.6f); // beside the reels
@@ -38,9 +35,6 @@ struct ReelArenaLayout {
     float ReelX(int reel) const { return firstReelX + static_cast<float>(reel) * cellWidth; }
     float SlotY(int slot) const { return columnY + static_cast<float>(slot) * cellHeight; }
 };
-
-// Adds the link through which the players follow the controller (once).
-void AttachFxLink(platform::GameObject& slotMachineObject);
 
 // "wildExpantionController" with WildBrunch, "WildSe", and the 25 wild images
 // with their frames and animators.

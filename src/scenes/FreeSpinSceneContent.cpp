@@ -20,7 +20,7 @@
 #include "platform/audio/SoundLibrary.h"
 #include "reels/FreeSpinShaker.h"
 #include "reels/FreeSpinSound.h"
-#include "scenes/FreeSpinSelectionRelay.h"
+#include "scenes/FreeSpinSelectionLink.h"
 #include "scenes/WinPresentationParts.h"
 
 using namespace platform;
@@ -222,7 +222,7 @@ RuntimeAnimatorController ShakerController(float phase) {
     rot.AddKey(1.4f, 0);
     select.Track("Art", AnimatedProperty::LocalPositionY).AddKey(0, 0).AddKey(0.3f, 60).AddKey(1.2f, 60).AddKey(1.4f, 30);
     Pulse(select, "Art", 1.4f, 0.2f);
-    select.Event(1.3f, FreeSpinSelectionRelay::kEvent);
+    select.Event(1.3f, FreeSpinSelectionLink::kEvent);
     auto out = c->AddState("Out", 0.5f);
     out.Track("Art", AnimatedProperty::ColorA).AddKey(0, 1).AddKey(0.5f, 0.15f);
     out.Track("Art", AnimatedProperty::LocalPositionY).AddKey(0, 0).AddKey(0.5f, -60);
@@ -401,7 +401,7 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
         AddImage(e, button, "Art", {0, 0, 0}, Art(arts[i]), {132, 275});
         Button& b = button.AddComponent<Button>();
         Animator& animator = button.AddComponent<Animator>(ShakerController(0.1f * static_cast<float>(i)));
-        button.AddComponent<FreeSpinSelectionRelay>().slotMachine = &slot;
+        button.AddComponent<FreeSpinSelectionLink>().slotMachine = &slot;
         if (i == 0) {
             choice.ShakerButtonLImage = &hit;
             choice.ShakerButtonLAnimator = &animator;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/core/LaunchSettings.h"
+#include "scenes/DebugPanelBuilder.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ std::string GameLaunchOptions::CheckForceStops(std::string_view text) {
 GameLaunchOptions GameLaunchOptions::From(const platform::LaunchSettings& launch) {
     GameLaunchOptions options;
     if (const std::string* v = launch.Option(kAutoSpin)) options.autoSpin = ParseAutoSpin(*v);
-    if (const std::string* v = launch.Option(kForceStops)) options.forceStops = ParseForceStops(*v);
+    if (const std::string* v = launch.Option(kForceStops); v && DebugPanelBuilder::Available()) {
+        options.forceStops = ParseForceStops(*v);
+    }
     return options;
 }

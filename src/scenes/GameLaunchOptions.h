@@ -18,7 +18,8 @@ struct GameLaunchOptions {
 
     // Start auto spin with this many spins once the scene is idle.
     std::optional<int> autoSpin;
-    // Every spin stops here, through the debug panel's forced-stop path.
+    // Every spin stops here, through the debug panel's forced-stop path
+    // (development builds; a release build never reads the option).
     std::optional<std::array<int, 5>> forceStops;
 
     // The values given on the command line; options that are absent (or

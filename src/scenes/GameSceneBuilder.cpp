@@ -34,7 +34,7 @@
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
 #include "scenes/EffectsContent.h"
-#include "scenes/ForcedStops.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "scenes/FreeSpinSceneContent.h"
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
@@ -259,12 +259,6 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         rules.lottery->spinHistory = true;
         rules.lottery->spinHistoryLog = &session->History();
         rules.lottery->medalJournal = &session->Journal();
-    }
-    if (options && options->forceStops) {
-        auto& forced = scene.CreateObject("DebugFunc").AddComponent<ForcedStops>();
-        forced.FollowLottery = false;
-        forced.reelStopPos = *options->forceStops;
-        rules.lottery->debugFunc = &forced;
     }
 
     GameObject& volume = scene.CreateObject("SoundVolumeChangeScripts");
@@ -586,6 +580,9 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
 
     // ---- scene moves: the loader and its panel over everything -----------------------
     BuildLoading(scene);
+
+    // ---- development builds: the DEBUG button and panel, forced stops ---------------
+    DebugPanelBuilder::Build(scene, slot, *rules.lottery, options);
 
     // ---- program options ------------------------------------------------------------
     if (options && options->autoSpin) {

@@ -28,8 +28,10 @@ public:
 
     static void RegisterAll(platform::SceneManager& scenes);
     // The scene the program opens when no --scene is given: the title, which
-    // sets the first language, the play mode and the build number.
-    static std::string DefaultScene(const platform::SceneManager& scenes);
+    // sets the first language, the play mode and the build number; the game
+    // scene at once when options of the game scene were given (a soak run
+    // with --autospin plays without anyone pressing START).
+    static std::string DefaultScene(const platform::SceneManager& scenes, bool gameOptionsGiven = false);
 
     // Command-line options the scenes understand (the program parses and
     // checks them and hands the values over in LaunchSettings::options).

@@ -100,7 +100,7 @@ KemCreditSwitchTutorial& BuildKemCreditSwitchHint(platform::Engine& engine, plat
 // pay table on "Canvas_System_UI", the help under a hidden "HelpMode", the
 // hint at the currency switch, and the link through which these reach the
 // controller on "SlotMachine" (unless the controller is a
-// WinPresentationHost itself). Missing canvases are created. Returns what
+// WinPresentationLink itself). Missing canvases are created. Returns what
 // the controller keeps (its pay table operations need the row template,
 // which is a scene template and cannot be found by name).
 struct WinPresentation {

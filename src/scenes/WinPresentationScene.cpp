@@ -6,8 +6,7 @@
 #include "reels/TotalScoreDigit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "scenes/PayTableLink.h"
-#include "scenes/SlotMachineWinLink.h"
+#include "scenes/PayTablePanel.h"
 #include "scenes/WinPresentationParts.h"
 #include "scenes/WinPresentationContent.h"
 
@@ -54,10 +53,10 @@ WinPresentation AddWinPresentation(platform::Scene& scene, Vec3 payTableButtonAt
     out.payTable = BuildPayTable(engine, systemUi);
     // The pay table button joins the side buttons under HOME; the controller
     // enables it with them ("PayTableButton").
-    auto& link = out.payTable.infoPanel->AddComponent<PayTableLink>();
+    auto& link = out.payTable.infoPanel->AddComponent<PayTablePanel>();
     link.screen.payItemTemplate = out.payTable.payItemTemplate;
     link.screen.payInfoSprite = out.payTable.payInfoSprite;
-    platform::ComponentHandle<PayTableLink> handle(&link);
+    platform::ComponentHandle<PayTablePanel> handle(&link);
     out.payTable.closeButton->onClick.AddListener([handle] {
         if (handle) handle->Close();
     });
@@ -82,15 +81,5 @@ WinPresentation AddWinPresentation(platform::Scene& scene, Vec3 payTableButtonAt
     out.help = &BuildHelp(engine, *helpRoot, HelpAreasOf(scene), HelpExtraAreasOf(scene));
 
 
-    // The controller: a root, or under the reel window as the game scene has it.
-    GameObject* machine = scene.FindRoot("SlotMachine");
-    if (!machine) {
-        if (GameObject* reels = scene.FindRoot("ReelWindow")) machine = reels->FindChild("SlotMachine");
-    }
-    if (machine) {
-        bool linked = false;
-        for (platform::Component* c : machine->Components()) linked = linked || dynamic_cast<WinPresentationHost*>(c);
-        if (!linked) machine->AddComponent<SlotMachineWinLink>();
-    }
     return out;
 }

@@ -14,10 +14,12 @@
 #include "support/TempFolder.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "scenes/DebugPanelBuilder.h"
 
 namespace {
 
 TEST(FreeSpinProgramTest, ScreenshotsOfTheSelectionAndOfAFreeSpin) {
+    if (!DebugPanelBuilder::Available()) GTEST_SKIP() << "a release build has no forced-stop option";
     // Scatters on reels 1, 3 and 5 at every paid spin.
     // Seeded, so the teases and notices drawn for them are the same every run.
     const std::vector<std::string> common{"--headless", "--seed", "4", "--autospin", "3", "--force-stops", "7,0,7,0,7",

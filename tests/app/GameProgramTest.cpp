@@ -12,6 +12,7 @@
 #include "support/ScreenshotFile.h"
 #include "support/TempFolder.h"
 #include "ProgramOptions.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
 #include "platform/store/SaveDatabase.h"
@@ -21,6 +22,7 @@
 namespace {
 
 TEST(GameProgramTest, OptionsAreCheckedAndForcedAutoSpinsStopWhereAsked) {
+    if (!DebugPanelBuilder::Available()) GTEST_SKIP() << "a release build has no forced-stop option";
     std::string err;
     for (const char* bad : {"--autospin=0", "--autospin=ten", "--force-stops=1,2,3,4", "--force-stops=1,2,3,4,60",
                             "--force-stops=1,2,3,4,5,6", "--force-stops=a,2,3,4,5"}) {
@@ -43,7 +45,7 @@ TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
     TempFolder data{"dartsbar-game"};
     const auto rest = data.path() / "rest.png";
     const auto spin = data.path() / "spin.png";
-    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--screenshot", rest.string(), "--at", "1.0",
+    ASSERT_EQ(RunCommandLine({"--headless", "--scene", "game", "--data-dir", data.path().string(), "--screenshot", rest.string(), "--at", "1.0",
                    "--log-level", "warning"}),
               0);
     // A fixed seed: the same spin every run.
@@ -68,6 +70,7 @@ TEST(GameProgramTest, ScreenshotsAtRestAndMidSpinShowTheMachine) {
 // The screenshot command for a big win at its logo: three winning lines
 // forced, one auto spin, the picture taken while the count shows its end.
 TEST(GameProgramTest, ScreenshotOfABigWinShowsItsLogoAndItsTotal) {
+    if (!DebugPanelBuilder::Available()) GTEST_SKIP() << "a release build has no forced-stop option";
     TempFolder data{"dartsbar-game"};
     const auto shot = data.path() / "bigwin.png";
     ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--seed", "7", "--force-stops", "54,51,5,4,50",

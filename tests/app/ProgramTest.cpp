@@ -108,3 +108,31 @@ TEST(ProgramTest, ScreenshotThatCannotBeTakenFailsWithExitOne) {
 
 }  // namespace
 }  // namespace app
+
+namespace {
+
+TEST(ProgramFrontEndTest, OpensOnTheTitleListsEverySceneAndPressesByPath) {
+    std::string out;
+    ASSERT_EQ(RunCommandLine({"--help"}, nullptr, &out), 0);
+    for (const char* scene : {"title", "game", "test"}) {
+        EXPECT_NE(out.find("\n  " + std::string(scene) + " "), std::string::npos) << scene << " missing from\n" << out;
+    }
+    EXPECT_NE(out.find("--press PATH@SECONDS"), std::string::npos);
+    std::string err;
+    EXPECT_EQ(RunCommandLine({"--headless", "--press", "StartButton"}, &err), 2);
+    EXPECT_NE(err.find("PATH@SECONDS"), std::string::npos) << err;
+
+    // Without --scene the title opens; START then reaches the game behind
+    // the loading panel, where the title's OPTION key is gone.
+    TempFolder data{"dartsbar-title"};
+    platform::ScopedLogCapture log(platform::LogLevel::Warning);
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", data.path().string(), "--press",
+                              "StartButton@0.5,OptionButton@2.5", "--quit-after", "3",
+                              "--log-level", "warning"},
+                             &err),
+              0)
+        << err;
+    EXPECT_EQ(log.Count("no shown button or toggle at \"OptionButton\""), 1) << "pressed on the title, missing in the game";
+}
+
+}  // namespace

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "effects/NoticeEffectHost.h"
+#include "effects/NoticeEffectLink.h"
 #include "persistence/ScopedSaveStore.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/anim/Animator.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "rules/Lottery.h"
 
-struct FakeNoticeHost : NoticeEffectHost {
+struct FakeNoticeHost : NoticeEffectLink {
     Lottery* lottery = nullptr;
     bool allRotating = false, dartsCutIn = false, quitWaku = false, freeSpinDuring = false;
     std::array<bool, 5> teased{};

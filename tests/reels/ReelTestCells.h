@@ -8,10 +8,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "reels/PayAnime.h"
-#include "reels/SlotMachineView.h"
+#include "reels/TileLink.h"
 #include "reels/Tile.h"
 
-struct FakeSlotMachine : SlotMachineView {
+struct FakeSlotMachine : TileLink {
     bool blur = false;
     bool rotating = false;
     int hold[3][5] = {};
@@ -37,7 +37,7 @@ inline platform::RuntimeAnimatorController TestPayAnimeController() {
 
 // A cell object under `parent` with the three children a Tile looks up;
 // the still sprite of symbol n is "s<n>", the blurred one "b<n>".
-inline Tile& MakeTestCell(platform::Engine& engine, platform::GameObject& parent, SlotMachineView* owner) {
+inline Tile& MakeTestCell(platform::Engine& engine, platform::GameObject& parent, TileLink* owner) {
     auto& cell = engine.CreateObject("Tile000", &parent);
     engine.CreateObject("Shape", &cell).AddComponent<platform::SpriteRenderer>();
     auto& anime = engine.CreateObject("Anime", &cell);

@@ -11,7 +11,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
 #include "reels/ReelTestCells.h"
-#include "reels/WildBrunchHost.h"
+#include "reels/WildBrunchLink.h"
 #include "rules/Lottery.h"
 #include "rules/LotteryDebugLink.h"
 
@@ -20,7 +20,7 @@ namespace {
 using Base = WildBrunch::WILD_EXPANSION_BASE_TYPE;
 constexpr int kNone = 0, kOne = 1, kTwo = 2, kNoWild = 255;
 
-struct FakeWildHost : WildBrunchHost {
+struct FakeWildHost : WildBrunchLink {
     Lottery* lottery = nullptr;
     bool rotating = false, product = false, animeInit = false, darts = false, animating = false;
     std::array<bool, 5> started{};

@@ -6,7 +6,7 @@
 
 namespace {
 
-struct Host : platform::Component, WinPresentationHost {
+struct Host : platform::Component, WinPresentationLink {
     bool inProduct = true;
     Lottery* GetLottery() const override { return nullptr; }
     bool GetIsInput() const override { return true; }

@@ -81,9 +81,9 @@ TEST_F(LotteryBonusTest, DartsResultSelectsThePanelSetAndIsRemoved) {
     for (const Case& c : cases) {
         if (c.dartsResult) SaveManager::SaveDartsScoreResult(*c.dartsResult);
         l.LotteryTableSelect();
-        EXPECT_EQ(Lottery::BONUS_GAME_FIRST_PANEL_TABLE.data(), c.first) << c.dartsResult.value_or(-1);
-        EXPECT_EQ(Lottery::BONUS_SECOND_PANEL_RESULT_TABLE.data(), c.secondResult);
-        EXPECT_EQ(Lottery::BONUS_GAME_THIRD_PANEL_TABLE.data(), c.third);
+        EXPECT_EQ(l.BONUS_GAME_FIRST_PANEL_TABLE.data(), c.first) << c.dartsResult.value_or(-1);
+        EXPECT_EQ(l.BONUS_SECOND_PANEL_RESULT_TABLE.data(), c.secondResult);
+        EXPECT_EQ(l.BONUS_GAME_THIRD_PANEL_TABLE.data(), c.third);
         EXPECT_FALSE(save.Store().HasKey("bonus_zgr_num"));
     }
 }
@@ -267,8 +267,11 @@ TEST_F(LotteryBonusTest, ResultTextFollowsTheStoredLanguage) {
 }
 
 TEST_F(LotteryBonusTest, APanelDrawnBeforeTheTableSelectionPlaysOnTheFirstSet) {
-    Lottery::BONUS_GAME_FIRST_PANEL_TABLE = {};
-    Lottery::BONUS_FIRST_PANEL_RESULT_TABLE = {};
+    // Another rules object's selection is its own.
+    SaveManager::SaveDartsScoreResult(3);
+    Lottery other(2);
+    other.LotteryTableSelect();
+    ASSERT_EQ(other.BONUS_GAME_FIRST_PANEL_TABLE.data(), Lottery::BONUS_ZGR5_FIRST_PANEL_TABLE.data());
     SaveManager::SaveDartsScoreResult(3);
     const auto seed = SeedWithSharedDraws({First(1)});
     ASSERT_TRUE(seed.has_value());
@@ -277,7 +280,8 @@ TEST_F(LotteryBonusTest, APanelDrawnBeforeTheTableSelectionPlaysOnTheFirstSet) {
     platform::ScopedLogCapture log;
     l.LotteryBounsGameFirstPanel();
     EXPECT_TRUE(log.Contains("LotteryTableSelect"));
-    EXPECT_EQ(Lottery::BONUS_GAME_FIRST_PANEL_TABLE.data(), Lottery::BONUS_ZGR3_FIRST_PANEL_TABLE.data());
+    EXPECT_EQ(l.BONUS_GAME_FIRST_PANEL_TABLE.data(), Lottery::BONUS_ZGR3_FIRST_PANEL_TABLE.data());
+    EXPECT_EQ(other.BONUS_GAME_FIRST_PANEL_TABLE.data(), Lottery::BONUS_ZGR5_FIRST_PANEL_TABLE.data());
     EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), 3500);
     EXPECT_EQ(SaveManager::LoadDartsScoreResult(), 3) << "the pending result waits for its selection";
 }

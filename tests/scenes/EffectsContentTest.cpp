@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <set>
 
-#include "effects/NoticeEffectHost.h"
+#include "effects/NoticeEffectLink.h"
 #include "persistence/ScopedSaveStore.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/anim/Animator.h"
@@ -24,9 +24,9 @@
 #include "reels/FreeSpinShaker.h"
 #include "reels/Tile.h"
 #include "reels/WildBrunch.h"
-#include "reels/WildBrunchHost.h"
+#include "reels/WildBrunchLink.h"
 #include "rules/Lottery.h"
-#include "support/StillReelsHost.h"
+#include "support/StillReelsLink.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
     GameObject& screen = engine.CreateObject("Canvas_Effects");
 
     void Build() {
-        arena.AddComponent<StillReelsHost>().lottery = &lottery;  // never spins: every player starts and idles
+        arena.AddComponent<StillReelsLink>().lottery = &lottery;  // never spins: every player starts and idles
         BuildWildDisplay(engine, arena);
         BuildNoticeEffects(engine, arena, screen);
         BuildHostess(engine, screen, {-430, -60});

@@ -35,7 +35,7 @@
 #include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"
 #include "rules/MoneyRules.h"
-#include "scenes/ForcedStops.h"
+#include "rules/LotteryDebugLink.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 #include "support/ForwardingStore.h"
@@ -102,7 +102,7 @@ public:
                         .startFrames = static_cast<int>(0.1 * fps)}) {
         score = engine.FindObject("TotalScore")->GetComponent<TotalScoreDigit>();
         payLine = engine.FindObject("PayLine")->GetComponent<PayLine>();
-        forced = engine.FindObject("DebugFunc")->GetComponent<ForcedStops>();
+        forced = slot->lottery->debugFunc;
         Run(0.5);
     }
     // Plays until the reels have stopped and input is back (at most 30 s).
@@ -142,7 +142,7 @@ public:
 
     TotalScoreDigit* score = nullptr;
     PayLine* payLine = nullptr;
-    ForcedStops* forced = nullptr;
+    LotteryDebugLink* forced = nullptr;
 
 private:
     GameObject* events_ = nullptr;

@@ -169,6 +169,46 @@ TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
     EXPECT_EQ(survived, kKills);
 }
 
+// On the save file: a decided spin, shown to its end, waits for the disk once
+// (its flags ride in its own commit, the presentation's marks are relaxed),
+// and a frame at rest reads nothing from SQLite.
+TEST(GameSceneTest, ASpinWaitsForTheDiskOnceAndARestingFrameReadsNothing) {
+    const TempFolder folder{"dartsbar-spin-cost"};
+    struct Case {
+        const char* name;
+        GameLaunchOptions options;
+    } cases[] = {
+        {"a spin as drawn", {}},
+        {"a three-line win", GameSceneRun::StopsAt({54, 51, 5, 4, 50})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path() / c.name);
+        std::filesystem::create_directories(folder.path() / c.name);
+        auto db = SaveDatabase::Open((folder.path() / c.name).string());
+        ASSERT_TRUE(db) << db.error;
+        const SqliteKeyValueStore& store = *db.store;
+        GameRun run(*db.store, c.options);
+        run.Run(1.0);
+        auto before = store.counters();
+        run.Run(1.0);
+        EXPECT_EQ(store.counters().keyReads, before.keyReads) << "one second at rest";
+        EXPECT_EQ(store.counters().durableCommits, before.durableCommits);
+        for (int spin = 0; spin < 3; ++spin) {
+            ASSERT_TRUE(run.slot->isInput);
+            before = store.counters();
+            run.slot->Spin();
+            for (int frame = 0; frame < 60 * 20 && !(run.slot->isInput && !run.slot->DoRotating); ++frame) run.Step();
+            run.Run(3.0);  // the whole presentation
+            ASSERT_EQ(run.slot->lottery->totalFreeSpins, 0) << "the case must stay out of free spins";
+            EXPECT_EQ(store.counters().durableCommits, before.durableCommits + 1) << "spin " << spin;
+            EXPECT_LE(store.counters().relaxedCommits, before.relaxedCommits + 1) << "spin " << spin;
+            EXPECT_EQ(SaveManager::LoadIgnoreInput(), 0);
+        }
+        EXPECT_TRUE(run.session.StartUpAudit().ok);
+    }
+}
+
 // Taps where the player sees the controls: nothing invisible lies over them.
 TEST(GameSceneTest, TapsOnTheDrawnControlsReachThem) {
     MemoryKeyValueStore store;

@@ -45,9 +45,9 @@ TEST_F(WinGameSceneTest, EveryObjectThePresentationLooksUpExists) {
                              "TotalScore/LogoSkipButton", "TotalScore/FreeSpinResultEnd/ResultContinueButton"}) {
         EXPECT_NE(engine.FindObject(path, true), nullptr) << path;
     }
-    EXPECT_NE(FindWinPresentationHost(engine), nullptr);
-    EXPECT_EQ(FindWinPresentationHost(engine)->GetLottery(), slot->lottery);
-    EXPECT_EQ(win.totalScore->slotMachine, FindWinPresentationHost(engine));
+    EXPECT_NE(FindWinPresentationLink(engine), nullptr);
+    EXPECT_EQ(FindWinPresentationLink(engine)->GetLottery(), slot->lottery);
+    EXPECT_EQ(win.totalScore->slotMachine, FindWinPresentationLink(engine));
 }
 
 // The pay table opens from its button on page 3 with the machine's symbol

@@ -22,7 +22,7 @@
 #include "reels/CoinDrop.h"
 #include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"
-#include "reels/WinPresentationHost.h"
+#include "reels/WinPresentationLink.h"
 #include "rules/Lottery.h"
 #include "scenes/WinPresentationContent.h"
 
@@ -61,7 +61,7 @@ public:
 };
 
 // Stands in for SlotMachine on "SlotMachine".
-class FakeSlotMachine : public platform::Component, public WinPresentationHost {
+class FakeSlotMachine : public platform::Component, public WinPresentationLink {
 public:
     Lottery lottery{1};
     bool isInput = true;

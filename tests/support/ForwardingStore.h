@@ -24,6 +24,7 @@ public:
     void DeleteKey(std::string_view k) override { inner.DeleteKey(k); }
     void DeleteAll() override { inner.DeleteAll(); }
     void BeginTransaction() override { inner.BeginTransaction(); }
+    void BeginRelaxedTransaction() override { inner.BeginRelaxedTransaction(); }
     void CommitTransaction() override { inner.CommitTransaction(); }
     void RollbackTransaction() override { inner.RollbackTransaction(); }
     bool InTransaction() const override { return inner.InTransaction(); }

@@ -31,7 +31,9 @@
 #include "platform/core/Scene.h"
 #include "platform/services/SystemLocalClock.h"
 #include "platform/ui/Text.h"
+#include "rules/LotteryDebugLink.h"
 #include "rules/PayData.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
 
@@ -110,13 +112,20 @@ struct GameSceneRun {
         static constexpr std::string_view kNotBuiltYet[] = {
             "AdsManager", "adPopupBg", "GetMedalPushEffect", "GetMedalEffect", "GetMedalEffect_Reward",  // ads
             "MedalPlusButtonMintes",                                                                  // time bonus
-            "DebugPanel",                                                                             // debug panel
             "GameLoadComponent",                                                                      // scene loader
             "Canvas_Result_UI/ef_FREESPIN",                                                           // series title effect
+        };
+        // A release build has no debug panel, so the controller misses it.
+        static constexpr std::string_view kDevelopmentOnly[] = {
+            "DebugPanel", "NormalSpeedLabel", "AoriSpeedLabel", "ReelStopKomaCountLabel", "ReelEffectStartCountLabel",
         };
         std::string names;
         for (const std::string& m : engine.scenes().MissedLookups()) {
             if (std::find(std::begin(kNotBuiltYet), std::end(kNotBuiltYet), m) != std::end(kNotBuiltYet)) continue;
+            if (!DebugPanelBuilder::Available() &&
+                std::find(std::begin(kDevelopmentOnly), std::end(kDevelopmentOnly), m) != std::end(kDevelopmentOnly)) {
+                continue;
+            }
             names += (names.empty() ? "" : ", ") + m;
         }
         if (!names.empty()) {
@@ -124,6 +133,13 @@ struct GameSceneRun {
             if (detach_) detach_(engine);
             audio.Detach(engine);
             throw std::logic_error("GameSceneRun: the game scene lacks objects its components look up: " + names);
+        }
+        // A release build's scene forces nothing; tests that ask for forced
+        // stops get them through a link of their own.
+        if (launch.forceStops && slot->lottery && !slot->lottery->debugFunc) {
+            testStops.FollowLottery = false;
+            testStops.reelStopPos = *launch.forceStops;
+            slot->lottery->debugFunc = &testStops;
         }
     }
     ~GameSceneRun() {
@@ -164,6 +180,7 @@ struct GameSceneRun {
     platform::LaunchSettings settings;
     double fps;
     SlotMachine* slot = nullptr;
+    LotteryDebugLink testStops;
 
 private:
     std::function<void(platform::Engine&)> detach_;

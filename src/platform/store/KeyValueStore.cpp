@@ -6,9 +6,13 @@
 
 namespace platform {
 
-StoreTransaction::StoreTransaction(KeyValueStore& store)
+StoreTransaction::StoreTransaction(KeyValueStore& store, Durability durability)
     : store_(&store), uncaught_(std::uncaught_exceptions()) {
-    store_->BeginTransaction();
+    if (durability == Durability::Relaxed) {
+        store_->BeginRelaxedTransaction();
+    } else {
+        store_->BeginTransaction();
+    }
 }
 
 StoreTransaction::~StoreTransaction() {

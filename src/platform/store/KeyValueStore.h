@@ -45,6 +45,14 @@ public:
     virtual void DeleteAll() = 0;
 
     virtual void BeginTransaction() = 0;
+    // A transaction of progress marks: writes that start-up can work out
+    // again (a flag cleared when a result has been shown). Its outermost
+    // commit need not wait for the disk: a killed process keeps it, and a
+    // power cut can lose it only together with every commit after it, so
+    // what survives is always the state of some moment. Nested in an
+    // ordinary transaction it is an ordinary part of it. Stores that are
+    // always durable (or never) treat it as BeginTransaction.
+    virtual void BeginRelaxedTransaction() { BeginTransaction(); }
     virtual void CommitTransaction() = 0;
     // Discards every write since the outermost BeginTransaction.
     virtual void RollbackTransaction() = 0;
@@ -71,7 +79,8 @@ public:
 // be committed or rolled back early.
 class StoreTransaction {
 public:
-    explicit StoreTransaction(KeyValueStore& store);
+    enum class Durability { Full, Relaxed };
+    explicit StoreTransaction(KeyValueStore& store, Durability durability = Durability::Full);
     ~StoreTransaction();
     StoreTransaction(const StoreTransaction&) = delete;
     StoreTransaction& operator=(const StoreTransaction&) = delete;

@@ -46,6 +46,8 @@ constexpr const char* kStatementSql[] = {
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
+    "PRAGMA synchronous = NORMAL",
+    "PRAGMA synchronous = FULL",
     "INSERT INTO record_logs (log, last_sequence) VALUES (?1, 1)"
     " ON CONFLICT (log) DO UPDATE SET last_sequence = last_sequence + 1 RETURNING last_sequence",
     "INSERT INTO records (log, sequence, payload) VALUES (?1, ?2, ?3)",
@@ -147,7 +149,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, sqlite3* db
     : file_(std::move(file)), db_(db), lockFd_(lockFd) {}
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
-    if (depth_ > 0 && db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (begun_ && db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     for (sqlite3_stmt*& s : statements_) {
         sqlite3_finalize(s);
         s = nullptr;
@@ -207,6 +209,9 @@ std::string SqliteKeyValueStore::Prepare() {
 sqlite3_stmt* SqliteKeyValueStore::Stmt(Statement s) const { return statements_[s]; }
 
 void SqliteKeyValueStore::Fail(const char* what) const {
+    // After a failure SQLite may have rolled back more than the statement:
+    // the mirror is rebuilt from the file.
+    cache_.clear();
     std::string message = std::string("SqliteKeyValueStore: ") + what + " failed on \"" + file_.string() +
                           "\": " + sqlite3_errmsg(db_);
     Log::Error(message);
@@ -232,66 +237,169 @@ int SqliteKeyValueStore::FindRow(std::string_view key) const {
     return -1;
 }
 
-bool SqliteKeyValueStore::HasKey(std::string_view key) const {
-    ResetOnExit reset(Stmt(kFind));
-    return FindRow(key) >= 0;
+const SqliteKeyValueStore::Cached& SqliteKeyValueStore::Lookup(std::string_view key) const {
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    sqlite3_stmt* s = Stmt(kFind);
+    ResetOnExit reset(s);
+    ++counters_.keyReads;
+    Cached value;
+    value.pending = relaxedPending_;  // it may be a relaxed commit's
+    value.type = FindRow(key);
+    switch (value.type) {
+        case kTypeInt: value.integer = sqlite3_column_int64(s, 1); break;
+        case kTypeFloat: value.real = sqlite3_column_double(s, 1); break;
+        case kTypeText: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+            if (text) value.text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+            break;
+        }
+        default: break;  // a type this store never writes: the key exists, no value reads
+    }
+    return cache_.insert_or_assign(std::string(key), std::move(value)).first->second;
 }
 
+bool SqliteKeyValueStore::Unchanged(std::string_view key, const Cached& value) const {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return false;
+    const Cached& held = it->second;
+    // A value still waiting for the disk (a relaxed commit's) is written
+    // again when a durable write asks for it: that write carries it down.
+    if (held.pending && !(relaxed_ && depth_ > 0)) return false;
+    return held.type == value.type && held.integer == value.integer && held.real == value.real &&
+           held.text == value.text;
+}
+
+void SqliteKeyValueStore::Remember(std::string_view key, Cached value) {
+    value.pending = relaxed_ && depth_ > 0;
+    cache_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void SqliteKeyValueStore::Durable() {
+    ++counters_.durableCommits;
+    if (!relaxedPending_) return;
+    // The journal is written in order: this commit's wait for the disk
+    // carried every earlier relaxed commit down with it.
+    relaxedPending_ = false;
+    for (auto& [key, value] : cache_) value.pending = false;
+}
+
+void SqliteKeyValueStore::BeforeWrite() {
+    if (depth_ == 0 || begun_) return;
+    // Transactions open in SQLite at their first write, so a scope that
+    // writes nothing (or only what keys already hold) costs nothing.
+    if (relaxed_) {
+        Step(kSynchronousNormal, "relaxing the commit");
+        syncRelaxed_ = true;
+    }
+    Step(kBegin, "starting a transaction");
+    begun_ = true;
+}
+
+void SqliteKeyValueStore::StepWrite(Statement s, const char* what) {
+    BeforeWrite();
+    ++counters_.keyWrites;
+    Step(s, what);
+    if (depth_ == 0) Durable();
+}
+
+bool SqliteKeyValueStore::HasKey(std::string_view key) const { return Lookup(key).type >= 0; }
+
 std::optional<int> SqliteKeyValueStore::FindInt(std::string_view key) const {
-    ResetOnExit reset(Stmt(kFind));
-    if (FindRow(key) != kTypeInt) return std::nullopt;
-    return static_cast<int>(sqlite3_column_int64(Stmt(kFind), 1));
+    const Cached& v = Lookup(key);
+    if (v.type != kTypeInt) return std::nullopt;
+    return static_cast<int>(v.integer);
 }
 
 std::optional<float> SqliteKeyValueStore::FindFloat(std::string_view key) const {
-    ResetOnExit reset(Stmt(kFind));
-    if (FindRow(key) != kTypeFloat) return std::nullopt;
-    return static_cast<float>(sqlite3_column_double(Stmt(kFind), 1));
+    const Cached& v = Lookup(key);
+    if (v.type != kTypeFloat) return std::nullopt;
+    return static_cast<float>(v.real);
 }
 
 std::optional<std::string> SqliteKeyValueStore::FindString(std::string_view key) const {
-    ResetOnExit reset(Stmt(kFind));
-    if (FindRow(key) != kTypeText) return std::nullopt;
-    sqlite3_stmt* s = Stmt(kFind);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-    const int size = sqlite3_column_bytes(s, 1);
-    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+    const Cached& v = Lookup(key);
+    if (v.type != kTypeText) return std::nullopt;
+    return v.text;
 }
 
 void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
+    Cached next{kTypeInt, value, 0, {}};
+    if (Unchanged(key, next)) {
+        ++counters_.skippedWrites;
+        return;
+    }
     sqlite3_stmt* s = Stmt(kSet);
     BindText(s, 1, key);
     sqlite3_bind_int(s, 2, kTypeInt);
     sqlite3_bind_int64(s, 3, value);
-    Step(kSet, "writing an integer");
+    StepWrite(kSet, "writing an integer");
+    Remember(key, std::move(next));
 }
 
 void SqliteKeyValueStore::SetFloat(std::string_view key, float value) {
+    Cached next{kTypeFloat, 0, static_cast<double>(value), {}};  // exact: every float is a double
+    if (Unchanged(key, next)) {
+        ++counters_.skippedWrites;
+        return;
+    }
     sqlite3_stmt* s = Stmt(kSet);
     BindText(s, 1, key);
     sqlite3_bind_int(s, 2, kTypeFloat);
-    sqlite3_bind_double(s, 3, static_cast<double>(value));  // exact: every float is a double
-    Step(kSet, "writing a float");
+    sqlite3_bind_double(s, 3, next.real);
+    StepWrite(kSet, "writing a float");
+    Remember(key, std::move(next));
 }
 
 void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Cached next{kTypeText, 0, 0, std::string(value)};
+    if (Unchanged(key, next)) {
+        ++counters_.skippedWrites;
+        return;
+    }
     sqlite3_stmt* s = Stmt(kSet);
     BindText(s, 1, key);
     sqlite3_bind_int(s, 2, kTypeText);
     BindText(s, 3, value);
-    Step(kSet, "writing a text");
+    StepWrite(kSet, "writing a text");
+    Remember(key, std::move(next));
 }
 
 void SqliteKeyValueStore::DeleteKey(std::string_view key) {
+    if (Unchanged(key, Cached{})) {
+        ++counters_.skippedWrites;
+        return;
+    }
     BindText(Stmt(kDelete), 1, key);
-    Step(kDelete, "deleting a key");
+    StepWrite(kDelete, "deleting a key");
+    Remember(key, Cached{});
 }
 
-void SqliteKeyValueStore::DeleteAll() { Step(kDeleteAll, "erasing every key"); }
+void SqliteKeyValueStore::DeleteAll() {
+    StepWrite(kDeleteAll, "erasing every key");
+    cache_.clear();
+}
 
-void SqliteKeyValueStore::BeginTransaction() {
-    if (depth_ == 0) Step(kBegin, "starting a transaction");
+void SqliteKeyValueStore::BeginTransaction() { ++depth_; }
+
+void SqliteKeyValueStore::BeginRelaxedTransaction() {
+    // Nested in an ordinary transaction it is part of it, as durable as it.
+    if (depth_ == 0) relaxed_ = true;
     ++depth_;
+}
+
+void SqliteKeyValueStore::EndRelaxed() {
+    relaxed_ = false;
+    if (!syncRelaxed_) return;
+    syncRelaxed_ = false;
+    Step(kSynchronousFull, "restoring durable commits");
+}
+
+void SqliteKeyValueStore::EndRelaxedAfterFailure() noexcept {
+    try {
+        EndRelaxed();
+    } catch (...) {
+        // The failure being reported is the first one; this one is logged.
+    }
 }
 
 void SqliteKeyValueStore::CommitTransaction() {
@@ -300,22 +408,48 @@ void SqliteKeyValueStore::CommitTransaction() {
         --depth_;
         return;
     }
+    if (!begun_) {
+        depth_ = 0;
+        relaxed_ = false;
+        return;
+    }
     try {
         Step(kCommit, "committing");
     } catch (...) {
         // Still open after a failed commit means the caller may roll back.
-        if (sqlite3_get_autocommit(db_)) depth_ = 0;
+        if (sqlite3_get_autocommit(db_)) {
+            depth_ = 0;
+            begun_ = false;
+            EndRelaxedAfterFailure();
+        }
         throw;
     }
     depth_ = 0;
+    begun_ = false;
+    if (relaxed_) {
+        ++counters_.relaxedCommits;
+        relaxedPending_ = true;
+    } else {
+        Durable();
+    }
+    EndRelaxed();
 }
 
 void SqliteKeyValueStore::RollbackTransaction() {
     if (depth_ == 0) throw std::logic_error("SqliteKeyValueStore: RollbackTransaction without BeginTransaction");
     depth_ = 0;
-    // SQLite may already have rolled back by itself after some errors.
-    if (sqlite3_get_autocommit(db_)) return;
-    Step(kRollback, "rolling back");
+    cache_.clear();  // it holds the writes being undone
+    if (begun_) {
+        begun_ = false;
+        try {
+            // SQLite may already have rolled back by itself after some errors.
+            if (!sqlite3_get_autocommit(db_)) Step(kRollback, "rolling back");
+        } catch (...) {
+            EndRelaxedAfterFailure();
+            throw;
+        }
+    }
+    EndRelaxed();
 }
 
 std::int64_t SqliteKeyValueStore::AppendRecord(std::string_view log, std::string_view payload) {
@@ -326,6 +460,7 @@ std::int64_t SqliteKeyValueStore::AppendRecord(std::string_view log, std::string
     if (own) BeginTransaction();
     std::int64_t sequence = 0;
     try {
+        BeforeWrite();
         {
             sqlite3_stmt* s = Stmt(kNextSequence);
             ResetOnExit reset(s);
@@ -371,7 +506,9 @@ void SqliteKeyValueStore::TrimRecords(std::string_view log, std::size_t keep) {
     sqlite3_stmt* s = Stmt(kTrim);
     BindText(s, 1, log);
     sqlite3_bind_int64(s, 2, keep > static_cast<std::size_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(keep));
+    BeforeWrite();
     Step(kTrim, "trimming records");
+    if (depth_ == 0) Durable();
 }
 
 }  // namespace platform

@@ -14,11 +14,24 @@
 //  - A failing SQLite call after opening (disk full, I/O error) throws
 //    std::runtime_error naming the operation, after an error line in the
 //    log; a transaction scope left that way rolls back.
+//  - Relaxed transactions (BeginRelaxedTransaction) commit with synchronous
+//    NORMAL: no wait for the disk, still atomic, kept by a killed process,
+//    and made durable by the next durable commit (the journal is one file
+//    written in order).
+//  - What is read is kept: the key-value table is mirrored in memory as it
+//    is read and written (write-through), so a value read twice reaches
+//    SQLite once, and a write that would store what the key already holds
+//    is skipped. The mirror is dropped on every rollback and every failed
+//    call, so it never holds what the file does not. This is sound because
+//    the lock file keeps every other writer out.
 //  - Keys and payloads only ever travel as bound parameters.
 //  - Main thread only.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/store/KeyValueStore.h"
 
@@ -56,6 +69,7 @@ public:
     void DeleteAll() override;
 
     void BeginTransaction() override;
+    void BeginRelaxedTransaction() override;
     void CommitTransaction() override;
     void RollbackTransaction() override;
     bool InTransaction() const override { return depth_ > 0; }
@@ -66,6 +80,17 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
+    // What reached SQLite since the store was opened, for benchmarks and
+    // tests of the cost of a spin or a frame.
+    struct Counters {
+        std::uint64_t keyReads = 0;        // key lookups that ran a query
+        std::uint64_t keyWrites = 0;       // key writes and deletes that ran a statement
+        std::uint64_t skippedWrites = 0;   // writes of what the key already held
+        std::uint64_t durableCommits = 0;  // commits that waited for the disk
+        std::uint64_t relaxedCommits = 0;  // commits of relaxed transactions
+    };
+    const Counters& counters() const { return counters_; }
+
 private:
     enum Statement {
         kFind,
@@ -75,6 +100,8 @@ private:
         kBegin,
         kCommit,
         kRollback,
+        kSynchronousNormal,
+        kSynchronousFull,
         kNextSequence,
         kAppend,
         kRead,
@@ -90,13 +117,45 @@ private:
     // Finds the value row of `key`: returns the stored type (or -1) and
     // leaves the statement positioned on the row for reading; reset after.
     int FindRow(std::string_view key) const;
-    void SetValue(std::string_view key, int type, const void* value);
+
+    // The mirror of one key: its type (-1 absent) and value.
+    struct Cached {
+        int type = -1;
+        std::int64_t integer = 0;
+        double real = 0;
+        std::string text;
+        bool pending = false;  // written by a relaxed commit not yet on disk
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
+    // The key's mirror entry, read from SQLite on a miss.
+    const Cached& Lookup(std::string_view key) const;
+    // Whether writing `value` to `key` would change nothing that is not
+    // already as durable as the write asks.
+    bool Unchanged(std::string_view key, const Cached& value) const;
+    void Remember(std::string_view key, Cached value);
+    // Opens the SQLite transaction of the open scope at its first write.
+    void BeforeWrite();
+    // Runs a key write or delete and counts its commit when outside a transaction.
+    void StepWrite(Statement s, const char* what);
+    // A commit waited for the disk: so did every relaxed one before it.
+    void Durable();
+    void EndRelaxed();
+    void EndRelaxedAfterFailure() noexcept;
 
     std::filesystem::path file_;
     sqlite3* db_;
     int lockFd_;
-    int depth_ = 0;
+    int depth_ = 0;                // nesting of transaction scopes
+    bool begun_ = false;           // the open scope has begun its SQLite transaction
+    bool relaxed_ = false;         // the open scope is a relaxed transaction
+    bool syncRelaxed_ = false;     // synchronous NORMAL is in force
+    bool relaxedPending_ = false;  // a relaxed commit has not been made durable yet
     sqlite3_stmt* statements_[kStatementCount] = {};
+    mutable std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>> cache_;
+    mutable Counters counters_;
 };
 
 }  // namespace platform

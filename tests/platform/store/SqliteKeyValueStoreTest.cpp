@@ -6,11 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -255,6 +259,166 @@ TEST_F(SqliteKeyValueStoreTest, ASecondRunningCopyIsRefused) {
     for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
     // Once the other copy has gone, the file opens.
     EXPECT_TRUE(SqliteKeyValueStore::Open(file_));
+}
+
+// What the file holds under `key`, read by a connection of its own, as
+// "type:value" ("absent" when there is no row): the truth the store's
+// mirror of the table must agree with.
+std::string InFile(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string out = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT type, value FROM kv WHERE key = ?1", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        out = "absent";
+        if (sqlite3_step(s) == SQLITE_ROW) {
+            const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+            out = std::to_string(sqlite3_column_int(s, 0)) + ":" + (v ? v : "");
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// The same, as this store reads it.
+std::string InStore(const KeyValueStore& store, const std::string& key) {
+    if (auto i = store.FindInt(key)) return "0:" + std::to_string(*i);
+    if (auto f = store.FindFloat(key)) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(*f));
+        return std::string("1:") + buf;
+    }
+    if (auto t = store.FindString(key)) return "2:" + *t;
+    return store.HasKey(key) ? "unknown type" : "absent";
+}
+
+// The store keeps what it has read and written; after every kind of change
+// (committed, rolled back, thrown out of, erased, retyped) what it reads is
+// what the file holds, and what it reads twice reaches SQLite once.
+TEST_F(SqliteKeyValueStoreTest, WhatTheStoreKeepsIsWhatTheFileHolds) {
+    auto store = OpenOrFail();
+    const std::vector<std::string> keys = {"a", "b", "c", "never"};
+    struct Step {
+        const char* name;
+        std::function<void(KeyValueStore&)> change;
+    } steps[] = {
+        {"reads of absent keys", [](KeyValueStore& s) { (void)s.HasKey("a"); (void)s.FindInt("never"); }},
+        {"plain writes", [](KeyValueStore& s) { s.SetInt("a", 1); s.SetString("b", "x"); s.SetFloat("c", 2.5f); }},
+        {"a committed transaction", [](KeyValueStore& s) { StoreTransaction t(s); s.SetInt("a", 2); s.DeleteKey("b"); }},
+        {"a rolled-back transaction",
+         [](KeyValueStore& s) {
+             StoreTransaction t(s);
+             s.SetInt("a", 3);
+             s.SetString("b", "undone");
+             s.DeleteKey("c");
+             (void)s.FindInt("a");
+             t.Rollback();
+         }},
+        {"a transaction left by an exception",
+         [](KeyValueStore& s) {
+             try {
+                 StoreTransaction t(s);
+                 s.SetString("a", "retyped");
+                 throw std::runtime_error("leave");
+             } catch (const std::runtime_error&) {
+             }
+         }},
+        {"a relaxed transaction", [](KeyValueStore& s) { StoreTransaction t(s, StoreTransaction::Durability::Relaxed); s.SetString("a", "marked"); }},
+        {"a relaxed one rolled back",
+         [](KeyValueStore& s) {
+             StoreTransaction t(s, StoreTransaction::Durability::Relaxed);
+             s.SetInt("c", 9);
+             t.Rollback();
+         }},
+        {"erase all", [](KeyValueStore& s) { s.DeleteAll(); }},
+        {"writes after the erase", [](KeyValueStore& s) { s.SetInt("b", 7); s.SetInt("b", 7); s.DeleteKey("a"); }},
+    };
+    for (const Step& step : steps) {
+        step.change(*store);
+        EXPECT_FALSE(store->InTransaction()) << step.name;
+        for (const std::string& key : keys) {
+            EXPECT_EQ(InStore(*store, key), InFile(file_, key)) << key << " after " << step.name;
+        }
+    }
+    // Everything was read just now: reading again runs no query.
+    const auto reads = store->counters().keyReads;
+    for (int i = 0; i < 3; ++i) {
+        for (const std::string& key : keys) (void)InStore(*store, key);
+    }
+    EXPECT_EQ(store->counters().keyReads, reads);
+}
+
+// Writes of what a key already holds cost nothing, unless a relaxed commit
+// still waits for the disk: then the next write runs and makes it durable.
+TEST_F(SqliteKeyValueStoreTest, RelaxedCommitsWaitForTheNextDurableOne) {
+    auto store = OpenOrFail();
+    store->SetInt("flag", 1);
+    auto before = store->counters();
+    store->SetInt("flag", 1);
+    store->DeleteKey("none");
+    (void)store->HasKey("none");
+    {
+        StoreTransaction t(*store);
+        store->SetInt("flag", 1);
+    }
+    EXPECT_EQ(store->counters().keyWrites, before.keyWrites + 1) << "only the delete of an unread key runs";
+    EXPECT_EQ(store->counters().skippedWrites, before.skippedWrites + 2);
+
+    before = store->counters();
+    {
+        StoreTransaction t(*store, StoreTransaction::Durability::Relaxed);
+        store->SetInt("flag", 0);
+    }
+    EXPECT_EQ(store->counters().relaxedCommits, before.relaxedCommits + 1);
+    EXPECT_EQ(store->counters().durableCommits, before.durableCommits);
+    store->SetInt("flag", 0);  // not skipped: it carries the relaxed commit to the disk
+    EXPECT_EQ(store->counters().durableCommits, before.durableCommits + 1);
+    store->SetInt("flag", 0);  // now it is
+    EXPECT_EQ(store->counters().durableCommits, before.durableCommits + 1);
+
+    // Inside an ordinary transaction a relaxed one is part of it.
+    before = store->counters();
+    {
+        StoreTransaction outer(*store);
+        StoreTransaction inner(*store, StoreTransaction::Durability::Relaxed);
+        store->SetInt("flag", 5);
+    }
+    EXPECT_EQ(store->counters().durableCommits, before.durableCommits + 1);
+    EXPECT_EQ(store->counters().relaxedCommits, before.relaxedCommits);
+}
+
+// A relaxed commit is kept by a killed process, as a durable one is.
+TEST_F(SqliteKeyValueStoreTest, RelaxedCommitsSurviveAKilledProcess) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        auto result = SqliteKeyValueStore::Open(file_);
+        if (!result) ::_exit(2);
+        {
+            StoreTransaction tx(*result.store, StoreTransaction::Durability::Relaxed);
+            result.store->SetInt("mark", 1);
+            result.store->SetString("text", "shown");
+        }
+        const char c = 'y';
+        if (::write(fds[1], &c, 1) != 1) ::_exit(3);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char c = 0;
+    ASSERT_EQ(::read(fds[0], &c, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(fds[0]);
+    auto store = OpenOrFail();
+    EXPECT_EQ(store->FindInt("mark"), 1);
+    EXPECT_EQ(store->FindString("text"), "shown");
 }
 
 TEST_F(SqliteKeyValueStoreTest, AMissingFolderIsAnErrorNotACrash) {

@@ -1,0 +1,426 @@
+// Sections: number formats; text; JSON; the report page and its charts;
+// the simulator trace.
+#include "ParReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+
+#include "LotteryMachine.h"
+#include "SimKeyValueStore.h"
+#include "SimRound.h"
+#include "SimRunner.h"
+#include "SimStatistics.h"
+
+namespace par {
+
+namespace {
+
+// ---- number formats ------------------------------------------------------------
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string out;
+    if (n > 0) {
+        out.resize(static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(out.data(), out.size(), format, again);
+        out.resize(static_cast<std::size_t>(n));
+    }
+    va_end(again);
+    return out;
+}
+
+const char* kPartNames[kPartCount] = {"return to player", "base game lines", "free spins", "scatter pays"};
+const char* kPartKeys[kPartCount] = {"rtp", "rtp_base", "rtp_free", "rtp_scatter"};
+
+double D(long double v) { return static_cast<double>(v); }
+std::string OneIn(long double p) { return p > 0 ? Format("1 in %.2f", D(1 / p)) : "never"; }
+
+nlohmann::json Rows(const std::vector<NoticeRow>& rows) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const NoticeRow& r : rows) {
+        out.push_back({{"name", r.name},
+                       {"seen", D(r.seen)},
+                       {"win", D(r.win)},
+                       {"award", D(r.award)},
+                       {"mean_win_x_bet", D(r.meanScore / SimStatistics::kScorePerTotalBet)},
+                       {"mean_round_x_bet", D(r.meanRound / SimStatistics::kScorePerTotalBet)}});
+    }
+    return out;
+}
+
+std::string NoticeText(const std::vector<NoticeRow>& rows, bool paid) {
+    std::string out = Format("    %-30s %12s %9s %9s %12s%s\n", "", "seen/spin", "win", "award", "mean win",
+                             paid ? "   mean round" : "");
+    for (const NoticeRow& r : rows) {
+        out += Format("    %-30s %12.6f %8.2f%% %8.2f%% %10.3f x%s\n", r.name.c_str(), D(r.seen), D(100 * r.win),
+                      D(100 * r.award), D(r.meanScore / SimStatistics::kScorePerTotalBet),
+                      paid ? Format(" %10.3f x", D(r.meanRound / SimStatistics::kScorePerTotalBet)).c_str() : "");
+    }
+    return out;
+}
+
+// ---- the report page ---------------------------------------------------------
+
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (const char c : s) {
+        switch (c) {
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '&': out += "&amp;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+constexpr const char* kStyle = R"(
+body { background: #1b1216; color: #f3e6d8; font-family: "DejaVu Sans", sans-serif; margin: 24px 40px; }
+h1 { color: #f6c76b; font-size: 26px; margin-bottom: 4px; }
+h2 { color: #f6c76b; font-size: 18px; border-bottom: 1px solid #6b3f2a; padding-bottom: 4px; margin-top: 28px; }
+.sub { color: #c9a98a; font-size: 13px; }
+table { border-collapse: collapse; font-size: 13px; margin: 8px 0; }
+td, th { padding: 3px 10px; border-bottom: 1px solid #3a2620; text-align: right; }
+th { color: #e8b36a; font-weight: normal; }
+td.l, th.l { text-align: left; }
+.grid { display: flex; flex-wrap: wrap; gap: 28px; }
+.card { background: #261a1d; border: 1px solid #5a3626; border-radius: 8px; padding: 12px 16px; }
+.big { font-size: 30px; color: #ffd88a; }
+svg text { fill: #f3e6d8; font-size: 11px; font-family: "DejaVu Sans", sans-serif; }
+)";
+
+// Bars of the round's distribution (fine bins) on a log axis.
+std::string DistributionChart(const ParSheet& s) {
+    const double w = 560, h = 290, left = 56, bottom = 66, top = 14;
+    const double lo = -12, hi = 0;  // log10 of probability
+    std::string svg = Format(R"(<svg width="%g" height="%g" viewBox="0 0 %g %g">)", w, h, w, h);
+    for (int e = static_cast<int>(lo); e <= static_cast<int>(hi); e += 2) {
+        const double y = top + (hi - e) / (hi - lo) * (h - top - bottom);
+        svg += Format(R"(<line x1="%g" y1="%.1f" x2="%g" y2="%.1f" stroke="#3a2620"/>)", left, y, w - 8, y);
+        svg += Format(R"(<text x="%g" y="%.1f" text-anchor="end">1e%d</text>)", left - 6, y + 4, e);
+    }
+    const std::size_t n = s.fineBins.size();
+    const double bw = (w - left - 8) / static_cast<double>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double p = D(s.fineBins[i].probability);
+        const double x = left + bw * static_cast<double>(i);
+        if (p > 0) {
+            const double lp = std::clamp(std::log10(p), lo, hi);
+            const double y = top + (hi - lp) / (hi - lo) * (h - top - bottom);
+            svg += Format(R"(<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s"><title>%s: %.4g</title></rect>)",
+                          x + 2, y, bw - 4, h - bottom - y, i == 0 ? "#7d6a5a" : "#e0773c",
+                          Escape(s.fineBins[i].name).c_str(), p);
+        }
+        svg += Format("<text x=\"%.1f\" y=\"%g\" text-anchor=\"end\" transform=\"rotate(-45 %.1f %g)\">%s</text>",
+                      x + bw / 2 + 4, h - bottom + 12, x + bw / 2 + 4, h - bottom + 12, Escape(s.fineBins[i].name).c_str());
+    }
+    svg += Format(R"(<text x="%g" y="%g">probability per round (log scale), by win in total bets</text>)", left, h - 2);
+    return svg + "</svg>";
+}
+
+// The return by share as stacked bars, one per sheet.
+std::string RtpChart(const std::vector<ParSheet>& sheets) {
+    const double w = 560, rowH = 46, left = 120;
+    const double h = rowH * static_cast<double>(sheets.size()) + 44;
+    double maxRtp = 1.1;
+    for (const ParSheet& s : sheets) maxRtp = std::max(maxRtp, D(s.rtp[kTotal]) * 1.05);
+    const double scale = (w - left - 80) / maxRtp;
+    const char* colors[kPartCount] = {"", "#e0773c", "#f6c76b", "#8fc1a9"};
+    std::string svg = Format(R"(<svg width="%g" height="%g" viewBox="0 0 %g %g">)", w, h, w, h);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const ParSheet& s = sheets[i];
+        const double y = 18 + rowH * static_cast<double>(i);
+        svg += Format(R"(<text x="%g" y="%.1f" text-anchor="end">%s</text>)", left - 8, y + 20,
+                      s.heldWilds ? "held wilds on" : "shipped machine");
+        double x = left;
+        for (int part = kBase; part < kPartCount; ++part) {
+            const double width = D(s.rtp[part]) * scale;
+            svg += Format(R"(<rect x="%.1f" y="%.1f" width="%.1f" height="26" fill="%s"><title>%s %.4f %%</title></rect>)",
+                          x, y + 4, width, colors[part], kPartNames[part], 100 * D(s.rtp[part]));
+            x += width;
+        }
+        svg += Format(R"(<text x="%.1f" y="%.1f">%.3f %%</text>)", x + 6, y + 21, 100 * D(s.rtp[kTotal]));
+    }
+    const double full = left + scale;
+    svg += Format(R"(<line x1="%.1f" y1="18" x2="%.1f" y2="%g" stroke="#f3e6d8" stroke-dasharray="4 3"/>)", full, full, h - 24);
+    svg += Format(R"(<text x="%.1f" y="%g" text-anchor="middle">100 %%</text>)", full + 22, 14.0);
+    double lx = left;
+    for (int part = kBase; part < kPartCount; ++part) {
+        svg += Format(R"(<rect x="%.1f" y="%g" width="10" height="10" fill="%s"/><text x="%.1f" y="%g">%s</text>)", lx,
+                      h - 12, colors[part], lx + 14, h - 3, kPartNames[part]);
+        lx += 140;
+    }
+    return svg + "</svg>";
+}
+
+// The simulator's running return against the exact line and its band.
+std::string ConvergenceChart(const ParSheet& s, const ConvergenceTrace& trace) {
+    const double w = 560, h = 280, left = 56, bottom = 36, top = 12, right = 10;
+    if (trace.points.empty()) return {};
+    const double exact = D(s.rtp[kTotal]);
+    const double sd = D(s.sdRound[kTotal]);
+    const double x0 = std::log10(static_cast<double>(trace.points.front().rounds));
+    const double x1 = std::log10(static_cast<double>(trace.points.back().rounds));
+    const double band0 = 1.96 * sd / std::sqrt(static_cast<double>(trace.points.front().rounds));
+    double span = std::max(band0, 0.02);
+    for (const ConvergencePoint& p : trace.points) span = std::max(span, std::abs(p.rtp - exact));
+    span *= 1.1;
+    const double ylo = exact - span, yhi = exact + span;
+    auto X = [&](double rounds) { return left + (std::log10(rounds) - x0) / std::max(1e-9, x1 - x0) * (w - left - right); };
+    auto Y = [&](double v) { return top + (yhi - std::clamp(v, ylo, yhi)) / (yhi - ylo) * (h - top - bottom); };
+    std::string svg = Format(R"(<svg width="%g" height="%g" viewBox="0 0 %g %g">)", w, h, w, h);
+    // The 95 % band of a run of n rounds around the exact return.
+    std::string upper, lower;
+    for (int i = 0; i <= 60; ++i) {
+        const double r = std::pow(10.0, x0 + (x1 - x0) * i / 60.0);
+        const double half = 1.96 * sd / std::sqrt(r);
+        upper += Format("%s%.1f,%.1f", i ? " L" : "M", X(r), Y(exact + half));
+        lower = Format(" L%.1f,%.1f", X(r), Y(exact - half)) + lower;
+    }
+    svg += Format(R"(<path d="%s%s Z" fill="#6b3f2a" fill-opacity="0.55"/>)", upper.c_str(), lower.c_str());
+    svg += Format(R"(<line x1="%g" y1="%.1f" x2="%g" y2="%.1f" stroke="#f6c76b" stroke-width="1.5"/>)", left, Y(exact),
+                  w - right, Y(exact));
+    std::string path;
+    for (std::size_t i = 0; i < trace.points.size(); ++i) {
+        path += Format("%s%.1f,%.1f", i ? " L" : "M", X(static_cast<double>(trace.points[i].rounds)), Y(trace.points[i].rtp));
+    }
+    svg += Format(R"(<path d="%s" fill="none" stroke="#8fc1a9" stroke-width="1.5"/>)", path.c_str());
+    for (int e = static_cast<int>(std::ceil(x0)); e <= static_cast<int>(std::floor(x1)); ++e) {
+        const double x = X(std::pow(10.0, e));
+        svg += Format(R"(<line x1="%.1f" y1="%g" x2="%.1f" y2="%g" stroke="#3a2620"/><text x="%.1f" y="%g" text-anchor="middle">1e%d</text>)",
+                      x, top, x, h - bottom, x, h - bottom + 14, e);
+    }
+    for (int k = -2; k <= 2; ++k) {
+        const double v = exact + span * k / 2.0;
+        svg += Format(R"(<text x="%g" y="%.1f" text-anchor="end">%.1f %%</text>)", left - 6, Y(v) + 4, 100 * v);
+    }
+    svg += Format(R"(<text x="%g" y="%g">rounds played (seed %llu): running return, exact line, 95 %% band</text>)", left,
+                  h - 4, static_cast<unsigned long long>(trace.seed));
+    return svg + "</svg>";
+}
+
+std::string NoticeTable(const std::vector<NoticeRow>& rows, bool paid) {
+    std::string out = "<table><tr><th class=\"l\">notice or tease</th><th>seen per spin</th><th>1 in</th><th>wins</th>"
+                      "<th>awards</th><th>mean win (x bet)</th>";
+    if (paid) out += "<th>mean round (x bet)</th>";
+    out += "</tr>";
+    for (const NoticeRow& r : rows) {
+        out += Format("<tr><td class=\"l\">%s</td><td>%.6f</td><td>%.1f</td><td>%.2f %%</td><td>%.2f %%</td><td>%.3f</td>",
+                      Escape(r.name).c_str(), D(r.seen), D(1 / r.seen), D(100 * r.win), D(100 * r.award),
+                      D(r.meanScore / SimStatistics::kScorePerTotalBet));
+        if (paid) out += Format("<td>%.3f</td>", D(r.meanRound / SimStatistics::kScorePerTotalBet));
+        out += "</tr>";
+    }
+    return out + "</table>";
+}
+
+std::string FigureTable(const std::vector<ParSheet>& sheets) {
+    auto row = [&](const char* name, auto value) {
+        std::string out = Format("<tr><td class=\"l\">%s</td>", name);
+        for (const ParSheet& s : sheets) out += "<td>" + value(s) + "</td>";
+        return out + "</tr>";
+    };
+    std::string out = "<table><tr><th class=\"l\"></th>";
+    for (const ParSheet& s : sheets) out += s.heldWilds ? "<th>held wilds on</th>" : "<th>shipped machine</th>";
+    out += "</tr>";
+    for (int part = 0; part < kPartCount; ++part) {
+        out += row(kPartNames[part], [&](const ParSheet& s) { return Format("%.10f %%", 100 * D(s.rtp[part])); });
+    }
+    out += row("hit frequency", [](const ParSheet& s) { return Format("%.6f %%", 100 * D(s.hitFrequency)); });
+    out += row("free spin award", [](const ParSheet& s) {
+        return Format("%.6f %% (%s)", 100 * D(s.awardProbability), OneIn(s.awardProbability).c_str());
+    });
+    out += row("mean series", [](const ParSheet& s) {
+        return Format("%.4f spins, %.4f x bet", D(s.meanSeriesLength), D(s.meanSeriesScore / SimStatistics::kScorePerTotalBet));
+    });
+    out += row("SD of a round", [](const ParSheet& s) { return Format("%.4f x bet", D(s.sdRound[kTotal])); });
+    out += row("volatility index 90 / 95 %", [](const ParSheet& s) {
+        return Format("%.3f / %.3f", D(s.volatility90), D(s.volatility95));
+    });
+    return out + "</table>";
+}
+
+}  // namespace
+
+// ---- text ----------------------------------------------------------------------
+
+std::string ParReport::Text(const ParSheet& s) {
+    constexpr double kBet = SimStatistics::kScorePerTotalBet;
+    std::string out = Format("dartsbar-par: %s, exact (%.2f s)\n", s.heldWilds ? "held wilds on" : "the shipped machine (held wilds off)",
+                             s.seconds);
+    for (int part = 0; part < kPartCount; ++part) {
+        out += Format("  %-24s %16.12f %%   SD per round %12.6f x bet\n", kPartNames[part], 100 * D(s.rtp[part]),
+                      D(s.sdRound[part]));
+    }
+    out += Format("  hit frequency            %16.12f %% of paid spins\n", 100 * D(s.hitFrequency));
+    out += Format("  free spin award          %16.12f %% of paid spins (%s)\n", 100 * D(s.awardProbability),
+                  OneIn(s.awardProbability).c_str());
+    std::string counts;
+    for (const auto& [n, p] : s.awardCounts) counts += Format(" %d: %.6f", n, D(p));
+    out += Format("  spins awarded           %s\n", counts.c_str());
+    out += Format("  retrigger per free spin  %16.12f %% (%s), adds 10\n", 100 * D(s.retriggerProbability),
+                  OneIn(s.retriggerProbability).c_str());
+    out += Format("  mean series              %16.10f spins (SD %.6f), %.10f x bet (SD %.6f)\n", D(s.meanSeriesLength),
+                  D(s.sdSeriesLength), D(s.meanSeriesScore / kBet), D(s.sdSeriesScore / kBet));
+    out += Format("  free spins per round     %16.12f (SD %.6f)\n", D(s.meanFreeSpinsPerRound), D(s.sdFreeSpinsPerRound));
+    out += Format("  win per round            mean %.10f x bet, variance %.6f, SD %.6f x bet\n", D(s.rtp[kTotal]),
+                  D(s.sdRound[kTotal] * s.sdRound[kTotal]), D(s.sdRound[kTotal]));
+    out += Format("  volatility index         %.4f (90 %%), %.4f (95 %%)\n", D(s.volatility90), D(s.volatility95));
+    out += Format("  largest paid spin        %.2f x bet, probability %.6Le\n", s.largestPaidScore / kBet,
+                  s.largestPaidProbability);
+    out += Format("  largest free spin        %.2f x bet, probability %.6Le\n", s.largestFreeScore / kBet,
+                  s.largestFreeProbability);
+    out += Format("  largest round            %.2f x bet without a retrigger, probability %.6Le (retriggers make it unbounded)\n",
+                  static_cast<double>(s.largestRoundNoRetrigger) / kBet, s.largestRoundNoRetriggerProbability);
+    out += Format("  outcomes walked          %d of a paid spin, %d of a free spin\n", s.paidOutcomes, s.freeOutcomes);
+    if (s.hasDistribution) {
+        out += "  win per round, x bet    ";
+        for (const WinBin& b : s.simulatorBins) out += Format(" %s: %.10f %%", b.name.c_str(), 100 * D(b.probability));
+        out += "\n  finer                   ";
+        for (const WinBin& b : s.fineBins) out += Format(" %s: %.4Le", b.name.c_str(), b.probability);
+        out += "\n";
+    }
+    if (!s.normalNotices.empty()) out += "  notices and teases of a paid spin\n" + NoticeText(s.normalNotices, true);
+    if (!s.freeNotices.empty()) out += "  notices and teases of a free spin\n" + NoticeText(s.freeNotices, false);
+    out += "  bet steps (medals; every other figure is the same at every step)\n";
+    for (const BetStepRow& b : s.betSteps) {
+        out += Format("    step %2d  %.2f per line, %6.2f total: mean win %10.4f, SD %10.3f, largest spin %10.2f%s\n",
+                      b.step, b.betPerLine, b.totalBet, b.meanWin, b.sdWin, b.largestSpinWin,
+                      b.roundingMismatches ? Format(", %d wins off by a cent", b.roundingMismatches).c_str() : "");
+    }
+    return out;
+}
+
+// ---- JSON ----------------------------------------------------------------------
+
+nlohmann::json ParReport::Json(const ParSheet& s) {
+    nlohmann::json j;
+    j["held_wilds"] = s.heldWilds;
+    for (int part = 0; part < kPartCount; ++part) {
+        j[kPartKeys[part]] = D(s.rtp[part]);
+        j[std::string(kPartKeys[part]) + "_sd_x_bet"] = D(s.sdRound[part]);
+    }
+    j["hit_frequency"] = D(s.hitFrequency);
+    j["free_spin_trigger_rate"] = D(s.awardProbability);
+    j["free_spin_trigger_one_in"] = D(1 / s.awardProbability);
+    nlohmann::json counts = nlohmann::json::object();
+    for (const auto& [n, p] : s.awardCounts) counts[std::to_string(n)] = D(p);
+    j["spins_awarded"] = counts;
+    j["retrigger_per_free_spin"] = D(s.retriggerProbability);
+    j["free_spin_mean_win_x_bet"] = D(s.freeSpinMeanScore / SimStatistics::kScorePerTotalBet);
+    j["mean_series_length"] = D(s.meanSeriesLength);
+    j["sd_series_length"] = D(s.sdSeriesLength);
+    j["mean_series_win_x_bet"] = D(s.meanSeriesScore / SimStatistics::kScorePerTotalBet);
+    j["sd_series_win_x_bet"] = D(s.sdSeriesScore / SimStatistics::kScorePerTotalBet);
+    j["free_spins_per_round"] = D(s.meanFreeSpinsPerRound);
+    j["sd_free_spins_per_round"] = D(s.sdFreeSpinsPerRound);
+    j["variance_x_bet"] = D(s.sdRound[kTotal] * s.sdRound[kTotal]);
+    j["sd_x_bet"] = D(s.sdRound[kTotal]);
+    j["volatility_index_90"] = D(s.volatility90);
+    j["volatility_index_95"] = D(s.volatility95);
+    j["largest_paid_spin_x_bet"] = s.largestPaidScore / static_cast<double>(SimStatistics::kScorePerTotalBet);
+    j["largest_paid_spin_probability"] = D(s.largestPaidProbability);
+    j["largest_free_spin_x_bet"] = s.largestFreeScore / static_cast<double>(SimStatistics::kScorePerTotalBet);
+    j["largest_free_spin_probability"] = D(s.largestFreeProbability);
+    j["largest_round_without_retrigger_x_bet"] =
+        static_cast<double>(s.largestRoundNoRetrigger) / SimStatistics::kScorePerTotalBet;
+    j["largest_round_without_retrigger_probability"] = D(s.largestRoundNoRetriggerProbability);
+    if (s.hasDistribution) {
+        nlohmann::json bins = nlohmann::json::object(), fine = nlohmann::json::object();
+        for (const WinBin& b : s.simulatorBins) bins[b.name] = D(b.probability);
+        for (const WinBin& b : s.fineBins) fine[b.name] = D(b.probability);
+        j["win_distribution"] = bins;
+        j["win_distribution_fine"] = fine;
+    }
+    nlohmann::json paid = nlohmann::json::object(), free = nlohmann::json::object();
+    for (const auto& [score, p] : s.paidScores) paid[std::to_string(score)] = D(p);
+    for (const auto& [score, p] : s.freeScores) free[std::to_string(score)] = D(p);
+    j["paid_spin_scores"] = paid;
+    j["free_spin_scores"] = free;
+    j["paid_spin_notices"] = Rows(s.normalNotices);
+    j["free_spin_notices"] = Rows(s.freeNotices);
+    nlohmann::json steps = nlohmann::json::array();
+    for (const BetStepRow& b : s.betSteps) {
+        steps.push_back({{"step", b.step},
+                         {"bet_per_line", b.betPerLine},
+                         {"total_bet", b.totalBet},
+                         {"mean_win", b.meanWin},
+                         {"sd_win", b.sdWin},
+                         {"largest_spin_win", b.largestSpinWin},
+                         {"rounding_mismatches", b.roundingMismatches}});
+    }
+    j["bet_steps"] = steps;
+    j["seconds"] = s.seconds;
+    return j;
+}
+
+// ---- the report page -------------------------------------------------------------
+
+std::string ParReport::Html(const std::vector<ParSheet>& sheets, const ConvergenceTrace* trace) {
+    const ParSheet& s = sheets.front();
+    std::string out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Darts Bar Slot: par sheet</title><style>";
+    out += kStyle;
+    out += "</style></head><body>\n<h1>Darts Bar Slot &mdash; par sheet</h1>\n";
+    out += "<div class=\"sub\">Exact figures from the machine's own tables and evaluation; scores in multiples of the "
+           "total bet (25 lines). A round is a paid spin with the free spin series it awards.</div>\n";
+    out += "<div class=\"grid\" style=\"margin-top:16px\">";
+    out += Format("<div class=\"card\"><div class=\"sub\">return to player</div><div class=\"big\">%.6f %%</div></div>",
+                  100 * D(s.rtp[kTotal]));
+    out += Format("<div class=\"card\"><div class=\"sub\">hit frequency</div><div class=\"big\">%.4f %%</div></div>",
+                  100 * D(s.hitFrequency));
+    out += Format("<div class=\"card\"><div class=\"sub\">free spins</div><div class=\"big\">%s</div></div>",
+                  OneIn(s.awardProbability).c_str());
+    out += Format("<div class=\"card\"><div class=\"sub\">volatility index (90 %%)</div><div class=\"big\">%.2f</div></div>",
+                  D(s.volatility90));
+    out += "</div>\n";
+    out += "<div class=\"grid\"><div><h2>Return by share</h2>" + RtpChart(sheets) + "</div>";
+    if (s.hasDistribution) out += "<div><h2>Win per round</h2>" + DistributionChart(s) + "</div>";
+    out += "</div>\n";
+    if (trace && !trace->points.empty()) {
+        out += "<div class=\"grid\"><div><h2>A simulator run against the exact line</h2>" + ConvergenceChart(s, *trace) + "</div>";
+    } else {
+        out += "<div class=\"grid\">";
+    }
+    out += "<div><h2>Figures</h2>" + FigureTable(sheets) + "</div></div>\n";
+    out += "<h2>Notices and teases of a paid spin</h2>" + NoticeTable(s.normalNotices, true);
+    out += "<h2>Notices and teases of a free spin</h2>" + NoticeTable(s.freeNotices, false);
+    out += "<h2>Bet steps</h2><div class=\"sub\">Line wins scale with the bet per line; the return, the hit frequency, the "
+           "award odds, the series and the notices are the same at every step.</div><table><tr><th>step</th><th>per line</th>"
+           "<th>total bet</th><th>mean win</th><th>SD</th><th>largest spin</th><th>wins off by a cent</th></tr>";
+    for (const BetStepRow& b : s.betSteps) {
+        out += Format("<tr><td>%d</td><td>%.2f</td><td>%.2f</td><td>%.4f</td><td>%.3f</td><td>%.2f</td><td>%d</td></tr>",
+                      b.step, b.betPerLine, b.totalBet, b.meanWin, b.sdWin, b.largestSpinWin, b.roundingMismatches);
+    }
+    out += "</table>\n</body></html>\n";
+    return out;
+}
+
+// ---- the simulator trace ----------------------------------------------------------
+
+ConvergenceTrace TraceConvergence(std::uint64_t rounds, std::uint64_t seed, bool heldWilds) {
+    ConvergenceTrace trace;
+    trace.seed = seed;
+    LotteryMachine machine(LotteryMachine::Options{0, heldWilds}, std::make_unique<SimKeyValueStore>(),
+                           SimRunner::Stream(seed, 0), SimRunner::Stream(seed, 1));
+    SimStatistics stats;
+    double next = 10000;  // fewer rounds than this say nothing on the chart's scale
+    for (std::uint64_t i = 1; i <= rounds; ++i) {
+        PlayRound(machine, stats);
+        if (static_cast<double>(i) >= next || i == rounds) {
+            trace.points.push_back({i, stats.Rtp()});
+            next *= std::pow(10.0, 1.0 / 20.0);
+        }
+    }
+    return trace;
+}
+
+}  // namespace par

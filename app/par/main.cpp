@@ -1,0 +1,96 @@
+// dartsbar-par: the machine's exact figures (see ParSheet.h), as a text
+// sheet, JSON or a report page.
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ParReport.h"
+#include "ParSheet.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: dartsbar-par [options]\n"
+    "Works out the machine's figures exactly from its tables and rules and prints them.\n"
+    "  --held-wilds W     off (the shipped machine, default), on, or both\n"
+    "  --json             print one JSON object instead of the text sheet\n"
+    "  --html FILE        also write the report page (HTML with SVG charts) to FILE\n"
+    "  --trace-rounds N   rounds of the simulator run the report page plots (default 1000000, 0: none)\n"
+    "  --seed S           seed of that run (default 1)\n"
+    "  --threads T        threads for the win distribution (default 2)\n"
+    "  --help             this text\n"
+    "Scores are in multiples of the total bet; a round is a paid spin with the free spin series it awards.\n";
+
+template <class T>
+bool Number(std::string_view text, T& out) {
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc{} && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    bool json = false, off = true, on = false;
+    std::string html;
+    std::uint64_t traceRounds = 1'000'000, seed = 1;
+    int threads = 2;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        } else if (a == "--json") {
+            json = true;
+        } else if (a == "--held-wilds" && value(v) && (v == "off" || v == "on" || v == "both")) {
+            off = v != "on";
+            on = v != "off";
+        } else if (a == "--html" && value(v) && !v.empty()) {
+            html = v;
+        } else if (a == "--trace-rounds" && value(v) && Number(v, traceRounds)) {
+        } else if (a == "--seed" && value(v) && Number(v, seed)) {
+        } else if (a == "--threads" && value(v) && Number(v, threads) && threads >= 1 && threads <= 64) {
+        } else {
+            std::fprintf(stderr, "dartsbar-par: bad or incomplete option \"%s\" (see --help)\n", a.c_str());
+            return 2;
+        }
+    }
+    platform::Log::SetLevel(platform::LogLevel::Error);
+
+    std::vector<par::ParSheet> sheets;
+    for (const bool held : {false, true}) {
+        if ((held && !on) || (!held && !off)) continue;
+        par::ParOptions options;
+        options.heldWilds = held;
+        options.threads = threads;
+        sheets.push_back(par::ComputeParSheet(options));
+    }
+    if (json) {
+        nlohmann::json j = par::ParReport::Json(sheets.front());
+        if (sheets.size() > 1) j["held_wilds_on"] = par::ParReport::Json(sheets.back());
+        std::printf("%s\n", j.dump(2).c_str());
+    } else {
+        for (const par::ParSheet& s : sheets) std::fputs(par::ParReport::Text(s).c_str(), stdout);
+    }
+    if (!html.empty()) {
+        par::ConvergenceTrace trace;
+        if (traceRounds > 0) trace = par::TraceConvergence(traceRounds, seed, sheets.front().heldWilds);
+        std::ofstream file(html, std::ios::binary);
+        file << par::ParReport::Html(sheets, traceRounds > 0 ? &trace : nullptr);
+        if (!file) {
+            std::fprintf(stderr, "dartsbar-par: could not write %s\n", html.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,320 @@
+#include "debug/DebugFunctions.h"
+
+#include "controller/LotteryObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "rules/Lottery.h"
+#include "rules/LotteryYokokuTypes.h"
+#include "rules/PayData.h"
+
+using platform::GameObject;
+using platform::Text;
+using platform::Toggle;
+
+const std::array<const char*, 11> DebugFunctions::Yaku = {
+    "ボーナス", "フリー", "WILD", "ブル", "ダーツ", "シャツ", "カクテル", "18", "19", "20", "ダーツ版"};
+
+const std::array<const char*, DebugFunctions::kDartsPatterns> DebugFunctions::DartsYokokuPattern = {
+    "なし",
+    "2番リールワイルド",
+    "3番リールワイルド",
+    "4番リールワイルド",
+    "5番リールワイルド",
+    "2,3番リールワイルド",
+    "2,4番リールワイルド",
+    "2,5番リールワイルド",
+    "3,4番リールワイルド",
+    "3,5番リールワイルド",
+    "4,5番リールワイルド",
+    "2,3,4番リールワイルド",
+    "2,3,5番リールワイルド",
+    "3,4,5番リールワイルド",
+    "2,4,5番リールワイルド",
+    "2,3,4,5番リールワイルド",
+};
+
+const std::array<const char*, DebugFunctions::kStopAoriPatterns> DebugFunctions::StopAoriPattern = {
+    "通常回転",          "ワイルド煽り低速",   "逆順に停止",     "フリーダム煽り",    "5番リール煽り",
+    "4番リール低速煽り", "4，5番リール低速煽り", "フリースピン確定", "4番リール高速煽り", "4，5番リール高速煽り",
+};
+
+const std::array<const char*, DebugFunctions::kReelAoriPatterns> DebugFunctions::ReelAoriPattern = {
+    "通常回転",           "5番リール煽り",    "はさみ停止",        "4番リール低速煽り",
+    "4，5番リール低速煽り", "フリースピン確定", "4番リール高速煽り", "4，5番リール高速煽り",
+};
+
+const std::array<const char*, DebugFunctions::kPresets> DebugFunctions::YokokuPresetPatternName = {
+    "なし",
+    "[成功]なし + 5番リール煽り",
+    "[ガセ]なし + 5番リール煽り",
+    "[成功]なし + はさみ停止",
+    "[ガセ]なし + はさみ停止",
+    "[成功]なし + フリースピン確定",
+};
+
+namespace {
+
+bool On(const Toggle* t) { return t && t->isOn(); }
+
+void Show(GameObject* o, bool shown) {
+    if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+void Show(Toggle* t, bool shown) {
+    if (t) Show(&t->gameObject(), shown);
+}
+void Write(Text* label, const std::string& text) {
+    if (label && label->text != text) label->text = text;
+}
+
+// Steps a choice of 0..top up, past the top back to 0.
+int StepUp(int value, int top) { return value + 1 > top ? 0 : value + 1; }
+// Steps it down; a result below 1 jumps to the top.
+int StepDown(int value, int top) { return value - 1 < 1 ? top : value - 1; }
+
+// Reels 2 to 5 (1-based) named by each darts notice pattern, as bits of
+// reel 2, 3, 4, 5 from the lowest.
+constexpr int kDartsReelBits[DebugFunctions::kDartsPatterns] = {
+    0b0000,                          // none
+    0b0001, 0b0010, 0b0100, 0b1000,  // 2, 3, 4, 5
+    0b0011, 0b0101, 0b1001,          // 2-3, 2-4, 2-5
+    0b0110, 0b1010, 0b1100,          // 3-4, 3-5, 4-5
+    0b0111, 0b1011, 0b1110, 0b1101,  // 2-3-4, 2-3-5, 3-4-5, 2-4-5
+    0b1111,                          // 2-3-4-5
+};
+
+}  // namespace
+
+std::vector<int> DebugFunctions::DartsReelsOf(int dartsPattern) {
+    std::vector<int> reels;
+    if (dartsPattern < 0 || dartsPattern >= kDartsPatterns) return reels;
+    for (int bit = 0; bit < 4; ++bit) {
+        if (kDartsReelBits[dartsPattern] & (1 << bit)) reels.push_back(bit + 1);
+    }
+    return reels;
+}
+
+// ---- button operations ----------------------------------------------------------
+
+void DebugFunctions::AddDemeKyousei(int reel) {
+    if (reel < 0 || reel >= kReels) return;
+    ++reelStopPos[static_cast<std::size_t>(reel)];
+}
+
+void DebugFunctions::SubtractDemeKyousei(int reel) {
+    if (reel < 0 || reel >= kReels) return;
+    int& stop = reelStopPos[static_cast<std::size_t>(reel)];
+    if (stop > 0) --stop;
+}
+
+void DebugFunctions::AddReelAoriPatKyousei() { LocalReelAoriPat = StepUp(LocalReelAoriPat, kReelAoriPatterns - 1); }
+void DebugFunctions::AddStopAoriPatKyousei() { LocalStopAoriPat = StepUp(LocalStopAoriPat, kStopAoriPatterns - 1); }
+void DebugFunctions::AddDartsYokokuPatKyousei() {
+    LocalDartsYokokuPat = StepUp(LocalDartsYokokuPat, kDartsPatterns - 1);
+}
+void DebugFunctions::SubtractReelAoriPatKyousei() {
+    LocalReelAoriPat = StepDown(LocalReelAoriPat, kReelAoriPatterns - 1);
+}
+void DebugFunctions::SubtractStopAoriPatKyousei() {
+    LocalStopAoriPat = StepDown(LocalStopAoriPat, kStopAoriPatterns - 1);
+}
+void DebugFunctions::SubtractDartsYokokuPatKyousei() {
+    LocalDartsYokokuPat = StepDown(LocalDartsYokokuPat, kDartsPatterns - 1);
+}
+void DebugFunctions::AddNORMALPresetSelection() {
+    NORMALYokokuPresetSelect = StepUp(NORMALYokokuPresetSelect, kPresets - 1);
+}
+void DebugFunctions::SubtractNORMALPresetSelection() {
+    NORMALYokokuPresetSelect = NORMALYokokuPresetSelect - 1 < 0 ? kPresets - 1 : NORMALYokokuPresetSelect - 1;
+}
+
+// ---- the frame update ---------------------------------------------------------------
+
+void DebugFunctions::Start() {
+    if (GameObject* o = engine().FindObject("LotteryObject", true)) {
+        if (auto* rules = o->GetComponent<LotteryObject>()) lottery = rules->lottery.get();
+    }
+    std::string missing;
+    auto need = [&missing](const void* link, const char* name) {
+        if (!link) missing += (missing.empty() ? "" : ", ") + std::string(name);
+    };
+    need(lottery, "LotteryObject");
+    need(Functions1Panel, "Functions1Panel");
+    need(ReelDemePanel, "ReelDemePanel");
+    need(YokokuKyouseiPanel, "YokokuKyouseiPanel");
+    need(FollowRotteryToggle, "FollowRotteryToggle");
+    need(YokokuKyouseiToggle, "YokokuKyouseiToggle");
+    need(PresetToggle, "PresetToggle");
+    need(DartsYokokuKyousei, "DartsYokokuKyousei");
+    for (int r = 0; r < kReels; ++r) need(ReelLabel[static_cast<std::size_t>(r)], "Reel label");
+    if (!missing.empty()) platform::Log::Warning("DebugFunctions: not found: " + missing);
+}
+
+void DebugFunctions::Update() {
+    ShowExclusiveChoices();
+    YokokuFollowLottery = On(YokokuKyouseiToggle);
+    PlayYokokuPreset = On(PresetToggle);
+
+    // The names of the current choices.
+    Write(DartsYokokuPatternLabel, DartsYokokuPattern[static_cast<std::size_t>(LocalDartsYokokuPat)]);
+    Write(StopAoriPatternLabel, StopAoriPattern[static_cast<std::size_t>(LocalStopAoriPat)]);
+    Write(ReelAoriPatternLabel, ReelAoriPattern[static_cast<std::size_t>(LocalReelAoriPat)]);
+    Write(YokokuPresetLabel, YokokuPresetPatternName[static_cast<std::size_t>(NORMALYokokuPresetSelect)]);
+
+    RebuildForcedValues();
+    ShowForcedWindow();
+
+    if (!ReelStopKyouseiFromScript) {
+        // Forcing any notice forces the stops as well.
+        FollowLottery = !On(FollowRotteryToggle) && !On(YokokuKyouseiToggle);
+        Show(ReelDemeKyouseiObj, On(FollowRotteryToggle));
+    }
+
+    switch (debugPanel) {
+        case DEBUG_PANEL::Function1:
+        case DEBUG_PANEL::ReelDeme:
+        case DEBUG_PANEL::YokokuKyousei:
+            Show(Functions1Panel, debugPanel == DEBUG_PANEL::Function1);
+            Show(ReelDemePanel, debugPanel == DEBUG_PANEL::ReelDeme);
+            Show(YokokuKyouseiPanel, debugPanel == DEBUG_PANEL::YokokuKyousei);
+            break;
+        default: break;  // another value leaves the pages as they are
+    }
+}
+
+// The forced-notice page offers one choice at a time: the darts notice
+// only while no half is chosen, each half's kinds only while the others of
+// that half are off, one strength of cut-in and one frame colour.
+void DebugFunctions::ShowExclusiveChoices() {
+    const bool cutIn = On(CutInYokokuKyousei), waku = On(WakuEffectYokokuKyousei), heart = On(HeartEffectYokokuKyousei);
+    const bool reel = On(ReelAoriYokokuKyousei), stop = On(StopAoriYokokuKyousei), wild = On(WildAoriYokokuKyousei);
+    const bool darts = On(DartsYokokuKyousei);
+    ZenhanKouhannYokokuToggleIsOn = cutIn || waku || heart || reel || stop || wild;
+
+    Show(ZenKouhanYokokuObj, !ZenhanKouhannYokokuToggleIsOn);
+    Show(ZenhanYokokuObj, !darts);
+    Show(KouhanYokokuObj, !darts);
+
+    Show(CutInYokokuKyousei, !waku && !heart);
+    Show(WakuEffectYokokuKyousei, !cutIn && !heart);
+    Show(HeartEffectYokokuKyousei, !cutIn && !waku);
+    Show(ReelAoriYokokuKyousei, !stop && !wild);
+    Show(StopAoriYokokuKyousei, !reel && !wild);
+    Show(WildAoriYokokuKyousei, !reel && !stop);
+
+    // The strengths and colours belong to their kind: shown while it is on.
+    Show(CutInPat_Jaku, cutIn && !On(CutInPat_Kyou));
+    Show(CutInPat_Kyou, cutIn && !On(CutInPat_Jaku));
+    const bool blue = On(WakuEffectPat_Blue), green = On(WakuEffectPat_Green), red = On(WakuEffectPat_Red);
+    Show(WakuEffectPat_Blue, waku && !green && !red);
+    Show(WakuEffectPat_Green, waku && !blue && !red);
+    Show(WakuEffectPat_Red, waku && !blue && !green);
+
+    Show(DartsYokokuSelectObj, darts);
+    Show(StopAoriSelectObj, stop);
+    Show(ReelAoriSelectObj, reel);
+
+    const bool master = On(YokokuKyouseiToggle), preset = On(PresetToggle);
+    Show(PresetToggle, master);
+    Show(YokokuKyouseiSetObj, master && !preset);
+    Show(YokokuPresetSelectObj, master && preset);
+}
+
+void DebugFunctions::RebuildForcedValues() {
+    ZenhanYokokuPattern = {};
+    KouhanYokokuPattern = {};
+    ZenKouhanYokokuPattern = 0;
+    constexpr auto kCutIn = static_cast<std::size_t>(ZENHAN_YOKOKU_SHUBETSU::CutIn);
+    constexpr auto kWaku = static_cast<std::size_t>(ZENHAN_YOKOKU_SHUBETSU::WakuEffect);
+    constexpr auto kHeart = static_cast<std::size_t>(ZENHAN_YOKOKU_SHUBETSU::HeartEffect);
+    constexpr auto kReel = static_cast<std::size_t>(KOUHAN_YOKOKU_SHUBETSU::ReelAori);
+    constexpr auto kStop = static_cast<std::size_t>(KOUHAN_YOKOKU_SHUBETSU::StopAori);
+    constexpr auto kWild = static_cast<std::size_t>(KOUHAN_YOKOKU_SHUBETSU::WildStopAori);
+    auto allStops = [this](int position) { reelStopPos.fill(position); };
+
+    if (On(PresetToggle)) {
+        // Logged once each time a preset starts to apply, not on every frame.
+        if (!presetLogged_) platform::Log::Debug("fc");
+        presetLogged_ = true;
+        const int(&row)[12] = YokokuPresetPattern[NORMALYokokuPresetSelect];
+        for (std::size_t i = 0; i < 3; ++i) {
+            ZenhanYokokuPattern[i] = row[i];
+            KouhanYokokuPattern[i] = row[3 + i];
+        }
+        ZenKouhanYokokuPattern = row[6];
+        for (std::size_t r = 0; r < kReels; ++r) reelStopPos[r] = row[7 + r];
+        return;
+    }
+    presetLogged_ = false;
+
+    if (On(DartsYokokuKyousei)) {
+        ZenKouhanYokokuPattern = LocalDartsYokokuPat;
+        KouhanYokokuPattern[kWild] = 1;  // the darts notice
+        if (LocalDartsYokokuPat >= 1) {
+            // Stop 2 shows the free spin strip's wild in the middle row of
+            // reels 2 to 5: each reel that receives a dart gets it.
+            allStops(0);
+            for (int reel : DartsReelsOf(LocalDartsYokokuPat)) reelStopPos[static_cast<std::size_t>(reel)] = 2;
+        }
+        return;
+    }
+
+    bool firstHalf = false;
+    if (On(CutInYokokuKyousei)) {
+        if (On(CutInPat_Jaku)) {
+            ZenhanYokokuPattern[kCutIn] = 1;
+            firstHalf = true;
+        } else if (On(CutInPat_Kyou)) {
+            ZenhanYokokuPattern[kCutIn] = 2;
+            firstHalf = true;
+        }
+    } else if (On(WakuEffectYokokuKyousei)) {
+        const int colour = On(WakuEffectPat_Blue) ? 1 : On(WakuEffectPat_Green) ? 2 : On(WakuEffectPat_Red) ? 3 : 0;
+        if (colour != 0) {
+            ZenhanYokokuPattern[kWaku] = colour;
+            firstHalf = true;
+        }
+    } else if (On(HeartEffectYokokuKyousei)) {
+        ZenhanYokokuPattern[kHeart] = 1;
+        firstHalf = true;
+    }
+    if (firstHalf) allStops(0);
+
+    if (On(ReelAoriYokokuKyousei)) {
+        KouhanYokokuPattern[kReel] = LocalReelAoriPat;
+        switch (static_cast<REEL_AORI_PAT>(LocalReelAoriPat)) {
+            case REEL_AORI_PAT::NORMAL: allStops(0); break;
+            case REEL_AORI_PAT::NO5REEL:
+            case REEL_AORI_PAT::HASAMI:
+            case REEL_AORI_PAT::FREESPIN: allStops(8); break;
+            default: allStops(4); break;
+        }
+    } else if (On(StopAoriYokokuKyousei)) {
+        KouhanYokokuPattern[kWild] = 0;
+        KouhanYokokuPattern[kStop] = LocalStopAoriPat;
+        allStops(7);
+    } else if (On(WildAoriYokokuKyousei)) {
+        KouhanYokokuPattern[kWild] = 2;
+        allStops(2);
+    }
+}
+
+void DebugFunctions::ShowForcedWindow() {
+    const bool freeSpin = lottery && lottery->NowSpinState != static_cast<int>(SPIN_STATE::NORMAL);
+    int stops[kReels];
+    for (int r = 0; r < kReels; ++r) stops[r] = reelStopPos[static_cast<std::size_t>(r)];
+    for (int row = 0; row < 3; ++row) {
+        for (int reel = 0; reel < kReels; ++reel) {
+            debugZgrArry[static_cast<std::size_t>(row)][static_cast<std::size_t>(reel)] =
+                PayData::WindowSymbol(stops, row, reel, freeSpin);
+        }
+    }
+    for (std::size_t reel = 0; reel < kReels; ++reel) {
+        Write(ReelDemeResultObj_Top[reel], Yaku[static_cast<std::size_t>(debugZgrArry[2][reel])]);
+        Write(ReelDemeResultObj_Center[reel], Yaku[static_cast<std::size_t>(debugZgrArry[1][reel])]);
+        Write(ReelDemeResultObj_Under[reel], Yaku[static_cast<std::size_t>(debugZgrArry[0][reel])]);
+        Write(ReelLabel[reel], std::to_string(reelStopPos[reel]));
+    }
+}

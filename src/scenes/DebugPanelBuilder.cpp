@@ -1,0 +1,351 @@
+// Index: layout; drawing helpers (labels, buttons, toggles, steppers); the
+// main page; the forced-stop page; the forced-notice page; Build.
+#include "scenes/DebugPanelBuilder.h"
+
+#if DARTSBAR_DEVELOPMENT_BUILD
+
+#include <functional>
+#include <string>
+
+#include "controller/SlotMachine.h"
+#include "debug/DebugFunctions.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "rules/Lottery.h"
+#include "scenes/GameLaunchOptions.h"
+
+using namespace platform;
+
+namespace {
+
+// ---- layout -------------------------------------------------------------------
+// Reference units from the screen centre; page contents from the panel's centre.
+namespace layout {
+constexpr Vec2 kDebugButton{kReferenceWidth / 2 - 60, kReferenceHeight / 2 - 28};
+constexpr Vec2 kDebugButtonSize{104, 40};
+constexpr Vec2 kPanelSize{960, 540};
+constexpr Vec2 kPanel{-20, -6};
+constexpr float kTitleY = 226;
+constexpr float kFooterY = -222;
+constexpr Vec2 kFooterButtonSize{170, 50};
+constexpr float kBackX = -340;
+constexpr float kCloseX = 340;
+constexpr Vec2 kToggleBox{36, 36};
+constexpr float kToggleLabelGap = 12;
+constexpr Vec2 kStepButton{44, 44};
+// Main page: the ways to the two other pages, then the tuning rows.
+constexpr float kNavY = 150;
+constexpr float kNavX = 220;
+constexpr Vec2 kNavButtonSize{330, 64};
+constexpr float kTuningTopY = 62;
+constexpr float kTuningRowStep = 58;
+constexpr float kTuningCaptionX = -360;
+constexpr float kTuningCaptionWidth = 380;
+constexpr float kTuningValueX = 190;
+constexpr float kTuningStepX = 100;  // minus and plus either side of the value
+// Forced-stop page: five reel columns.
+constexpr Vec2 kFollowToggle{-380, 170};
+constexpr float kReelX0 = -320;
+constexpr float kReelStep = 160;
+constexpr float kReelCaptionY = 112;
+constexpr float kReelUpY = 72;
+constexpr float kReelValueY = 28;
+constexpr float kReelDownY = -16;
+constexpr Vec2 kWindowBox{920 - 60, 150};
+constexpr float kWindowCentreY = -112;
+constexpr float kWindowRowStep = 42;
+// Forced-notice page: master switch and presets, then three columns.
+constexpr Vec2 kMasterToggle{-420, 170};
+constexpr Vec2 kPresetToggle{-60, 170};
+constexpr float kPresetRowY = 112;
+constexpr float kColumnX[3] = {-300, 10, 310};
+constexpr float kColumnCaptionY = 112;
+constexpr float kKindRowY[3] = {62, -28, -118};
+constexpr float kChoiceDy = -40;  // a kind's choices below its toggle
+constexpr float kChoiceLabelWidth = 210;
+}  // namespace layout
+
+constexpr Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
+constexpr Color kGold{1.0f, 0.82f, 0.35f, 1.0f};
+constexpr Color kNeonPink{1.0f, 0.3f, 0.7f, 1.0f};
+constexpr Color kInk{0.12f, 0.03f, 0.08f, 1.0f};
+constexpr Color kWell{0.05f, 0.02f, 0.04f, 0.85f};
+
+std::string Art(std::string_view name) { return "slot/" + std::string(name); }
+
+// ---- drawing helpers -----------------------------------------------------------------
+
+Text& Label(Engine& e, GameObject& parent, std::string name, Vec2 at, std::string text, float size, Color color,
+            Vec2 box, TextAnchor anchor = TextAnchor::MiddleCenter) {
+    GameObject& o = e.CreateObject(std::move(name), &parent);
+    o.transform().localPosition = {at.x, at.y, 0};
+    Text& t = o.AddComponent<Text>(std::move(text), size);
+    t.size = box;
+    t.color = color;
+    t.alignment = anchor;
+    t.wrap = false;
+    t.outline = true;
+    t.outlineColor = kInk;
+    t.outlineWidth = 2.0f;
+    return t;
+}
+
+GameObject& PushButton(Engine& e, GameObject& parent, std::string name, Vec2 at, Vec2 size, std::string art,
+                       std::string caption, std::function<void()> onClick) {
+    GameObject& o = e.CreateObject(std::move(name), &parent);
+    o.transform().localPosition = {at.x, at.y, 0};
+    o.AddComponent<Image>(std::move(art), size);
+    o.AddComponent<Button>().onClick.AddListener(std::move(onClick));
+    if (!caption.empty()) {
+        Label(e, o, "Text", {0, 0}, std::move(caption), size.y * 0.42f, kInk, size).outline = false;
+    }
+    return o;
+}
+
+// A check box with its caption on the right; the caption takes presses too.
+Toggle& CheckBox(Engine& e, GameObject& parent, std::string name, Vec2 at, std::string caption,
+                 float captionWidth = 220) {
+    GameObject& o = e.CreateObject(std::move(name), &parent);
+    o.transform().localPosition = {at.x, at.y, 0};
+    o.AddComponent<Image>(Art("toggle_box"), layout::kToggleBox);
+    GameObject& mark = e.CreateObject("Checkmark", &o);
+    Image& markImage = mark.AddComponent<Image>(Art("toggle_mark"), layout::kToggleBox - Vec2{4, 4});
+    markImage.raycastTarget = false;
+    Toggle& toggle = o.AddComponent<Toggle>();
+    toggle.graphic = ComponentHandle<RectGraphic>(&markImage);
+    const float x = layout::kToggleBox.x / 2 + layout::kToggleLabelGap + captionWidth / 2;
+    Label(e, o, "Label", {x, 0}, std::move(caption), 22, kCream, {captionWidth, 36}, TextAnchor::MiddleLeft)
+        .raycastTarget = true;
+    return toggle;
+}
+
+// A value between a down and an up button, e.g. "- 0.0400 +".
+Text& Stepper(Engine& e, GameObject& parent, std::string labelName, Vec2 at, float halfWidth, float fontSize,
+              std::function<void()> down, std::function<void()> up, bool vertical = false) {
+    const Vec2 downAt = vertical ? Vec2{at.x, at.y - halfWidth} : Vec2{at.x - halfWidth, at.y};
+    const Vec2 upAt = vertical ? Vec2{at.x, at.y + halfWidth} : Vec2{at.x + halfWidth, at.y};
+    PushButton(e, parent, labelName + "Down", downAt, layout::kStepButton, Art("btn_minus"), "", std::move(down));
+    PushButton(e, parent, labelName + "Up", upAt, layout::kStepButton, Art("btn_plus"), "", std::move(up));
+    const float width = vertical ? 120 : 2 * halfWidth - layout::kStepButton.x - 8;
+    return Label(e, parent, std::move(labelName), at, "", fontSize, kCream, {width, 40});
+}
+
+GameObject& Page(Engine& e, GameObject& panel, const char* name, const char* title) {
+    GameObject& page = e.CreateObject(name, &panel);
+    Label(e, page, "Title", {0, layout::kTitleY}, title, 30, kNeonPink, {600, 44});
+    return page;
+}
+
+// ---- the main page -------------------------------------------------------------------
+
+void BuildMainPage(Engine& e, GameObject& panel, DebugFunctions& debug, SlotMachine& slot) {
+    GameObject& page = Page(e, panel, "Functions1Panel", "デバッグメニュー");
+    debug.Functions1Panel = &page;
+    PushButton(e, page, "ReelDemeKyouseiSettingButton", {-layout::kNavX, layout::kNavY}, layout::kNavButtonSize,
+               Art("btn_side"), "出目強制設定", [&debug] { debug.PushReelDemeKyouseiSettingButton(); });
+    PushButton(e, page, "YokokuKyouseiSettingButton", {layout::kNavX, layout::kNavY}, layout::kNavButtonSize,
+               Art("btn_side"), "予告強制設定", [&debug] { debug.PushYokokuKyouseiSettingButton(); });
+
+    // The controller's own tuning, shown by its labels on every fixed step.
+    struct TuningRow {
+        const char* caption;
+        const char* label;
+        std::function<void()> down, up;
+        Text* SlotMachine::*link;
+    };
+    const TuningRow rows[] = {
+        {"通常回転 (秒/コマ)", "NormalSpeedLabel", [&slot] { slot.SubtractNormalRotSpeed_001(); },
+         [&slot] { slot.AddNormalRotSpeed_001(); }, &SlotMachine::NormalSpeedLabel},
+        {"煽り回転 (秒/コマ)", "AoriSpeedLabel", [&slot] { slot.SubtractAoriRotSpeed_001(); },
+         [&slot] { slot.AddAoriRotSpeed_001(); }, &SlotMachine::AoriSpeedLabel},
+        {"停止コマ数 (10 = 標準)", "ReelStopKomaCountLabel", [&slot] { slot.SubtractReelKomaCount(); },
+         [&slot] { slot.AddReelKomaCount(); }, &SlotMachine::ReelStopKomaCountLabel},
+        {"演出開始までのコマ数", "ReelEffectStartCountLabel", [&slot] { slot.SubtractEffectStartKomaCount(); },
+         [&slot] { slot.AddEffectStartKomaCount(); }, &SlotMachine::ReelEffectStartCountLabel},
+    };
+    float y = layout::kTuningTopY;
+    for (const TuningRow& row : rows) {
+        Label(e, page, std::string(row.label) + "Caption",
+              {layout::kTuningCaptionX + layout::kTuningCaptionWidth / 2, y}, row.caption, 22, kGold,
+              {layout::kTuningCaptionWidth, 36}, TextAnchor::MiddleLeft);
+        Text& value = Stepper(e, page, row.label, {layout::kTuningValueX, y}, layout::kTuningStepX, 26, row.down, row.up);
+        slot.*row.link = &value;
+        y -= layout::kTuningRowStep;
+    }
+}
+
+// ---- the forced-stop page ------------------------------------------------------------
+
+void BuildReelDemePage(Engine& e, GameObject& panel, DebugFunctions& debug) {
+    GameObject& page = Page(e, panel, "ReelDemePanel", "出目強制");
+    debug.ReelDemePanel = &page;
+    debug.FollowRotteryToggle = &CheckBox(e, page, "FollowRotteryToggle", layout::kFollowToggle,
+                                          "抽選に従わず、この出目で止める", 420);
+    GameObject& stepping = e.CreateObject("ReelDemeKyouseiObj", &page);
+    debug.ReelDemeKyouseiObj = &stepping;
+    stepping.SetActive(false);
+
+    GameObject& well = e.CreateObject("WindowWell", &stepping);
+    well.transform().localPosition = {0, layout::kWindowCentreY, 0};
+    Image& wellImage = well.AddComponent<Image>("", layout::kWindowBox);
+    wellImage.color = kWell;
+    wellImage.raycastTarget = false;
+
+    using Step = void (DebugFunctions::*)();
+    constexpr Step kUp[5] = {&DebugFunctions::AddDemeKyousei_Reel1, &DebugFunctions::AddDemeKyousei_Reel2,
+                             &DebugFunctions::AddDemeKyousei_Reel3, &DebugFunctions::AddDemeKyousei_Reel4,
+                             &DebugFunctions::AddDemeKyousei_Reel5};
+    constexpr Step kDown[5] = {&DebugFunctions::SubtractDemeKyousei_Reel1, &DebugFunctions::SubtractDemeKyousei_Reel2,
+                               &DebugFunctions::SubtractDemeKyousei_Reel3, &DebugFunctions::SubtractDemeKyousei_Reel4,
+                               &DebugFunctions::SubtractDemeKyousei_Reel5};
+    for (std::size_t r = 0; r < 5; ++r) {
+        const float x = layout::kReelX0 + layout::kReelStep * static_cast<float>(r);
+        const std::string n = std::to_string(r + 1);
+        Label(e, stepping, "Reel" + n + "Caption", {x, layout::kReelCaptionY}, n + "番リール", 22, kGold, {150, 32});
+        PushButton(e, stepping, "AddDemeKyousei_Reel" + n, {x, layout::kReelUpY}, layout::kStepButton,
+                   Art("btn_plus"), "", [&debug, up = kUp[r]] { (debug.*up)(); });
+        PushButton(e, stepping, "SubtractDemeKyousei_Reel" + n, {x, layout::kReelDownY}, layout::kStepButton,
+                   Art("btn_minus"), "", [&debug, down = kDown[r]] { (debug.*down)(); });
+        debug.ReelLabel[r] = &Label(e, stepping, "Reel" + n + "Label", {x, layout::kReelValueY}, "0", 28, kCream, {120, 40});
+        // The window rows top to bottom, as the reels show them.
+        auto row = [&](const char* name, int fromTop) {
+            return &Label(e, stepping, std::string(name) + n,
+                          {x, layout::kWindowCentreY + layout::kWindowRowStep * static_cast<float>(1 - fromTop)}, "",
+                          22, kCream, {150, 36});
+        };
+        debug.ReelDemeResultObj_Top[r] = row("ReelDemeResultObj_Top", 0);
+        debug.ReelDemeResultObj_Center[r] = row("ReelDemeResultObj_Center", 1);
+        debug.ReelDemeResultObj_Under[r] = row("ReelDemeResultObj_Under", 2);
+    }
+}
+
+// ---- the forced-notice page ----------------------------------------------------------
+
+// A row "◀ name ▶" that steps a choice.
+Text& ChoiceRow(Engine& e, GameObject& parent, const char* name, Vec2 at, float width, std::function<void()> down,
+                std::function<void()> up) {
+    return Stepper(e, parent, name, at, width / 2, 18, std::move(down), std::move(up));
+}
+
+void BuildYokokuPage(Engine& e, GameObject& panel, DebugFunctions& d) {
+    GameObject& page = Page(e, panel, "YokokuKyouseiPanel", "予告強制");
+    d.YokokuKyouseiPanel = &page;
+    d.YokokuKyouseiToggle = &CheckBox(e, page, "YokokuKyouseiToggle", layout::kMasterToggle, "予告を強制する", 260);
+    d.PresetToggle = &CheckBox(e, page, "PresetToggle", layout::kPresetToggle, "プリセットを使う", 260);
+
+    GameObject& presets = e.CreateObject("YokokuPresetSelectObj", &page);
+    d.YokokuPresetSelectObj = &presets;
+    d.YokokuPresetLabel = &Stepper(e, presets, "YokokuPresetLabel", {0, layout::kPresetRowY}, 300, 22,
+                                   [&d] { d.SubtractNORMALPresetSelection(); }, [&d] { d.AddNORMALPresetSelection(); });
+
+    GameObject& settings = e.CreateObject("YokokuKyouseiSetObj", &page);
+    d.YokokuKyouseiSetObj = &settings;
+    auto column = [&](const char* name, int i, const char* caption) -> GameObject& {
+        GameObject& c = e.CreateObject(name, &settings);
+        c.transform().localPosition = {layout::kColumnX[i], 0, 0};
+        Label(e, c, "Caption", {0, layout::kColumnCaptionY}, caption, 24, kGold, {280, 36});
+        return c;
+    };
+    // Kinds are check boxes at the left of their column; their choices
+    // hang under them.
+    constexpr float kKindX = -120;
+    auto kind = [&](GameObject& c, const char* name, int row, const char* caption) -> Toggle& {
+        return CheckBox(e, c, name, {kKindX, layout::kKindRowY[row]}, caption);
+    };
+    auto choice = [&](Toggle& owner, const char* name, int i, const char* caption) -> Toggle* {
+        return &CheckBox(e, owner.gameObject(), name, {30.0f + 80.0f * static_cast<float>(i), layout::kChoiceDy},
+                         caption, 40);
+    };
+
+    GameObject& first = column("ZenhanYokokuObj", 0, "前半予告");
+    d.ZenhanYokokuObj = &first;
+    d.CutInYokokuKyousei = &kind(first, "CutInYokokuKyousei", 0, "カットイン");
+    d.CutInPat_Jaku = choice(*d.CutInYokokuKyousei, "CutInPat_Jaku", 0, "弱");
+    d.CutInPat_Kyou = choice(*d.CutInYokokuKyousei, "CutInPat_Kyou", 1, "強");
+    d.WakuEffectYokokuKyousei = &kind(first, "WakuEffectYokokuKyousei", 1, "枠エフェクト");
+    d.WakuEffectPat_Blue = choice(*d.WakuEffectYokokuKyousei, "WakuEffectPat_Blue", 0, "青");
+    d.WakuEffectPat_Green = choice(*d.WakuEffectYokokuKyousei, "WakuEffectPat_Green", 1, "緑");
+    d.WakuEffectPat_Red = choice(*d.WakuEffectYokokuKyousei, "WakuEffectPat_Red", 2, "赤");
+    d.HeartEffectYokokuKyousei = &kind(first, "HeartEffectYokokuKyousei", 2, "ハート");
+
+    GameObject& second = column("KouhanYokokuObj", 1, "後半煽り");
+    d.KouhanYokokuObj = &second;
+    const float choiceX = kKindX + layout::kChoiceLabelWidth / 2 + 10;
+    d.ReelAoriYokokuKyousei = &kind(second, "ReelAoriYokokuKyousei", 0, "リール煽り");
+    GameObject& reelRow = e.CreateObject("ReelAoriSelectObj", &second);
+    d.ReelAoriSelectObj = &reelRow;
+    d.ReelAoriPatternLabel = &ChoiceRow(e, reelRow, "ReelAoriPatternLabel",
+                                        {choiceX, layout::kKindRowY[0] + layout::kChoiceDy}, layout::kChoiceLabelWidth + 70,
+                                        [&d] { d.SubtractReelAoriPatKyousei(); }, [&d] { d.AddReelAoriPatKyousei(); });
+    d.StopAoriYokokuKyousei = &kind(second, "StopAoriYokokuKyousei", 1, "停止煽り");
+    GameObject& stopRow = e.CreateObject("StopAoriSelectObj", &second);
+    d.StopAoriSelectObj = &stopRow;
+    d.StopAoriPatternLabel = &ChoiceRow(e, stopRow, "StopAoriPatternLabel",
+                                        {choiceX, layout::kKindRowY[1] + layout::kChoiceDy}, layout::kChoiceLabelWidth + 70,
+                                        [&d] { d.SubtractStopAoriPatKyousei(); }, [&d] { d.AddStopAoriPatKyousei(); });
+    d.WildAoriYokokuKyousei = &kind(second, "WildAoriYokokuKyousei", 2, "ワイルド煽り");
+
+    // The darts notice sits beside the halves and excludes them.
+    GameObject& darts = e.CreateObject("ZenKouhanYokokuObj", &settings);
+    darts.transform().localPosition = {layout::kColumnX[2], 0, 0};
+    Label(e, darts, "Caption", {0, layout::kColumnCaptionY}, "ダーツ予告", 24, kGold, {280, 36});
+    d.ZenKouhanYokokuObj = &darts;
+    d.DartsYokokuKyousei = &kind(darts, "DartsYokokuKyousei", 0, "ダーツ");
+    GameObject& dartsRow = e.CreateObject("DartsYokokuSelectObj", &darts);
+    d.DartsYokokuSelectObj = &dartsRow;
+    d.DartsYokokuPatternLabel = &ChoiceRow(e, dartsRow, "DartsYokokuPatternLabel",
+                                           {0, layout::kKindRowY[0] + layout::kChoiceDy}, layout::kChoiceLabelWidth + 70,
+                                           [&d] { d.SubtractDartsYokokuPatKyousei(); },
+                                           [&d] { d.AddDartsYokokuPatKyousei(); });
+}
+
+}  // namespace
+
+bool DebugPanelBuilder::Available() { return true; }
+
+void DebugPanelBuilder::Build(Scene& scene, SlotMachine& slot, Lottery& rules, const GameLaunchOptions* options) {
+    Engine& e = scene.engine();
+    GameObject& canvas = scene.CreateObject("Canvas_Debug_UI");
+    canvas.AddComponent<Canvas>().sortingOrder = 60;
+    PushButton(e, canvas, "DebugButton", layout::kDebugButton, layout::kDebugButtonSize, Art("btn_side"), "DEBUG",
+               [&slot] { slot.ShowDebugButton(); });
+
+    GameObject& panel = e.CreateObject("DebugPanel", &canvas);
+    panel.transform().localPosition = {layout::kPanel.x, layout::kPanel.y, 0};
+    panel.AddComponent<Image>(Art("panel"), layout::kPanelSize);  // takes the presses meant for the panel
+    DebugFunctions& debug = panel.AddComponent<DebugFunctions>();
+    BuildMainPage(e, panel, debug, slot);
+    BuildReelDemePage(e, panel, debug);
+    BuildYokokuPage(e, panel, debug);
+    for (GameObject* page : {debug.ReelDemePanel, debug.YokokuKyouseiPanel}) {
+        PushButton(e, *page, "ReturnDebugFunc1Button", {layout::kBackX, layout::kFooterY}, layout::kFooterButtonSize,
+                   Art("btn_side"), "戻る", [&debug] { debug.PushReturnDebugFunc1Button(); });
+        page->SetActive(false);
+    }
+    for (GameObject* page : {debug.Functions1Panel, debug.ReelDemePanel, debug.YokokuKyouseiPanel}) {
+        PushButton(e, *page, "CloseButton", {layout::kCloseX, layout::kFooterY}, layout::kFooterButtonSize,
+                   Art("btn_side"), "閉じる", [&slot] { slot.ShowDebugButton(); });
+    }
+    panel.SetActive(false);
+
+    rules.debugFunc = &debug;
+    if (options && options->forceStops) {
+        // The program's forced stops hold whatever the panel's toggles say.
+        debug.ReelStopKyouseiFromScript = true;
+        debug.FollowLottery = false;
+        debug.reelStopPos = *options->forceStops;
+    }
+}
+
+#else  // a release build: no panel, nothing forced
+
+bool DebugPanelBuilder::Available() { return false; }
+void DebugPanelBuilder::Build(platform::Scene&, SlotMachine&, Lottery&, const GameLaunchOptions*) {}
+
+#endif

@@ -1,0 +1,27 @@
+#pragma once
+// The pay table panel's own component, on "Canvas_System_UI/InfoPanel": it
+// holds the screen's state (PayTableScreen) and builds
+// the rows from the controller's cell template and picks the language's
+// pictures when the scene starts, opens the panel from the pay table button
+// and closes it from its close button and at every spin start (the first
+// step in which the reels turn).
+#include "platform/core/Cloneable.h"
+#include "platform/core/Component.h"
+#include "reels/PayTableScreen.h"
+
+class SlotMachine;
+
+class PayTablePanel : public platform::Cloneable<PayTablePanel> {
+public:
+    PayTableScreen screen;
+    SlotMachine* slotMachine = nullptr;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    void Open() { screen.ReadyPayTable(); }
+    void Close() { screen.ClosePayTable(); }
+
+private:
+    bool wasRotating_ = false;
+};

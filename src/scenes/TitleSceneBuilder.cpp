@@ -1,0 +1,175 @@
+// Index: layout; texts; the screen (backdrop, sign, hostess, keys); the
+// windows; sounds and components.
+#include "scenes/TitleSceneBuilder.h"
+
+#include "frontend/NetworkMenu.h"
+#include "frontend/SceneLoad_game.h"
+#include "frontend/SceneLoad_option.h"
+#include "frontend/SoundVolumeChange.h"
+#include "frontend/StartingSetting.h"
+#include "frontend/Title.h"
+#include "frontend/TitleSounds.h"
+#include "frontend/VersionText.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/FrontendWidgets.h"
+#include "scenes/LoadingContent.h"
+#include "scenes/PosingHostessContent.h"
+
+using namespace platform;
+using namespace frontend_ui;
+
+namespace {
+
+// Positions relative to the screen centre, sizes in reference units.
+namespace layout {
+constexpr Vec2 kScreen{kReferenceWidth, kReferenceHeight};
+constexpr Vec3 kSign{-70, 150, 0};
+constexpr Vec2 kSignSize{760, 260};
+constexpr Vec3 kName{kSign.x + 50, kSign.y + 22, 0};
+constexpr Vec3 kSubtitle{kSign.x + 50, kSign.y - 52, 0};
+constexpr Vec2 kHostessAt{kReferenceWidth / 2 - 190, -150};
+constexpr float kHostessScale = 0.95f;
+constexpr Vec3 kStart{-70, -105, 0};
+constexpr Vec2 kStartSize{320, 110};
+constexpr Vec3 kHint{-70, -178, 0};
+constexpr float kSideKeyY = -250;
+constexpr Vec3 kOption{-250, kSideKeyY, 0};
+constexpr Vec3 kNetwork{110, kSideKeyY, 0};
+constexpr Vec2 kSideKeySize{200, 64};
+constexpr Vec3 kLanguage{kReferenceWidth / 2 - 130, kReferenceHeight / 2 - 44, 0};
+constexpr Vec2 kLanguageSize{230, 56};
+constexpr Vec3 kVersion{-kReferenceWidth / 2 + 120, -kReferenceHeight / 2 + 20, 0};
+// Windows: 800 x 480 with a header band; the rows inside it.
+constexpr Vec2 kWindowSize{800, 480};
+constexpr Vec3 kWindowHeader{0, 176, 0};
+constexpr Vec3 kWindowBody{0, -2, 0};
+constexpr Vec2 kWindowBodyBox{720, 300};
+constexpr float kWindowKeyY = -190;
+constexpr Vec2 kWindowKeySize{180, 58};
+}  // namespace layout
+
+// Texts of the screen beyond the four of the windows (Title's own).
+const LanguageTexts kLanguageKey{"言語：日本語", "LANGUAGE: ENGLISH"};
+const LanguageTexts kHint{"STARTをタップしてプレイ", "Tap START to play"};
+const LanguageTexts kSubtitle{"ダーツバー  ★  ビデオスロット", "DARTS & COCKTAIL VIDEO SLOT"};
+const LanguageTexts kBack{"もどる", "BACK"};
+
+Text& SideCaption(GameObject& key) { return *key.FindChild("Text")->GetComponent<Text>(); }
+
+}  // namespace
+
+void TitleSceneBuilder::Build(Scene& scene) {
+    Engine& e = scene.engine();
+    // The first language is set before anything chooses a text by it.
+    scene.CreateObject("StartingSetting").AddComponent<StartingSetting>();
+
+    scene.CreateObject("Main Camera").AddComponent<Camera>().backgroundColor = {0.03f, 0.015f, 0.02f, 1.0f};
+    GameObject& background = scene.CreateObject("Canvas_Background");
+    background.AddComponent<Canvas>().sortingOrder = -10;
+    e.CreateObject("Backdrop", &background).AddComponent<Image>("bar_backdrop", layout::kScreen).raycastTarget = false;
+    e.CreateObject("Vignette", &background).AddComponent<Image>("title/vignette", layout::kScreen).raycastTarget = false;
+    BuildPosingHostess(e, background, "Zoraya", layout::kHostessAt, layout::kHostessScale);
+
+    GameObject& volume = scene.CreateObject("SoundVolumeChangeScripts");
+    auto& volumeChange = volume.AddComponent<SoundVolumeChange>();
+    AudioSystem* audio = e.Find<AudioSystem>();
+    if (audio) volumeChange.mixer = &audio->mixer();
+
+    // ---- the screen --------------------------------------------------------------
+    GameObject& ui = scene.CreateObject("Canvas_Title");
+    ui.AddComponent<Canvas>().sortingOrder = 10;
+    GameObject& sign = e.CreateObject("Logo", &ui);
+    sign.transform().localPosition = layout::kSign;
+    sign.AddComponent<Image>("title/logo_plate", layout::kSignSize).raycastTarget = false;
+    Text& name = Label(e, ui, "GameName", layout::kName, "DARTS BAR", 92, kNeonPink, {600, 110});
+    name.outlineColor = {1.0f, 0.85f, 0.95f, 1.0f};
+    name.outlineWidth = 3.0f;
+    Text& subtitle = Label(e, ui, "Subtitle", layout::kSubtitle, kSubtitle[0], 30, kGold, {600, 44});
+
+    auto& title = e.CreateObject("TitleController").AddComponent<Title>();
+    GameObject& start = KeyButton(e, ui, "StartButton", layout::kStart, "title/btn_start", layout::kStartSize,
+                            [&title] { title.StartPush(); }, "START", 50, kCream);
+    Text& hint = Label(e, ui, "Hint", layout::kHint, kHint[0], 22, kCream, {500, 32});
+    GameObject& option = KeyButton(e, ui, "OptionButton", layout::kOption, "slot/btn_side", layout::kSideKeySize, nullptr,
+                             "OPTION", 26);
+    GameObject& network = KeyButton(e, ui, "NetworkButton", layout::kNetwork, "slot/btn_side", layout::kSideKeySize,
+                              [&title] { title.NetworkButtonPush(); }, "NETWORK", 26);
+    GameObject& language = KeyButton(e, ui, "LanguageButton", layout::kLanguage, "slot/btn_side", layout::kLanguageSize,
+                               [&title] { title.OnclicChangeKaungage(); }, kLanguageKey[0], 20);
+    // The caption keeps clear of the globe at the key's left end.
+    Text& languageCaption = SideCaption(language);
+    languageCaption.transform().localPosition = {18, 0, 0};
+    languageCaption.size.x -= 40;
+    GameObject& globe = e.CreateObject("Globe", &language);
+    globe.transform().localPosition = {-layout::kLanguageSize.x / 2 + 8, 0, 0};
+    globe.AddComponent<Image>("title/globe", Vec2{46, 46}).raycastTarget = false;
+    Text& versionLabel = Label(e, ui, "VersionText", layout::kVersion, "", 16, kCream, {200, 24});
+    versionLabel.outline = false;
+    versionLabel.alignment = TextAnchor::MiddleLeft;
+    versionLabel.gameObject().AddComponent<VersionText>();
+    (void)start;
+    (void)network;
+
+    // ---- the windows --------------------------------------------------------------
+    GameObject& windows = scene.CreateObject("Canvas_Window");
+    windows.AddComponent<Canvas>().sortingOrder = 40;
+    auto& menu = title.gameObject().AddComponent<NetworkMenu>();
+
+    GameObject& terms = Window(e, windows, "TermsWindow", "title/window", layout::kWindowSize);
+    GameObject& termsPanel = *terms.FindChild("Panel");
+    Text& termsTitle = Label(e, termsPanel, "Title", layout::kWindowHeader, "", 28, kCream, {740, 60});
+    termsTitle.outlineWidth = 1.5f;
+    Text& termsBody = Label(e, termsPanel, "Body", layout::kWindowBody, "", 20, kCream, layout::kWindowBodyBox, false);
+    GameObject& termsBack = KeyButton(e, termsPanel, "ReturnButton", {0, layout::kWindowKeyY, 0}, "slot/btn_side",
+                                layout::kWindowKeySize, [&menu] { menu.TermsReturnPush(); }, kBack[0], 24);
+
+    GameObject& caution = Window(e, windows, "Ver1030UserCautionWindow", "title/window", layout::kWindowSize);
+    GameObject& cautionPanel = *caution.FindChild("Panel");
+    Text& cautionTop = Label(e, cautionPanel, "Top", layout::kWindowHeader, "", 24, kCream, {740, 76});
+    Text& cautionCenter = Label(e, cautionPanel, "Center", layout::kWindowBody, "", 18, kCream,
+                                layout::kWindowBodyBox, false);
+    KeyButton(e, cautionPanel, "OkButton", {-110, layout::kWindowKeyY, 0}, "slot/btn_side", layout::kWindowKeySize,
+        [&menu] { menu.Ver1030UserCautionOKPush(); }, "OK", 24);
+    GameObject& cautionBack = KeyButton(e, cautionPanel, "ReturnButton", {110, layout::kWindowKeyY, 0}, "slot/btn_side",
+                                  layout::kWindowKeySize, [&menu] { menu.Ver1030UserCautionReturnPush(); }, kBack[0],
+                                  24);
+
+    // ---- sounds and components -------------------------------------------------------
+    GameObject& sounds = scene.CreateObject("InTitleSounds");
+    for (const char* clip : {"TitleBGM", "TitleBGMLoop"}) {
+        auto& source = e.CreateObject(clip, &sounds).AddComponent<AudioSource>();
+        source.outputGroup = "BGM";
+        source.loop = std::string_view(clip) == "TitleBGMLoop";
+        source.playOnAwake = !source.loop;
+        source.clip = audio ? audio->sounds().Get(clip) : AudioClip::Silent(clip, source.loop ? 8.0 : 4.0);
+    }
+    title.gameObject().AddComponent<TitleSounds>();
+    auto& toGame = title.gameObject().AddComponent<SceneLoad_game>();
+    auto& toOption = title.gameObject().AddComponent<SceneLoad_option>();
+    option.GetComponent<Button>()->onClick.AddListener([&toOption] { toOption.SceneLoad(); });
+
+    menu.sceneGame = &toGame;
+    menu.TermsWindow = &terms;
+    menu.TermsWindowAnim = terms.GetComponent<Animator>();
+    menu.Ver1030UserCautionWindow = &caution;
+    menu.Ver1030UserCautionWindowAnim = caution.GetComponent<Animator>();
+    title.networkMenu = &menu;
+    title.Ver1030UserCautionTop = &cautionTop;
+    title.Ver1030UserCautionCenter = &cautionCenter;
+    title.termsOfServiceAndPrivacyPolicyTitle = &termsTitle;
+    title.termsOfServiceAndPrivacyPolicyOne = &termsBody;
+    title.languageLabels = {{&SideCaption(language), kLanguageKey}, {&hint, kHint}, {&subtitle, kSubtitle},
+                            {&SideCaption(termsBack), kBack}, {&SideCaption(cautionBack), kBack}};
+
+    BuildLoading(scene);
+}

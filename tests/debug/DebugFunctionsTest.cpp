@@ -1,0 +1,100 @@
+// The panel's own arithmetic: how its choices step and wrap, which reels a
+// darts pattern names, and the window of forced stops on either strip set.
+// The panel in the game scene, with its pages and real spins, is played in
+// the scene tests.
+#include <gtest/gtest.h>
+
+#include "debug/DebugFunctions.h"
+#include "platform/core/Engine.h"
+#include "rules/Lottery.h"
+#include "rules/PayData.h"
+
+namespace {
+
+TEST(DebugFunctionsTest, ChoicesStepAndWrapAsTheButtonsSay) {
+    using Step = void (DebugFunctions::*)();
+    struct Case {
+        const char* what;
+        int DebugFunctions::*value;
+        Step step;
+        int from, to;
+    };
+    const Case cases[] = {
+        {"reel tease up past the top", &DebugFunctions::LocalReelAoriPat, &DebugFunctions::AddReelAoriPatKyousei, 7, 0},
+        {"reel tease up", &DebugFunctions::LocalReelAoriPat, &DebugFunctions::AddReelAoriPatKyousei, 0, 1},
+        {"reel tease down from 1", &DebugFunctions::LocalReelAoriPat, &DebugFunctions::SubtractReelAoriPatKyousei, 1, 7},
+        {"reel tease down from 0", &DebugFunctions::LocalReelAoriPat, &DebugFunctions::SubtractReelAoriPatKyousei, 0, 7},
+        {"reel tease down", &DebugFunctions::LocalReelAoriPat, &DebugFunctions::SubtractReelAoriPatKyousei, 5, 4},
+        {"stop tease up past the top", &DebugFunctions::LocalStopAoriPat, &DebugFunctions::AddStopAoriPatKyousei, 9, 0},
+        {"stop tease down from 1", &DebugFunctions::LocalStopAoriPat, &DebugFunctions::SubtractStopAoriPatKyousei, 1, 9},
+        {"darts up past the top", &DebugFunctions::LocalDartsYokokuPat, &DebugFunctions::AddDartsYokokuPatKyousei, 15, 0},
+        {"darts down from 1", &DebugFunctions::LocalDartsYokokuPat, &DebugFunctions::SubtractDartsYokokuPatKyousei, 1, 15},
+        {"preset up past the top", &DebugFunctions::NORMALYokokuPresetSelect, &DebugFunctions::AddNORMALPresetSelection, 5, 0},
+        {"preset down from 0", &DebugFunctions::NORMALYokokuPresetSelect, &DebugFunctions::SubtractNORMALPresetSelection, 0, 5},
+        {"preset down", &DebugFunctions::NORMALYokokuPresetSelect, &DebugFunctions::SubtractNORMALPresetSelection, 3, 2},
+    };
+    for (const Case& c : cases) {
+        DebugFunctions panel;
+        panel.*c.value = c.from;
+        (panel.*c.step)();
+        EXPECT_EQ(panel.*c.value, c.to) << c.what;
+    }
+}
+
+TEST(DebugFunctionsTest, ForcedStopsHaveNoUpperLimitAndStayAtOrAboveZero) {
+    DebugFunctions panel;
+    panel.reelStopPos = {59, 0, 3, 0, 0};
+    panel.AddDemeKyousei_Reel1();
+    panel.SubtractDemeKyousei_Reel2();
+    panel.SubtractDemeKyousei_Reel3();
+    panel.AddDemeKyousei_Reel5();
+    EXPECT_EQ(panel.reelStopPos, (std::array<int, 5>{60, 0, 2, 0, 1}));
+}
+
+TEST(DebugFunctionsTest, EachDartsPatternNamesTheReelsOfItsName) {
+    // The names list reels 1-based; DartsReelsOf answers 0-based.
+    const std::vector<std::vector<int>> expected = {
+        {}, {1}, {2}, {3}, {4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4},
+        {1, 2, 3}, {1, 2, 4}, {2, 3, 4}, {1, 3, 4}, {1, 2, 3, 4},
+    };
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(DebugFunctions::kDartsPatterns));
+    for (int p = 0; p < DebugFunctions::kDartsPatterns; ++p) {
+        EXPECT_EQ(DebugFunctions::DartsReelsOf(p), expected[static_cast<std::size_t>(p)])
+            << DebugFunctions::DartsYokokuPattern[static_cast<std::size_t>(p)];
+        // The display text names the same reels.
+        std::string named;
+        for (int reel : expected[static_cast<std::size_t>(p)]) named += (named.empty() ? "" : ",") + std::to_string(reel + 1);
+        if (p > 0) {
+            EXPECT_EQ(DebugFunctions::DartsYokokuPattern[static_cast<std::size_t>(p)], named + "番リールワイルド");
+        }
+    }
+    EXPECT_TRUE(DebugFunctions::DartsReelsOf(16).empty());
+}
+
+// The window of the forced stops is read from the strips of the spin state,
+// row 2 (the top row) at the stop itself; stops past 59 wrap.
+TEST(DebugFunctionsTest, TheForcedWindowFollowsTheStripsOfTheSpinState) {
+    platform::Engine engine;
+    auto& panel = engine.CreateObject("DebugPanel").AddComponent<DebugFunctions>();
+    Lottery rules(1);
+    panel.lottery = &rules;
+    panel.reelStopPos = {0, 61, 119, 3, 150};
+    const int wrapped[5] = {0, 1, 59, 3, 30};
+    for (int state : {0, 1}) {
+        rules.NowSpinState = state;
+        panel.Update();
+        for (int reel = 0; reel < 5; ++reel) {
+            for (int row = 0; row < 3; ++row) {
+                const int p = (wrapped[reel] + 2 - row) % 60;
+                const int symbol = state ? PayData::freeSpinReelTable[p][reel] : PayData::reelTable[p][reel];
+                EXPECT_EQ(panel.debugZgrArry[static_cast<std::size_t>(row)][static_cast<std::size_t>(reel)], symbol)
+                    << "state " << state << " reel " << reel << " row " << row;
+            }
+        }
+    }
+    // Nothing switched on: nothing is forced.
+    EXPECT_TRUE(panel.FollowLottery);
+    EXPECT_FALSE(panel.YokokuFollowLottery);
+}
+
+}  // namespace
