@@ -428,8 +428,9 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     resultShade.color = {0.03f, 0.0f, 0.06f, 0.35f};
     resultShade.raycastTarget = true;
     GameObject& zora = e.CreateObject("freeSpinZora", &result);
-    zora.transform().localPosition = {-330, -90, 0};
-    zora.transform().localScale = {1.15f, 1.15f, 1};
+    // She stands whole, head to heels, beside the words.
+    zora.transform().localPosition = {-330, 20, 0};
+    zora.transform().localScale = {1.1f, 1.1f, 1};
     BuildHostessFigure(e, zora, kHostessOrder, true);
     zora.AddComponent<Animator>(ChoiceHostessController());
     AddText(e, result, "freeSpinMoji03", {90, 170, 0}, Say("おめでとう！", "CONGRATULATIONS!"), 46, kPink, {700, 64})

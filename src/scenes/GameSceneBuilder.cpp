@@ -100,13 +100,13 @@ constexpr Vec3 kSpeedToggle{430, 215, 0};  // x1; x2 to its right
 constexpr float kSpeedToggleStep = 80;
 
 // The side column, high on the left: HOME, PAYS (made with the pay table),
-// HELP, GET MEDALS, and a free place below them for one more button; under
-// it the hostess stands behind her bar, beside the machine.
+// HELP, GET MEDALS; under them the hostess stands behind her bar, beside
+// the machine, seen from the head down.
 constexpr float kSideX = -490;
 constexpr Vec2 kSideSize{130, 54};
 constexpr float kSideStep = 62;
 constexpr float kHomeY = 250, kPaysY = kHomeY - kSideStep, kHelpY = kPaysY - kSideStep,
-                kGetMedalsY = kHelpY - kSideStep, kSideFreeY = kGetMedalsY - kSideStep;
+                kGetMedalsY = kHelpY - kSideStep;
 constexpr Vec2 kHostess{-478, -118};
 constexpr float kHostessScale = 0.72f;
 }  // namespace layout
