@@ -164,12 +164,9 @@ def option():
         body = body.replace("</svg>", frame + lines + "</svg>").replace(
             "</defs>", rad("p", ((0, "#ff4fa3", 0.5), (100, "#2a0c1e", 1)), cy="35%") + "</defs>")
         art[f"profile_{lang}"] = body
-        # The credits: a header plate, and one plate for each credited name.
-        art[f"credit01_{lang}"] = svg(760, 90,
-                                      f'<rect x="4" y="4" width="752" height="82" rx="24" fill="url(#h)" stroke="#c9a24a" stroke-width="5"/>'
-                                      f'<rect x="20" y="10" width="720" height="26" rx="12" fill="#ffffff" opacity="0.15"/>'
-                                      + emblem(lang, 60, 45, 26) + emblem(lang, 700, 45, 26),
-                                      lin("h", ((0, a, 1), (100, dark, 1))))
+        # The credits: the page with its header band, and one plate for each
+        # credited name.
+        art[f"credit01_{lang}"] = page(lang, 900, 520, ((40, 76),))
         for n, icon in (("02", "maker"), ("03", "school")):
             glyph = (board(70, 60, 40) if icon == "maker" else
                      f'<polygon points="70,22 118,46 70,70 22,46" fill="{b}" stroke="{dark}" stroke-width="3"/>'

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
 #include "ScriptedPresses.h"
 
 #include "controller/GameLinks.h"
+#include "frontend/FrontendLinks.h"
+#include "monetisation/AdSdkSettings.h"
 #include "persistence/SaveSession.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/core/AssetLocator.h"
@@ -18,6 +21,8 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/services/FileAnalytics.h"
+#include "platform/services/LocalAdSdk.h"
+#include "platform/services/NullAdSdk.h"
 #include "platform/core/LaunchSettings.h"
 #include "platform/services/SystemInfo.h"
 #include "platform/core/Log.h"
@@ -34,9 +39,19 @@
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scenes/AdLaunchOptions.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/SceneCatalog.h"
 
+#ifndef DARTSBAR_MAKER_URL
+#define DARTSBAR_MAKER_URL ""
+#endif
+#ifndef DARTSBAR_SCHOOL_URL
+#define DARTSBAR_SCHOOL_URL ""
+#endif
+#ifndef DARTSBAR_OTHER_APP_URLS
+#define DARTSBAR_OTHER_APP_URLS ""
+#endif
 #ifndef DARTSBAR_SOURCE_ASSETS
 #define DARTSBAR_SOURCE_ASSETS ""
 #endif
@@ -51,6 +66,19 @@ using namespace platform;
 volatile std::sig_atomic_t gStopSignal = 0;
 extern "C" void OnStopSignal(int) { gStopSignal = 1; }
 
+// The front end's links from the build settings; the other apps' pages come
+// as one text separated by '|'.
+FrontendLinks BuildFrontendLinks() {
+    FrontendLinks links{DARTSBAR_MAKER_URL, DARTSBAR_SCHOOL_URL, {}};
+    std::string_view apps = DARTSBAR_OTHER_APP_URLS;
+    for (std::size_t i = 0; i < links.appPages.size() && !apps.empty(); ++i) {
+        const std::size_t bar = apps.find('|');
+        links.appPages[i] = std::string(apps.substr(0, bar));
+        apps = bar == std::string_view::npos ? std::string_view() : apps.substr(bar + 1);
+    }
+    return links;
+}
+
 std::string SceneList(const SceneManager& scenes) {
     std::string list;
     for (const auto& name : scenes.SceneNames()) list += (list.empty() ? "" : ", ") + name;
@@ -60,6 +88,11 @@ std::string SceneList(const SceneManager& scenes) {
 // Renders the current frame on an offscreen target and writes it as PNG.
 bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator& assets,
                     const std::filesystem::path& file, std::ostream& err) {
+    // Looked at again now: the path may have changed since the start.
+    if (std::string problem = ScreenshotPathProblem(file); !problem.empty()) {
+        err << "dartsbar: screenshot not written: " << problem << "\n";
+        return false;
+    }
     sdl::SdlOffscreenTarget target;
     if (!target.ok()) {
         err << "dartsbar: cannot render the screenshot: " << target.error() << "\n";
@@ -77,6 +110,18 @@ bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator&
     }
     Log::Info("Screenshot written to " + file.string() + " at game time " + std::to_string(engine.time().time()));
     return true;
+}
+
+// The window's renderer: --renderer, else the DARTSBAR_RENDERER setting,
+// else the automatic choice.
+sdl::RendererChoice RendererFor(const ProgramOptions& o) {
+    if (o.renderer) return *o.renderer;
+    const char* setting = std::getenv("DARTSBAR_RENDERER");
+    if (!setting || !*setting) return sdl::RendererChoice::Auto;
+    if (auto choice = sdl::ParseRendererChoice(setting)) return *choice;
+    Log::Warning(std::string("DARTSBAR_RENDERER='") + setting +
+                 "' is not one of auto, software, accelerated; choosing automatically");
+    return sdl::RendererChoice::Auto;
 }
 
 }  // namespace
@@ -106,7 +151,14 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         return 1;
     }
     SystemLocalClock clock;
-    SaveSession save(*database.store, clock);
+    std::unique_ptr<SaveSession> session;
+    try {
+        session = std::make_unique<SaveSession>(*database.store, clock);
+    } catch (const StoreError& e) {
+        err << "dartsbar: the game cannot save: " << e.what() << "\n";
+        return 1;
+    }
+    SaveSession& save = *session;
     FileAnalytics analytics(database.folder / FileAnalytics::kFileName, clock);
     XdgLinkOpener links;
 
@@ -130,6 +182,22 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     engine.Provide<LinkOpener>(links);
     GameLinks gameLinks{DARTSBAR_STORE_PAGE_URL};
     engine.Provide<GameLinks>(gameLinks);
+    FrontendLinks frontendLinks = BuildFrontendLinks();
+    engine.Provide<FrontendLinks>(frontendLinks);
+    // Ads: the build's SDK key and ad unit ids, and the provider the command
+    // line picks (the game's own promotions unless --ads none).
+    AdSdkSettings adSettings{DARTSBAR_AD_SDK_KEY, DARTSBAR_AD_BANNER_UNIT, DARTSBAR_AD_INTERSTITIAL_UNIT,
+                             DARTSBAR_AD_REWARDED_UNIT};
+    engine.Provide<AdSdkSettings>(adSettings);
+    const AdLaunchOptions adOptions = AdLaunchOptions::From(launch);
+    NullAdSdk noAds;
+    LocalAdSdk localAds(adOptions.local);
+    const bool localProvider = adOptions.provider == AdLaunchOptions::Provider::Local;
+    if (localProvider) {
+        localAds.Attach(engine);
+    } else {
+        noAds.Attach(engine);
+    }
     engine.Provide<SaveSession>(save);
     GameLaunchOptions gameOptions = GameLaunchOptions::From(launch);
     engine.Provide<GameLaunchOptions>(gameOptions);
@@ -149,7 +217,10 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     std::unique_ptr<sdl::SdlWindow> window;
     if (!o.headless) {
         std::string error = libraries->Has(SDL_INIT_VIDEO) ? "" : libraries->error();
-        if (error.empty()) window = sdl::SdlWindow::Open("Darts Bar", assets, sdl::FontLocator::FindForLabels(), error);
+        if (error.empty()) {
+            window = sdl::SdlWindow::Open("Darts Bar", assets, sdl::FontLocator::FindForLabels(), error,
+                                          RendererFor(o));
+        }
         if (!window) {
             err << "dartsbar: no display to open a window on (" << error << "); use --headless to run without one\n";
             return 1;
@@ -195,7 +266,19 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     constexpr double kEpsilon = 1e-9;
     while (true) {
         const double dt = window ? window->FrameSeconds(engine.time().targetFrameRate()) : o.frameDt;
-        engine.Advance(dt);
+        try {
+            engine.Advance(dt);
+        } catch (const StoreError& e) {
+            // A write the game does not handle where it happens: what it was
+            // part of rolled back, so the save holds what it held before.
+            // Stopping now keeps it that way.
+            Log::Error(std::string("the game cannot save: ") + e.what() + "; quitting");
+            err << "dartsbar: the game cannot save: " << e.what()
+                << "\nNothing already saved was changed. Free some disk space or check the save folder, then "
+                   "start again.\n";
+            exitCode = 1;
+            break;
+        }
         const double now = engine.time().time();
         if (o.screenshot && now + kEpsilon >= o.screenshotAt) {
             exitCode = TakeScreenshot(engine, renderer, assets, *o.screenshot, err) ? 0 : 1;
@@ -216,7 +299,18 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     Log::Info("Stopped at game time " + std::to_string(t.time()) + " s after " + std::to_string(t.frameCount()) +
               " frames and " + std::to_string(t.fixedStepCount()) + " fixed steps (" +
               std::to_string(t.droppedFixedSteps()) + " dropped)");
-    engine.Shutdown();
+    try {
+        engine.Shutdown();
+    } catch (const StoreError& e) {
+        // A component's last write at quitting; it rolled back like any other.
+        Log::Error(std::string("the game cannot save while quitting: ") + e.what());
+        exitCode = 1;
+    }
+    if (localProvider) {
+        localAds.Detach(engine);
+    } else {
+        noAds.Detach(engine);
+    }
     renderer.Detach(engine);
     audio.Detach(engine);
     if (window) engine.RemoveSystem(*window);

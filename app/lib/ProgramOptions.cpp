@@ -26,6 +26,17 @@ bool ParseSeconds(std::string_view text, double& out) {
 
 }  // namespace
 
+std::string ScreenshotPathProblem(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (ec) return "cannot look at '" + file.string() + "': " + ec.message();
+    if (status.type() != std::filesystem::file_type::regular) {
+        return "'" + file.string() + "' exists and is not a regular file; give a new file name or a PNG file to replace";
+    }
+    return {};
+}
+
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::span<const OptionSpec> gameOptions) {
     ParsedCommandLine r;
     ProgramOptions& o = r.options;
@@ -84,6 +95,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
         } else if (name == "--screenshot") {
             if (!value(v) || v.empty()) return Fail("--screenshot needs a PNG file name, e.g. --screenshot shot.png");
             o.screenshot = std::filesystem::path(std::string(v));
+            if (std::string problem = ScreenshotPathProblem(*o.screenshot); !problem.empty()) {
+                return Fail("--screenshot: " + problem);
+            }
         } else if (name == "--at" || name == "--quit-after" || name == "--frame-dt") {
             double seconds = 0;
             if (!value(v)) return Fail(n + " needs a number of seconds, e.g. " + n + " 3.0");
@@ -94,9 +108,15 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
             } else if (name == "--quit-after") {
                 o.quitAfter = seconds;
             } else {
-                if (seconds <= 0 || seconds > 1) return Fail("--frame-dt: frame length must be above 0 and at most 1 second");
+                if (seconds < kMinFrameDt || seconds > kMaxFrameDt) {
+                    return Fail("--frame-dt: the frame length must be from 0.001 to 1 second (got " + std::string(v) + ")");
+                }
                 o.frameDt = seconds;
             }
+        } else if (name == "--renderer") {
+            if (!value(v)) return Fail("--renderer needs auto, software or accelerated");
+            o.renderer = platform::sdl::ParseRendererChoice(v);
+            if (!o.renderer) return Fail("--renderer: '" + std::string(v) + "' is not one of auto, software, accelerated");
         } else if (name == "--log-level") {
             if (!value(v)) return Fail("--log-level needs a level: debug, info, warning, error or off");
             if (!platform::ParseLogLevel(v, o.logLevel))
@@ -162,7 +182,10 @@ std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const Sc
            "  --press PATH@SECONDS  press the button at scene path PATH at that game time\n"
            "                        (repeatable, or PATH@S,PATH@S; for screenshots)\n"
            "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
-           "  --frame-dt SECONDS    headless frame length (default 1/60)\n"
+           "  --frame-dt SECONDS    headless frame length, 0.001 to 1 (default 1/60)\n"
+           "  --renderer KIND       window renderer: auto (default; SDL's software renderer\n"
+           "                        when the GPU one is a software rasteriser), software or\n"
+           "                        accelerated; the setting DARTSBAR_RENDERER does the same\n"
            "  --help                show this text\n"
            "  --version             show the version\n" +
            (sceneList.empty() ? std::string() : "\nScenes:\n" + sceneList) +

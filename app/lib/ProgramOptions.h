@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace app {
 
@@ -47,6 +48,8 @@ struct ProgramOptions {
     // game switches its diagnostics off.
     bool logLevelChosen = false;
     double frameDt = 1.0 / 60.0;  // headless frame length, seconds
+    // --renderer; without it the DARTSBAR_RENDERER setting, else auto.
+    std::optional<platform::sdl::RendererChoice> renderer;
     // --press PATH@SECONDS: press the button (or flip the toggle) at scene
     // path PATH once game time reaches SECONDS; for screenshots and demos of
     // a screen a player reaches by taps. In the order given.
@@ -78,5 +81,15 @@ struct SceneSpec {
 };
 
 std::string HelpText(std::span<const OptionSpec> gameOptions = {}, std::span<const SceneSpec> scenes = {});
+
+// Headless frame lengths: below a millisecond the game clock would crawl
+// (or, for a small enough value, stop adding up) and --quit-after might
+// never come.
+inline constexpr double kMinFrameDt = 0.001;
+inline constexpr double kMaxFrameDt = 1.0;
+
+// Why a screenshot may not be written to `file` ("" when it may): only a
+// regular file or a new path, never a device, a folder or a pipe.
+std::string ScreenshotPathProblem(const std::filesystem::path& file);
 
 }  // namespace app

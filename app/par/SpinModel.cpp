@@ -19,6 +19,8 @@ constexpr int kBull = ToInt(SYMBOL_TYPE::BULL);
 constexpr int kHold = static_cast<int>(WILD_STATE::HOLD);
 constexpr int kNoWild = 255;
 
+}  // namespace
+
 // The outcome of one reel at one stop and expansion kind, as the rules'
 // WildRewriting leaves it (the other reels stand still and never expand, so
 // nothing they do reaches this reel's results).
@@ -61,18 +63,14 @@ ReelOutcome OutcomeAt(Lottery& rules, int spinState, int reel, int holdBefore, b
     return o;
 }
 
+namespace {
+
 bool SameOutcome(const ReelOutcome& x, const ReelOutcome& y) {
     return x.judged == y.judged && x.scatters == y.scatters && x.bonus == y.bonus && x.rawWild == y.rawWild &&
            x.wildNotice == y.wildNotice && x.judgedWild == y.judgedWild && x.holdAfter == y.holdAfter;
 }
 
-// What a settled line adds to the spin: its pay and its longest-run mark.
-struct LineResult {
-    int pay = 0;
-    int symbol = 0;
-    int length = 0;  // 0 when the run counts for no symbol
-    bool bullHit = false;
-};
+}  // namespace
 
 const std::vector<LineResult>& LineResults() {
     static const std::vector<LineResult> results = [] {
@@ -95,6 +93,8 @@ const std::vector<LineResult>& LineResults() {
     }();
     return results;
 }
+
+namespace {
 
 // Symbols whose longest run anything after the evaluation reads: the high
 // symbols the notice and tease rows are chosen by. Keeping the others would

@@ -31,6 +31,8 @@
 #include <vector>
 
 #include "rules/LotteryTypes.h"
+
+class Lottery;
 #include "rules/PayData.h"
 #include "rules/SYMBOL_TYPE.h"
 
@@ -63,6 +65,11 @@ struct ReelOutcome {
 // spin. Equal outcomes are merged.
 std::vector<ReelOutcome> ReelOutcomes(int spinState, int reel, int holdBefore, bool heldWilds);
 
+// One reel at one stop and expansion kind, worked out on `rules` (a scratch
+// rules object; its fields are overwritten).
+ReelOutcome OutcomeAt(::Lottery& rules, int spinState, int reel, int holdBefore, bool heldWilds, int stop,
+                      int expansion);
+
 // The run of a pay line, folded into states reel by reel (see above).
 class LineAutomaton {
 public:
@@ -72,6 +79,8 @@ public:
     static constexpr int kStart = 0;
     // The state after `depth` reels, moved on by the symbol on reel `depth`.
     int Next(int depth, int state, int symbol) const { return next_[depth][state * kSymbols + symbol]; }
+    // The same table as one block per depth, for hot loops.
+    const int* NextTable(int depth) const { return next_[depth].data(); }
     // Whether the state after `depth` reels fixes the run, and which run.
     bool Settled(int depth, int state) const { return settled_[depth][state] >= 0; }
     const LineRun& RunOf(int depth, int state) const { return runs_[settled_[depth][state]]; }
@@ -86,6 +95,16 @@ private:
     std::array<std::vector<int>, kReels + 1> settled_;  // index into runs_, or -1
     std::vector<LineRun> runs_;
 };
+
+// What a settled line adds to the spin, by the number of its run
+// (LineAutomaton::SettledRun): its pay and its longest-run mark.
+struct LineResult {
+    int pay = 0;
+    int symbol = 0;
+    int length = 0;  // 0 when the run counts for no symbol
+    bool bullHit = false;
+};
+const std::vector<LineResult>& LineResults();
 
 // A spin's result as far as anything after the evaluation reads it.
 struct SpinOutcome {

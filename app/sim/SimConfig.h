@@ -13,4 +13,5 @@ struct SimConfig {
     HeldWilds heldWilds = HeldWilds::Off;
     bool json = false;
     bool par = false;                  // compare every figure with the exact one
+    bool outcomeOnly = false;          // only the draws that decide money
 };

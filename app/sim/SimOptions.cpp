@@ -31,6 +31,7 @@ std::string SimOptions::HelpText() {
            "  --threads T        worker threads (default: every core)\n"
            "  --held-wilds W     off (the shipped machine, default), on, or both\n"
            "  --json             print one JSON object instead of the table\n"
+           "  --outcome-only     play only the draws that decide money (no notices, teases or saves)\n"
            "  --par              print every figure beside the exact one with its deviation in standard\n"
            "                     errors; exits with 3 when one lies beyond 4 standard errors\n"
            "  --help             this text\n"
@@ -64,6 +65,9 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args) {
         if (arg == "--json") {
             if (hasInlineValue) return Error{"--json takes no value"};
             config.json = true;
+        } else if (arg == "--outcome-only") {
+            if (hasInlineValue) return Error{"--outcome-only takes no value"};
+            config.outcomeOnly = true;
         } else if (arg == "--par") {
             if (hasInlineValue) return Error{"--par takes no value"};
             config.par = true;

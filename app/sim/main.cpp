@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LotteryMachine.h"
+#include "OutcomeMachine.h"
 #include "ParComparison.h"
 #include "ParSheet.h"
 #include "SimOptions.h"
@@ -19,6 +20,15 @@
 namespace {
 
 SimRun RunOnce(const SimConfig& config, std::uint64_t seed, int threads, bool heldWilds) {
+    if (config.outcomeOnly) {
+        SimRun run = SimRunner::Run(config.spins, seed, threads,
+                                    [&](const platform::RandomGenerator& draw, const platform::RandomGenerator&) {
+                                        return std::make_unique<par::OutcomeMachine>(
+                                            par::OutcomeMachine::Options{heldWilds}, draw);
+                                    });
+        run.heldWilds = heldWilds;
+        return run;
+    }
     const LotteryMachine::Options options{config.betStep, heldWilds};
     SimRun run = SimRunner::Run(config.spins, seed, threads,
                                 [&](const platform::RandomGenerator& draw, const platform::RandomGenerator& shared) {

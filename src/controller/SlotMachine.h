@@ -20,8 +20,11 @@
 //
 // The class is split by concern: SlotMachineStartUp.cpp, SlotMachineSpin.cpp,
 // SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
-// SlotMachinePopups.cpp, SlotMachineFreeSpin.cpp (the free spin series).
+// SlotMachinePopups.cpp, SlotMachineAds.cpp (ad popup, rewarded medals),
+// SlotMachineFreeSpin.cpp (the free spin series), SlotMachineSaveNotice.cpp
+// (damaged saves and failed writes).
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,9 @@
 #include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
 #include "effects/SceneLoaderLink.h"
+#include "persistence/SaveSession.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/GetTimeSlotMachineLink.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/core/Cloneable.h"
@@ -36,6 +42,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/anim/Tween.h"
@@ -80,7 +87,8 @@ class SlotMachine : public platform::Cloneable<SlotMachine>,
                     public NoticeEffectLink,
                     public WinPresentationLink,
                     public LotterySlotMachineLink,
-                    public LotteryBetLabelLink {
+                    public LotteryBetLabelLink,
+                    public GetTimeSlotMachineLink {
 public:
     // ---- constants and tables ----------------------------------------------
     static constexpr double MoneyLabelFloatMax = 99999.9921875;
@@ -107,9 +115,9 @@ public:
     ButtonActivater* buttonActivater = nullptr;
     WildBrunch* wildBrunch = nullptr;
     platform::GameObject* aoriReelEffectBrunch = nullptr;
-    // The ads manager joins with its own work; until then every call into
-    // it only says so in the log (debug level).
-    platform::GameObject* adsManager = nullptr;
+    // The ads manager (kept across scenes on "AdsManager"); without one the
+    // ad calls do nothing and the watch button stays hidden.
+    AdsManager* adsManager = nullptr;
     // The scene's loader ("GameLoadComponent"): the moves to the bonus game
     // and the darts mode go behind its loading panel.
     SceneLoaderLink* sceneLoader = nullptr;
@@ -292,6 +300,9 @@ public:
     platform::GameObject* GetMedalPushEffect = nullptr;
     platform::GameObject* GetMedalEffect = nullptr;
     platform::GameObject* GetMedalEffect_Reward = nullptr;
+    // The ad popup of GET MEDALS and its watch-video button.
+    platform::GameObject* adPopupBg = nullptr;
+    platform::GameObject* adButton = nullptr;
     platform::GameObject* DebugPanel = nullptr;
     platform::Text* NormalSpeedLabel = nullptr;
     platform::Text* AoriSpeedLabel = nullptr;
@@ -382,6 +393,8 @@ public:
     void Spin();
     void SlotMachineSpin() override { Spin(); }
     void ClearAnime() override;
+    // Starts the reels on the spin the rules object has just decided and
+    // saved (Spin decides it first, so a spin the store refuses never turns).
     void DoRoll();
     // Marks all five reels for the skip and disables the stop button.
     void RequestSkip();
@@ -460,16 +473,50 @@ public:
     // balance write and its medal journal record are one store transaction.
     void OnClickMedalInit();
     void OnClickMedalPlus100();
+    // GetTimeSlotMachineLink: the time bonus with its next available time
+    // saved in the same transaction.
+    bool OnClickMedalPlus100(const std::function<void()>& alsoInTransaction) override;
     void OnClickResetButton();
     void GoMenu();
     // Moves to `scene` behind the loading panel; false (with a log line)
     // when there is no loader or it refuses the move.
     bool MoveToScene(std::string_view scene);
-    // The rewarded video of the GET MEDALS button (the ads manager's).
+    // GET MEDALS: opens the ad popup.
     void OnClickAdvertisementButton();
-    // Ads manager calls; they only log until the ads manager exists.
-    void ShowInterstitial();
-    void ShowBanner(bool isOn);
+    // Ads manager calls: an interstitial request (shown at most every 30 s)
+    // and the banner.
+    void ShowInterstitial() override;
+    void ShowBanner(bool isOn) override;
+
+    // ---- ad popup and rewarded medals (SlotMachineAds.cpp) ----------------------
+    void OnclickAdPopupBgShow();
+    void OnclickAdPopupBgHide();
+    // The watch-video button.
+    void OnClickShowInterstitial();
+    // The reward step of the rewarded video: 500 medals and their effect.
+    platform::Routine EndRewardVideoEvent();
+    // Fixed step: a reward reported after its video closed, or before the
+    // game was closed, is paid once the machine is idle.
+    void ClaimUnpaidRewards();
+
+    // ---- save notices and failed writes (SlotMachineSaveNotice.cpp) -------------
+    // The popup "SaveNotice" with "Text", "OkButton" and "QuitButton".
+    platform::GameObject* saveNotice = nullptr;
+    platform::Text* saveNoticeText = nullptr;
+    platform::Text* saveNoticeOkText = nullptr;
+    platform::GameObject* saveNoticeQuitButton = nullptr;
+    // What start-up recovered from a damaged save, shown once (OK closes).
+    void ShowSaveNotices(const std::vector<SaveNotice>& notices);
+    // A write failed and nothing of it was kept: shows "The game cannot
+    // save: ..." with RETRY, which runs `retry` (and shows this again if that
+    // fails too), and QUIT. Spins are refused and auto spin ends meanwhile.
+    void ShowSaveError(const platform::StoreError& error, std::function<void()> retry);
+    // Runs `write`; a StoreError from it shows the save error with `retry`
+    // and gives false. Other failures are not the store's and pass through.
+    bool TrySave(const std::function<void()>& write, std::function<void()> retry);
+    void OnClickSaveNoticeOk();
+    void OnClickSaveNoticeQuit();
+    bool SaveErrorShown() const { return saveErrorShown_; }
 
     // ---- queries and small operations -----------------------------------------
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
@@ -537,9 +584,17 @@ public:
 
 private:
     int dumpHook_ = 0;  // the live dump line of the spin phase
+    // The parts of Start (SlotMachineStartUp.cpp), in their order.
+    void ApplyScreenSettings();
+    void FindPartnersAndSounds();
+    void FindSceneObjects();
+    void ConnectRules();
+    void RestoreFromSave();
     std::array<platform::RoutineHandle, kReels> reelRoutines_{};
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
+    bool saveErrorShown_ = false;
+    std::function<void()> saveRetry_;
 
     void NormalStep(int reel);
     void NormalFinalStep(int reel);
@@ -553,7 +608,10 @@ private:
     void LongTeaseSounds();
     void StopLongTeaseSounds();
     bool AnyWinCountAtLeast(int n) const;
-    void GrantMedals(double amount, int cause);
+    // One store transaction: the balance, its journal record and whatever
+    // `alsoInTransaction` writes. False (and nothing changed) on failure.
+    bool GrantMedals(double amount, int cause, const std::function<void()>& alsoInTransaction = nullptr);
+    bool rewardClaimRunning_ = false;
     bool WildDisplaySettled() const;
     static void Play(GameAudioSource* s) {
         if (s) s->Play();

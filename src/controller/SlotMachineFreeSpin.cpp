@@ -176,7 +176,8 @@ void SlotMachine::FreeSpinGameNumLotteryTiming() {
         platform::Log::Warning("SlotMachine: no free spin award is pending; the count is not drawn again");
         return;
     }
-    lottery->LotteryFreeSpinGameNum();
+    // A count the store refuses is not drawn: the award stays pending.
+    if (!TrySave([this] { lottery->LotteryFreeSpinGameNum(); }, [this] { FreeSpinGameNumLotteryTiming(); })) return;
     const int count = SaveManager::LoadFreeSpinGameNum();
     const int index = count == 5 ? 0 : count == 7 ? 1 : count == 10 ? 2 : -1;
     if (freeSpinNumSpriteRenderer && index >= 0) {
@@ -301,12 +302,21 @@ void SlotMachine::FreeSpinRetrigger() {
     }
     // Ten more, whatever the count before; the award mark goes with the
     // new count so a restart cannot credit them twice.
-    {
-        platform::StoreTransaction transaction = SaveManager::Transaction();
-        lottery->totalFreeSpins = SaveManager::LoadFreeSpinGameNum() + Lottery::kRetriggerFreeSpins;
-        SaveManager::SaveFreeSpinGameNum(lottery->totalFreeSpins);
-        SaveManager::DeletGetFreeSpinGame();
-        transaction.Commit();
+    const int countBefore = lottery->totalFreeSpins;
+    const bool credited = TrySave(
+        [this] {
+            platform::StoreTransaction transaction = SaveManager::Transaction();
+            const int count = SaveManager::LoadFreeSpinGameNum() + Lottery::kRetriggerFreeSpins;
+            SaveManager::SaveFreeSpinGameNum(count);
+            SaveManager::DeletGetFreeSpinGame();
+            transaction.Commit();
+            lottery->totalFreeSpins = count;
+        },
+        [this] { FreeSpinRetrigger(); });
+    if (!credited) {
+        // Still pending in the store; a retry or the next start credits it.
+        lottery->totalFreeSpins = countBefore;
+        return;
     }
     SetFreeSpins(lottery->totalFreeSpins);
     DisplayFreeSpins(true);

@@ -79,12 +79,12 @@ void SlotMachine::SetFreeSpins(int count) {
 }
 
 void SlotMachine::MinusBet() {
-    lottery->SetBet(-1);
+    TrySave([this] { lottery->SetBet(-1); }, [this] { SaveManager::SavePlayBetNum(lottery->GetBetIndex()); });
     BetShowButton();
 }
 
 void SlotMachine::PlusBet() {
-    lottery->SetBet(1);
+    TrySave([this] { lottery->SetBet(1); }, [this] { SaveManager::SavePlayBetNum(lottery->GetBetIndex()); });
     BetShowButton();
 }
 

@@ -1,7 +1,8 @@
 // SlotMachine: the small popups of the game scene (rating prompt and
 // thanks, back home, not enough medals), help, the sound and frame rate
-// switches, the medal grants, reset and GoMenu. (The free spin intro tap is
-// with the series, SlotMachineFreeSpin.cpp.)
+// switches, the medal grants, reset and GoMenu. (The ad popup and the ads
+// manager's calls are in SlotMachineAds.cpp, the free spin intro tap with
+// the series in SlotMachineFreeSpin.cpp.)
 #include "controller/GameLinks.h"
 #include "controller/SlotMachine.h"
 #include "persistence/JournalRecord.h"
@@ -161,14 +162,16 @@ void SlotMachine::FpsChange(platform::Text* text) {
 
 // ---- medal grants, reset, menu ----------------------------------------------------------
 
-void SlotMachine::GrantMedals(double amount, int cause) {
+bool SlotMachine::GrantMedals(double amount, int cause, const std::function<void()>& alsoInTransaction) {
     const double before = lottery->money;
     try {
         platform::StoreTransaction transaction = SaveManager::Transaction();
         SetMoney(before + amount);
         MedalJournal* journal = lottery->medalJournal ? lottery->medalJournal : SaveManager::AttachedJournal();
         if (journal) journal->Append(static_cast<MedalCause>(cause), before, lottery->money);
+        if (alsoInTransaction) alsoInTransaction();
         transaction.Commit();
+        return true;
     } catch (const std::exception& e) {
         // Nothing was granted: the balance, its label and the store agree on
         // the old amount.
@@ -176,14 +179,29 @@ void SlotMachine::GrantMedals(double amount, int cause) {
         moneyTween_.Kill();
         tweenMoney(static_cast<float>(before));
         platform::Log::Error(std::string("SlotMachine: the medals were not granted: ") + e.what());
+        // The player is told; what the grant paid for stays owed (an unpaid
+        // reward is claimed again once the machine is idle).
+        if (const auto* store = dynamic_cast<const platform::StoreError*>(&e)) ShowSaveError(*store, nullptr);
+        return false;
     }
 }
 
-void SlotMachine::OnClickMedalInit() { GrantMedals(500, static_cast<int>(MedalCause::RewardedVideo)); }
-void SlotMachine::OnClickMedalPlus100() { GrantMedals(100, static_cast<int>(MedalCause::TimeBonus)); }
+void SlotMachine::OnClickMedalInit() {
+    // The reward it pays is no longer owed, in the same transaction.
+    const bool paid = GrantMedals(500, static_cast<int>(MedalCause::RewardedVideo), [] {
+        SaveManager::SaveRewardVideoPending(SaveManager::LoadRewardVideoPending() - 1);
+    });
+    if (paid && adsManager) adsManager->RewardPaid();
+}
+
+void SlotMachine::OnClickMedalPlus100() { OnClickMedalPlus100(nullptr); }
+
+bool SlotMachine::OnClickMedalPlus100(const std::function<void()>& alsoInTransaction) {
+    return GrantMedals(100, static_cast<int>(MedalCause::TimeBonus), alsoInTransaction);
+}
 
 void SlotMachine::OnClickResetButton() {
-    SaveManager::DeleteAllKey();
+    if (!TrySave([] { SaveManager::DeleteAllKey(); }, [this] { OnClickResetButton(); })) return;
     // The machine shows what the store now holds, so the next spin cannot
     // write the erased balance back.
     SetMoney(SaveManager::LoadHaveMedalNum());
@@ -204,18 +222,6 @@ bool SlotMachine::MoveToScene(std::string_view scene) {
         return false;
     }
     return sceneLoader->MoveToScene(scene);
-}
-
-void SlotMachine::OnClickAdvertisementButton() {
-    platform::Log::Debug("SlotMachine: the rewarded video needs the ads manager, which is not in the game yet");
-}
-
-void SlotMachine::ShowInterstitial() {
-    platform::Log::Debug("SlotMachine: interstitial ad (no ads manager yet)");
-}
-
-void SlotMachine::ShowBanner(bool isOn) {
-    platform::Log::Debug(std::string("SlotMachine: ") + (isOn ? "show" : "hide") + " the banner ad (no ads manager yet)");
 }
 
 void SlotMachine::PlayHeartEfSoundOnce() {

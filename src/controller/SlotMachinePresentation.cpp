@@ -26,6 +26,7 @@
 
 void SlotMachine::FixedUpdate() {
     if (!lottery || items.size() != 35) return;
+    ClaimUnpaidRewards();
     // The controls that are live while input is open.
     PayTableController();
     // Music.
@@ -128,8 +129,13 @@ void SlotMachine::FixedUpdate() {
             Product(0, 2);
             if (lottery->totalFreeSpins == 0 && lottery->totalScatter <= 2) {
                 // A progress mark: start-up's own hand-back clears it again.
-                auto mark = SaveManager::ProgressTransaction();
-                SaveManager::SaveIgnoreInput(0);
+                // A refused write is told; the saved spin's presentation goes on.
+                auto handBack = [] {
+                    auto mark = SaveManager::ProgressTransaction();
+                    SaveManager::SaveIgnoreInput(0);
+                    mark.Commit();
+                };
+                TrySave(handBack, handBack);
             }
             ProductFncCallOnce = true;
         }
@@ -314,12 +320,15 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
 }
 
 void SlotMachine::Product(int baseX, int baseY) {
-    {
-        // A progress mark (the presentation has started); the spin itself
-        // was saved durably before the reels moved.
+    // A progress mark (the presentation has started); the spin itself was
+    // saved durably before the reels moved. A refused write is told, and
+    // the presentation goes on.
+    auto shown = [] {
         auto mark = SaveManager::ProgressTransaction();
         SaveManager::DeletFreeSpinGameSpinNow();
-    }
+        mark.Commit();
+    };
+    TrySave(shown, shown);
     NyuushoEffectCount = static_cast<int>(lottery->bingoList.size());
     delaySceneMoveTime = zgrEffectTime[2] * static_cast<float>(NyuushoEffectCount);
     if (lottery->BonusScore > 0) {
@@ -380,7 +389,8 @@ void SlotMachine::ShowGetMedals() {
     if (win != 0.0 && totalScoreDigit) totalScoreDigit->SetDigit(static_cast<double>(lottery->totalScore));
     if (!isFreeSpinDuring) {
         SetWin(win);
-        SetMoney(lottery->money);
+        auto showBalance = [this] { SetMoney(lottery->money); };
+        TrySave(showBalance, showBalance);
     } else {
         SetWin(SaveManager::LoadFreeSpinDuringGetMedalSum());
     }

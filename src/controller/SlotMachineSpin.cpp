@@ -26,7 +26,7 @@ void SlotMachine::RequestSkip() {
 }
 
 void SlotMachine::Spin() {
-    if (SaveManager::LoadGetFreeSpinGame() || !isInput) return;
+    if (SaveManager::LoadGetFreeSpinGame() || !isInput || saveErrorShown_) return;
     if (!isFreeSpinDuring) {
         while (lottery->money < static_cast<double>(lottery->totalBet)) {
             if (lottery->GetBetIndex() == 0) {
@@ -38,6 +38,15 @@ void SlotMachine::Spin() {
             }
             MinusBet();
         }
+    }
+    // The whole outcome is decided and saved first; a spin the store
+    // refuses is not played (the rules object and the store rolled it back).
+    if (!TrySave([this] { lottery->RollStartLot(); }, [this] { Spin(); })) {
+        // The label may have begun to show the stake: it shows the balance
+        // that is still saved.
+        moneyTween_.Kill();
+        tweenMoney(static_cast<float>(lottery->money));
+        return;
     }
     Play(startAudioSource);
     ClearAnime();
@@ -64,8 +73,6 @@ void SlotMachine::ClearAnime() {
 }
 
 void SlotMachine::DoRoll() {
-    // The whole outcome is decided and saved here.
-    lottery->RollStartLot();
     // Close the auto spin count selector if it is open.
     if (AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up")) {
         if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
@@ -92,8 +99,7 @@ void SlotMachine::DoRoll() {
         totalScoreDigit->SetHideLineEnd();
     }
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
-    if (platform::GameObject* adPopup = engine().FindNamed("adPopupBg")) adPopup->SetActive(false);
-    ShowBanner(false);
+    OnclickAdPopupBgHide();
     // No reel skip is carried over from the last spin.
     isSpinSkipReel.fill(false);
     isRestInterval.fill(false);

@@ -80,6 +80,12 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
     }
 
     MeterAuditResult result;
+    for (auto it = links.rbegin(); it != links.rend(); ++it) {
+        if (!it->readable) continue;
+        result.provenBalance = it->after;
+        result.provenFrom = std::string(it->log) + " record " + std::to_string(it->sequence);
+        break;
+    }
     auto fail = [&result](const Link& l, std::string text) {
         result.ok = false;
         result.breakLog = l.log;

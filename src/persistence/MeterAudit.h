@@ -14,6 +14,7 @@
 // and the game starts anyway.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ struct MeterAuditResult {
     std::string_view breakLog;
     std::int64_t breakSequence = 0;
     std::string breakText;
+    // What the records prove the balance is: the balance after of the
+    // newest readable record in the chain's order (nothing when no record
+    // can be read), and which record that is ("spin_history record 812").
+    std::optional<double> provenBalance;
+    std::string provenFrom;
 };
 
 class MeterAudit {

@@ -1,5 +1,6 @@
 #include "persistence/SaveManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -19,6 +20,13 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 }  // namespace
 
 // ---- attachment -----------------------------------------------------------
+
+int SaveManager::OutOfRange(std::string_view key, int value, int absent, int lo, int hi) {
+    platform::Log::Warning("SaveManager: \"" + std::string(key) + "\" holds " + std::to_string(value) +
+                           ", outside " + std::to_string(lo) + ".." + std::to_string(hi) + "; reading it as " +
+                           std::to_string(absent));
+    return absent;
+}
 
 void SaveManager::AttachStore(platform::KeyValueStore* store, MedalJournal* journal) {
     if (journal && store && &journal->Store() != store) {
@@ -73,7 +81,7 @@ std::size_t SaveManager::FormatMoney(double value, MoneyText& out) {
     return static_cast<std::size_t>(result.ptr - out.data());
 }
 
-double SaveManager::ParseMoney(std::string_view text, double absent, std::string_view key) {
+std::optional<double> SaveManager::DecodeMoney(std::string_view text) {
     if (text.empty()) return 0.0;
     std::string_view t = text;
     while (!t.empty() && IsSpace(t.front())) t.remove_prefix(1);
@@ -83,16 +91,19 @@ double SaveManager::ParseMoney(std::string_view text, double absent, std::string
     const char* first = t.data();
     const char* last = t.data() + t.size();
     auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (t.empty() || ec != std::errc{} || ptr != last || !std::isfinite(value)) {
-        std::string message = "SaveManager: the money text \"";
-        message.append(text.substr(0, 64));
-        message.append("\" under \"").append(key).append("\" is not a number; reading it as ");
-        MoneyText buffer;
-        message.append(buffer.data(), FormatMoney(absent, buffer));
-        platform::Log::Warning(message);
-        return absent;
-    }
+    if (t.empty() || ec != std::errc{} || ptr != last || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+double SaveManager::ParseMoney(std::string_view text, double absent, std::string_view key) {
+    if (const std::optional<double> value = DecodeMoney(text)) return *value;
+    std::string message = "SaveManager: the money text \"";
+    message.append(text.substr(0, 64));
+    message.append("\" under \"").append(key).append("\" is not a number; reading it as ");
+    MoneyText buffer;
+    message.append(buffer.data(), FormatMoney(absent, buffer));
+    platform::Log::Warning(message);
+    return absent;
 }
 
 void SaveManager::SaveMoney(std::string_view key, double value) {
@@ -156,12 +167,18 @@ double SaveManager::LoadHaveMedalNum() {
     return LoadMoney(SAVE_KEY_HAVE_MEDAL_NUM[ModeIndex()], 1000.0);
 }
 bool SaveManager::IsMedalSaveExist() { return Store().HasKey(SAVE_KEY_HAVE_MEDAL_NUM[ModeIndex()]); }
+SaveManager::MoneyState SaveManager::HaveMedalNumState() {
+    const std::string_view key = SAVE_KEY_HAVE_MEDAL_NUM[ModeIndex()];
+    const auto text = Store().FindString(key);
+    if (!text) return Store().HasKey(key) ? MoneyState::Unreadable : MoneyState::Absent;
+    return DecodeMoney(*text) ? MoneyState::Readable : MoneyState::Unreadable;
+}
 void SaveManager::SavePlayBetNum(int num) { Store().SetInt(SAVE_KEY_PLAY_BET_NUM[ModeIndex()], num); }
-int SaveManager::LoadPlayBetNum() { return Store().GetInt(SAVE_KEY_PLAY_BET_NUM[ModeIndex()], 0); }
+int SaveManager::LoadPlayBetNum() { return LoadIntInRange(SAVE_KEY_PLAY_BET_NUM[ModeIndex()], 0, 0, BET_STEP_NUM - 1); }
 void SaveManager::SaveSpinType(int num) { Store().SetInt(SAVE_KEY_SPIN_MODE[ModeIndex()], num); }
-int SaveManager::LoadSpinType() { return Store().GetInt(SAVE_KEY_SPIN_MODE[ModeIndex()], 0); }
+int SaveManager::LoadSpinType() { return LoadIntInRange(SAVE_KEY_SPIN_MODE[ModeIndex()], 0, 0, 1); }
 void SaveManager::SaveIgnoreInput(int num) { Store().SetInt(SAVE_KEY_IGNOREINPUT[ModeIndex()], num); }
-int SaveManager::LoadIgnoreInput() { return Store().GetInt(SAVE_KEY_IGNOREINPUT[ModeIndex()], 0); }
+int SaveManager::LoadIgnoreInput() { return LoadIntInRange(SAVE_KEY_IGNOREINPUT[ModeIndex()], 0, 0, 1); }
 
 // ---- reels ----------------------------------------------------------------
 
@@ -187,13 +204,15 @@ int SaveManager::LoadReelPosition(int num) {
         return 0;
     }
     const int absent = num < static_cast<int>(DEFAULT_REEL_STOP_POS.size()) ? DEFAULT_REEL_STOP_POS[num] : 0;
-    return Store().GetInt(SAVE_KEY_REEL_POSITION[ModeIndex()][num], absent);
+    return LoadIntInRange(SAVE_KEY_REEL_POSITION[ModeIndex()][num], absent, 0, REEL_STRIP_LENGTH - 1);
 }
 
 // ---- free spins -----------------------------------------------------------
 
 void SaveManager::SaveFreeSpinGameNum(int num) { Store().SetInt(SAVE_KEY_FREE_SPIN_GAME_NUM[ModeIndex()], num); }
-int SaveManager::LoadFreeSpinGameNum() { return Store().GetInt(SAVE_KEY_FREE_SPIN_GAME_NUM[ModeIndex()], 0); }
+int SaveManager::LoadFreeSpinGameNum() {
+    return LoadIntInRange(SAVE_KEY_FREE_SPIN_GAME_NUM[ModeIndex()], 0, 0, FREE_SPIN_GAME_NUM_MAX);
+}
 void SaveManager::DeletFreeSpinGameNum() { Store().DeleteKey(SAVE_KEY_FREE_SPIN_GAME_NUM[ModeIndex()]); }
 
 void SaveManager::SaveFreeSpinGameSpinNow() { Store().SetInt(SAVE_KEY_FREE_SPIN_GAME_SPIN_NOW[ModeIndex()], 1); }
@@ -226,7 +245,9 @@ void SaveManager::DeletFreeSpinDuringGetPaySum() {
 // ---- bonus game and time bonus --------------------------------------------
 
 void SaveManager::SaveDartsScoreResult(int num) { Store().SetInt(SAVE_KEY_BONUS_ZGR_NUM[ModeIndex()], num); }
-int SaveManager::LoadDartsScoreResult() { return Store().GetInt(SAVE_KEY_BONUS_ZGR_NUM[ModeIndex()], 0); }
+int SaveManager::LoadDartsScoreResult() {
+    return LoadIntInRange(SAVE_KEY_BONUS_ZGR_NUM[ModeIndex()], 0, 0, BONUS_ZGR_NUM_MAX);
+}
 void SaveManager::DeletDartsScoreResult() { Store().DeleteKey(SAVE_KEY_BONUS_ZGR_NUM[ModeIndex()]); }
 
 void SaveManager::SaveGetDateTimeNow(std::string_view num) {
@@ -235,6 +256,15 @@ void SaveManager::SaveGetDateTimeNow(std::string_view num) {
 std::optional<std::string> SaveManager::LoadGetDateTimeNow() {
     return Store().FindString(SAVE_KEY_GET_DATE_TIME_NOW[ModeIndex()]);
 }
+
+void SaveManager::SaveRewardVideoPending(int count) {
+    if (count <= 0) {
+        Store().DeleteKey(SAVE_KEY_REWARD_VIDEO_PENDING);
+    } else {
+        Store().SetInt(SAVE_KEY_REWARD_VIDEO_PENDING, count);
+    }
+}
+int SaveManager::LoadRewardVideoPending() { return std::max(0, Store().GetInt(SAVE_KEY_REWARD_VIDEO_PENDING, 0)); }
 
 // ---- darts mode -----------------------------------------------------------
 
@@ -319,7 +349,9 @@ void SaveManager::SaveEvaluationShowNum() {
     // A counter at the top of the int range stays there rather than wrap.
     Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, shown == std::numeric_limits<int>::max() ? shown : shown + 1);
 }
-int SaveManager::LoadEvaluationShowNum() { return Store().GetInt(SAVE_KEY_EVALUATION_SHOWNUM, 0); }
+int SaveManager::LoadEvaluationShowNum() {
+    return LoadIntInRange(SAVE_KEY_EVALUATION_SHOWNUM, 0, 0, std::numeric_limits<int>::max());
+}
 void SaveManager::SaveEvaluationShowStore() { Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, 3); }
 
 void SaveManager::DeleteAllKey() {

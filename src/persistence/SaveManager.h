@@ -19,6 +19,11 @@
 //    and the text stays as it is until the game writes the key again.
 //  - Reel numbers and clear game entries outside 0..9 read 0 and are not
 //    written, with a diagnostic line.
+//  - A stored integer that the game could never have written (a stop
+//    position off the strip, a bet step the table lacks, a spin type other
+//    than normal or free, a free spin count beyond any series, ...) reads as
+//    the key's absent value, with a diagnostic line naming key and value;
+//    the stored value stays until the game writes the key again.
 //  - Each thread has its own attachment (the game uses the main thread only;
 //    simulator workers attach stores of their own).
 #include <array>
@@ -41,6 +46,15 @@ public:
     static constexpr double doubleMax = 999999999999.99;
     static constexpr int REEL_POSITION_NUM = 10;
     static constexpr int CLEAR_GAME_MEDAL_NUM = 10;
+    // Ranges of the stored integers that index the game's tables or are
+    // counted on; the rules check the first two against their own tables.
+    static constexpr int REEL_STRIP_LENGTH = 60;
+    static constexpr int BET_STEP_NUM = 15;
+    // Far beyond any series (5 to 10 spins, 10 more per retrigger), and far
+    // enough below the int limit that adding a retrigger cannot overflow.
+    static constexpr int FREE_SPIN_GAME_NUM_MAX = 99999;
+    // The grades of a pending bonus game (0: none).
+    static constexpr int BONUS_ZGR_NUM_MAX = 3;
 
     // Stop positions shown when nothing is saved; must equal
     // Lottery::defaultReelStopPos (the rules check this at compile time).
@@ -101,6 +115,11 @@ public:
     static constexpr std::string_view SAVE_KEY_BGM_VOLUME = "bgm_volume";
     static constexpr std::string_view SAVE_KEY_SE_VOLUME = "se_volume";
     static constexpr std::string_view SAVE_KEY_EVALUATION_SHOWNUM = "evaluation_show_num";
+    // Rewarded videos whose reward the ad provider reported and whose medals
+    // are not paid yet: written when the reward arrives, lowered in the
+    // transaction that pays it, so a kill in between pays it at the next
+    // start and never twice.
+    static constexpr std::string_view SAVE_KEY_REWARD_VIDEO_PENDING = "reward_video_pending";
 
     // Reserved: part of the format (older installations may hold them), never
     // read or written by the game; only DeleteAllKey removes them.
@@ -141,6 +160,12 @@ public:
     static void SaveHaveMedalNum(double num);
     static double LoadHaveMedalNum();
     static bool IsMedalSaveExist();
+    // Whether the balance key of the current mode is absent, holds a money
+    // text that decodes, or holds something that does not (another type, a
+    // text that is no number). Start-up recovery looks here before it
+    // trusts LoadHaveMedalNum.
+    enum class MoneyState { Absent, Readable, Unreadable };
+    static MoneyState HaveMedalNumState();
     static void SavePlayBetNum(int num);
     static int LoadPlayBetNum();
     static void SaveSpinType(int num);
@@ -176,6 +201,9 @@ public:
     // The text is stored unchanged; an absent key reads as no text.
     static void SaveGetDateTimeNow(std::string_view num);
     static std::optional<std::string> LoadGetDateTimeNow();
+    // Rewards reported and not yet paid (absent reads 0; never below 0).
+    static void SaveRewardVideoPending(int count);
+    static int LoadRewardVideoPending();
 
     // ---- darts mode ------------------------------------------------------
     static void SaveDartsThrowOne(int num);
@@ -251,6 +279,9 @@ public:
     // Decodes a money text: empty reads 0; a text that is not a finite
     // decimal number reads `absent`, with a diagnostic line naming `key`.
     static double ParseMoney(std::string_view text, double absent, std::string_view key);
+    // The value of a money text, or nothing when it is not a finite decimal
+    // number (empty reads 0). No diagnostic: for checks and fuzzing.
+    static std::optional<double> DecodeMoney(std::string_view text);
 
 private:
     // The attached store; throws (ThrowNoStore) when none is.
@@ -274,6 +305,15 @@ private:
     [[gnu::cold, gnu::noinline]] static int BadModeIndex(int mode);
     static void SaveMoney(std::string_view key, double value);
     static double LoadMoney(std::string_view key, double absent);
+    // The stored integer when it lies in lo..hi, else `absent` (an out of
+    // range value with a diagnostic line).
+    static int LoadIntInRange(std::string_view key, int absent, int lo, int hi) {
+        const std::optional<int> v = Store().FindInt(key);
+        if (!v) return absent;
+        if (*v >= lo && *v <= hi) [[likely]] return *v;
+        return OutOfRange(key, *v, absent, lo, hi);
+    }
+    [[gnu::cold, gnu::noinline]] static int OutOfRange(std::string_view key, int value, int absent, int lo, int hi);
 
     static thread_local platform::KeyValueStore* store_;
     static thread_local MedalJournal* journal_;

@@ -3,11 +3,31 @@
 // the opened store, SaveManager attached to it (with the journal, so the
 // debug reset is journaled), and the meter audit run once at start.
 // Detaches SaveManager when it ends. One per program, on the main thread.
+//
+// Start-up recovery: the records are the truth about the medals.
+//  - A balance that cannot be read (a text that is no number, another
+//    type), or a balance key dropped while records exist, is set to the
+//    balance after of the newest record; only a save without records starts
+//    at the fresh 1000.00.
+//  - A chain that does not add up is reported, the balance is set to what
+//    the records prove, and the records stay as they are for inspection.
+// Each recovery is one log line and one notice for the player (Notices());
+// its write is one transaction. A write that fails here throws
+// platform::StoreError out of the constructor, having changed nothing.
+#include <string>
+#include <vector>
+
 #include "persistence/MedalJournal.h"
 #include "persistence/MeterAudit.h"
 #include "persistence/SpinHistory.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/services/LocalClock.h"
+
+// A message about the save for the player, in both languages.
+struct SaveNotice {
+    std::string japanese;
+    std::string english;
+};
 
 class SaveSession {
 public:
@@ -19,13 +39,27 @@ public:
 
     SpinHistory& History() { return history_; }
     MedalJournal& Journal() { return journal_; }
-    // What the start-up audit found.
+    // What the start-up audit found (after any recovery of the balance).
     const MeterAuditResult& StartUpAudit() const { return audit_; }
+    // What start-up recovered, for the game to show once; empty when the
+    // save was sound.
+    const std::vector<SaveNotice>& Notices() const { return notices_; }
+    // The notices for showing; later calls give none, so a scene entered
+    // again does not repeat them.
+    std::vector<SaveNotice> TakeNotices() {
+        std::vector<SaveNotice> taken;
+        taken.swap(notices_);
+        return taken;
+    }
 
 private:
+    void RecoverUnreadableBalance();
+    void RecoverBrokenChain();
+
     SpinHistory history_;
     MedalJournal journal_;
     platform::KeyValueStore* previous_;
     MedalJournal* previousJournal_;
     MeterAuditResult audit_;
+    std::vector<SaveNotice> notices_;
 };

@@ -108,11 +108,11 @@ void TotalScoreDigit::ResultEndButtonProcess() {
     }
 }
 
-// The ads manager joins with the ads work; until then these only say so.
+// Through the controller, which holds the ads manager.
 void TotalScoreDigit::ShowInterstitialAd() {
-    platform::Log::Debug("TotalScoreDigit: interstitial ad after the free spin result (no ads manager yet)");
+    if (slotMachine) slotMachine->ShowInterstitial();
 }
 
 void TotalScoreDigit::ShowBannerAd() {
-    platform::Log::Debug("TotalScoreDigit: banner ad after the rating prompt (no ads manager yet)");
+    if (slotMachine) slotMachine->ShowBanner(true);
 }

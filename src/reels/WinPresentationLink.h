@@ -46,6 +46,10 @@ public:
     virtual void SetMoney(double val) = 0;
     // Opens (true) or closes the store-rating prompt.
     virtual void CloseEvaluation(bool isOn) = 0;
+    // Asks the ads manager for an interstitial (shown at most every 30 s).
+    virtual void ShowInterstitial() = 0;
+    // Shows (true) or hides the banner ad.
+    virtual void ShowBanner(bool isOn) = 0;
 };
 
 WinPresentationLink* FindWinPresentationLink(const platform::Engine& engine,

@@ -6,9 +6,14 @@
 
 #include "persistence/SaveManager.h"
 #include "rules/MoneyRules.h"
+#include "rules/PayData.h"
 
 static_assert(Lottery::defaultReelStopPos == SaveManager::DEFAULT_REEL_STOP_POS,
               "the save store's default stops must be the rules object's");
+static_assert(SaveManager::BET_STEP_NUM == PayData::BET_STEP_NUM, "the save store checks bet steps against the table");
+static_assert(SaveManager::REEL_STRIP_LENGTH == PayData::REEL_CELL_NUM &&
+                  SaveManager::REEL_STRIP_LENGTH == PayData::FREE_SPIN_REEL_CELL_NUM,
+              "the save store checks stop positions against the strips");
 
 namespace {
 // Keeps the own shared stream apart from the draw's stream of the same seed.

@@ -33,6 +33,7 @@
 #include "reels/HighlightLine.h"
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
+#include "scenes/AdsContent.h"
 #include "scenes/EffectsContent.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/FreeSpinSceneContent.h"
@@ -525,6 +526,25 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
           },
           [&slot] { slot.ShowBackHomePopUp(false); });
 
+    // What the game says about its save: a damaged save recovered at start
+    // (OK), or a write the store refused (RETRY and QUIT). Above the other
+    // popups, with room for a few lines of explanation.
+    {
+        GameObject& p = e.CreateObject("SaveNotice", &popups);
+        Image& shield = p.AddComponent<Image>("", Vec2{kReferenceWidth, kReferenceHeight});
+        shield.color = {0, 0, 0, 0.7f};
+        e.CreateObject("Panel", &p).AddComponent<Image>(Art("panel"), Vec2{680, 340});
+        AddText(e, p, "Title", {0, 118, 0}, "SAVE", 30, kGold, {600, 40});
+        AddText(e, p, "Text", {0, 30, 0}, "", 22, kCream, {600, 140});
+        GameObject& ok = AddButton(e, p, "OkButton", {-110, -110, 0}, Art("btn_side"), {180, 56},
+                                   [&slot] { slot.OnClickSaveNoticeOk(); });
+        AddText(e, ok, "Text", {0, 0, 0}, "OK", 24, kInk, {170, 40}).outline = false;
+        GameObject& quit = AddButton(e, p, "QuitButton", {110, -110, 0}, Art("btn_side"), {180, 56},
+                                     [&slot] { slot.OnClickSaveNoticeQuit(); });
+        AddText(e, quit, "Text", {0, 0, 0}, "QUIT", 24, kInk, {170, 40}).outline = false;
+        p.SetActive(false);
+    }
+
     // The rating prompt: five star slots to tap (dim stars), the lit stars
     // "Star1" to "Star5" over them, the close button and the OK button,
     // which shows once a star is tapped. Then the thanks popup.
@@ -559,6 +579,11 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
                                          [&slot] { slot.OnClickEvaluationThanksReturnButton(); });
     AddText(e, thanksReturn, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
     thanks.SetActive(false);
+
+    // ---- medal sources: the ads manager, the GET MEDALS popup, the time bonus ------
+    EnsureAdsManager(e);
+    BuildAdPopup(scene, popups, slot);
+    BuildTimeBonus(e, ui);
 
     // ---- effects, hostess and win presentation --------------------------------------
     // The wild images, frames and darts notices live in the reel arena; the

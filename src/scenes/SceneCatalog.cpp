@@ -1,15 +1,18 @@
 #include "scenes/SceneCatalog.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/AdLaunchOptions.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
+#include "scenes/OptionSceneBuilder.h"
 #include "scenes/TestSceneBuilder.h"
 #include "scenes/TitleSceneBuilder.h"
 
 const std::vector<SceneCatalog::Entry>& SceneCatalog::Scenes() {
     static const std::vector<Entry> scenes = {
         {TitleSceneBuilder::kSceneName, &TitleSceneBuilder::Build, "the title: START, OPTION, NETWORK, language"},
+        {OptionSceneBuilder::kSceneName, &OptionSceneBuilder::Build, "the options: volumes, language, profile, credits"},
         {GameSceneBuilder::kSceneName, &GameSceneBuilder::Build, "the slot machine in the bar"},
         {TestSceneBuilder::kSceneName, &TestSceneBuilder::Build, "a demo screen of the engine"},
     };
@@ -32,6 +35,19 @@ std::vector<SceneCatalog::Option> SceneCatalog::Options() {
     std::vector<Option> options{
         {std::string(GameLaunchOptions::kAutoSpin), "N",
          "game: start auto spin with N spins once the reels are idle (any N from 1)", &GameLaunchOptions::CheckAutoSpin},
+        {std::string(AdLaunchOptions::kAds), "none|local",
+         "ads: the ad provider; local (the default) shows the game's own promotions, none never fills",
+         &AdLaunchOptions::CheckProvider},
+        {std::string(AdLaunchOptions::kLoadSeconds), "S", "ads: seconds a local ad takes to load (default 1.5)",
+         &AdLaunchOptions::CheckSeconds},
+        {std::string(AdLaunchOptions::kFill), "P", "ads: share of local ad loads that fill, 0 to 1 (default 1)",
+         &AdLaunchOptions::CheckShare},
+        {std::string(AdLaunchOptions::kFailLoads), "N", "ads: the first N local loads of each kind fail",
+         &AdLaunchOptions::CheckCount},
+        {std::string(AdLaunchOptions::kDisplayFail), "P", "ads: share of local ads that fail to display, 0 to 1",
+         &AdLaunchOptions::CheckShare},
+        {std::string(AdLaunchOptions::kVideoSeconds), "S", "ads: length of the local rewarded video (default 15)",
+         &AdLaunchOptions::CheckSeconds},
     };
     // Forcing an outcome is for development builds only.
     if (DebugPanelBuilder::Available()) {

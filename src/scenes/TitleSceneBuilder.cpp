@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/AdsContent.h"
 #include "scenes/FrontendWidgets.h"
 #include "scenes/LoadingContent.h"
 #include "scenes/PosingHostessContent.h"
@@ -72,6 +73,8 @@ void TitleSceneBuilder::Build(Scene& scene) {
     Engine& e = scene.engine();
     // The first language is set before anything chooses a text by it.
     scene.CreateObject("StartingSetting").AddComponent<StartingSetting>();
+    // The ads manager starts with the first scene and stays for the run.
+    EnsureAdsManager(e);
 
     scene.CreateObject("Main Camera").AddComponent<Camera>().backgroundColor = {0.03f, 0.015f, 0.02f, 1.0f};
     GameObject& background = scene.CreateObject("Canvas_Background");

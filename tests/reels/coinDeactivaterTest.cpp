@@ -21,6 +21,8 @@ struct Host : platform::Component, WinPresentationLink {
     void StopFreeSpinBGM() override {}
     void SetMoney(double) override {}
     void CloseEvaluation(bool) override {}
+    void ShowInterstitial() override {}
+    void ShowBanner(bool) override {}
 };
 
 // An effect shown during the result presentation is hidden in the first

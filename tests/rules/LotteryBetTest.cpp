@@ -49,7 +49,7 @@ TEST_F(LotteryBetTest, SavedStepOutsideTheTableFallsBackToTheLowest) {
         lottery.LotteryInitialize();
         EXPECT_EQ(lottery.GetBetIndex(), 0) << saved;
         EXPECT_FLOAT_EQ(lottery.bet, 0.01f) << saved;
-        EXPECT_TRUE(log.Contains("bet step")) << saved;
+        EXPECT_TRUE(log.Contains("\"play_bet_num\" holds")) << saved;
     }
 }
 

@@ -75,6 +75,8 @@ public:
     int clearAnime = 0;
     int leftSeries = 0;
     int evaluationsOffered = 0;
+    int interstitialsRequested = 0;
+    int bannersShown = 0;
     std::vector<double> moneyShown;
     // Runs on every accepted spin request (scenario tests play spins here).
     std::function<void()> onSpin;
@@ -106,6 +108,8 @@ public:
     void StopFreeSpinBGM() override {}
     void SetMoney(double val) override { moneyShown.push_back(val); }
     void CloseEvaluation(bool isOn) override { evaluationsOffered += isOn; }
+    void ShowInterstitial() override { ++interstitialsRequested; }
+    void ShowBanner(bool isOn) override { bannersShown += isOn; }
 
     // The controller's fixed step, as far as the win counter is concerned.
     void FixedUpdate() override {

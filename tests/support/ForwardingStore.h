@@ -35,6 +35,7 @@ public:
         return inner.ReadRecords(log, count);
     }
     void TrimRecords(std::string_view log, std::size_t keep) override { inner.TrimRecords(log, keep); }
+    std::int64_t LastSequence(std::string_view log) const override { return inner.LastSequence(log); }
 
     Inner inner;
 };

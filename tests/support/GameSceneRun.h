@@ -110,8 +110,6 @@ struct GameSceneRun {
         // except those of features not built yet (remove a name here when its
         // feature lands).
         static constexpr std::string_view kNotBuiltYet[] = {
-            "AdsManager", "adPopupBg", "GetMedalPushEffect", "GetMedalEffect", "GetMedalEffect_Reward",  // ads
-            "MedalPlusButtonMintes",                                                                  // time bonus
             "GameLoadComponent",                                                                      // scene loader
             "Canvas_Result_UI/ef_FREESPIN",                                                           // series title effect
         };

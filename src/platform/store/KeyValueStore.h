@@ -18,11 +18,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+// A store operation that failed on the medium (disk full, a read-only file,
+// an I/O error, the file taken by someone else). Nothing of the failed
+// operation was kept; a transaction it was part of can only roll back.
+// `kind` lets the game tell the player why in plain words.
+class StoreError : public std::runtime_error {
+public:
+    enum class Kind { Full, ReadOnly, Busy, Io, Damaged, Other };
+    StoreError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
 
 struct StoredRecord {
     std::int64_t sequence = 0;
@@ -64,6 +79,14 @@ public:
     virtual std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const = 0;
     // Removes all but the newest `keep` records of `log`.
     virtual void TrimRecords(std::string_view log, std::size_t keep) = 0;
+    // The sequence the last append to `log` received (0: none yet). Trims
+    // leave it; only records removed from the top behind the store's back
+    // make it run ahead of the newest record, which the meter audit checks.
+    // Stores without a counter of their own report the newest record's.
+    virtual std::int64_t LastSequence(std::string_view log) const {
+        const auto newest = ReadRecords(log, 1);
+        return newest.empty() ? 0 : newest.front().sequence;
+    }
 
     // Convenience reads with a value for an absent key.
     int GetInt(std::string_view key, int absent = 0) const { return FindInt(key).value_or(absent); }

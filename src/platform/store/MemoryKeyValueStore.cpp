@@ -155,6 +155,11 @@ std::vector<StoredRecord> MemoryKeyValueStore::ReadRecords(std::string_view log,
     return out;
 }
 
+std::int64_t MemoryKeyValueStore::LastSequence(std::string_view log) const {
+    auto it = logs_.find(log);
+    return it == logs_.end() ? 0 : it->second.lastSequence;
+}
+
 void MemoryKeyValueStore::TrimRecords(std::string_view log, std::size_t keep) {
     auto it = logs_.find(log);
     if (it == logs_.end()) return;

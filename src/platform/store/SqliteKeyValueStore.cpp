@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,7 +55,16 @@ constexpr const char* kStatementSql[] = {
     "SELECT sequence, payload FROM records WHERE log = ?1 ORDER BY sequence DESC LIMIT ?2",
     "DELETE FROM records WHERE log = ?1 AND sequence <="
     " (SELECT sequence FROM records WHERE log = ?1 ORDER BY sequence DESC LIMIT 1 OFFSET ?2)",
+    "SELECT last_sequence FROM record_logs WHERE log = ?1",
 };
+
+// Logs whose counter is missing or behind their newest record: the next
+// append would number a record below records already kept, and the trim,
+// which keeps the highest numbers, would delete the new record at once.
+constexpr const char* kCounterBehindSql =
+    "SELECT r.log, max(r.sequence), c.last_sequence FROM records r"
+    " LEFT JOIN record_logs c ON c.log = r.log GROUP BY r.log"
+    " HAVING c.last_sequence IS NULL OR c.last_sequence < max(r.sequence) LIMIT 1";
 
 constexpr char kSqliteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
@@ -79,14 +89,24 @@ private:
     sqlite3_stmt* s_;
 };
 
+// What Open found on disk before SQLite saw the file.
+enum class FoundFile { None, Empty, Database };
+
 // Empty when `file` may be handed to SQLite: absent, empty, or starting with
-// the SQLite header. Reads only; never writes.
-std::string CheckHeader(const std::filesystem::path& file) {
+// the SQLite header; `found` says which. Reads only; never writes.
+std::string CheckHeader(const std::filesystem::path& file, FoundFile& found) {
     std::error_code ec;
+    found = FoundFile::None;
     if (!std::filesystem::exists(file, ec)) return {};
     if (!std::filesystem::is_regular_file(file, ec)) return "\"" + file.string() + "\" is not a regular file";
     const auto size = std::filesystem::file_size(file, ec);
     if (ec) return "cannot read \"" + file.string() + "\": " + ec.message();
+    if (::access(file.c_str(), R_OK | W_OK) != 0) {
+        return "the save database \"" + file.string() + "\" cannot be written (" + std::strerror(errno) +
+               "). It was left untouched; give the file back its write permission, or start with --data-dir "
+               "pointing to another folder.";
+    }
+    found = size == 0 ? FoundFile::Empty : FoundFile::Database;
     if (size == 0) return {};
     std::ifstream in(file, std::ios::binary);
     char header[sizeof kSqliteMagic] = {};
@@ -120,10 +140,16 @@ SqliteOpenResult SqliteKeyValueStore::Open(const std::filesystem::path& file) {
                            : "cannot lock \"" + lockPath + "\": " + std::strerror(err);
         return result;
     }
-    if (std::string bad = CheckHeader(file); !bad.empty()) {
+    FoundFile found = FoundFile::None;
+    if (std::string bad = CheckHeader(file, found); !bad.empty()) {
         ::close(lockFd);
         result.error = std::move(bad);
         return result;
+    }
+    if (found == FoundFile::Empty) {
+        // An empty file holds nothing to lose (a save created and killed
+        // before its first write): it becomes the save database.
+        Log::Info("SqliteKeyValueStore: \"" + file.string() + "\" is empty; setting it up as a new save database");
     }
 
     sqlite3* db = nullptr;
@@ -136,7 +162,7 @@ SqliteOpenResult SqliteKeyValueStore::Open(const std::filesystem::path& file) {
         return result;
     }
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(file, db, lockFd));
-    if (std::string bad = store->Prepare(); !bad.empty()) {
+    if (std::string bad = store->Prepare(found != FoundFile::Database); !bad.empty()) {
         result.error = "cannot use \"" + file.string() + "\" as the save database: " + bad +
                        ". It was left as it is; move it away or start with --data-dir pointing to another folder.";
         return result;
@@ -159,8 +185,9 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 }
 
 // Checks the database, sets the journal up and prepares every statement.
-// Returns an error text, or empty on success.
-std::string SqliteKeyValueStore::Prepare() {
+// `newFile`: the file did not exist or was empty, so it may be set up as
+// ours. Returns an error text, or empty on success.
+std::string SqliteKeyValueStore::Prepare(bool newFile) {
     auto scalar = [this](const char* sql, std::string& out) -> bool {
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK) return false;
@@ -173,7 +200,10 @@ std::string SqliteKeyValueStore::Prepare() {
         return rc == SQLITE_ROW || rc == SQLITE_DONE;
     };
     std::string check;
-    if (!scalar("PRAGMA quick_check", check)) return sqlite3_errmsg(db_);
+    if (!scalar("PRAGMA quick_check", check)) {
+        if (sqlite3_errcode(db_) == SQLITE_BUSY) return "it is in use by another running copy of the game";
+        return sqlite3_errmsg(db_);
+    }
     if (check != "ok") return "the database is damaged (" + check + ")";
     // A database that already holds tables must be ours: another program's
     // SQLite file is not written to.
@@ -181,10 +211,11 @@ std::string SqliteKeyValueStore::Prepare() {
     if (!scalar("SELECT count(*) FROM sqlite_schema", tables) || !scalar("PRAGMA application_id", applicationId)) {
         return sqlite3_errmsg(db_);
     }
-    const bool fresh = tables == "0";
-    if (!fresh && applicationId != std::to_string(kApplicationId)) {
-        return "it is the SQLite database of another program";
-    }
+    // Only a file that was empty or absent is set up as ours; a database of
+    // another program is refused even when it holds no tables yet.
+    const bool ours = applicationId == std::to_string(kApplicationId);
+    const bool fresh = newFile && tables == "0";
+    if (!fresh && !ours) return "it is the SQLite database of another program";
     std::string mode;
     if (!scalar("PRAGMA journal_mode = WAL", mode)) return sqlite3_errmsg(db_);
     if (mode != "wal") return "cannot switch the journal to WAL (got " + mode + ")";
@@ -196,6 +227,20 @@ std::string SqliteKeyValueStore::Prepare() {
         std::string error = message ? message : sqlite3_errmsg(db_);
         sqlite3_free(message);
         return error;
+    }
+    {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db_, kCounterBehindSql, -1, &s, nullptr) != SQLITE_OK) return sqlite3_errmsg(db_);
+        std::string behind;
+        if (sqlite3_step(s) == SQLITE_ROW) {
+            const auto* log = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            behind = "the database is damaged (the record counter of \"" + std::string(log ? log : "") + "\" is " +
+                     (sqlite3_column_type(s, 2) == SQLITE_NULL ? std::string("missing")
+                                                              : std::to_string(sqlite3_column_int64(s, 2))) +
+                     ", behind its newest record " + std::to_string(sqlite3_column_int64(s, 1)) + ")";
+        }
+        sqlite3_finalize(s);
+        if (!behind.empty()) return behind;
     }
     for (int i = 0; i < kStatementCount; ++i) {
         if (sqlite3_prepare_v3(db_, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr) !=
@@ -215,7 +260,22 @@ void SqliteKeyValueStore::Fail(const char* what) const {
     std::string message = std::string("SqliteKeyValueStore: ") + what + " failed on \"" + file_.string() +
                           "\": " + sqlite3_errmsg(db_);
     Log::Error(message);
-    throw std::runtime_error(message);
+    StoreError::Kind kind = StoreError::Kind::Other;
+    switch (sqlite3_errcode(db_)) {
+        case SQLITE_FULL: kind = StoreError::Kind::Full; break;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: kind = StoreError::Kind::ReadOnly; break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: kind = StoreError::Kind::Busy; break;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN: kind = StoreError::Kind::Io; break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_CONSTRAINT: kind = StoreError::Kind::Damaged; break;
+        default: break;
+    }
+    throw StoreError(kind, message);
 }
 
 void SqliteKeyValueStore::Step(Statement s, const char* what) {
@@ -283,8 +343,36 @@ void SqliteKeyValueStore::Durable() {
     for (auto& [key, value] : cache_) value.pending = false;
 }
 
+void SqliteKeyValueStore::KeepLock() {
+    struct stat held {};
+    if (::fstat(lockFd_, &held) == 0 && held.st_nlink > 0) return;
+    // The lock file was removed while we played, so a second copy may have
+    // started and taken a lock file of its own. Take the lock again; if
+    // that copy holds it, it owns the save now and this copy writes nothing
+    // more (two copies writing would interleave two balances).
+    const std::string lockPath = file_.string() + ".lock";
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        ::close(lockFd_);
+        lockFd_ = fd;
+        Log::Warning("SqliteKeyValueStore: the lock file \"" + lockPath + "\" had been removed; it is held again");
+        return;
+    }
+    const int err = errno;
+    if (fd >= 0) ::close(fd);
+    std::string message = "SqliteKeyValueStore: the lock file \"" + lockPath + "\" was removed and " +
+                          (err == EWOULDBLOCK ? std::string("another running copy of the game holds the save now")
+                                              : "cannot be taken again (" + std::string(std::strerror(err)) + ")") +
+                          "; this copy saves nothing more";
+    Log::Error(message);
+    throw StoreError(StoreError::Kind::Busy, message);
+}
+
 void SqliteKeyValueStore::BeforeWrite() {
-    if (depth_ == 0 || begun_) return;
+    if (depth_ > 0 && begun_) return;
+    // Once per SQLite transaction or standalone write: one fstat.
+    KeepLock();
+    if (depth_ == 0) return;
     // Transactions open in SQLite at their first write, so a scope that
     // writes nothing (or only what keys already hold) costs nothing.
     if (relaxed_) {
@@ -500,6 +588,16 @@ std::vector<StoredRecord> SqliteKeyValueStore::ReadRecords(std::string_view log,
     if (rc != SQLITE_DONE) Fail("reading records");
     std::reverse(out.begin(), out.end());
     return out;
+}
+
+std::int64_t SqliteKeyValueStore::LastSequence(std::string_view log) const {
+    sqlite3_stmt* s = Stmt(kLastSequence);
+    ResetOnExit reset(s);
+    BindText(s, 1, log);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) return sqlite3_column_int64(s, 0);
+    if (rc != SQLITE_DONE) Fail("reading a record counter");
+    return 0;
 }
 
 void SqliteKeyValueStore::TrimRecords(std::string_view log, std::size_t keep) {

@@ -7,13 +7,21 @@
 //    outermost commit, is on disk when the call returns; a killed process
 //    loses only what was not yet committed.
 //  - Open() never damages what it finds. A file that is not an SQLite
-//    database (or fails SQLite's quick check) is refused before SQLite
-//    writes to it; a file that another running copy holds is refused too
-//    (exclusive advisory lock on "<file>.lock", released when the store is
-//    destroyed or the process ends). Both come back as an error text.
+//    database (or fails SQLite's quick check), an SQLite database of
+//    another program (even one without tables), a file the game may not
+//    write, and a database whose record counter is behind its records are
+//    refused before SQLite writes to them. Only an absent or zero-length
+//    file is set up as a new save (the empty one with a log line). A file
+//    that another running copy holds is refused too (exclusive advisory
+//    lock on "<file>.lock", released when the store is destroyed or the
+//    process ends). All come back as an error text.
+//  - Before each transaction's first write the store checks that its lock
+//    file is still there. Removed, it is taken again; when a second copy
+//    started meanwhile and holds the new one, every write of this copy
+//    fails with StoreError (Busy), so two copies never both write.
 //  - A failing SQLite call after opening (disk full, I/O error) throws
-//    std::runtime_error naming the operation, after an error line in the
-//    log; a transaction scope left that way rolls back.
+//    platform::StoreError naming the operation and its kind, after an error
+//    line in the log; a transaction scope left that way rolls back.
 //  - Relaxed transactions (BeginRelaxedTransaction) commit with synchronous
 //    NORMAL: no wait for the disk, still atomic, kept by a killed process,
 //    and made durable by the next durable commit (the journal is one file
@@ -77,6 +85,7 @@ public:
     std::int64_t AppendRecord(std::string_view log, std::string_view payload) override;
     std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const override;
     void TrimRecords(std::string_view log, std::size_t keep) override;
+    std::int64_t LastSequence(std::string_view log) const override;
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -106,11 +115,12 @@ private:
         kAppend,
         kRead,
         kTrim,
+        kLastSequence,
         kStatementCount
     };
 
     SqliteKeyValueStore(std::filesystem::path file, sqlite3* db, int lockFd);
-    std::string Prepare();
+    std::string Prepare(bool newFile);
     sqlite3_stmt* Stmt(Statement s) const;
     void Fail(const char* what) const;
     void Step(Statement s, const char* what);
@@ -138,6 +148,9 @@ private:
     void Remember(std::string_view key, Cached value);
     // Opens the SQLite transaction of the open scope at its first write.
     void BeforeWrite();
+    // Before a write: the lock file is still ours, or taken again when it
+    // was removed; throws StoreError (Busy) when another copy holds it now.
+    void KeepLock();
     // Runs a key write or delete and counts its commit when outside a transaction.
     void StepWrite(Statement s, const char* what);
     // A commit waited for the disk: so did every relaxed one before it.

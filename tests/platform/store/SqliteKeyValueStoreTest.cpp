@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "support/TempFolder.h"
 
 namespace platform {
@@ -259,6 +261,110 @@ TEST_F(SqliteKeyValueStoreTest, ASecondRunningCopyIsRefused) {
     for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
     // Once the other copy has gone, the file opens.
     EXPECT_TRUE(SqliteKeyValueStore::Open(file_));
+}
+
+// Files found where the save belongs, each as sqlite3 or an ordinary fault
+// leaves it: what Open says, and whether the file was changed.
+TEST_F(SqliteKeyValueStoreTest, HostileFilesAtOpenTakeOverOnlyAnEmptyFile) {
+    auto sql = [this](const char* statements) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    auto ourSaveWithRecords = [this] {
+        auto store = OpenOrFail();
+        for (int i = 0; i < 5; ++i) store->AppendRecord("spin_history", "s");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool opens;
+        const char* said;  // in the error, or in the log when it opens
+    } cases[] = {
+        {"zero-length file", [this] { std::ofstream(file_, std::ios::binary | std::ios::trunc); }, true, "is empty"},
+        {"empty database of another program", [&] { sql("PRAGMA user_version = 7; VACUUM"); }, false,
+         "another program"},
+        {"record counter lowered", [&] { ourSaveWithRecords(); sql("UPDATE record_logs SET last_sequence = 2"); },
+         false, "behind its newest record 5"},
+        {"record counter dropped", [&] { ourSaveWithRecords(); sql("DELETE FROM record_logs"); }, false,
+         "is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file_);
+        c.prepare();
+        const std::string before = ReadBytes(file_);
+        ScopedLogCapture log;
+        auto result = SqliteKeyValueStore::Open(file_);
+        EXPECT_EQ(static_cast<bool>(result), c.opens) << result.error;
+        if (c.opens) {
+            EXPECT_TRUE(log.Contains(c.said));
+            result.store->SetInt("k", 1);
+            EXPECT_EQ(result.store->FindInt("k"), 1);
+        } else {
+            EXPECT_NE(result.error.find(c.said), std::string::npos) << result.error;
+            EXPECT_EQ(ReadBytes(file_), before);
+        }
+    }
+}
+
+// The lock file removed while a copy plays: alone, it takes the lock again
+// and plays on; once a second copy has started and holds the new lock
+// file, the first copy's writes fail and leave the save to the second.
+TEST_F(SqliteKeyValueStoreTest, ACopyWhoseLockFileWasTakenSavesNothingMore) {
+    auto first = OpenOrFail();
+    first->SetInt("k", 1);
+    fs::remove(file_.string() + ".lock");
+    {
+        ScopedLogCapture log;
+        first->SetInt("k", 2);
+        EXPECT_TRUE(log.Contains("held again"));
+    }
+    fs::remove(file_.string() + ".lock");
+    auto second = OpenOrFail();
+    try {
+        first->SetInt("k", 3);
+        FAIL() << "the first copy wrote beside the second";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.kind(), StoreError::Kind::Busy);
+        EXPECT_NE(std::string(e.what()).find("another running copy"), std::string::npos) << e.what();
+    }
+    second->SetInt("k", 4);
+    first.reset();
+    second.reset();
+    EXPECT_EQ(OpenOrFail()->FindInt("k"), 4);
+}
+
+// A write that the medium refuses (here a file size limit standing in for a
+// full disk) throws StoreError, and what was saved before stays as it was.
+TEST_F(SqliteKeyValueStoreTest, AWriteTheDiskRefusesIsAStoreErrorAndKeepsTheSave) {
+    { OpenOrFail()->SetInt("k", 1); }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        auto result = SqliteKeyValueStore::Open(file_);
+        if (!result) ::_exit(2);
+        const rlim_t limit = static_cast<rlim_t>(fs::file_size(file_) + 65536);
+        const rlimit r{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        const std::string big(1 << 16, 'x');
+        try {
+            StoreTransaction tx(*result.store);
+            for (int i = 0; i < 64; ++i) result.store->SetString("big" + std::to_string(i), big);
+        } catch (const StoreError& e) {
+            ::_exit(e.kind() == StoreError::Kind::Full || e.kind() == StoreError::Kind::Io ? 0 : 3);
+        }
+        ::_exit(4);  // the limit was never reached
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    auto store = OpenOrFail();
+    EXPECT_EQ(store->FindInt("k"), 1);
+    EXPECT_FALSE(store->HasKey("big0"));
 }
 
 // What the file holds under `key`, read by a connection of its own, as

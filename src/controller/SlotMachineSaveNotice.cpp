@@ -1,0 +1,103 @@
+// SlotMachine: what the player is told about the save. At start, what was
+// recovered from a damaged save; while playing, a write the store refused
+// (a full disk, a read-only file, a file taken by another program). A
+// refused write kept nothing: the spin it belonged to is not played, the
+// balance and the save stay as they were, and the player chooses to retry
+// or to quit.
+#include <string>
+
+#include "controller/SlotMachine.h"
+#include "persistence/SaveManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+struct Reason {
+    const char* japanese;
+    const char* english;
+};
+
+Reason ReasonOf(platform::StoreError::Kind kind) {
+    using Kind = platform::StoreError::Kind;
+    switch (kind) {
+        case Kind::Full: return {"ディスクがいっぱいです", "the disk is full"};
+        case Kind::ReadOnly: return {"セーブファイルに書き込めません", "the save file is read-only"};
+        case Kind::Busy: return {"ほかのプログラムがセーブファイルを使っています", "another program holds the save file"};
+        case Kind::Io: return {"ディスクの読み書きでエラーが起きました", "the disk reported an error"};
+        case Kind::Damaged: return {"セーブファイルが壊れています", "the save file is damaged"};
+        case Kind::Other: break;
+    }
+    return {"保存中に思わぬエラーが起きました", "an unexpected error while saving"};
+}
+
+// The text for the stored language; another stored value keeps the label.
+void WriteByLanguage(platform::Text* label, const std::string& japanese, const std::string& english) {
+    if (!label) return;
+    const int language = SaveManager::LoadLanguageType();
+    if (language == 0) label->text = japanese;
+    if (language == 1) label->text = english;
+}
+
+}  // namespace
+
+void SlotMachine::ShowSaveNotices(const std::vector<SaveNotice>& notices) {
+    if (notices.empty() || !saveNotice) return;
+    std::string japanese, english;
+    for (const SaveNotice& n : notices) {
+        japanese += (japanese.empty() ? "" : "\n") + n.japanese;
+        english += (english.empty() ? "" : "\n") + n.english;
+    }
+    WriteByLanguage(saveNoticeText, japanese, english);
+    if (saveNoticeOkText) saveNoticeOkText->text = "OK";
+    if (saveNoticeQuitButton) saveNoticeQuitButton->SetActive(true);
+    saveNotice->SetActive(true);
+}
+
+void SlotMachine::ShowSaveError(const platform::StoreError& error, std::function<void()> retry) {
+    const Reason reason = ReasonOf(error.kind());
+    platform::Log::Error(std::string("the game cannot save: ") + reason.english + " (" + error.what() + ")");
+    saveErrorShown_ = true;
+    saveRetry_ = std::move(retry);
+    // Nothing plays on by itself until the player has chosen.
+    autoSpinGameNum = 0;
+    SetAutoSpins(0);
+    if (autoSpinsLabel) autoSpinsLabel->SetActive(false);
+    WriteByLanguage(saveNoticeText,
+                    std::string("セーブできません: ") + reason.japanese +
+                        "。\nセーブ済みのデータはそのままです。もう一度試すか、ゲームを終了してください。",
+                    std::string("The game cannot save: ") + reason.english +
+                        ".\nNothing already saved was changed. Retry, or quit and free some space.");
+    if (saveNoticeOkText) saveNoticeOkText->text = "RETRY";
+    if (saveNoticeQuitButton) saveNoticeQuitButton->SetActive(true);
+    if (saveNotice) saveNotice->SetActive(true);
+}
+
+bool SlotMachine::TrySave(const std::function<void()>& write, std::function<void()> retry) {
+    try {
+        write();
+        return true;
+    } catch (const platform::StoreError& e) {
+        ShowSaveError(e, std::move(retry));
+        return false;
+    }
+}
+
+void SlotMachine::OnClickSaveNoticeOk() {
+    if (saveNotice) saveNotice->SetActive(false);
+    if (!saveErrorShown_) return;
+    saveErrorShown_ = false;
+    std::function<void()> retry = std::move(saveRetry_);
+    saveRetry_ = nullptr;
+    if (retry) {
+        // A retry that fails again shows the message again, with itself.
+        std::function<void()> again = retry;
+        TrySave(retry, std::move(again));
+    }
+}
+
+void SlotMachine::OnClickSaveNoticeQuit() {
+    platform::Log::Info("SlotMachine: the player quit after a failed save");
+    if (saveNotice) saveNotice->SetActive(false);
+    engine().Quit();
+}

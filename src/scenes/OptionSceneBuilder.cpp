@@ -1,0 +1,313 @@
+// Index: layout; texts; backdrop and hostess; the option page (sliders,
+// toggles, keys); the profile page; the credits page and its link popup;
+// wiring of the controller.
+#include "scenes/OptionSceneBuilder.h"
+
+#include "frontend/FrontendLinks.h"
+#include "frontend/InvisibleGraphic.h"
+#include "frontend/OptionController.h"
+#include "frontend/SoundVolumeChange.h"
+#include "frontend/StartingSetting.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "scenes/FrontendWidgets.h"
+#include "scenes/LoadingContent.h"
+#include "scenes/PosingHostessContent.h"
+
+using namespace platform;
+using namespace frontend_ui;
+
+void BuildHostessFigure(Engine& e, GameObject& parent, int order, bool facingFront);
+
+namespace {
+
+// Positions relative to the screen centre (pages: relative to the page's
+// centre), sizes in reference units.
+namespace layout {
+constexpr Vec2 kScreen{kReferenceWidth, kReferenceHeight};
+constexpr Vec2 kHostessAt{-kReferenceWidth / 2 + 125, -150};
+constexpr float kHostessScale = 0.8f;
+constexpr Vec2 kHostessTapSize{220, 330};
+constexpr Vec3 kHostessTapAt{kHostessAt.x, kHostessAt.y + 110, 0};
+constexpr Vec3 kPage{125, -6, 0};
+constexpr Vec2 kPageSize{860, 520};
+constexpr float kHeaderY = 182;
+constexpr float kSoundBandY = 82;
+constexpr float kLanguageBandY = -98;
+constexpr float kBgmY = 26;
+constexpr float kSeY = -30;
+constexpr float kSliderX = 60;
+constexpr Vec2 kSliderSize{400, 28};
+constexpr float kRowCaptionX = -250;
+constexpr float kToggleY = -152;
+constexpr float kKeysY = -214;
+constexpr Vec2 kKeySize{170, 56};
+constexpr float kKeyStep = 190;
+// Profile page: the portrait frame on the left, the lines on the right.
+constexpr Vec3 kPortrait{-245, -45, 0};
+constexpr float kProfileLineX = 195;
+constexpr float kProfileFirstLineY = 75;
+constexpr float kProfileLineStep = 54;
+// Credits page.
+constexpr Vec3 kCreditMaker{0, 70, 0};
+constexpr Vec3 kCreditSchool{0, -60, 0};
+constexpr Vec2 kCreditPlateSize{640, 120};
+constexpr Vec3 kCreditStaff{0, -160, 0};
+constexpr Vec3 kCloseKey{0, -214, 0};
+// The link popup.
+constexpr Vec2 kPopupSize{560, 300};
+constexpr Vec3 kPopupText{0, 70, 0};
+constexpr Vec3 kPopupSite{0, -4, 0};
+constexpr float kPopupKeysY = -90;
+}  // namespace layout
+
+// Page texts, Japanese then English.
+const LanguageTexts kHeader{"オプション", "OPTION"};
+const LanguageTexts kSound{"サウンド", "SOUND"};
+const LanguageTexts kBgm{"BGM", "MUSIC"};
+const LanguageTexts kSe{"効果音", "EFFECTS"};
+const LanguageTexts kLanguage{"言語", "LANGUAGE"};
+const LanguageTexts kProfileKey{"プロフィール", "PROFILE"};
+const LanguageTexts kCreditKey{"クレジット", "CREDITS"};
+const LanguageTexts kCancel{"キャンセル", "CANCEL"};
+const LanguageTexts kClose{"とじる", "CLOSE"};
+const LanguageTexts kHint{"ゾラヤをタップしてね！", "Tap Zoraya!"};
+const LanguageTexts kProfileLines[] = {
+    {"名前：ゾラヤ", "Name: Zoraya"},
+    {"お仕事：ダーツバーの看板娘", "Job: the face of the darts bar"},
+    {"得意なカクテル：ピンクマティーニ", "Best cocktail: the pink martini"},
+    {"ダーツ：ブル狙いの名人", "Darts: a master of the bull"},
+    {"ひとこと：今夜もいっしょに遊ぼうね♪", "Says: \"Let's play again tonight!\""},
+};
+const LanguageTexts kMakerPlate{"制作：ダーツバー・ゲームス", "Made by Darts Bar Games"};
+const LanguageTexts kSchoolPlate{"協力：バーアーツ・アカデミー", "With Bar Arts Academy"};
+const LanguageTexts kStaff{"企画・グラフィック・サウンド・プログラム：ダーツバー制作チーム",
+                           "Design, art, sound and program: the Darts Bar team"};
+const LanguageTexts kPopup{"外部のサイトを開きます。\nよろしいですか？", "Open this web site?"};
+const LanguageTexts kYes{"はい", "YES"};
+const LanguageTexts kNo{"いいえ", "NO"};
+const LanguageTexts kNoLink{"（このビルドにはリンクがありません）", "(this build has no link here)"};
+
+Text& Caption(GameObject& key) { return *key.FindChild("Text")->GetComponent<Text>(); }
+
+// A slider with its track, lit fill and knob, calling `onChange`.
+Slider& VolumeSlider(Engine& e, GameObject& parent, const char* name, Vec3 at, std::function<void(float)> onChange) {
+    GameObject& o = e.CreateObject(name, &parent);
+    o.transform().localPosition = at;
+    o.AddComponent<Image>("option/slider_track", layout::kSliderSize);
+    GameObject& fill = e.CreateObject("Fill", &o);
+    Image& fillImage = fill.AddComponent<Image>("option/slider_fill", layout::kSliderSize);
+    fillImage.fillMethod = Image::FillMethod::Horizontal;
+    fillImage.raycastTarget = false;
+    GameObject& knob = e.CreateObject("Handle", &o);
+    knob.AddComponent<Image>("option/slider_knob", Vec2{48, 48}).raycastTarget = false;
+    Slider& s = o.AddComponent<Slider>();
+    s.size = layout::kSliderSize;
+    s.fillImage = ComponentHandle<Image>(&fillImage);
+    s.handle = ObjectHandle<GameObject>(knob);
+    s.onValueChanged.AddListener(std::move(onChange));
+    GameObject& speaker = e.CreateObject("Speaker", &o);
+    speaker.transform().localPosition = {-layout::kSliderSize.x / 2 - 40, 0, 0};
+    speaker.AddComponent<Image>("option/speaker", Vec2{40, 40}).raycastTarget = false;
+    return s;
+}
+
+Toggle& LanguageToggle(Engine& e, GameObject& parent, const char* name, Vec3 at, const char* caption,
+                       ToggleGroup& group) {
+    GameObject& t = e.CreateObject(name, &parent);
+    t.transform().localPosition = at;
+    t.AddComponent<Image>("slot/toggle_box", Vec2{44, 44});
+    GameObject& mark = e.CreateObject("Checkmark", &t);
+    auto& markImage = mark.AddComponent<Image>("slot/toggle_mark", Vec2{40, 40});
+    markImage.raycastTarget = false;
+    Toggle& toggle = t.AddComponent<Toggle>();
+    toggle.graphic = ComponentHandle<RectGraphic>(&markImage);
+    toggle.group = ComponentHandle<ToggleGroup>(&group);
+    Label(e, t, "Label", {96, 0, 0}, caption, 26, kCream, {140, 40});
+    return toggle;
+}
+
+}  // namespace
+
+void OptionSceneBuilder::Build(Scene& scene) {
+    Engine& e = scene.engine();
+    // Opened directly (--scene option) on a first start, the screen still
+    // speaks the system's language.
+    scene.CreateObject("StartingSetting").AddComponent<StartingSetting>();
+    scene.CreateObject("Main Camera").AddComponent<Camera>().backgroundColor = {0.03f, 0.015f, 0.02f, 1.0f};
+    GameObject& background = scene.CreateObject("Canvas_Background");
+    background.AddComponent<Canvas>().sortingOrder = -10;
+    e.CreateObject("Backdrop", &background).AddComponent<Image>("bar_backdrop", layout::kScreen).raycastTarget = false;
+    e.CreateObject("Vignette", &background).AddComponent<Image>("title/vignette", layout::kScreen).raycastTarget = false;
+    GameObject& zora = BuildPosingHostess(e, background, "zora", layout::kHostessAt, layout::kHostessScale);
+
+    GameObject& volume = scene.CreateObject("SoundVolumeChangeScripts");
+    auto& volumeChange = volume.AddComponent<SoundVolumeChange>();
+    AudioSystem* audio = e.Find<AudioSystem>();
+    if (audio) volumeChange.mixer = &audio->mixer();
+    // The title's music goes on here, so a slider's change is heard at once.
+    GameObject& sounds = scene.CreateObject("InOptionSounds");
+    auto& music = e.CreateObject("OptionBGM", &sounds).AddComponent<AudioSource>();
+    music.outputGroup = "BGM";
+    music.loop = true;
+    music.playOnAwake = true;
+    music.clip = audio ? audio->sounds().Get("TitleBGMLoop") : AudioClip::Silent("TitleBGMLoop", 8.0);
+
+    auto& controller = scene.CreateObject("OptionController").AddComponent<OptionController>();
+    std::vector<LanguageLabel> labels;
+    auto follow = [&labels](Text& t, const LanguageTexts& texts) {
+        t.text = texts[0];
+        labels.push_back({ComponentHandle<Text>(&t), texts});
+        return &t;
+    };
+
+    GameObject& ui = scene.CreateObject("Canvas_Option");
+    ui.AddComponent<Canvas>().sortingOrder = 10;
+    GameObject& tap = e.CreateObject("ZoraButton", &ui);
+    tap.transform().localPosition = layout::kHostessTapAt;
+    tap.AddComponent<InvisibleGraphic>(layout::kHostessTapSize);
+    tap.AddComponent<Button>().onClick.AddListener([&controller] { controller.OnClickZora(); });
+    follow(Label(e, ui, "ZoraHint", {layout::kHostessAt.x, -kReferenceHeight / 2 + 26, 0}, "", 20, kGold, {260, 30}),
+           kHint);
+
+    // ---- the option page ------------------------------------------------------------
+    GameObject& page = e.CreateObject("OptionPage", &ui);
+    page.transform().localPosition = layout::kPage;
+    Image& pageImage = page.AddComponent<Image>("option/page_ja", layout::kPageSize);
+    pageImage.raycastTarget = false;
+    follow(Label(e, page, "Header", {0, layout::kHeaderY, 0}, "", 38, kCream, {500, 56}), kHeader);
+    follow(Label(e, page, "Sound", {0, layout::kSoundBandY, 0}, "", 26, kCream, {400, 40}), kSound);
+    follow(Label(e, page, "Language", {0, layout::kLanguageBandY, 0}, "", 26, kCream, {400, 40}), kLanguage);
+    follow(Label(e, page, "BgmCaption", {layout::kRowCaptionX, layout::kBgmY, 0}, "", 24, kGold, {180, 36}), kBgm);
+    follow(Label(e, page, "SeCaption", {layout::kRowCaptionX, layout::kSeY, 0}, "", 24, kGold, {180, 36}), kSe);
+    Slider& bgm = VolumeSlider(e, page, "BgmSlider", {layout::kSliderX, layout::kBgmY, 0},
+                               [&controller](float v) { controller.OnVolumeChangeBgm(v); });
+    Slider& se = VolumeSlider(e, page, "SeSlider", {layout::kSliderX, layout::kSeY, 0},
+                              [&controller](float v) { controller.OnVolumeChangeSe(v); });
+    auto& group = page.AddComponent<ToggleGroup>();
+    Toggle& japanese = LanguageToggle(e, page, "JapaneseToggle", {-200, layout::kToggleY, 0}, "日本語", group);
+    Toggle& english = LanguageToggle(e, page, "EnglishToggle", {90, layout::kToggleY, 0}, "English", group);
+    const float firstKeyX = -1.5f * layout::kKeyStep;
+    GameObject& profileKey = KeyButton(e, page, "ProfileButton", {firstKeyX, layout::kKeysY, 0}, "slot/btn_side",
+                                       layout::kKeySize, [&controller] { controller.OnClicProfileButton(); }, " ", 22);
+    GameObject& creditKey = KeyButton(e, page, "CreditButton", {firstKeyX + layout::kKeyStep, layout::kKeysY, 0},
+                                      "slot/btn_side", layout::kKeySize, [&controller] { controller.OnClicCreditButton(); },
+                                      " ", 22);
+    GameObject& cancelKey = KeyButton(e, page, "CancelButton", {firstKeyX + 2 * layout::kKeyStep, layout::kKeysY, 0},
+                                      "slot/btn_side", layout::kKeySize, [&controller] { controller.OnClicCancelButton(); },
+                                      " ", 22);
+    KeyButton(e, page, "OkButton", {firstKeyX + 3 * layout::kKeyStep, layout::kKeysY, 0}, "title/btn_start",
+              layout::kKeySize, [&controller] { controller.OnClicOkButton(); }, "OK", 28, kCream);
+    follow(Caption(profileKey), kProfileKey);
+    follow(Caption(creditKey), kCreditKey);
+    follow(Caption(cancelKey), kCancel);
+
+    // ---- the profile page -------------------------------------------------------------
+    GameObject& profile = e.CreateObject("ProfilePage", &ui);
+    profile.transform().localPosition = layout::kPage;
+    GameObject& profileBg = e.CreateObject("ProfileBg", &profile);
+    profileBg.AddComponent<Image>("option/profile_ja", layout::kPageSize).raycastTarget = false;
+    follow(Label(e, profile, "Header", {0, layout::kHeaderY, 0}, "", 38, kCream, {500, 56}), kProfileKey);
+    GameObject& portrait = e.CreateObject("Portrait", &profile);
+    portrait.transform().localPosition = layout::kPortrait;
+    portrait.transform().localScale = {0.82f, 0.82f, 1};
+    BuildHostessFigure(e, portrait, 5, true);
+    for (std::size_t i = 0; i < std::size(kProfileLines); ++i) {
+        const float y = layout::kProfileFirstLineY - layout::kProfileLineStep * static_cast<float>(i);
+        Text& line = Label(e, profile, ("Line" + std::to_string(i + 1)).c_str(), {layout::kProfileLineX, y, 0}, "", 21,
+                           kCream, {420, 40}, false);
+        line.alignment = TextAnchor::MiddleLeft;
+        follow(line, kProfileLines[i]);
+    }
+    GameObject& profileClose = KeyButton(e, profile, "CloseButton", layout::kCloseKey, "slot/btn_side", layout::kKeySize,
+                                         [&controller] { controller.OnClicProfileCloseButton(); }, " ", 22);
+    follow(Caption(profileClose), kClose);
+
+    // ---- the credits page and its link popup -----------------------------------------
+    GameObject& credit = e.CreateObject("CreditPage", &ui);
+    credit.transform().localPosition = layout::kPage;
+    GameObject& board = e.CreateObject("CreditBoard", &credit);
+    Image& boardImage = board.AddComponent<Image>("option/credit01_ja", layout::kPageSize);
+    boardImage.raycastTarget = false;
+    follow(Label(e, credit, "Header", {0, layout::kHeaderY, 0}, "", 38, kCream, {500, 56}), kCreditKey);
+    Image* plates[2] = {};
+    const Vec3 plateAt[2] = {layout::kCreditMaker, layout::kCreditSchool};
+    const LanguageTexts* plateText[2] = {&kMakerPlate, &kSchoolPlate};
+    const int plateLink[2] = {1, 0};
+    for (int i = 0; i < 2; ++i) {
+        const int link = plateLink[i];
+        GameObject& plate = KeyButton(e, credit, i == 0 ? "MakerLink" : "SchoolLink", plateAt[i],
+                                      i == 0 ? "option/credit02_ja" : "option/credit03_ja", layout::kCreditPlateSize,
+                                      [&controller, link] { controller.OnClicUrlButton(link); });
+        plates[i] = plate.GetComponent<Image>();
+        follow(Label(e, plate, "Text", {30, 0, 0}, "", 26, kCream, {460, 44}), *plateText[i]);
+    }
+    follow(Label(e, credit, "Staff", layout::kCreditStaff, "", 18, kGold, {760, 30}), kStaff);
+    GameObject& creditClose = KeyButton(e, credit, "CloseButton", layout::kCloseKey, "slot/btn_side", layout::kKeySize,
+                                        [&controller] { controller.OnClicCreditCloseButton(); }, " ", 22);
+    follow(Caption(creditClose), kClose);
+
+    GameObject& popup = e.CreateObject("UrlPanel", &credit);
+    popup.transform().localPosition = {-layout::kPage.x, -layout::kPage.y, 0};  // the screen's centre
+    Image& dim = popup.AddComponent<Image>("", Vec2{kReferenceWidth * 1.5f, kReferenceHeight * 1.5f});
+    dim.color = {0, 0, 0, 0.6f};
+    e.CreateObject("Panel", &popup).AddComponent<Image>("slot/panel", layout::kPopupSize).raycastTarget = false;
+    Text& popupText = Label(e, popup, "PopupText", layout::kPopupText, "", 30, kCream, {560, 120});
+    follow(popupText, kPopup);
+    const FrontendLinks* links = e.Find<FrontendLinks>();
+    std::vector<GameObject*> sites;
+    for (int link = 0; link < 2; ++link) {
+        const std::string address = links ? (link == 1 ? links->makerSite : links->schoolSite) : std::string();
+        GameObject& site = e.CreateObject(link == 0 ? "SchoolSite" : "MakerSite", &popup);
+        site.transform().localPosition = layout::kPopupSite;
+        Text& name = Label(e, site, "Name", {0, 14, 0}, "", 22, kGold, {520, 32});
+        follow(name, link == 1 ? kMakerPlate : kSchoolPlate);
+        Text& where = Label(e, site, "Address", {0, -16, 0}, address, 16, kCream, {520, 26}, false);
+        if (address.empty()) follow(where, kNoLink);
+        site.SetActive(false);
+        sites.push_back(&site);
+    }
+    GameObject& yes = KeyButton(e, popup, "YesButton", {-110, layout::kPopupKeysY, 0}, "slot/btn_side", {160, 56},
+                                [&controller] { controller.OnClicCreditOkButton(); }, " ", 24);
+    GameObject& no = KeyButton(e, popup, "NoButton", {110, layout::kPopupKeysY, 0}, "slot/btn_side", {160, 56},
+                               [&controller] { controller.OnClicCreditNoButton(); }, " ", 24);
+    follow(Caption(yes), kYes);
+    follow(Caption(no), kNo);
+    popup.SetActive(false);
+
+    // ---- the controller ------------------------------------------------------------------
+    controller.japaneseToggle = &japanese;
+    controller.englishToggle = &english;
+    controller.sliderVolumeBgm = &bgm;
+    controller.sliderVolumeSe = &se;
+    controller.optionObj = &page;
+    controller.optionImage = &pageImage;
+    controller.ProfileObj = &profile;
+    controller.creditObj = &credit;
+    controller.ProfileBgObj = &profileBg;
+    controller.popupText = &popupText.gameObject();
+    controller.optionLanguageSprite = {"option/page_ja", "option/page_en"};
+    controller.profileLanguageSprite = {"option/profile_ja", "option/profile_en"};
+    controller.creditLanguageSprite01 = {"option/credit01_ja", "option/credit01_en"};
+    controller.creditLanguageSprite02 = {"option/credit02_ja", "option/credit02_en"};
+    controller.creditLanguageSprite03 = {"option/credit03_ja", "option/credit03_en"};
+    controller.creditLanguageImagee = {&boardImage, plates[0], plates[1]};
+    controller.zoraAnimator = zora.GetComponent<Animator>();
+    controller.panel = &popup;
+    controller.URLObj = sites;
+    controller.languageLabels = std::move(labels);
+
+    BuildLoading(scene);
+}

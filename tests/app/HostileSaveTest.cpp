@@ -1,0 +1,141 @@
+// Saves damaged the way sqlite3 or an ordinary fault leaves them, each met
+// by the whole program: its exit code, what it says, and what became of
+// the file. The records are the truth about the medals; nothing here may
+// create a medal or lose one.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One statement's first column, or "" when it gives no row.
+std::string Query(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string out;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(s, 0);
+            out = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+void Exec(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// The balance after of the newest spin record, as the record holds it.
+std::string NewestRecordBalance(const fs::path& file) {
+    return Query(file, "SELECT json_extract(payload, '$.after') FROM records WHERE log = 'spin_history'"
+                       " ORDER BY sequence DESC LIMIT 1");
+}
+
+std::string Records(const fs::path& file) {
+    return Query(file, "SELECT group_concat(log || sequence || payload, '|') FROM records");
+}
+
+class HostileSaveTest : public ::testing::Test {
+protected:
+    // A save with a few spins of real play, made once for every case.
+    static void SetUpTestSuite() {
+        base_ = new TempFolder{"dartsbar-hostile-base"};
+        const int rc = RunCommandLine({"--headless", "--data-dir", base_->path().string(), "--seed", "3", "--autospin",
+                                       "6", "--quit-after", "25", "--log-level", "off"});
+        ASSERT_EQ(rc, 0);
+    }
+    static void TearDownTestSuite() {
+        delete base_;
+        base_ = nullptr;
+    }
+    static fs::path BaseSave() { return base_->path() / "save.db"; }
+
+    static TempFolder* base_;
+};
+TempFolder* HostileSaveTest::base_ = nullptr;
+
+TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
+    ASSERT_FALSE(NewestRecordBalance(BaseSave()).empty());
+    const std::string proven = NewestRecordBalance(BaseSave());
+    enum class File { Untouched, Recovered, Kept };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;  // given the save file
+        int exitCode;
+        const char* said;       // in the log or on the error stream
+        File file;              // Untouched: every byte; Kept: the bad value stays
+        std::string balance;    // the balance text afterwards ("" to skip)
+    } cases[] = {
+        {"balance text that is no number", [](const fs::path& f) { Exec(f, "UPDATE kv SET value = 'lots' WHERE key = 'have_medal_num'"); },
+         0, "cannot be read; recovered", File::Recovered, proven},
+        {"balance key dropped", [](const fs::path& f) { Exec(f, "DELETE FROM kv WHERE key = 'have_medal_num'"); }, 0,
+         "is missing; recovered", File::Recovered, proven},
+        {"balance of another type", [](const fs::path& f) { Exec(f, "UPDATE kv SET type = 0, value = 5 WHERE key = 'have_medal_num'"); },
+         0, "cannot be read; recovered", File::Recovered, proven},
+        {"balance that is no number and no records",
+         [](const fs::path& f) { Exec(f, "UPDATE kv SET value = 'lots' WHERE key = 'have_medal_num'; DELETE FROM records"); }, 0,
+         "no play is recorded; starting at 1000.00", File::Recovered, "1000.00"},
+        {"balance raised beside its records", [](const fs::path& f) { Exec(f, "UPDATE kv SET value = '99999.00' WHERE key = 'have_medal_num'"); },
+         0, "is not the saved balance", File::Recovered, proven},
+        {"reel position far below the strip", [](const fs::path& f) { Exec(f, "UPDATE kv SET value = -1000 WHERE key = 'reel_position_00'"); },
+         0, "\"reel_position_00\" holds -1000, outside 0..59", File::Kept, proven},
+        {"reel position at the int limit", [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('reel_position_03', 0, 2147483647)"); },
+         0, "holds 2147483647, outside 0..59", File::Kept, proven},
+        {"record counter lowered", [](const fs::path& f) { Exec(f, "UPDATE record_logs SET last_sequence = 1"); }, 1,
+         "behind its newest record", File::Untouched, ""},
+        {"zero-length file", [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc); }, 0,
+         "is empty; setting it up", File::Recovered, ""},
+        {"empty database of another program",
+         [](const fs::path& f) { fs::remove(f); Exec(f, "PRAGMA user_version = 3; VACUUM"); }, 1, "another program",
+         File::Untouched, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir{"dartsbar-hostile"};
+        const fs::path save = dir.path() / "save.db";
+        fs::copy_file(BaseSave(), save);
+        c.damage(save);
+        const std::string before = ReadBytes(save);
+        const std::string recordsBefore = Records(save);
+        std::string err;
+        platform::ScopedLogCapture log;
+        const int rc = RunCommandLine({"--headless", "--scene", "game", "--data-dir", dir.path().string(), "--quit-after", "0.5"}, &err);
+        EXPECT_EQ(rc, c.exitCode) << err;
+        EXPECT_TRUE(log.Contains(c.said) || err.find(c.said) != std::string::npos) << err;
+        switch (c.file) {
+            case File::Untouched: EXPECT_EQ(ReadBytes(save), before); break;
+            case File::Kept:
+            case File::Recovered: EXPECT_EQ(Records(save), recordsBefore) << "history is never rewritten"; break;
+        }
+        if (!c.balance.empty()) {
+            EXPECT_EQ(Query(save, "SELECT value FROM kv WHERE key = 'have_medal_num'"), c.balance);
+        }
+        if (c.file == File::Kept) {
+            EXPECT_NE(Query(save, "SELECT value FROM kv WHERE key LIKE 'reel_position_0%' AND (value < 0 OR value > 59)"), "");
+        }
+    }
+}
+
+}  // namespace
