@@ -34,6 +34,7 @@
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
 #include "scenes/AdsContent.h"
+#include "scenes/DartsModeSlotContent.h"
 #include "scenes/EffectsContent.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/FreeSpinSceneContent.h"
@@ -261,6 +262,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         rules.lottery->spinHistoryLog = &session->History();
         rules.lottery->medalJournal = &session->Journal();
     }
+    if (options && options->dartsWeight) rules.lottery->dartsModeWeight = *options->dartsWeight;
 
     GameObject& volume = scene.CreateObject("SoundVolumeChangeScripts");
     auto& volumeChange = volume.AddComponent<SoundVolumeChange>();
@@ -593,6 +595,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     GameObject& fxScreen = e.CreateObject("NoticeEffects", &ui);
     BuildNoticeEffects(e, machine, fxScreen);
     BuildHostess(e, background, layout::kHostess, layout::kHostessScale);
+    BuildDartsModeSetting(scene);
     // The pay table's button joins the side column.
     WinPresentation win = AddWinPresentation(scene, {layout::kSideX, layout::kPaysY, 0});
     if (GameObject* helpRoot = scene.FindRoot("HelpMode")) helpHide.SetParent(helpRoot);
