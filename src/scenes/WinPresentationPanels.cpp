@@ -255,7 +255,7 @@ std::array<platform::Rect, 14> HelpAreasOf(platform::Scene& scene) {
     take(8, {"Canvas_Background/Zoraya_mot_03/HelpArea"});
     take(9, {"Canvas_Game_UI/HomeButton"});
     take(10, {"Canvas_Game_UI/PayTableButton"});
-    take(11, {"MedalPlusButtonMintes"});
+    take(11, {"Canvas_Game_UI/MedalPlusButtonMintes/TimeBonusButton"});
     take(12, {"Canvas_Game_UI/AdvertisementButton"});
     take(13, {"OptionButton"});
     return areas;
