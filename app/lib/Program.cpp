@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -111,6 +112,18 @@ bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator&
     return true;
 }
 
+// The window's renderer: --renderer, else the DARTSBAR_RENDERER setting,
+// else the automatic choice.
+sdl::RendererChoice RendererFor(const ProgramOptions& o) {
+    if (o.renderer) return *o.renderer;
+    const char* setting = std::getenv("DARTSBAR_RENDERER");
+    if (!setting || !*setting) return sdl::RendererChoice::Auto;
+    if (auto choice = sdl::ParseRendererChoice(setting)) return *choice;
+    Log::Warning(std::string("DARTSBAR_RENDERER='") + setting +
+                 "' is not one of auto, software, accelerated; choosing automatically");
+    return sdl::RendererChoice::Auto;
+}
+
 }  // namespace
 
 int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
@@ -204,7 +217,10 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     std::unique_ptr<sdl::SdlWindow> window;
     if (!o.headless) {
         std::string error = libraries->Has(SDL_INIT_VIDEO) ? "" : libraries->error();
-        if (error.empty()) window = sdl::SdlWindow::Open("Darts Bar", assets, sdl::FontLocator::FindForLabels(), error);
+        if (error.empty()) {
+            window = sdl::SdlWindow::Open("Darts Bar", assets, sdl::FontLocator::FindForLabels(), error,
+                                          RendererFor(o));
+        }
         if (!window) {
             err << "dartsbar: no display to open a window on (" << error << "); use --headless to run without one\n";
             return 1;

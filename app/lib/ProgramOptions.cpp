@@ -113,6 +113,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
                 }
                 o.frameDt = seconds;
             }
+        } else if (name == "--renderer") {
+            if (!value(v)) return Fail("--renderer needs auto, software or accelerated");
+            o.renderer = platform::sdl::ParseRendererChoice(v);
+            if (!o.renderer) return Fail("--renderer: '" + std::string(v) + "' is not one of auto, software, accelerated");
         } else if (name == "--log-level") {
             if (!value(v)) return Fail("--log-level needs a level: debug, info, warning, error or off");
             if (!platform::ParseLogLevel(v, o.logLevel))
@@ -179,6 +183,9 @@ std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const Sc
            "                        (repeatable, or PATH@S,PATH@S; for screenshots)\n"
            "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
            "  --frame-dt SECONDS    headless frame length, 0.001 to 1 (default 1/60)\n"
+           "  --renderer KIND       window renderer: auto (default; SDL's software renderer\n"
+           "                        when the GPU one is a software rasteriser), software or\n"
+           "                        accelerated; the setting DARTSBAR_RENDERER does the same\n"
            "  --help                show this text\n"
            "  --version             show the version\n" +
            (sceneList.empty() ? std::string() : "\nScenes:\n" + sceneList) +

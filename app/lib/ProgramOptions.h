@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace app {
 
@@ -47,6 +48,8 @@ struct ProgramOptions {
     // game switches its diagnostics off.
     bool logLevelChosen = false;
     double frameDt = 1.0 / 60.0;  // headless frame length, seconds
+    // --renderer; without it the DARTSBAR_RENDERER setting, else auto.
+    std::optional<platform::sdl::RendererChoice> renderer;
     // --press PATH@SECONDS: press the button (or flip the toggle) at scene
     // path PATH once game time reaches SECONDS; for screenshots and demos of
     // a screen a player reaches by taps. In the order given.

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <sched.h>
+
 #include <thread>
 #include <vector>
 
@@ -44,7 +46,16 @@ public:
         return generator;
     }
 
+    // One worker per CPU this process may run on (its affinity: taskset,
+    // a container's cpuset), not per core of the machine; the machine's
+    // count when the affinity cannot be read.
     static int DefaultThreads() {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0) {
+            const int n = CPU_COUNT(&set);
+            if (n > 0) return n;
+        }
         const unsigned n = std::thread::hardware_concurrency();
         return n == 0 ? 1 : static_cast<int>(n);
     }

@@ -12,7 +12,7 @@ ParsedCommandLine Parse(std::vector<std::string_view> args) { return ParseComman
 TEST(ProgramOptionsTest, EveryOptionInBothSpellings) {
     const auto r = Parse({"--headless", "--scene", "game", "--data-dir=/tmp/d b", "--seed", "18446744073709551615",
                           "--screenshot", "out.png", "--at=3.5", "--quit-after", "10", "--log-level", "debug",
-                          "--frame-dt", "0.0333"});
+                          "--frame-dt", "0.0333", "--renderer=software"});
     ASSERT_EQ(r.action, ParsedCommandLine::Action::Run) << r.message;
     const ProgramOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -24,6 +24,8 @@ TEST(ProgramOptionsTest, EveryOptionInBothSpellings) {
     EXPECT_DOUBLE_EQ(*o.quitAfter, 10.0);
     EXPECT_EQ(o.logLevel, platform::LogLevel::Debug);
     EXPECT_DOUBLE_EQ(o.frameDt, 0.0333);
+    EXPECT_EQ(o.renderer, platform::sdl::RendererChoice::Software);
+    EXPECT_EQ(Parse({"--renderer", "accelerated"}).options.renderer, platform::sdl::RendererChoice::Accelerated);
 }
 
 TEST(ProgramOptionsTest, DefaultsWithNothingGiven) {
@@ -33,6 +35,7 @@ TEST(ProgramOptionsTest, DefaultsWithNothingGiven) {
     EXPECT_TRUE(r.options.scene.empty());
     EXPECT_FALSE(r.options.quitAfter);
     EXPECT_DOUBLE_EQ(r.options.frameDt, 1.0 / 60.0);
+    EXPECT_FALSE(r.options.renderer);  // the setting, else the automatic choice
 }
 
 TEST(ProgramOptionsTest, BadLinesExitTwoWithAMessageNamingTheProblem) {
@@ -58,6 +61,8 @@ TEST(ProgramOptionsTest, BadLinesExitTwoWithAMessageNamingTheProblem) {
         {{"--screenshot", "/dev/null"}, "not a regular file"},  // a device is never written over
         {{"--screenshot", "/tmp"}, "not a regular file"},
         {{"--log-level", "loud"}, "loud"},
+        {{"--renderer", "gpu"}, "gpu"},
+        {{"--renderer"}, "--renderer"},
         {{"--at", "3"}, "--screenshot"},
         {{"--headless=yes"}, "--headless"},
         {{"--data-dir="}, "--data-dir"},

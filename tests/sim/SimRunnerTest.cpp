@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -66,6 +69,31 @@ TEST(SimRunnerTest, WorkerErrorsReachTheCaller) {
                                 [](platform::RandomGenerator, platform::RandomGenerator)
                                     -> std::unique_ptr<RandomMachine> { throw std::runtime_error("no store"); }),
                  std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+// The default worker count follows the CPUs the process may use: pinned to
+// one or two of them (as `taskset -c 0,1` does), it starts one or two.
+TEST(SimRunnerTest, DefaultThreadsFollowTheCpuAffinity) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(SimRunner::DefaultThreads(), CPU_COUNT(&allowed));
+    std::vector<int> cpus;
+    for (int c = 0; c < CPU_SETSIZE && cpus.size() < 2; ++c) {
+        if (CPU_ISSET(c, &allowed)) cpus.push_back(c);
+    }
+    for (std::size_t n = 1; n <= cpus.size(); ++n) {
+        cpu_set_t pinned;
+        CPU_ZERO(&pinned);
+        for (std::size_t i = 0; i < n; ++i) CPU_SET(cpus[i], &pinned);
+        ASSERT_EQ(sched_setaffinity(0, sizeof pinned, &pinned), 0);
+        EXPECT_EQ(SimRunner::DefaultThreads(), static_cast<int>(n));
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
 }
 
 }  // namespace

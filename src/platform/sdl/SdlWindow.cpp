@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <thread>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -28,10 +30,39 @@ std::optional<Key> MapKey(SDL_Keycode code, SDL_Scancode scan) {
     return std::nullopt;
 }
 
+// The OpenGL renderer string of the current context ("llvmpipe (LLVM 15...)"),
+// empty when the renderer is not an OpenGL one.
+std::string GlRendererString(const SDL_RendererInfo& info) {
+    const std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+WindowPtr CreateGameWindow(const std::string& title) {
+    return WindowPtr(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight),
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
 }  // namespace
 
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+    std::string lower(glRenderer);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "software renderer", "lavapipe", "swiftshader",
+                             "gdi generic"}) {
+        if (lower.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocator assets,
-                                           const std::filesystem::path& fontFile, std::string& error) {
+                                           const std::filesystem::path& fontFile, std::string& error,
+                                           RendererChoice choice) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         error = "the video system did not start";
         return nullptr;
@@ -47,26 +78,53 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    w->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight),
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    w->window_ = CreateGameWindow(title);
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;
     }
-    w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const char* overrideHint = choice == RendererChoice::Auto ? " (--renderer or DARTSBAR_RENDERER: software or accelerated)" : "";
+    if (choice != RendererChoice::Software) {
+        w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!w->renderer_) {
+            Log::Info(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        } else {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(w->renderer_.get(), &info);
+            const std::string gl = GlRendererString(info);
+            w->rendererName_ = std::string(info.name ? info.name : "?") + (gl.empty() ? "" : " (" + gl + ")");
+            w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+            w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;  // SDL_RENDER_DRIVER may pick it
+            if (choice == RendererChoice::Auto && IsSoftwareRasteriser(gl)) {
+                // The same frames cost several times the CPU through a
+                // software OpenGL: SDL's own software path draws them.
+                Log::Info("Window: the accelerated renderer " + w->rendererName_ +
+                          " is a software rasteriser; drawing with SDL's software renderer instead" + overrideHint);
+                w->renderer_.reset();
+                w->window_ = CreateGameWindow(title);  // a window that never held an OpenGL context
+                if (!w->window_) {
+                    error = SDL_GetError();
+                    return nullptr;
+                }
+            }
+        }
+    }
     if (!w->renderer_) {
-        Log::Info(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
         w->software_ = true;
+        w->vsync_ = false;
+        w->rendererName_ = "software";
     }
     if (!w->renderer_) {
         error = SDL_GetError();
         return nullptr;
     }
+    Log::Info("Window: drawing with the " + w->rendererName_ + " renderer" + (w->vsync_ ? ", vsync" : "") +
+              (choice == RendererChoice::Auto ? "" : std::string(" (asked for ") +
+                                                         (choice == RendererChoice::Software ? "software" : "accelerated") + ")"));
     w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), std::move(assets), fontFile);
     w->backend_->SetPresentOnEndFrame(true);
-    w->lastCounter_ = SDL_GetPerformanceCounter();
+    w->last_ = std::chrono::steady_clock::now();
     return w;
 }
 
@@ -137,17 +195,25 @@ void SdlWindow::Tick(Engine& engine, double, double) {
 }
 
 double SdlWindow::FrameSeconds(int targetFrameRate) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double target = targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / frequency;
-    if (elapsed < target) {
-        // Sleep most of the rest, then spin the last millisecond for an even pace.
-        const double rest = target - elapsed;
-        if (rest > 0.002) SDL_Delay(static_cast<Uint32>((rest - 0.001) * 1000.0));
-        while ((elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / frequency) < target) {
+    using Clock = std::chrono::steady_clock;
+    if (targetFrameRate > 0) {
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+        const Clock::time_point now = Clock::now();
+        // Deadlines follow each other by the period, so sleeping to them
+        // holds the rate without drift; a late frame starts them afresh.
+        deadline_ = deadline_ == Clock::time_point{} ? last_ + period : deadline_ + period;
+        if (now >= deadline_) {
+            deadline_ = now;
+        } else {
+            // With vsync the present waits for the display: wake a little
+            // early so that wait, not the sleep, sets the beat.
+            const auto margin = vsync_ ? std::chrono::milliseconds(2) : Clock::duration::zero();
+            std::this_thread::sleep_until(deadline_ - margin);
         }
     }
-    lastCounter_ = SDL_GetPerformanceCounter();
+    const Clock::time_point now = Clock::now();
+    const double elapsed = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
     return std::min(elapsed, 0.1);
 }
 

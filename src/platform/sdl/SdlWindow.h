@@ -1,6 +1,7 @@
 #pragma once
-// The game window: an SDL window with an accelerated renderer (software when
-// none is available), drawn at the 1136 x 640 reference layout and scaled
+// The game window: an SDL window with the renderer chosen on purpose (see
+// RendererChoice; logged with what it draws on), drawn at the 1136 x 640
+// reference layout and scaled
 // with letterboxing to whatever size the player makes it. As the engine's
 // Input-stage system it turns SDL events into engine input: mouse and touch
 // to reference coordinates, Escape, Enter, Space, arrows, letters, digits and
@@ -11,15 +12,20 @@
 //    says so and points to --headless.
 //  - Presents each frame after the scene renderer has drawn it (the backend
 //    is told to present at the end of the frame).
-//  - FrameSeconds() waits as needed to hold the engine's target frame rate
-//    (60 or 30) and returns the real time since the previous frame, capped at
-//    0.1 s so a stall (window drag) cannot throw game time forward.
+//  - FrameSeconds() sleeps to the next frame's deadline to hold the engine's
+//    target frame rate (60 or 30), never spinning; with vsync honoured the
+//    present already waited for the display. It returns the real time since
+//    the previous frame, capped at 0.1 s so a stall (window drag) cannot
+//    throw game time forward; a late frame moves the deadlines on instead
+//    of rushing frames to catch up.
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "platform/core/AssetLocator.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlRenderBackend.h"
 
 union SDL_Event;
@@ -29,13 +35,16 @@ namespace platform::sdl {
 class SdlWindow final : public EngineSystem {
 public:
     static std::unique_ptr<SdlWindow> Open(const std::string& title, AssetLocator assets,
-                                           const std::filesystem::path& fontFile, std::string& error);
+                                           const std::filesystem::path& fontFile, std::string& error,
+                                           RendererChoice choice = RendererChoice::Auto);
     ~SdlWindow() override;
 
     SdlRenderBackend& backend() { return *backend_; }
     SDL_Window* handle() const { return window_.get(); }
-    // Whether the renderer is the software one (no GPU driver).
+    // Whether the renderer is SDL's software one.
     bool isSoftware() const { return software_; }
+    // What the window draws with, as logged: "software" or "opengl (llvmpipe ...)".
+    const std::string& rendererName() const { return rendererName_; }
 
     void Tick(Engine& engine, double scaledDt, double unscaledDt) override;
     double FrameSeconds(int targetFrameRate);
@@ -55,7 +64,9 @@ private:
     RendererPtr renderer_;
     std::unique_ptr<SdlRenderBackend> backend_;
     bool software_ = false;
-    Uint64 lastCounter_ = 0;
+    bool vsync_ = false;  // the renderer presents in step with the display
+    std::string rendererName_;
+    std::chrono::steady_clock::time_point last_{}, deadline_{};
 };
 
 }  // namespace platform::sdl

@@ -28,6 +28,33 @@ TEST(SdlWindowTest, NoDisplayMeansNoWindowUnlessAnInvisibleDriverIsAskedFor) {
     EXPECT_NE(error.find("DISPLAY"), std::string::npos) << error;
 }
 
+// The automatic choice leaves a GPU's OpenGL alone and replaces a software
+// rasteriser's with SDL's software renderer.
+TEST(SdlWindowTest, SoftwareRasterisersAreToldFromGpus) {
+    for (const char* software : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Mesa X11 swrast",
+                                 "Apple Software Renderer", "Software Rasterizer", "SwiftShader Device (LLVM 10.0.0)",
+                                 "GDI Generic", "lavapipe"}) {
+        EXPECT_TRUE(IsSoftwareRasteriser(software)) << software;
+    }
+    for (const char* gpu : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (radeonsi, navi23)",
+                            "NVIDIA GeForce RTX 3060/PCIe/SSE2", "Apple M1", ""}) {
+        EXPECT_FALSE(IsSoftwareRasteriser(gpu)) << gpu;
+    }
+    EXPECT_EQ(ParseRendererChoice("software"), RendererChoice::Software);
+    EXPECT_EQ(ParseRendererChoice("Software"), std::nullopt);
+}
+
+TEST(SdlWindowTest, ASoftwareRendererAskedForIsTheOneDrawing) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen"), framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    SdlLibraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ASSERT_TRUE(libs.Has(SDL_INIT_VIDEO)) << libs.error();
+    std::string error;
+    auto window = SdlWindow::Open("t", AssetLocator({}), {}, error, RendererChoice::Software);
+    ASSERT_TRUE(window) << error;
+    EXPECT_TRUE(window->isSoftware());
+    EXPECT_EQ(window->rendererName(), "software");
+}
+
 TEST(SdlWindowTest, EventsBecomeEngineInputInReferenceCoordinates) {
     ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
     // The software renderer: the GL drivers the offscreen driver would load
