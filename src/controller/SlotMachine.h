@@ -584,6 +584,12 @@ public:
 
 private:
     int dumpHook_ = 0;  // the live dump line of the spin phase
+    // The parts of Start (SlotMachineStartUp.cpp), in their order.
+    void ApplyScreenSettings();
+    void FindPartnersAndSounds();
+    void FindSceneObjects();
+    void ConnectRules();
+    void RestoreFromSave();
     std::array<platform::RoutineHandle, kReels> reelRoutines_{};
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
