@@ -318,7 +318,7 @@ void SlotMachine::RestoreFromSave() {
     SwitchAutoSpeedToggle(0);
     autoSpinSpeed = SPIN_SPEED::X1;
     // What start-up recovered from a damaged save, once per program run.
-    if (SaveSession* session = e.Find<SaveSession>()) ShowSaveNotices(session->TakeNotices());
+    if (SaveSession* session = engine().Find<SaveSession>()) ShowSaveNotices(session->TakeNotices());
 }
 
 void SlotMachine::InitLabels() {
