@@ -43,7 +43,7 @@ constexpr float kLampY = 236, kLampDx = 150;
 constexpr float kJackpotDx = 310;
 constexpr Vec2 kJackpotLamp{280, 180};
 constexpr Vec3 kBanner{0, 12, 0};
-constexpr Vec3 kResult{0, -222, 0};
+constexpr Vec3 kResult{0, -208, 0};
 constexpr float kBottomY = -284;
 constexpr Vec3 kReturn{0, kBottomY, 0};
 constexpr Vec3 kMedals{380, kBottomY, 0};

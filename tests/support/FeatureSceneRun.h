@@ -9,9 +9,11 @@
 //   run.Press("ThrowDarts1");
 //   run.Run(3.0);
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "persistence/SaveSession.h"
 #include "platform/anim/AnimationServices.h"
@@ -34,6 +36,10 @@ struct FeatureSceneRun {
         std::uint64_t engineSeed = 3;
         std::uint64_t seed = 20261223;  // the rules' seed
         GameLaunchOptions launch = {};
+        // Further systems (a renderer...), given the engine before the scene
+        // loads; `detach` undoes them once it has shut down.
+        std::function<void(platform::Engine&)> services = nullptr;
+        std::function<void(platform::Engine&)> detach = nullptr;
     };
 
     explicit FeatureSceneRun(Options o)
@@ -42,12 +48,14 @@ struct FeatureSceneRun {
           engine(o.engineSeed),
           animation(engine),
           launch(o.launch),
-          settings{o.seed, true, {}} {
+          settings{o.seed, true, {}},
+          detach_(std::move(o.detach)) {
         engine.Provide<platform::LaunchSettings>(settings);
         engine.Provide<SaveSession>(session);
         engine.Provide<GameLaunchOptions>(launch);
         audio.sounds().AddGameSounds();
         audio.Attach(engine);
+        if (o.services) o.services(engine);
         SceneCatalog::RegisterAll(engine.scenes());
         engine.scenes().LoadScene(o.scene);
         Step();
@@ -55,6 +63,7 @@ struct FeatureSceneRun {
     }
     ~FeatureSceneRun() {
         engine.Shutdown();
+        if (detach_) detach_(engine);
         audio.Detach(engine);
     }
     FeatureSceneRun(const FeatureSceneRun&) = delete;
@@ -101,4 +110,7 @@ struct FeatureSceneRun {
     platform::AudioSystem audio;
     GameLaunchOptions launch;
     platform::LaunchSettings settings;
+
+private:
+    std::function<void(platform::Engine&)> detach_;
 };
