@@ -20,24 +20,14 @@ namespace frontend_ui {
 
 Text& Label(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string text, float size, Color color,
             Vec2 box, bool outline) {
-    GameObject& o = e.CreateObject(name, &parent);
-    o.transform().localPosition = at;
-    Text& t = o.AddComponent<Text>(std::move(text), size);
-    t.size = box;
-    t.color = color;
+    Text& t = ui_parts::AddLabel(e, parent, name, at, std::move(text), size, color, box);
     t.outline = outline;
-    t.outlineColor = kInk;
-    t.outlineWidth = 2.5f;
     return t;
 }
 
 GameObject& KeyButton(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string art, Vec2 size,
-                std::function<void()> onClick, std::string caption, float captionSize, Color captionColor) {
-    GameObject& o = e.CreateObject(name, &parent);
-    o.transform().localPosition = at;
-    o.AddComponent<Image>(std::move(art), size);
-    Button& b = o.AddComponent<Button>();
-    if (onClick) b.onClick.AddListener(std::move(onClick));
+                      std::function<void()> onClick, std::string caption, float captionSize, Color captionColor) {
+    GameObject& o = ui_parts::AddPressable(e, parent, name, at, std::move(art), size, std::move(onClick));
     if (!caption.empty()) {
         Label(e, o, "Text", {0, 0, 0}, std::move(caption), captionSize, captionColor, {size.x - 8, size.y - 6},
               captionColor.r > 0.5f);
@@ -58,10 +48,9 @@ RuntimeAnimatorController WindowController(const char* name, float seconds) {
 
 GameObject& Window(Engine& e, GameObject& parent, const char* name, std::string art, Vec2 size) {
     GameObject& w = e.CreateObject(name, &parent);
-    Image& dim = w.AddComponent<Image>("", Vec2{kReferenceWidth * 1.5f, kReferenceHeight * 1.5f});
-    dim.color = {0, 0, 0, 0.6f};
-    GameObject& panel = e.CreateObject("Panel", &w);
-    panel.AddComponent<Image>(std::move(art), size).raycastTarget = false;
+    // Past the stage's edges too, so a letterboxed window shows no gap.
+    ui_parts::AddShield(e, w, 0.6f).size = {kReferenceWidth * 1.5f, kReferenceHeight * 1.5f};
+    ui_parts::AddPicture(e, w, "Panel", {0, 0, 0}, std::move(art), size);
     w.AddComponent<Animator>(WindowController(name));
     w.SetActive(false);
     return w;

@@ -7,6 +7,7 @@
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Math.h"
+#include "scenes/UiParts.h"
 
 namespace platform {
 class Engine;
@@ -20,17 +21,18 @@ class Scene;
 
 namespace frontend_ui {
 
-inline constexpr platform::Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
-inline constexpr platform::Color kGold{1.0f, 0.82f, 0.35f, 1.0f};
-inline constexpr platform::Color kNeonPink{1.0f, 0.3f, 0.7f, 1.0f};
-inline constexpr platform::Color kInk{0.12f, 0.03f, 0.08f, 1.0f};
+using ui_parts::kCream;
+using ui_parts::kGold;
+using ui_parts::kInk;
+using ui_parts::kNeonPink;
 
-// A label at `at` in a box of `box`, outlined in ink unless `outline` is off.
+// The scenes' label (ui_parts::AddLabel), outlined in ink unless `outline` is off.
 platform::Text& Label(platform::Engine& e, platform::GameObject& parent, const char* name, platform::Vec3 at,
                       std::string text, float size, platform::Color color, platform::Vec2 box,
                       bool outline = true);
 
-// A pressable image with `onClick`; a caption label "Text" when given.
+// A pressable picture (ui_parts::AddPressable) with a caption label "Text"
+// when one is given.
 platform::GameObject& KeyButton(platform::Engine& e, platform::GameObject& parent, const char* name, platform::Vec3 at,
                           std::string art, platform::Vec2 size, std::function<void()> onClick,
                           std::string caption = {}, float captionSize = 24, platform::Color captionColor = kInk);
