@@ -14,6 +14,7 @@
 #include "controller/GameLinks.h"
 #include "frontend/FrontendLinks.h"
 #include "monetisation/AdSdkSettings.h"
+#include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/core/AssetLocator.h"
@@ -64,6 +65,11 @@ using namespace platform;
 // Set by SIGINT/SIGTERM; the frame loop turns it into an orderly quit. A
 // signal handler can do nothing else safely, hence this one process flag.
 volatile std::sig_atomic_t gStopSignal = 0;
+
+WindowOverlayFactory& OverlayFactory() {
+    static WindowOverlayFactory factory;
+    return factory;
+}
 extern "C" void OnStopSignal(int) { gStopSignal = 1; }
 
 // The front end's links from the build settings; the other apps' pages come
@@ -125,6 +131,8 @@ sdl::RendererChoice RendererFor(const ProgramOptions& o) {
 }
 
 }  // namespace
+
+void SetWindowOverlayFactory(WindowOverlayFactory factory) { OverlayFactory() = std::move(factory); }
 
 int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     (void)out;
@@ -226,6 +234,21 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
             return 1;
         }
         engine.AddSystem(FrameStage::Input, *window);
+        // F11 or Alt+Enter switches full screen; the choice is kept for the
+        // next start.
+        if (SaveManager::LoadWindowFullScreen()) window->SetFullScreen(true);
+        window->onFullScreenChanged = [](bool on) {
+            try {
+                SaveManager::SaveWindowFullScreen(on);
+            } catch (const std::exception& e) {
+                Log::Warning(std::string("The full screen choice is not kept: ") + e.what());
+            }
+        };
+    }
+    std::unique_ptr<sdl::WindowOverlay> overlay;
+    if (window && OverlayFactory()) {
+        overlay = OverlayFactory()(engine, *window, database.folder / SaveDatabase::kFileName, save.History());
+        window->SetOverlay(overlay.get());
     }
 
     std::unique_ptr<AudioDevice> device =
@@ -313,7 +336,11 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     }
     renderer.Detach(engine);
     audio.Detach(engine);
-    if (window) engine.RemoveSystem(*window);
+    if (window) {
+        window->SetOverlay(nullptr);
+        overlay.reset();
+        engine.RemoveSystem(*window);
+    }
     return exitCode;
 }
 

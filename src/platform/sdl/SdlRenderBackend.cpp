@@ -221,6 +221,7 @@ void SdlRenderBackend::DrawLine(std::span<const Vec2> points, float width, Color
 
 void SdlRenderBackend::EndFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (beforePresent_) beforePresent_();
     if (present_) SDL_RenderPresent(renderer_);
 }
 
