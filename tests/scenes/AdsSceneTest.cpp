@@ -73,12 +73,16 @@ TEST(AdsSceneTest, GetMedalsOpensThePopupAndAVideoWatchedToTheEndPays500Once) {
 TEST(AdsSceneTest, AFullScreenAdTakesTheTapsAndItsCloseButtonClosesIt) {
     AdsGameRun g({});
     g.Run(1.0);
-    g.Tap({-490, -10});  // GET MEDALS
+    auto at = [&](const char* path) {
+        const Vec3 p = g.engine().FindObject(path, true)->transform().localPosition;
+        return Vec2{p.x, p.y};
+    };
+    g.Tap(at("AdvertisementButton"));
     ASSERT_TRUE(g.Shown("adPopupBg"));
-    g.Tap({0, -90});  // the watch button
+    g.Tap(at("adPopupBg/adButton"));
     g.Run(0.1);
     ASSERT_TRUE(g.local.showing().has_value());
-    g.Tap({470, -40});  // where SPIN is
+    g.Tap(at("SpinButton"));
     EXPECT_FALSE(g.slot->DoRotating);
     g.Tap({1136.0f / 2 - 58, 640.0f / 2 - 58});  // the close button
     g.Run(0.1);
