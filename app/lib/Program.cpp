@@ -14,7 +14,9 @@
 #include "controller/GameLinks.h"
 #include "frontend/FrontendLinks.h"
 #include "monetisation/AdSdkSettings.h"
+#include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
+#include "rules/MeterAuditRules.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/core/AssetLocator.h"
 #include "platform/audio/AudioSystem.h"
@@ -158,9 +160,10 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         return 1;
     }
     SystemLocalClock clock;
+    const MeterAuditRules auditRules = GameMeterAuditRules();
     std::unique_ptr<SaveSession> session;
     try {
-        session = std::make_unique<SaveSession>(*database.store, clock);
+        session = std::make_unique<SaveSession>(*database.store, clock, &auditRules);
     } catch (const StoreError& e) {
         err << "dartsbar: the game cannot save: " << e.what() << "\n";
         return 1;
@@ -233,6 +236,16 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
             return 1;
         }
         engine.AddSystem(FrameStage::Input, *window);
+        // F11 or Alt+Enter switches full screen; the choice is kept for the
+        // next start.
+        if (SaveManager::LoadWindowFullScreen()) window->SetFullScreen(true);
+        window->onFullScreenChanged = [](bool on) {
+            try {
+                SaveManager::SaveWindowFullScreen(on);
+            } catch (const std::exception& e) {
+                Log::Warning(std::string("The full screen choice is not kept: ") + e.what());
+            }
+        };
     }
     std::unique_ptr<sdl::WindowOverlay> overlay;
     if (window && OverlayFactory()) {
