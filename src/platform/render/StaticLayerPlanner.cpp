@@ -5,10 +5,6 @@
 namespace platform {
 namespace {
 
-// How far ahead in last frame's draws a draw is looked for: a few draws
-// shown or hidden in between must not make everything after them look new.
-constexpr std::size_t kLookAhead = 16;
-
 bool Empty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -51,11 +47,12 @@ bool StaticLayerPlanner::OrderHolds(std::span<const Item> items, const std::vect
 
 StaticLayerPlanner::Plan StaticLayerPlanner::Next(std::span<const Item> items, std::uint64_t clearSignature) {
     const std::size_t n = items.size();
-    // How long each draw has come back unchanged.
+    // How long each draw has come back unchanged: each is looked for in
+    // last frame's draws after the last one found, so draws shown, hidden
+    // or changed in between (a whole turning reel) do not hide the rest.
     std::vector<int> age(n, 0);
     for (std::size_t i = 0, j = 0; i < n; ++i) {
-        const std::size_t end = std::min(previous_.size(), j + kLookAhead);
-        for (std::size_t k = j; k < end; ++k) {
+        for (std::size_t k = j; k < previous_.size(); ++k) {
             if (previous_[k] == items[i].signature) {
                 age[i] = std::min(previousAge_[k] + 1, kStableFrames);
                 j = k + 1;

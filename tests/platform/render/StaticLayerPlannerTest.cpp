@@ -46,6 +46,25 @@ TEST(StaticLayerPlannerTest, StillDrawsAreComposedAndWhatCoversAMovingOneIsNot) 
     EXPECT_EQ(plan.inLayer, (std::vector<bool>{true, false, false, true}));
 }
 
+// Many draws changing every frame (five turning reels) do not hide the
+// still ones painted after them.
+TEST(StaticLayerPlannerTest, ARunOfMovingDrawsDoesNotHideTheStillOnesAfterIt) {
+    StaticLayerPlanner planner;
+    StaticLayerPlanner::Plan plan;
+    for (int frame = 0; frame <= StaticLayerPlanner::kStableFrames; ++frame) {
+        std::vector<Item> items{{1, {-568, -320, 1136, 640}}};
+        for (int cell = 0; cell < 40; ++cell) {
+            items.push_back({1000u + static_cast<std::uint64_t>(frame * 100 + cell), {-300.0f + cell * 10, 0, 8, 8}});
+        }
+        items.push_back({2, {400, -300, 100, 60}});
+        plan = planner.Next(items, 7);
+    }
+    ASSERT_TRUE(plan.useLayer);
+    EXPECT_TRUE(plan.inLayer.front());
+    EXPECT_TRUE(plan.inLayer.back());
+    EXPECT_EQ(planner.layerSize(), 2u);
+}
+
 // A composed draw that changes, goes away or is repainted over something
 // new makes the layer unusable in that very frame; it is composed again at
 // once from what is still static.
