@@ -186,6 +186,12 @@ public:
 
     // ---- result presentation -------------------------------------------------
     std::array<float, 3> zgrEffectTime{1.9f, 1.9f, 1.9f};
+    // The shortest time the darts setting shows before the darts scene loads
+    // (a spin without a win has no presentation to wait for).
+    static constexpr float kDartsSettingSeconds = 1.5f;
+    // The move to a pending bonus game is already on its way (the scene's
+    // start schedules it), so the presentation does not move at once.
+    bool bonusMoveScheduled = false;
     int NyuushoEffectCount = 0;
     float delaySceneMoveTime = 0;
     bool GetBonus = false;
@@ -584,6 +590,12 @@ public:
 
 private:
     int dumpHook_ = 0;  // the live dump line of the spin phase
+    // The parts of Start (SlotMachineStartUp.cpp), in their order.
+    void ApplyScreenSettings();
+    void FindPartnersAndSounds();
+    void FindSceneObjects();
+    void ConnectRules();
+    void RestoreFromSave();
     std::array<platform::RoutineHandle, kReels> reelRoutines_{};
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;

@@ -137,8 +137,8 @@ void SlotMachine::FreeSpinInit() {
 
 void SlotMachine::BnsInit() {
     if (SaveManager::LoadDartsScoreResult() <= 0) return;
-    StartRoutine(Vantrel::Utility::DelayAction(6.0f,
-                                               [this] { MoveToScene("bonus"); }),
+    bonusMoveScheduled = true;
+    StartRoutine(Vantrel::Utility::DelayAction(6.0f, [this] { MoveToScene("bonus"); }),
                  "bonus game after restart");
 }
 

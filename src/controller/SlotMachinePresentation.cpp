@@ -354,14 +354,17 @@ void SlotMachine::Product(int baseX, int baseY) {
     } else if (coinDrop) {
         coinDrop->StopCoinEffect();
     }
-    // Scene changes go through the scene loader, which joins with the darts
-    // mode and bonus scenes; until then the change is only logged.
+    // The darts mode's spin moves on to the darts scene once its win has
+    // been shown (and its darts setting seen a moment); a pending bonus game
+    // to the bonus scene.
     if (lottery->nowDartsMode) {
-        platform::Log::Debug("SlotMachine: the darts mode scene is due after " + std::to_string(delaySceneMoveTime) +
-                             " s; there is no scene loader yet");
-    } else if (SaveManager::LoadDartsScoreResult() >= 3) {
-        platform::Log::Debug("SlotMachine: the bonus scene is due after " + std::to_string(delaySceneMoveTime) +
-                             " s; there is no scene loader yet");
+        StartRoutine(Vantrel::Utility::DelayAction(std::max(delaySceneMoveTime, kDartsSettingSeconds),
+                                                   [this] { MoveToScene("Darts_mode_game"); }),
+                     "to the darts mode");
+    } else if (SaveManager::LoadDartsScoreResult() >= 3 && !bonusMoveScheduled) {
+        bonusMoveScheduled = true;
+        StartRoutine(Vantrel::Utility::DelayAction(delaySceneMoveTime, [this] { MoveToScene("bonus"); }),
+                     "to the bonus game");
     }
     const bool noDarts = !lottery->nowDartsMode && SaveManager::LoadDartsScoreResult() == 0;
     if (noDarts && (autoSpinGameNum > 0 || lottery->totalScatter >= 3)) {

@@ -26,7 +26,9 @@ void SlotMachine::RequestSkip() {
 }
 
 void SlotMachine::Spin() {
-    if (SaveManager::LoadGetFreeSpinGame() || !isInput || saveErrorShown_) return;
+    // A spin that entered the darts mode is followed by the darts scene, not
+    // by another spin (Enter included).
+    if (SaveManager::LoadGetFreeSpinGame() || !isInput || saveErrorShown_ || lottery->nowDartsMode) return;
     if (!isFreeSpinDuring) {
         while (lottery->money < static_cast<double>(lottery->totalBet)) {
             if (lottery->GetBetIndex() == 0) {

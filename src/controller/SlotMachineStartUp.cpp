@@ -122,7 +122,18 @@ L* FindLink(platform::Engine& e, std::string_view path) {
 }
 }  // namespace
 
+// Start-up in the order its parts depend on: the screen, the partners and
+// sounds, the scene's named objects, the rules object, then the state the
+// save holds.
 void SlotMachine::Start() {
+    ApplyScreenSettings();
+    FindPartnersAndSounds();
+    FindSceneObjects();
+    ConnectRules();
+    RestoreFromSave();
+}
+
+void SlotMachine::ApplyScreenSettings() {
     auto& e = engine();
     // Frame rate, volumes, screen.
     e.time().SetTargetFrameRate(60);
@@ -137,8 +148,10 @@ void SlotMachine::Start() {
             lines.push_back(std::string("SlotMachine phase: ") + SpinPhaseName(Phase()));
         });
     }
+}
 
-    // Partners and sound sources.
+void SlotMachine::FindPartnersAndSounds() {
+    auto& e = engine();
     aoriReelEffectBrunch = e.FindNamed("AoriReelEffectController");
     wildBrunch = FindOn<WildBrunch>(e, "wildExpantionController");
     adsManager = FindOn<AdsManager>(e, AdsManager::kObjectName);
@@ -173,8 +186,10 @@ void SlotMachine::Start() {
     autoSpinGameNum = 0;
     freeSpinsObject = e.FindNamed("Canvas_Game_UI/Bot/FreeSpins");
     freeSpinsEfObject = e.FindNamed("Canvas_Result_UI/ef_FREESPIN");
+}
 
-    // Scene objects by name.
+void SlotMachine::FindSceneObjects() {
+    auto& e = engine();
     auto obj = [&](std::string_view path) { return e.FindNamed(path); };
     auto text = [&](std::string_view path) { return FindOn<platform::Text>(e, path); };
     moneyLabel = text("MoneyLabel");
@@ -246,8 +261,12 @@ void SlotMachine::Start() {
     if (backHome) backHome->SetActive(false);
     SetButtonSprite(btnStop, pushSpinSprite[0], true);
     if (btnStop) btnStop->SetActive(false);
+}
 
-    // Partners of the presentation and the rules object.
+// The presentation's partners and the rules object, and the links through
+// which the rules call back into the scene.
+void SlotMachine::ConnectRules() {
+    auto& e = engine();
     sceneLoader = FindLink<SceneLoaderLink>(e, "GameLoadComponent");
     coinDrop = FindOn<CoinDrop>(e, "CoinDropMotion");
     payLine = FindOn<PayLine>(e, "PayLine");
@@ -267,8 +286,11 @@ void SlotMachine::Start() {
     if (auto* wild = wildBrunch ? FindLink<LotteryWildDisplayLink>(e, "wildExpantionController") : nullptr) {
         lottery->wildBrunch = wild;
     }
+}
 
-    // Rules from the save store.
+// The rules from the save store, the labels and the arena on the saved
+// stops, and whatever a restart must resume.
+void SlotMachine::RestoreFromSave() {
     lottery->LotteryInitialize();
     // The win effects of a restored result may run.
     running_ZgrEffect = true;
@@ -296,7 +318,7 @@ void SlotMachine::Start() {
     SwitchAutoSpeedToggle(0);
     autoSpinSpeed = SPIN_SPEED::X1;
     // What start-up recovered from a damaged save, once per program run.
-    if (SaveSession* session = e.Find<SaveSession>()) ShowSaveNotices(session->TakeNotices());
+    if (SaveSession* session = engine().Find<SaveSession>()) ShowSaveNotices(session->TakeNotices());
 }
 
 void SlotMachine::InitLabels() {

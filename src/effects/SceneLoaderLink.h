@@ -20,6 +20,10 @@
 //    "option", "game", "bonus", "Darts_mode_game", "test", ...).
 #include <string_view>
 
+namespace platform {
+class Engine;
+}
+
 class SceneLoaderLink {
 public:
     virtual ~SceneLoaderLink() = default;
@@ -30,3 +34,7 @@ public:
     // The move to the bonus game "bonus" (the darts clear game's button).
     virtual void SceneLoadBonus() = 0;
 };
+
+// The loader on "GameLoadComponent" (a scene without one is logged once as a
+// missed lookup), or null.
+SceneLoaderLink* FindSceneLoader(const platform::Engine& engine);

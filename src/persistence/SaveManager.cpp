@@ -309,6 +309,17 @@ void SaveManager::SaveDartsResultHattrick(int fulag) { Store().SetInt(SAVE_KEY_D
 bool SaveManager::LoadDartsResultHattrick() { return Store().HasKey(SAVE_KEY_DARTS_RESULT_HATTRICK); }
 void SaveManager::DeletDartsResultHattrick() { Store().DeleteKey(SAVE_KEY_DARTS_RESULT_HATTRICK); }
 
+void SaveManager::SaveDartsWinningNumOne(int num) { Store().SetInt(SAVE_KEY_DARTS_WINNING_NUM_ONE, num); }
+void SaveManager::SaveDartsWinningNumTwo(int num) { Store().SetInt(SAVE_KEY_DARTS_WINNING_NUM_TWO, num); }
+void SaveManager::SaveDartsWinningNumThree(int num) { Store().SetInt(SAVE_KEY_DARTS_WINNING_NUM_THREE, num); }
+int SaveManager::LoadDartsWinningNumOne() { return Store().GetInt(SAVE_KEY_DARTS_WINNING_NUM_ONE, -1); }
+int SaveManager::LoadDartsWinningNumTwo() { return Store().GetInt(SAVE_KEY_DARTS_WINNING_NUM_TWO, -1); }
+int SaveManager::LoadDartsWinningNumThree() { return Store().GetInt(SAVE_KEY_DARTS_WINNING_NUM_THREE, -1); }
+
+void SaveManager::SaveDartsModeStage(int stage) { Store().SetInt(SAVE_KEY_DARTS_MODE_STAGE, stage); }
+int SaveManager::LoadDartsModeStage() { return Store().GetInt(SAVE_KEY_DARTS_MODE_STAGE, 0); }
+void SaveManager::DeletDartsModeStage() { Store().DeleteKey(SAVE_KEY_DARTS_MODE_STAGE); }
+
 void SaveManager::SaveClearGameMedalArray(int arrayNum, int num) {
     if (arrayNum < 0 || arrayNum >= CLEAR_GAME_MEDAL_NUM) {
         platform::Log::Error("SaveManager: SaveClearGameMedalArray: entry " + std::to_string(arrayNum) +

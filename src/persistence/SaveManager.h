@@ -105,6 +105,15 @@ public:
     static constexpr std::string_view SAVE_KEY_DARTS_GET_POINT_THREE = "darts_get_point_three";
     static constexpr std::string_view SAVE_KEY_DARTS_GET_POINT_ALL = "darts_get_point_all";
     static constexpr std::string_view SAVE_KEY_DARTS_RESULT_HATTRICK = "darts_result_hattrick";
+    // The board field (a DARTS_BORD_ARRY index) each throw hit, so the darts
+    // scene lands every dart where the rules drew it.
+    static constexpr std::string_view SAVE_KEY_DARTS_WINNING_NUM_ONE = "darts_winning_num_one";
+    static constexpr std::string_view SAVE_KEY_DARTS_WINNING_NUM_TWO = "darts_winning_num_two";
+    static constexpr std::string_view SAVE_KEY_DARTS_WINNING_NUM_THREE = "darts_winning_num_three";
+    // How far a darts mode the player has won was played: 1 the throws are
+    // still to be seen, 2 the glass game is still to be picked; absent when
+    // no darts mode is under way. A restart resumes from it.
+    static constexpr std::string_view SAVE_KEY_DARTS_MODE_STAGE = "darts_mode_stage";
     static constexpr std::array<std::string_view, 10> SAVE_KEY_CLEAR_GAME_MEDAL_ARRAY = {
         "clear_game_medal_array00", "clear_game_medal_array01", "clear_game_medal_array02",
         "clear_game_medal_array03", "clear_game_medal_array04", "clear_game_medal_array05",
@@ -242,6 +251,20 @@ public:
     static void SaveDartsResultHattrick(int fulag);
     static bool LoadDartsResultHattrick();
     static void DeletDartsResultHattrick();
+    // Board fields per throw; an absent key reads -1 (a save made before
+    // the fields were kept).
+    static void SaveDartsWinningNumOne(int num);
+    static void SaveDartsWinningNumTwo(int num);
+    static void SaveDartsWinningNumThree(int num);
+    static int LoadDartsWinningNumOne();
+    static int LoadDartsWinningNumTwo();
+    static int LoadDartsWinningNumThree();
+    // The darts mode under way (DARTS_MODE_STAGE_*); 0 when none is.
+    static constexpr int DARTS_MODE_STAGE_THROWS = 1;
+    static constexpr int DARTS_MODE_STAGE_GLASS_GAME = 2;
+    static void SaveDartsModeStage(int stage);
+    static int LoadDartsModeStage();
+    static void DeletDartsModeStage();
     static void SaveClearGameMedalArray(int arrayNum, int num);
     static int LoadClearGameMedalArray(int arrayNum);
     static void DeletClearGameMedalArray();

@@ -98,6 +98,11 @@ public:
     // free spin series credited with its last spin, bonus awards) append a
     // journal record in the same transaction as the balance write.
     MedalJournal* medalJournal = nullptr;
+    // Development setting: when set, row 0 of the darts entry table weighs
+    // the darts mode with this many in 10000 (the rest stay on outcome 0),
+    // so a build can open the darts mode that the shipped table never does.
+    // Unset plays the shipped table.
+    std::optional<int> dartsModeWeight;
 
     // ---- links and generators ----------------------------------------------
     TBX310_LotData::LotSys::Lot LotObj;
@@ -403,6 +408,9 @@ public:
     void ChangeDartsModeLot();
     void LotteryGotoDartsMode();
     void DartsPointLot();
+    // The rest of the throw lottery for the fields already in
+    // DartsWinningNum: points, motions, saves and the glass game's deal.
+    void ScoreDartsThrows();
     int LotteryDartsWinningNumber();
     int DartsModeMotionLottery(int point);
     int DartsModeJoyMotionLottery(int point);

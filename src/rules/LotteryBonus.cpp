@@ -131,7 +131,11 @@ void Lottery::BonusResultFunk(int num, int panel) {
         default: return;
     }
     // No panel (255), or one the tier's table does not hold: no award, no text.
-    if (num < 0 || static_cast<std::size_t>(num) >= results.size()) return;
+    if (num < 0 || static_cast<std::size_t>(num) >= results.size()) {
+        if (bonusGameManager) bonusGameManager->OnBonusPanelDrawn(panel, num, static_cast<int>(BONUS_GAME_LOT_TYPE::NONE));
+        return;
+    }
+    if (bonusGameManager) bonusGameManager->OnBonusPanelDrawn(panel, num, results[num]);
 
     float multiplier = 0;
     switch (results[num]) {
@@ -162,7 +166,13 @@ void Lottery::BonusResultFunk(int num, int panel) {
 void Lottery::LotteryJackpotChance() {
     float amount = 0;
     const char* prize = nullptr;
-    switch (static_cast<int>(LotObj.LotData(TBX310_LotData::LOT_TABLE_LIST::L_D_33_1, 0))) {
+    const int drawn = static_cast<int>(LotObj.LotData(TBX310_LotData::LOT_TABLE_LIST::L_D_33_1, 0));
+    if (bonusGameManager) {
+        const bool prize = drawn >= static_cast<int>(JACKPOTCHANCE_TYPE::MINI) &&
+                           drawn <= static_cast<int>(JACKPOTCHANCE_TYPE::GIGA);
+        bonusGameManager->OnJackpotChanceDrawn(prize ? drawn : static_cast<int>(JACKPOTCHANCE_TYPE::NONE));
+    }
+    switch (drawn) {
         case static_cast<int>(JACKPOTCHANCE_TYPE::MINI): amount = jackpotChanceMini; prize = "MINI"; break;
         case static_cast<int>(JACKPOTCHANCE_TYPE::MEGA): amount = jackpotChanceMega; prize = "MEGA"; break;
         case static_cast<int>(JACKPOTCHANCE_TYPE::GIGA): amount = jackpotChanceGiga; prize = "GIGA"; break;

@@ -2,6 +2,7 @@
 // points, the hostess's motion for each throw, and the deal of the glass
 // game that a ton (100 or more) opens. Everything is decided and saved at the
 // spin that enters the mode; the darts scene only plays back what was saved.
+#include <algorithm>
 #include <string>
 
 #include "persistence/SaveManager.h"
@@ -34,7 +35,15 @@ void Lottery::ChangeDartsModeLot() {
 }
 
 void Lottery::LotteryGotoDartsMode() {
-    nowDartsMode = LotObj.LotData(LOT_TABLE_LIST::L_D_14_1, 0) == 1;
+    if (!dartsModeWeight) {
+        nowDartsMode = LotObj.LotData(LOT_TABLE_LIST::L_D_14_1, 0) == 1;
+        return;
+    }
+    // The row {10000 - w, w} drawn as every table row is: one number r from
+    // 1 to 9999, outcome 1 once the running sum passes r.
+    const int w = std::clamp(*dartsModeWeight, 0, 10000);
+    const int r = 1 + static_cast<int>(LotObj.test_random.Below(9999u));
+    nowDartsMode = w > 0 && r >= 10000 - w;
 }
 
 void Lottery::DartsPointLot() {
@@ -47,6 +56,14 @@ void Lottery::DartsPointLot() {
                                  " is not on the board; scoring it as a miss");
             field = kMiss;
         }
+        DartsWinningNum[t] = field;
+    }
+    ScoreDartsThrows();
+}
+
+void Lottery::ScoreDartsThrows() {
+    for (int t = 0; t < 3; ++t) {
+        const int field = DartsWinningNum[t] >= 0 && DartsWinningNum[t] < kBoardFields ? DartsWinningNum[t] : kMiss;
         DartsWinningNum[t] = field;
         DartsModePoint[t] = DartsMode_YakuDat::DARTS_POINT_TBL[field];
     }
@@ -76,6 +93,13 @@ void Lottery::DartsPointLot() {
     SaveManager::SaveDartsPointThree(DartsModePoint[2]);
     SaveManager::SaveDartsPointAll(DartsModePointResult);
     SaveManager::DeletDartsResultHattrick();
+    // The fields hit, so the darts scene lands each dart where it was drawn,
+    // and the mark that a darts mode is under way, so a restart before it
+    // was played goes back to it.
+    SaveManager::SaveDartsWinningNumOne(DartsWinningNum[0]);
+    SaveManager::SaveDartsWinningNumTwo(DartsWinningNum[1]);
+    SaveManager::SaveDartsWinningNumThree(DartsWinningNum[2]);
+    SaveManager::SaveDartsModeStage(SaveManager::DARTS_MODE_STAGE_THROWS);
 
     DartsModScoreResult();
 }

@@ -103,6 +103,7 @@ void BuildAdPopup(Scene& scene, GameObject& popups, SlotMachine& slot) {
     AddPicture(e, popup, "Icon", layout::kIcon, "ads/video_icon", layout::kIconSize);
     AddWords(e, popup, "Text", layout::kMessage, kPopupMessage, 24, kCream, layout::kMessageBox);
     Text& noVideo = AddWords(e, popup, "NoVideo", layout::kWatch, kNoVideo, 20, kCream, {460, 70});
+    noVideo.gameObject().SetActive(false);
 
     GameObject& watch = AddPressable(e, popup, "adButton", layout::kWatch, "ads/btn_watch", layout::kWatchSize,
                                      [&slot] { slot.OnClickShowInterstitial(); });

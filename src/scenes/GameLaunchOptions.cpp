@@ -48,11 +48,25 @@ std::string GameLaunchOptions::CheckForceStops(std::string_view text) {
            "' is not five reel positions from 0 to 59 separated by commas, e.g. --force-stops 39,48,29,12,57";
 }
 
+std::optional<int> GameLaunchOptions::ParseDartsWeight(std::string_view text) {
+    const auto weight = WholeNumber(text);
+    if (!weight || *weight < 0 || *weight > 10000) return std::nullopt;
+    return weight;
+}
+
+std::string GameLaunchOptions::CheckDartsWeight(std::string_view text) {
+    if (ParseDartsWeight(text)) return {};
+    return "'" + std::string(text) + "' is not a weight from 0 to 10000, e.g. --darts-weight 10000";
+}
+
 GameLaunchOptions GameLaunchOptions::From(const platform::LaunchSettings& launch) {
     GameLaunchOptions options;
     if (const std::string* v = launch.Option(kAutoSpin)) options.autoSpin = ParseAutoSpin(*v);
     if (const std::string* v = launch.Option(kForceStops); v && DebugPanelBuilder::Available()) {
         options.forceStops = ParseForceStops(*v);
+    }
+    if (const std::string* v = launch.Option(kDartsWeight); v && DebugPanelBuilder::Available()) {
+        options.dartsWeight = ParseDartsWeight(*v);
     }
     return options;
 }

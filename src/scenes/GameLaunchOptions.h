@@ -15,12 +15,17 @@ struct LaunchSettings;
 struct GameLaunchOptions {
     static constexpr std::string_view kAutoSpin = "--autospin";
     static constexpr std::string_view kForceStops = "--force-stops";
+    static constexpr std::string_view kDartsWeight = "--darts-weight";
 
     // Start auto spin with this many spins once the scene is idle.
     std::optional<int> autoSpin;
     // Every spin stops here, through the debug panel's forced-stop path
     // (development builds; a release build never reads the option).
     std::optional<std::array<int, 5>> forceStops;
+    // Development: row 0 of the darts entry table weighs the darts mode with
+    // this many in 10000 (0 to 10000), so spins can enter it; it also shows
+    // the bonus scene's development controls.
+    std::optional<int> dartsWeight;
 
     // The values given on the command line; options that are absent (or
     // that their checks below would refuse) stay empty.
@@ -33,4 +38,7 @@ struct GameLaunchOptions {
     // What is wrong with a value, or "" when it is fine (for the option parser).
     static std::string CheckAutoSpin(std::string_view text);
     static std::string CheckForceStops(std::string_view text);
+    // A weight from 0 to 10000.
+    static std::optional<int> ParseDartsWeight(std::string_view text);
+    static std::string CheckDartsWeight(std::string_view text);
 };

@@ -33,6 +33,7 @@
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
 #include "scenes/AdsContent.h"
+#include "scenes/DartsModeSlotContent.h"
 #include "scenes/EffectsContent.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/FreeSpinSceneContent.h"
@@ -201,6 +202,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         rules.lottery->spinHistoryLog = &session->History();
         rules.lottery->medalJournal = &session->Journal();
     }
+    if (options && options->dartsWeight) rules.lottery->dartsModeWeight = *options->dartsWeight;
 
     GameObject& volume = scene.CreateObject("SoundVolumeChangeScripts");
     auto& volumeChange = volume.AddComponent<SoundVolumeChange>();
@@ -463,6 +465,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     GameObject& fxScreen = e.CreateObject("NoticeEffects", &ui);
     BuildNoticeEffects(e, machine, fxScreen);
     BuildHostess(e, background, {-472, -150}, 0.6f);
+    BuildDartsModeSetting(scene);
     WinPresentation win = AddWinPresentation(scene);
     if (GameObject* helpRoot = scene.FindRoot("HelpMode")) helpHide.SetParent(helpRoot);
     // Cut-ins and the heart play over everything on the game canvas (they

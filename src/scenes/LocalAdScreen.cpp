@@ -243,6 +243,7 @@ LocalAdScreen& BuildLocalAdScreen(Engine& e, GameObject& parent) {
     // The interstitial: a full-screen promotion; the close button comes
     // after a short countdown in its place.
     GameObject& inter = e.CreateObject("Interstitial", &root);
+    screen.interstitial = &inter;
     AddShield(e, inter, 1.0f).color = {0.02f, 0.0f, 0.02f, 1.0f};
     AddPressable(e, inter, "Promotion", {0, 0, 0}, "ads/promo_backdrop", layout::kScreen,
                  [&screen] { screen.OnClickAd(); });
@@ -259,6 +260,7 @@ LocalAdScreen& BuildLocalAdScreen(Engine& e, GameObject& parent) {
     // The rewarded video: the stage, three moving pictures, a dart, the
     // caption, countdown, progress bar and close button, and its music.
     GameObject& video = e.CreateObject("RewardedVideo", &root);
+    screen.video = &video;
     AddShield(e, video, 1.0f).color = {0.02f, 0.0f, 0.02f, 1.0f};
     AddPressable(e, video, "Stage", {0, 0, 0}, "ads/video_stage", layout::kScreen, [&screen] { screen.OnClickAd(); });
     for (int i = 0; i < 3; ++i) {

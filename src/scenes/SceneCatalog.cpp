@@ -2,6 +2,8 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/AdLaunchOptions.h"
+#include "scenes/BonusSceneBuilder.h"
+#include "scenes/DartsSceneBuilder.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameSceneBuilder.h"
@@ -14,6 +16,8 @@ const std::vector<SceneCatalog::Entry>& SceneCatalog::Scenes() {
         {TitleSceneBuilder::kSceneName, &TitleSceneBuilder::Build, "the title: START, OPTION, NETWORK, language"},
         {OptionSceneBuilder::kSceneName, &OptionSceneBuilder::Build, "the options: volumes, language, profile, credits"},
         {GameSceneBuilder::kSceneName, &GameSceneBuilder::Build, "the slot machine in the bar"},
+        {DartsSceneBuilder::kSceneName, &DartsSceneBuilder::Build, "the darts mode: three throws and the glass game"},
+        {BonusSceneBuilder::kSceneName, &BonusSceneBuilder::Build, "the bonus game: the panel chain and the jackpot"},
         {TestSceneBuilder::kSceneName, &TestSceneBuilder::Build, "a demo screen of the engine"},
     };
     return scenes;
@@ -55,6 +59,10 @@ std::vector<SceneCatalog::Option> SceneCatalog::Options() {
                            "game: every spin stops at these strip positions (0 to 59), as the debug panel forces "
                            "them (development builds)",
                            &GameLaunchOptions::CheckForceStops});
+        options.push_back({std::string(GameLaunchOptions::kDartsWeight), "N",
+                           "game: spins enter the darts mode with weight N of 10000, which the shipped table never "
+                           "gives it (development builds)",
+                           &GameLaunchOptions::CheckDartsWeight});
     }
     return options;
 }

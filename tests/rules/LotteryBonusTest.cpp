@@ -23,15 +23,26 @@ using draw_statistics::ExpectRowDistribution;
 using draw_statistics::SeedWithSharedDraws;
 using TBX310_LotData::LOT_TABLE_LIST;
 
-// The bonus scene's result text as the rules set it.
+// The bonus scene's result text as the rules set it, and the chain as the
+// rules report it: "tier:panel:type" per panel, "J:outcome" for the jackpot,
+// "$" where the text was set.
 class RecordingBonusScene : public LotteryBonusGameLink {
 public:
     void SetShowResult(std::string_view text) override {
         showResult = std::string(text);
         ++calls;
+        chain += "$";
+    }
+    void OnBonusPanelDrawn(int tier, int panel, int lotType) override {
+        chain += (chain.empty() ? "" : " ") + std::to_string(tier) + ":" + std::to_string(panel) + ":" +
+                 std::to_string(lotType);
+    }
+    void OnJackpotChanceDrawn(int jackpot) override {
+        chain += (chain.empty() ? "" : " ") + std::string("J:") + std::to_string(jackpot);
     }
     std::string showResult = "(before)";
     int calls = 0;
+    std::string chain;
 };
 
 // Ranges of the first numbers of the shared generator that pick a panel:
@@ -94,17 +105,20 @@ TEST_F(LotteryBonusTest, OneDrawResolvesTheWholePanelChain) {
         Ranges shared;
         double award;
         const char* text;  // nullptr: the text stays
+        // What the scene is told, in order (types: 1 NEXT, 2 x100, 3 x200, 4 x300).
+        const char* chain;
     };
     const Case cases[] = {
-        {"first tier x100", {First(1)}, 2500, "1段目で「100倍」獲得"},
-        {"first tier x200", {First(2)}, 5000, "1段目で「200倍」獲得"},
-        {"first tier x300", {First(7)}, 7500, "1段目で「300倍」獲得"},
-        {"the last first-tier panel holds x300", {First(35)}, 7500, "1段目で「300倍」獲得"},
-        {"second tier x100", {First(0), Second(1)}, 2500, "2段目で「100倍」獲得"},
-        {"second tier x300", {First(4), Second(23)}, 7500, "2段目で「300倍」獲得"},
-        {"a second-tier draw past its panels pays nothing", {First(0), {9985, 9999}}, 0, nullptr},
-        {"third tier x200", {First(0), Second(0), Third(2)}, 5000, "3段目で「200倍」獲得"},
-        {"third tier x300", {First(8), Second(4), Third(15)}, 7500, "3段目で「300倍」獲得"},
+        {"first tier x100", {First(1)}, 2500, "1段目で「100倍」獲得", "1:1:2$"},
+        {"first tier x200", {First(2)}, 5000, "1段目で「200倍」獲得", "1:2:3$"},
+        {"first tier x300", {First(7)}, 7500, "1段目で「300倍」獲得", "1:7:4$"},
+        {"the last first-tier panel holds x300", {First(35)}, 7500, "1段目で「300倍」獲得", "1:35:4$"},
+        {"second tier x100", {First(0), Second(1)}, 2500, "2段目で「100倍」獲得", "1:0:1 2:1:2$"},
+        {"second tier x300", {First(4), Second(23)}, 7500, "2段目で「300倍」獲得", "1:4:1 2:23:4$"},
+        {"a second-tier draw past its panels pays nothing", {First(0), {9985, 9999}}, 0, nullptr,
+         "1:0:1 2:255:0"},
+        {"third tier x200", {First(0), Second(0), Third(2)}, 5000, "3段目で「200倍」獲得", "1:0:1 2:0:1 3:2:3$"},
+        {"third tier x300", {First(8), Second(4), Third(15)}, 7500, "3段目で「300倍」獲得", "1:8:1 2:4:1 3:15:4$"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +139,7 @@ TEST_F(LotteryBonusTest, OneDrawResolvesTheWholePanelChain) {
             EXPECT_EQ(scene.calls, 0);
             EXPECT_FALSE(fresh.Store().HasKey("have_medal_num")) << "nothing was written";
         }
+        EXPECT_EQ(scene.chain, c.chain);
     }
 }
 
@@ -153,6 +168,7 @@ TEST_F(LotteryBonusTest, NextFromTheThirdTierLeadsToTheJackpotChance) {
         l.LotteryBounsGameFirstPanel();
         EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), 1000 + c.award) << "not multiplied by the bet";
         EXPECT_EQ(scene.showResult, c.text ? c.text : "(before)");
+        EXPECT_EQ(scene.chain, "1:0:1 2:0:1 3:0:1 J:" + std::to_string(c.outcome) + (c.text ? "$" : ""));
     }
 }
 

@@ -78,6 +78,40 @@ TEST_F(LotteryDartsTest, TheShippedTableNeverEntersTheModeAndFreeSpinsDrawNothin
     EXPECT_TRUE(SameState(before, l.LotObj.test_random)) << "a free spin with spins left draws no entry";
 }
 
+// The development setting weighs row 0 of the entry table: all, none or a
+// share of the draws enter, one number of the table generator per draw as
+// the shipped row takes, and free spins with spins left still draw nothing.
+TEST_F(LotteryDartsTest, TheDevelopmentWeightOpensTheModeAtItsShare) {
+    struct Case {
+        int weight;
+        double share;
+    };
+    for (const Case c : {Case{10000, 1.0}, Case{0, 0.0}, Case{2500, 0.25}, Case{20000, 1.0}}) {
+        SCOPED_TRACE(c.weight);
+        Lottery l(99);
+        l.dartsModeWeight = c.weight;
+        int entered = 0;
+        constexpr int kDraws = 8000;
+        for (int i = 0; i < kDraws; ++i) {
+            platform::RandomGenerator expected = l.LotObj.test_random;
+            expected.Below(9999u);
+            l.LotteryGotoDartsMode();
+            EXPECT_TRUE(SameState(expected, l.LotObj.test_random));
+            entered += l.nowDartsMode;
+        }
+        EXPECT_NEAR(entered / static_cast<double>(kDraws), c.share, 0.02);
+    }
+    Lottery l(99);
+    l.dartsModeWeight = 10000;
+    l.totalFreeSpins = 2;
+    l.ChangeDartsModeLot();
+    EXPECT_FALSE(l.nowDartsMode);
+    l.totalFreeSpins = 0;  // the last free spin has counted down to 0
+    l.ChangeDartsModeLot();
+    EXPECT_TRUE(l.nowDartsMode);
+    EXPECT_EQ(SaveManager::LoadDartsModeStage(), SaveManager::DARTS_MODE_STAGE_THROWS);
+}
+
 TEST_F(LotteryDartsTest, ThrowsScoreTheirFieldsAndEverythingIsSaved) {
     platform::RandomGenerator shared(5);
     Lottery l(2026, shared);
@@ -113,6 +147,10 @@ TEST_F(LotteryDartsTest, ThrowsScoreTheirFieldsAndEverythingIsSaved) {
         EXPECT_EQ(SaveManager::LoadDartsPointAll(), sum);
         const bool hatTrick = l.DartsWinningNum == std::array<int, 3>{kBull, kBull, kBull};
         EXPECT_EQ(SaveManager::LoadDartsResultHattrick(), hatTrick);
+        const std::array<int, 3> fieldSaved{SaveManager::LoadDartsWinningNumOne(), SaveManager::LoadDartsWinningNumTwo(),
+                                            SaveManager::LoadDartsWinningNumThree()};
+        EXPECT_EQ(fieldSaved, l.DartsWinningNum);
+        EXPECT_EQ(SaveManager::LoadDartsModeStage(), SaveManager::DARTS_MODE_STAGE_THROWS);
     }
     // Three throws per run from row 0 of the board table; the spare columns
     // past the miss never come.

@@ -85,6 +85,9 @@ void LocalAdSdk::Show(FullScreenSlot& slot, AdKind kind, std::string_view unit) 
 void LocalAdSdk::Close() {
     if (!showing_ || !showing_->closable) return;
     events_.Post(showing_->kind, AdEvent::Hidden, showingUnit_);
+    if (showing_->kind == AdKind::Rewarded && showing_->finished && settings_.rewardAfterHidden) {
+        events_.Post(AdKind::Rewarded, AdEvent::RewardReceived, showingUnit_);
+    }
     showing_.reset();
     showingUnit_.clear();
 }
@@ -166,7 +169,7 @@ void LocalAdSdk::Advance(double dt) {
         if (s.kind == AdKind::Interstitial && s.elapsed >= settings_.interstitialCloseAfter) s.closable = true;
         if (s.kind == AdKind::Rewarded && !s.finished && s.elapsed >= s.length) {
             s.finished = true;
-            events_.Post(AdKind::Rewarded, AdEvent::RewardReceived, showingUnit_);
+            if (!settings_.rewardAfterHidden) events_.Post(AdKind::Rewarded, AdEvent::RewardReceived, showingUnit_);
         }
     }
 }

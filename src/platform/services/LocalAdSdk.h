@@ -17,7 +17,8 @@
 //    Close(). An interstitial can be closed `interstitialCloseAfter` seconds
 //    after it appeared; a rewarded ad at any time, but reports
 //    RewardReceived only once it has played `rewardedSeconds` to the end
-//    (before its Hidden, at the moment the end is reached). Show of an ad
+//    (at the moment the end is reached, or just after its Hidden with
+//    `rewardAfterHidden`). Show of an ad
 //    that is not ready, or while another is on screen, does nothing.
 //  - The banner is created once; it loads like the others and retries by
 //    itself `bannerRetrySeconds` after a failure (as network banners
@@ -43,6 +44,9 @@ struct LocalAdSettings {
     double interstitialCloseAfter = 3.0;
     double rewardedSeconds = 15.0;
     double bannerRetrySeconds = 10.0;
+    // Report a finished video's reward after its Hidden event instead of at
+    // its end, as some networks do.
+    bool rewardAfterHidden = false;
     // The draws of fill and display failures; 0 seeds from entropy.
     std::uint64_t seed = 0;
 };
