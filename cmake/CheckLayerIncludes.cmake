@@ -15,7 +15,7 @@ set(below_effects       "platform;persistence;rules;reels;effects")
 set(below_monetisation  "platform;persistence;monetisation")
 set(below_controller    "platform;persistence;rules;reels;effects;monetisation;controller")
 set(below_frontend      "platform;persistence;rules;reels;effects;monetisation;controller;frontend")
-set(below_debug         "platform;persistence;rules;reels;effects;monetisation;controller;debug")
+set(below_debug         "platform;platform/sdl;persistence;rules;reels;effects;monetisation;controller;debug")
 set(below_scenes        "platform;platform/sdl;persistence;rules;reels;effects;monetisation;controller;frontend;debug;scenes")
 set(layers platform persistence rules reels effects monetisation controller frontend debug scenes)
 

@@ -128,11 +128,6 @@ def art():
                           '<circle cx="36" cy="38" r="22" fill="#fff6dc" stroke="#2a1206" stroke-width="3"/>'
                           '<path d="M36,24 L36,38 L46,44" stroke="#2a1206" stroke-width="4" stroke-linecap="round" fill="none"/>',
                           lin("t", [(0, "#ffe9a6", 1), (100, "#b3741c", 1)]))
-    a["time_bonus_off"] = svg(180, 76,
-                              '<rect x="3" y="3" width="174" height="70" rx="35" fill="url(#t)" stroke="#2a1206" stroke-width="4"/>'
-                              '<circle cx="36" cy="38" r="22" fill="#8a8070" stroke="#2a1206" stroke-width="3"/>'
-                              '<path d="M36,24 L36,38 L46,44" stroke="#2a1206" stroke-width="4" stroke-linecap="round" fill="none"/>',
-                              lin("t", [(0, "#9a8a70", 1), (100, "#4a3a28", 1)]))
     # Its glow while available, and the neon frame around it.
     a["time_bonus_glow"] = svg(260, 150, '<ellipse cx="130" cy="75" rx="128" ry="73" fill="url(#g)"/>',
                                rad("g", [(0, "#ffe27a", 0.85), (55, "#ff9a2a", 0.35), (100, "#ff4fa3", 0)]))

@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libfontconfig-dev fonts-ipafont-gothic
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libimgui-dev
 )
 
 missing=()

@@ -65,6 +65,11 @@ using namespace platform;
 // Set by SIGINT/SIGTERM; the frame loop turns it into an orderly quit. A
 // signal handler can do nothing else safely, hence this one process flag.
 volatile std::sig_atomic_t gStopSignal = 0;
+
+WindowOverlayFactory& OverlayFactory() {
+    static WindowOverlayFactory factory;
+    return factory;
+}
 extern "C" void OnStopSignal(int) { gStopSignal = 1; }
 
 // The front end's links from the build settings; the other apps' pages come
@@ -135,6 +140,8 @@ sdl::RendererChoice RendererFor(const ProgramOptions& o) {
 }
 
 }  // namespace
+
+void SetWindowOverlayFactory(WindowOverlayFactory factory) { OverlayFactory() = std::move(factory); }
 
 int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     (void)out;
@@ -237,6 +244,11 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         }
         engine.AddSystem(FrameStage::Input, *window);
     }
+    std::unique_ptr<sdl::WindowOverlay> overlay;
+    if (window && OverlayFactory()) {
+        overlay = OverlayFactory()(engine, *window, database.folder / SaveDatabase::kFileName, save.History());
+        window->SetOverlay(overlay.get());
+    }
 
     std::unique_ptr<AudioDevice> device =
         o.headless ? std::unique_ptr<AudioDevice>(new NullAudioDevice()) : sdl::SdlAudioDevice::OpenOrSilent(*libraries);
@@ -324,7 +336,11 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     }
     renderer.Detach(engine);
     audio.Detach(engine);
-    if (window) engine.RemoveSystem(*window);
+    if (window) {
+        window->SetOverlay(nullptr);
+        overlay.reset();
+        engine.RemoveSystem(*window);
+    }
     return exitCode;
 }
 

@@ -17,12 +17,33 @@
 //    game's own means (Escape in the game scene, the window's close button).
 //  - Exit codes: 0 normal end, 1 the program could not run (no display, no
 //    save store, screenshot not written), 2 bad command line or scene name.
+#include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "ProgramOptions.h"
 
+class SpinHistory;
+namespace platform {
+class Engine;
+namespace sdl {
+class SdlWindow;
+class WindowOverlay;
+}  // namespace sdl
+}  // namespace platform
+
 namespace app {
+
+// A tool the windowed program puts over the game (the developer overlay of
+// development builds), made once the window is open; the program itself
+// knows nothing of it. Only the game's executable sets one, so tests and
+// headless runs never need its libraries.
+using WindowOverlayFactory = std::function<std::unique_ptr<platform::sdl::WindowOverlay>(
+    platform::Engine& engine, platform::sdl::SdlWindow& window, const std::filesystem::path& saveFile,
+    SpinHistory& history)>;
+void SetWindowOverlayFactory(WindowOverlayFactory factory);
 
 int RunProgram(const ProgramOptions& options, std::ostream& out, std::ostream& err);
 // The options the scenes declare (SceneCatalog::Options), as parsed specs.

@@ -76,7 +76,11 @@ void GetTime::FixedUpdate() {
     } else if (timeText) {
         timeText->text = CountdownText(nextPushDateTime - now);
     }
-    if (timeImage) timeImage->raycastTarget = available;
+    if (timeImage) {
+        timeImage->raycastTarget = available;
+        // Dimmed while it cannot be pressed.
+        timeImage->color = available ? platform::Color::White() : kCountingDownTint;
+    }
     if (timeText) timeText->raycastTarget = available;
 }
 

@@ -29,6 +29,7 @@
 class GetTime : public platform::Component {
 public:
     static constexpr const char* kAvailableText = "TIME\nBONUS";
+    static constexpr platform::Color kCountingDownTint{0.6f, 0.58f, 0.55f, 1.0f};
 
     platform::TimeSpan noPushMinut = platform::TimeSpan::FromMinutes(30);
     platform::DateTime nextPushDateTime;

@@ -33,7 +33,8 @@ constexpr Vec3 kMessage{80, 30, 0};
 constexpr Vec2 kMessageBox{330, 110};
 constexpr Vec3 kWatch{0, -90, 0};
 constexpr Vec2 kWatchSize{300, 84};
-constexpr Vec3 kWatchLabel{22, 0, 0};
+constexpr Vec3 kWatchLabel{-4, 0, 0};
+constexpr Vec3 kWatchReward{104, 0, 0};
 constexpr Vec3 kClose{kPanel.x / 2 - 20, kPanel.y / 2 - 20, 0};
 constexpr Vec2 kCloseSize{58, 58};
 constexpr Vec2 kPressFlash{260, 140};
@@ -57,7 +58,7 @@ struct Words {
     const char* ja;
     const char* en;
 };
-constexpr Words kPopupMessage{"動画を見てメダル500枚をゲット！", "Watch a video and get 500 medals!"};
+constexpr Words kPopupMessage{"動画を見て\nメダル500枚をゲット！", "Watch a video and\nget 500 medals!"};
 constexpr Words kWatchLabel{"動画を見る", "WATCH"};
 constexpr Words kNoVideo{"ただいま動画を準備中です。\nしばらくしてからお試しください。", "No video right now.\nPlease try again soon."};
 
@@ -107,8 +108,8 @@ void BuildAdPopup(Scene& scene, GameObject& popups, SlotMachine& slot) {
 
     GameObject& watch = AddPressable(e, popup, "adButton", layout::kWatch, "ads/btn_watch", layout::kWatchSize,
                                      [&slot] { slot.OnClickShowInterstitial(); });
-    AddWords(e, watch, "Text", layout::kWatchLabel, kWatchLabel, 26, kCream, {200, 40});
-    AddLabel(e, watch, "Reward", {110, 0, 0}, "+500", 22, kGold, {80, 30});
+    AddWords(e, watch, "Text", layout::kWatchLabel, kWatchLabel, 26, kCream, {150, 40});
+    AddLabel(e, watch, "Reward", layout::kWatchReward, "+500", 22, kGold, {70, 30});
     AddPressable(e, popup, "CloseButton", layout::kClose, "ads/btn_close", layout::kCloseSize,
                  [&slot] { slot.OnclickAdPopupBgHide(); });
 

@@ -26,7 +26,8 @@ namespace layout {
 constexpr Vec2 kScreen{kReferenceWidth, kReferenceHeight};
 constexpr Vec2 kBannerSize{640, 64};
 constexpr Vec3 kBanner{0, -kReferenceHeight / 2 + kBannerSize.y / 2, 0};
-constexpr Vec3 kBannerText{20, 0, 0};
+constexpr Vec3 kBannerText{10, 0, 0};
+constexpr Vec3 kBannerBadge{-kBannerSize.x / 2 + 16, kBannerSize.y / 2 + 8, 0};
 constexpr Vec3 kAdBadge{-kReferenceWidth / 2 + 52, kReferenceHeight / 2 - 34, 0};
 constexpr Vec3 kClose{kReferenceWidth / 2 - 58, kReferenceHeight / 2 - 58, 0};
 constexpr Vec2 kCloseSize{64, 64};
@@ -231,8 +232,8 @@ LocalAdScreen& BuildLocalAdScreen(Engine& e, GameObject& parent) {
     GameObject& banner = AddPressable(e, root, "Banner", layout::kBanner, "ads/banner", layout::kBannerSize,
                                       [&screen] { screen.OnClickAd(); });
     screen.banner = &banner;
-    screen.bannerText = &AddLabel(e, banner, "Text", layout::kBannerText, "", 20, kCream, {520, 40});
-    AddLabel(e, banner, "AdBadge", {-layout::kBannerSize.x / 2 - 18, 0, 0}, "AD", 14, kGold, {34, 20});
+    screen.bannerText = &AddLabel(e, banner, "Text", layout::kBannerText, "", 18, kCream, {480, 40});
+    AddLabel(e, banner, "AdBadge", layout::kBannerBadge, "AD", 14, kGold, {34, 20});
     banner.SetActive(false);
 
     auto closeButton = [&](GameObject& on) -> GameObject& {

@@ -399,13 +399,13 @@ TEST_F(DebugPanelScreenshotTest, TheThreePages) {
     g.Press("YokokuKyouseiSettingButton");
     g.Step();
     g.Check("YokokuKyouseiToggle");
-    g.Check("ReelAoriYokokuKyousei");
-    g.Press("ReelAoriPatternLabelUp");
-    g.Check("CutInYokokuKyousei");
-    g.Check("CutInPat_Jaku");
-    g.Step();
     Shoot(g, "debug_notices.png");
-    EXPECT_GT(Bright(-200, -20, 200, 60), 200) << "the reel tease row";
+    EXPECT_GT(Bright(-440, -140, 440, 80), 600) << "the kinds of notice";
+    g.Check("StopAoriYokokuKyousei");
+    g.Press("StopAoriPatternLabelDown");
+    g.Check("WakuEffectYokokuKyousei");
+    g.Check("WakuEffectPat_Red");
+    Shoot(g, "debug_notices_chosen.png");
 }
 
 }  // namespace

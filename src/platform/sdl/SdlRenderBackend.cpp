@@ -510,6 +510,7 @@ void SdlRenderBackend::Flush() {
 void SdlRenderBackend::EndFrame() {
     if (compose_) Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (beforePresent_) beforePresent_();
     if (present_) SDL_RenderPresent(renderer_);
 }
 

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -56,6 +57,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // A window's backend shows each frame at EndFrame; offscreen ones do not.
     void SetPresentOnEndFrame(bool present) { present_ = present; }
+    // Called at the end of each frame, before it is shown (a window overlay).
+    void SetBeforePresent(std::function<void()> draw) { beforePresent_ = std::move(draw); }
     SdlTextCache& textCache() { return text_; }
     // Output pixels per reference unit (1 for a 1136 x 640 target).
     float pixelScale() const { return pixelScale_; }
@@ -138,6 +141,7 @@ private:
     std::uint64_t frame_ = 0;
     float pixelScale_ = 1.0f;
     bool present_ = false;
+    std::function<void()> beforePresent_;
 
     bool compose_ = false;
     Color clear_;

@@ -191,7 +191,30 @@ void SdlWindow::Tick(Engine& engine, double, double) {
         SDL_EnableScreenSaver();
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(engine, e);
+    while (SDL_PollEvent(&e)) {
+        if (overlay_ && e.type != SDL_QUIT && overlay_->HandleEvent(e)) continue;
+        Handle(engine, e);
+    }
+}
+
+void SdlWindow::SetOverlay(WindowOverlay* overlay) {
+    overlay_ = overlay;
+    if (!overlay) {
+        backend_->SetBeforePresent(nullptr);
+        return;
+    }
+    backend_->SetBeforePresent([this] {
+        if (!overlay_) return;
+        // The overlay draws in window pixels; the scene's logical size and
+        // scale come back for the next frame.
+        int w = 0, h = 0;
+        SDL_RenderGetLogicalSize(renderer_.get(), &w, &h);
+        SDL_RenderSetLogicalSize(renderer_.get(), 0, 0);
+        SDL_RenderSetScale(renderer_.get(), 1.0f, 1.0f);
+        SDL_RenderSetViewport(renderer_.get(), nullptr);
+        overlay_->Draw(renderer_.get());
+        SDL_RenderSetLogicalSize(renderer_.get(), w, h);
+    });
 }
 
 double SdlWindow::FrameSeconds(int targetFrameRate) {

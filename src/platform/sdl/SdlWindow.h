@@ -27,6 +27,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/WindowOverlay.h"
 
 union SDL_Event;
 
@@ -41,10 +42,13 @@ public:
 
     SdlRenderBackend& backend() { return *backend_; }
     SDL_Window* handle() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
     // Whether the renderer is SDL's software one.
     bool isSoftware() const { return software_; }
     // What the window draws with, as logged: "software" or "opengl (llvmpipe ...)".
     const std::string& rendererName() const { return rendererName_; }
+    // Puts `overlay` over the game (null removes it); it must outlive its use.
+    void SetOverlay(WindowOverlay* overlay);
 
     void Tick(Engine& engine, double scaledDt, double unscaledDt) override;
     double FrameSeconds(int targetFrameRate);
@@ -67,6 +71,7 @@ private:
     bool vsync_ = false;  // the renderer presents in step with the display
     std::string rendererName_;
     std::chrono::steady_clock::time_point last_{}, deadline_{};
+    WindowOverlay* overlay_ = nullptr;
 };
 
 }  // namespace platform::sdl

@@ -165,5 +165,61 @@ TEST(SdlWindowTest, PointerLandsOnTheSameReferencePointAtEveryWindowSize) {
     engine.RemoveSystem(*window);
 }
 
+// An overlay sees events first and keeps the ones it takes from the game;
+// it draws at the end of each frame in window pixels, and the scene's
+// reference layout holds again afterwards.
+TEST(SdlWindowTest, AnOverlayKeepsTheEventsItTakesAndDrawsBeforeTheFrameIsShown) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    ScopedEnv renderer("SDL_RENDER_DRIVER", "software"), framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    SdlLibraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ASSERT_TRUE(libs.Has(SDL_INIT_VIDEO)) << libs.error();
+    std::string error;
+    auto window = SdlWindow::Open("t", AssetLocator({}), FontLocator::FindForLabels(), error);
+    ASSERT_TRUE(window) << error;
+
+    struct KeepsEnter : WindowOverlay {
+        bool HandleEvent(const SDL_Event& e) override {
+            ++seen;
+            return e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_RETURN;
+        }
+        void Draw(SDL_Renderer* r) override {
+            int w = -1, h = -1;
+            SDL_RenderGetLogicalSize(r, &w, &h);
+            logicalWhileDrawing = w;
+            ++draws;
+        }
+        int seen = 0, draws = 0, logicalWhileDrawing = -1;
+    } overlay;
+    window->SetOverlay(&overlay);
+
+    Engine engine(1);
+    engine.AddSystem(FrameStage::Input, *window);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&e);
+    e.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&e);
+    engine.Advance(1.0 / 60);
+    EXPECT_GE(overlay.seen, 2);
+    EXPECT_FALSE(engine.input().KeyDown(Key::Enter));
+    EXPECT_TRUE(engine.input().KeyDown(Key::Space));
+
+    window->backend().BeginFrame(Color::Black());
+    window->backend().EndFrame();
+    EXPECT_EQ(overlay.draws, 1);
+    EXPECT_EQ(overlay.logicalWhileDrawing, 0);
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(window->renderer(), &w, &h);
+    EXPECT_EQ(w, static_cast<int>(kReferenceWidth));
+    EXPECT_EQ(h, static_cast<int>(kReferenceHeight));
+
+    window->SetOverlay(nullptr);
+    window->backend().BeginFrame(Color::Black());
+    window->backend().EndFrame();
+    EXPECT_EQ(overlay.draws, 1);
+    engine.RemoveSystem(*window);
+}
+
 }  // namespace
 }  // namespace platform::sdl
