@@ -15,6 +15,7 @@
 #include "controller/GameLinks.h"
 #include "frontend/FrontendLinks.h"
 #include "monetisation/AdSdkSettings.h"
+#include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/core/AssetLocator.h"
@@ -243,6 +244,16 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
             return 1;
         }
         engine.AddSystem(FrameStage::Input, *window);
+        // F11 or Alt+Enter switches full screen; the choice is kept for the
+        // next start.
+        if (SaveManager::LoadWindowFullScreen()) window->SetFullScreen(true);
+        window->onFullScreenChanged = [](bool on) {
+            try {
+                SaveManager::SaveWindowFullScreen(on);
+            } catch (const std::exception& e) {
+                Log::Warning(std::string("The full screen choice is not kept: ") + e.what());
+            }
+        };
     }
     std::unique_ptr<sdl::WindowOverlay> overlay;
     if (window && OverlayFactory()) {

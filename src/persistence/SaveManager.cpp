@@ -364,6 +364,8 @@ int SaveManager::LoadEvaluationShowNum() {
     return LoadIntInRange(SAVE_KEY_EVALUATION_SHOWNUM, 0, 0, std::numeric_limits<int>::max());
 }
 void SaveManager::SaveEvaluationShowStore() { Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, 3); }
+void SaveManager::SaveWindowFullScreen(bool fullScreen) { Store().SetInt(SAVE_KEY_WINDOW_FULL_SCREEN, fullScreen ? 1 : 0); }
+bool SaveManager::LoadWindowFullScreen() { return Store().GetInt(SAVE_KEY_WINDOW_FULL_SCREEN, 0) == 1; }
 
 void SaveManager::DeleteAllKey() {
     if (!journal_ || !journal_->Enabled()) {

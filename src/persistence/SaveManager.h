@@ -124,6 +124,8 @@ public:
     static constexpr std::string_view SAVE_KEY_BGM_VOLUME = "bgm_volume";
     static constexpr std::string_view SAVE_KEY_SE_VOLUME = "se_volume";
     static constexpr std::string_view SAVE_KEY_EVALUATION_SHOWNUM = "evaluation_show_num";
+    // The desktop window's full screen choice (1 full screen; absent: a window).
+    static constexpr std::string_view SAVE_KEY_WINDOW_FULL_SCREEN = "window_full_screen";
     // Rewarded videos whose reward the ad provider reported and whose medals
     // are not paid yet: written when the reward arrives, lowered in the
     // transaction that pays it, so a kill in between pays it at the next
@@ -280,6 +282,8 @@ public:
     static void SaveEvaluationShowNum();
     static int LoadEvaluationShowNum();
     static void SaveEvaluationShowStore();
+    static void SaveWindowFullScreen(bool fullScreen);
+    static bool LoadWindowFullScreen();
 
     // Erases the whole store, keys of every subsystem included (the spin
     // history and medal journal are history and stay; with a journal

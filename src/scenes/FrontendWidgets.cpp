@@ -2,7 +2,12 @@
 
 #include <memory>
 
+#include "frontend/AspectCamera.h"
+#include "frontend/GameBackGround.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/Button.h"
@@ -60,6 +65,18 @@ GameObject& Window(Engine& e, GameObject& parent, const char* name, std::string 
     w.AddComponent<Animator>(WindowController(name));
     w.SetActive(false);
     return w;
+}
+
+void BuildFrontCamera(Scene& scene) {
+    GameObject& cameraObject = scene.CreateObject("Main Camera");
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.backgroundColor = {0.03f, 0.015f, 0.02f, 1.0f};
+    cameraObject.AddComponent<AspectCamera>();
+    GameObject& backdrop = scene.CreateObject("Backdrop");
+    auto& art = backdrop.AddComponent<SpriteRenderer>("bar_backdrop");
+    art.size = {kReferenceWidth, kReferenceHeight};
+    art.sortingOrder = -20;
+    backdrop.AddComponent<GameBackGround>().backgroundCamera = &camera;
 }
 
 }  // namespace frontend_ui

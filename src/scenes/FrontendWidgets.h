@@ -14,6 +14,10 @@ class GameObject;
 class Text;
 }  // namespace platform
 
+namespace platform {
+class Scene;
+}
+
 namespace frontend_ui {
 
 inline constexpr platform::Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
@@ -39,5 +43,9 @@ platform::RuntimeAnimatorController WindowController(const char* name, float sec
 // "Panel" with `art` of `size`, and its opening animator. Hidden.
 platform::GameObject& Window(platform::Engine& e, platform::GameObject& parent, const char* name, std::string art,
                              platform::Vec2 size);
+
+// The camera of a front-end screen, kept at the game's aspect with bars, and
+// the bar backdrop that fills the screen behind everything.
+void BuildFrontCamera(platform::Scene& scene);
 
 }  // namespace frontend_ui

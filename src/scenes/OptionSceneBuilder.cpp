@@ -3,6 +3,7 @@
 // wiring of the controller.
 #include "scenes/OptionSceneBuilder.h"
 
+#include "frontend/AppUrl.h"
 #include "frontend/FrontendLinks.h"
 #include "frontend/InvisibleGraphic.h"
 #include "frontend/OptionController.h"
@@ -64,7 +65,8 @@ constexpr float kProfileLineStep = 54;
 constexpr Vec3 kCreditMaker{0, 70, 0};
 constexpr Vec3 kCreditSchool{0, -60, 0};
 constexpr Vec2 kCreditPlateSize{640, 120};
-constexpr Vec3 kCreditStaff{0, -160, 0};
+constexpr Vec3 kCreditStaff{0, -140, 0};
+constexpr Vec3 kOtherApps{0, -172, 0};
 constexpr Vec3 kCloseKey{0, -214, 0};
 // The link popup.
 constexpr Vec2 kPopupSize{560, 300};
@@ -146,10 +148,9 @@ void OptionSceneBuilder::Build(Scene& scene) {
     // Opened directly (--scene option) on a first start, the screen still
     // speaks the system's language.
     scene.CreateObject("StartingSetting").AddComponent<StartingSetting>();
-    scene.CreateObject("Main Camera").AddComponent<Camera>().backgroundColor = {0.03f, 0.015f, 0.02f, 1.0f};
+    BuildFrontCamera(scene);
     GameObject& background = scene.CreateObject("Canvas_Background");
     background.AddComponent<Canvas>().sortingOrder = -10;
-    e.CreateObject("Backdrop", &background).AddComponent<Image>("bar_backdrop", layout::kScreen).raycastTarget = false;
     e.CreateObject("Vignette", &background).AddComponent<Image>("title/vignette", layout::kScreen).raycastTarget = false;
     GameObject& zora = BuildPosingHostess(e, background, "zora", layout::kHostessAt, layout::kHostessScale);
 
@@ -254,7 +255,22 @@ void OptionSceneBuilder::Build(Scene& scene) {
         plates[i] = plate.GetComponent<Image>();
         follow(Label(e, plate, "Text", {30, 0, 0}, "", 26, kCream, {460, 44}), *plateText[i]);
     }
+    const FrontendLinks* links = e.Find<FrontendLinks>();
     follow(Label(e, credit, "Staff", layout::kCreditStaff, "", 18, kGold, {760, 30}), kStaff);
+    // The maker's other apps: a key for each store page this build sets.
+    if (links) {
+        GameObject& row = e.CreateObject("OtherApps", &credit);
+        row.transform().localPosition = layout::kOtherApps;
+        auto& apps = row.AddComponent<AppUrl>();
+        float x = 0;
+        for (int i = 0; i < AppUrl::kApps; ++i) {
+            if (links->appPages[static_cast<std::size_t>(i)].empty()) continue;
+            KeyButton(e, row, ("App" + std::to_string(i + 1)).c_str(), {x, 0, 0}, "slot/btn_side", {120, 40},
+                      [&apps, i] { apps.OnClicAppButton(i); }, "APP " + std::to_string(i + 1), 18);
+            x += 130;
+        }
+        row.transform().localPosition.x -= (x - 130) / 2;
+    }
     GameObject& creditClose = KeyButton(e, credit, "CloseButton", layout::kCloseKey, "slot/btn_side", layout::kKeySize,
                                         [&controller] { controller.OnClicCreditCloseButton(); }, " ", 22);
     follow(Caption(creditClose), kClose);
@@ -266,7 +282,6 @@ void OptionSceneBuilder::Build(Scene& scene) {
     e.CreateObject("Panel", &popup).AddComponent<Image>("slot/panel", layout::kPopupSize).raycastTarget = false;
     Text& popupText = Label(e, popup, "PopupText", layout::kPopupText, "", 30, kCream, {560, 120});
     follow(popupText, kPopup);
-    const FrontendLinks* links = e.Find<FrontendLinks>();
     std::vector<GameObject*> sites;
     for (int link = 0; link < 2; ++link) {
         const std::string address = links ? (link == 1 ? links->makerSite : links->schoolSite) : std::string();

@@ -2,9 +2,12 @@
 // windows; sounds and components.
 #include "scenes/TitleSceneBuilder.h"
 
+#include "frontend/FrameCounter.h"
+#include "frontend/LetterSpacing.h"
 #include "frontend/NetworkMenu.h"
 #include "frontend/SceneLoad_game.h"
 #include "frontend/SceneLoad_option.h"
+#include "frontend/SortingLayer.h"
 #include "frontend/SoundVolumeChange.h"
 #include "frontend/StartingSetting.h"
 #include "frontend/Title.h"
@@ -36,7 +39,7 @@ namespace layout {
 constexpr Vec2 kScreen{kReferenceWidth, kReferenceHeight};
 constexpr Vec3 kSign{-70, 150, 0};
 constexpr Vec2 kSignSize{760, 260};
-constexpr Vec3 kName{kSign.x + 50, kSign.y + 22, 0};
+constexpr Vec3 kName{kSign.x + 36, kSign.y + 22, 0};
 constexpr Vec3 kSubtitle{kSign.x + 50, kSign.y - 52, 0};
 constexpr Vec2 kHostessAt{kReferenceWidth / 2 - 190, -150};
 constexpr float kHostessScale = 0.95f;
@@ -76,10 +79,9 @@ void TitleSceneBuilder::Build(Scene& scene) {
     // The ads manager starts with the first scene and stays for the run.
     EnsureAdsManager(e);
 
-    scene.CreateObject("Main Camera").AddComponent<Camera>().backgroundColor = {0.03f, 0.015f, 0.02f, 1.0f};
+    BuildFrontCamera(scene);
     GameObject& background = scene.CreateObject("Canvas_Background");
     background.AddComponent<Canvas>().sortingOrder = -10;
-    e.CreateObject("Backdrop", &background).AddComponent<Image>("bar_backdrop", layout::kScreen).raycastTarget = false;
     e.CreateObject("Vignette", &background).AddComponent<Image>("title/vignette", layout::kScreen).raycastTarget = false;
     BuildPosingHostess(e, background, "Zoraya", layout::kHostessAt, layout::kHostessScale);
 
@@ -94,10 +96,12 @@ void TitleSceneBuilder::Build(Scene& scene) {
     GameObject& sign = e.CreateObject("Logo", &ui);
     sign.transform().localPosition = layout::kSign;
     sign.AddComponent<Image>("title/logo_plate", layout::kSignSize).raycastTarget = false;
-    Text& name = Label(e, ui, "GameName", layout::kName, "DARTS BAR", 92, kNeonPink, {600, 110});
+    Text& name = Label(e, sign, "GameName", layout::kName - layout::kSign, "DARTS BAR", 84, kNeonPink, {660, 110});
     name.outlineColor = {1.0f, 0.85f, 0.95f, 1.0f};
     name.outlineWidth = 3.0f;
-    Text& subtitle = Label(e, ui, "Subtitle", layout::kSubtitle, kSubtitle[0], 30, kGold, {600, 44});
+    name.gameObject().AddComponent<LetterSpacing>().SetSpacing(5);  // the wide letters of a neon sign
+    Text& subtitle = Label(e, sign, "Subtitle", layout::kSubtitle - layout::kSign, kSubtitle[0], 30, kGold, {600, 44});
+    sign.AddComponent<SortingLayer>().SetOrderInLayer(2);
 
     auto& title = e.CreateObject("TitleController").AddComponent<Title>();
     GameObject& start = KeyButton(e, ui, "StartButton", layout::kStart, "title/btn_start", layout::kStartSize,
@@ -120,6 +124,12 @@ void TitleSceneBuilder::Build(Scene& scene) {
     versionLabel.outline = false;
     versionLabel.alignment = TextAnchor::MiddleLeft;
     versionLabel.gameObject().AddComponent<VersionText>();
+    if (SystemInfo::IsDevelopmentBuild()) {
+        Text& fps = Label(e, ui, "FrameCounter", {layout::kVersion.x, layout::kVersion.y + 24, 0}, "", 16, kCream,
+                          {200, 24}, false);
+        fps.alignment = TextAnchor::MiddleLeft;
+        fps.gameObject().AddComponent<FrameCounter>();
+    }
     (void)start;
     (void)network;
 

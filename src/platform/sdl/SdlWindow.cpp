@@ -142,12 +142,33 @@ Vec2 SdlWindow::LogicalToReference(float logicalX, float logicalY) {
     return {logicalX - kReferenceWidth / 2, kReferenceHeight / 2 - logicalY};
 }
 
+bool SdlWindow::IsFullScreenKey(SDL_Keycode key, Uint16 modifiers) {
+    if (key == SDLK_F11) return true;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0;
+}
+
+bool SdlWindow::SetFullScreen(bool on) {
+    if (on == fullScreen_) return true;
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Window: cannot switch ") + (on ? "to full screen" : "back to a window") + ": " +
+                     SDL_GetError());
+        return false;
+    }
+    fullScreen_ = on;
+    if (onFullScreenChanged) onFullScreenChanged(on);
+    return true;
+}
+
 void SdlWindow::Handle(Engine& engine, const SDL_Event& e) {
     Input& input = engine.input();
     switch (e.type) {
         case SDL_QUIT: engine.Quit(); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (IsFullScreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) SetFullScreen(!fullScreen_);
+                break;
+            }
             if (e.key.repeat) break;
             if (auto key = MapKey(e.key.keysym.sym, e.key.keysym.scancode)) input.InjectKey(*key, e.type == SDL_KEYDOWN);
             break;

@@ -12,13 +12,20 @@
 //    says so and points to --headless.
 //  - Presents each frame after the scene renderer has drawn it (the backend
 //    is told to present at the end of the frame).
+//  - F11 or Alt+Enter switches between the window and full screen (the
+//    desktop's resolution, the stage letterboxed in it); the key press is
+//    the switch's alone (Alt+Enter never reaches the game as Enter).
+//    onFullScreenChanged hears every switch, so the program can remember it.
 //  - FrameSeconds() sleeps to the next frame's deadline to hold the engine's
 //    target frame rate (60 or 30), never spinning; with vsync honoured the
 //    present already waited for the display. It returns the real time since
 //    the previous frame, capped at 0.1 s so a stall (window drag) cannot
 //    throw game time forward; a late frame moves the deadlines on instead
 //    of rushing frames to catch up.
+#include <SDL2/SDL_keycode.h>
+
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +48,14 @@ public:
     ~SdlWindow() override;
 
     SdlRenderBackend& backend() { return *backend_; }
+
+    bool isFullScreen() const { return fullScreen_; }
+    // Switches to full screen or back; false (with a log line) when the
+    // system refused, the window staying as it was.
+    bool SetFullScreen(bool on);
+    std::function<void(bool)> onFullScreenChanged;
+    // Whether a key press is the full screen switch (F11, or Enter with Alt).
+    static bool IsFullScreenKey(SDL_Keycode key, Uint16 modifiers);
     SDL_Window* handle() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // Whether the renderer is SDL's software one.
@@ -68,6 +83,7 @@ private:
     RendererPtr renderer_;
     std::unique_ptr<SdlRenderBackend> backend_;
     bool software_ = false;
+    bool fullScreen_ = false;
     bool vsync_ = false;  // the renderer presents in step with the display
     std::string rendererName_;
     std::chrono::steady_clock::time_point last_{}, deadline_{};

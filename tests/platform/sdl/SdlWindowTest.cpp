@@ -223,3 +223,46 @@ TEST(SdlWindowTest, AnOverlayKeepsTheEventsItTakesAndDrawsBeforeTheFrameIsShown)
 
 }  // namespace
 }  // namespace platform::sdl
+
+namespace platform::sdl {
+namespace {
+
+TEST(SdlWindowTest, F11AndAltEnterSwitchFullScreenAndAltEnterIsNoEnter) {
+    EXPECT_TRUE(SdlWindow::IsFullScreenKey(SDLK_F11, KMOD_NONE));
+    EXPECT_TRUE(SdlWindow::IsFullScreenKey(SDLK_RETURN, KMOD_LALT));
+    EXPECT_TRUE(SdlWindow::IsFullScreenKey(SDLK_KP_ENTER, KMOD_RALT));
+    EXPECT_FALSE(SdlWindow::IsFullScreenKey(SDLK_RETURN, KMOD_NONE));
+    EXPECT_FALSE(SdlWindow::IsFullScreenKey(SDLK_RETURN, KMOD_LCTRL));
+
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    ScopedEnv renderer("SDL_RENDER_DRIVER", "software"), framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    SdlLibraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ASSERT_TRUE(libs.Has(SDL_INIT_VIDEO)) << libs.error();
+    std::string error;
+    auto window = SdlWindow::Open("t", AssetLocator({}), FontLocator::FindForLabels(), error);
+    ASSERT_TRUE(window) << error;
+    std::vector<bool> heard;
+    window->onFullScreenChanged = [&heard](bool on) { heard.push_back(on); };
+    Engine engine(1);
+    engine.AddSystem(FrameStage::Input, *window);
+    auto press = [](SDL_Keycode key, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    };
+    press(SDLK_F11, KMOD_NONE);
+    engine.Advance(1.0 / 60);
+    if (heard.empty()) GTEST_SKIP() << "this video driver has no full screen";
+    EXPECT_TRUE(window->isFullScreen());
+    press(SDLK_RETURN, KMOD_LALT);
+    engine.Advance(1.0 / 60);
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_FALSE(engine.input().KeyDown(Key::Enter)) << "Alt+Enter must not spin";
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    engine.RemoveSystem(*window);
+}
+
+}  // namespace
+}  // namespace platform::sdl
