@@ -123,6 +123,12 @@ void DartsModeAnimeController::EndThrows() {
         // No ton: the darts mode ends here, so a restart goes to the slot.
         SaveManager::DeletDartsModeStage();
         if (backButton) backButton->SetActive(true);
+        if (finalScoreText) {
+            const std::string total = std::to_string(SaveManager::LoadDartsPointAll());
+            finalScoreText->text = SaveManager::LoadLanguageType() == 1
+                                       ? "TOTAL " + total + "\nA ton (100) opens the glass game"
+                                       : "合計 " + total + " 点\n100点でグラスゲーム！";
+        }
     } else {
         SaveManager::SaveDartsModeStage(SaveManager::DARTS_MODE_STAGE_GLASS_GAME);
         zorayaAnim->SetTrigger("clear_game_start");

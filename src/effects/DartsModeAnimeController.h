@@ -53,6 +53,8 @@ public:
     // Plays each dart's flight and landing, and shows the score as each dart
     // lands; without one the score shows at the request.
     DartsThrowFlight* throwFlight = nullptr;
+    // The total as the throws end below a ton, shown over the way back.
+    platform::Text* finalScoreText = nullptr;
     // Seconds after the third throw has played until the throws end by
     // themselves (the player need not ask a fourth time); negative waits for
     // the fourth request.

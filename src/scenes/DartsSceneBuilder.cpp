@@ -51,6 +51,7 @@ constexpr Vec2 kTitleSize{440, 84};
 constexpr Vec3 kScoreBoard{400, 196, 0};
 constexpr Vec3 kThrowButton{385, -250, 0};
 constexpr Vec3 kCentreButton{-230, -250, 0};
+constexpr Vec3 kFinalScore{0, 230, 0};  // over the way back
 constexpr Vec2 kButton{280, 100};
 // The glass game: two rows of five to the left of the hostess.
 constexpr float kGlassX0 = -470, kGlassDx = 140;
@@ -137,6 +138,8 @@ void DartsSceneBuilder::Build(Scene& scene) {
     // ---- the bar and the board ----------------------------------------------------------
     GameObject& background = scene.CreateObject("Canvas_Background");
     background.AddComponent<Canvas>().sortingOrder = -10;
+    // Behind the walls: the bar's counter, seen once the walls go.
+    AddImage(e, background, "Backdrop", {}, Art("clear_game_bg"), layout::kScreen);
     GameObject& left = AddImage(e, background, "bar_bg_left", {-layout::kHalf.x, 0, 0}, Art("bar_bg_left"),
                                 {layout::kScreen.x / 2, layout::kScreen.y});
     AddImage(e, background, "bar_bg_right", {layout::kHalf.x, 0, 0}, Art("bar_bg_right"),
@@ -236,8 +239,9 @@ void DartsSceneBuilder::Build(Scene& scene) {
         clearButton.SetActive(false);
         clearGame.SetActive(true);
     });
-    AddCaptionButton(e, ui, "gameBackButton", layout::kCentreButton, Art("btn_back"), layout::kButton,
-                     DartsSay("スロットへ戻る", "BACK TO SLOT"), [&loader] { loader.MoveToScene("game"); });
+    GameObject& back = AddCaptionButton(e, ui, "gameBackButton", layout::kCentreButton, Art("btn_back"), layout::kButton,
+                                        DartsSay("スロットへ戻る", "BACK TO SLOT"), [&loader] { loader.MoveToScene("game"); });
+    anime.finalScoreText = &AddLabel(e, back, "Result", layout::kFinalScore, "", 44, {700, 130}, kGold);
 
     // ---- sounds and components ---------------------------------------------------------------
     if (auto* audio = e.Find<AudioSystem>()) AddDartsSounds(audio->sounds());

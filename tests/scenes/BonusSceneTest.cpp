@@ -7,10 +7,9 @@
 // bonus.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -23,6 +22,7 @@
 #include "rules/LotteryBonusTypes.h"
 #include "rules/MoneyRules.h"
 #include "support/FeatureSceneRun.h"
+#include "support/KilledChild.h"
 #include "support/TempFolder.h"
 #include "rules/DrawStatistics.h"
 
@@ -174,35 +174,18 @@ TEST(BonusSceneTest, KilledAtAnyMomentTheBonusIsPendingOrPaidOnce) {
             ASSERT_TRUE(db);
             SavePendingResult(*db.store, 3);
         }
-        int progress[2];
-        ASSERT_EQ(::pipe(progress), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(progress[0]);
+        // The scene is built and drawn in its first frames; kill around them.
+        const int frames = std::uniform_int_distribution<int>(0, 6)(random);
+        const bool killed = PlayAndKill(frames, [&](const std::function<void()>& frameDone) {
             auto db = platform::SaveDatabase::Open(folder.path().string());
             if (!db) ::_exit(3);
             BonusRun run(*db.store, 100 + static_cast<std::uint64_t>(kill));
             for (int frame = 0; frame < 100000; ++frame) {
                 run.Step();
-                const char tick = 1;
-                if (::write(progress[1], &tick, 1) != 1) ::_exit(4);
+                frameDone();
             }
-            ::_exit(0);
-        }
-        ::close(progress[1]);
-        // The scene is built and drawn in its first frames; kill around them.
-        const int frames = std::uniform_int_distribution<int>(0, 6)(random);
-        for (int got = 0; got < frames;) {
-            char buf[8];
-            const ssize_t n = ::read(progress[0], buf, static_cast<std::size_t>(std::min(8, frames - got)));
-            if (n <= 0) break;
-            got += static_cast<int>(n);
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(progress[0]);
+        });
+        ASSERT_TRUE(killed || frames == 0);
 
         auto db = platform::SaveDatabase::Open(folder.path().string());
         ASSERT_TRUE(db) << db.error;

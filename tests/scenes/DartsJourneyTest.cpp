@@ -7,10 +7,9 @@
 // nothing twice.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -25,6 +24,7 @@
 #include "rules/Lottery.h"
 #include "rules/MoneyRules.h"
 #include "support/FeatureSceneRun.h"
+#include "support/KilledChild.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -175,36 +175,18 @@ TEST(DartsJourneyTest, KilledAnywhereOnTheWayNothingIsLostOrPaidTwice) {
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(kill);
         const TempFolder folder{"dartsbar-darts-kill"};
-        int progress[2];
-        ASSERT_EQ(::pipe(progress), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(progress[0]);
+        const int frames = std::uniform_int_distribution<int>(30, 2400)(random);
+        const bool killed = PlayAndKill(frames, [&](const std::function<void()>& frameDone) {
             auto db = platform::SaveDatabase::Open(folder.path().string());
             if (!db) ::_exit(3);
             FeatureSceneRun run({.scene = "game", .store = db.store.get(), .seed = seed, .launch = DartsWeight()});
             for (int frame = 0; frame < 100000; ++frame) {
                 if (frame % 15 == 0) PlayOn(run);
                 run.Step();
-                const char tick = 1;
-                if (::write(progress[1], &tick, 1) != 1) ::_exit(4);
+                frameDone();
             }
-            ::_exit(0);
-        }
-        ::close(progress[1]);
-        const int frames = std::uniform_int_distribution<int>(30, 2400)(random);
-        for (int got = 0; got < frames;) {
-            char buf[64];
-            const ssize_t n = ::read(progress[0], buf, static_cast<std::size_t>(std::min(64, frames - got)));
-            if (n <= 0) break;
-            got += static_cast<int>(n);
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(progress[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself (status " << status << ")";
+        });
+        ASSERT_TRUE(killed) << "the child ended by itself";
 
         auto db = platform::SaveDatabase::Open(folder.path().string());
         ASSERT_TRUE(db) << db.error;

@@ -19,6 +19,7 @@
 #include "rules/DARTS_BORD_ARRY.h"
 #include "rules/Lottery.h"
 #include "support/FeatureSceneRun.h"
+#include "support/WonDartsMode.h"
 
 namespace {
 
@@ -33,17 +34,6 @@ constexpr int kD17 = static_cast<int>(DARTS_BORD_ARRY::SCORE_17_W_LINE1);
 constexpr int kS5 = static_cast<int>(DARTS_BORD_ARRY::SCORE_5_S_LINE4);
 constexpr int kS19 = static_cast<int>(DARTS_BORD_ARRY::SCORE_19_S_LINE2);
 constexpr int kD20 = static_cast<int>(DARTS_BORD_ARRY::SCORE_20_W_LINE1);
-
-// A darts mode won with these three fields, scored, saved and dealt by the
-// rules as the spin that enters the mode does.
-void SaveDartsMode(MemoryKeyValueStore& store, std::array<int, 3> fields) {
-    SaveManager::AttachStore(&store);
-    platform::RandomGenerator shared(11);
-    Lottery rules(7, shared);
-    rules.DartsWinningNum = fields;
-    rules.ScoreDartsThrows();
-    SaveManager::AttachStore(nullptr);
-}
 
 struct DartsRun : FeatureSceneRun {
     explicit DartsRun(MemoryKeyValueStore& s) : FeatureSceneRun({.scene = "Darts_mode_game", .store = &s}) {}
@@ -74,7 +64,7 @@ struct DartsRun : FeatureSceneRun {
 
 TEST(DartsSceneTest, ThreeThrowsLandOnTheirFieldsAndCountUpToTheSavedTotal) {
     MemoryKeyValueStore store;
-    SaveDartsMode(store, {kT20, kBull, kS5});
+    SaveWonDartsMode(store, {kT20, kBull, kS5});
     DartsRun run(store);
     EXPECT_TRUE(run.engine.scenes().MissedLookups().empty());
     EXPECT_EQ(run.Text("DartsBordUI/Point_text"), "0");
@@ -113,7 +103,7 @@ TEST(DartsSceneTest, ThreeThrowsLandOnTheirFieldsAndCountUpToTheSavedTotal) {
 
 TEST(DartsSceneTest, AThrowRequestOutsideIdleDoesNothingAndBlocksNothing) {
     MemoryKeyValueStore store;
-    SaveDartsMode(store, {kS19, kMiss, kD20});
+    SaveWonDartsMode(store, {kS19, kMiss, kD20});
     DartsRun run(store);
     run.Run(0.2);
     ASSERT_TRUE(run.Press("ThrowDarts1"));
@@ -152,7 +142,7 @@ TEST(DartsSceneTest, TheTotalAndTheCardDecideWhatFollows) {
     for (const Row& c : rows) {
         SCOPED_TRACE(c.name);
         MemoryKeyValueStore store;
-        SaveDartsMode(store, c.fields);
+        SaveWonDartsMode(store, c.fields);
         DartsRun run(store);
         ASSERT_EQ(SaveManager::LoadDartsPointAll(), c.total);
         run.ThrowAll();
@@ -187,7 +177,7 @@ TEST(DartsSceneTest, TheTotalAndTheCardDecideWhatFollows) {
 // a winning one, and the darts mode is over (also for a restart).
 TEST(DartsSceneTest, AfterOnePickTheOtherGlassesTakeNone) {
     MemoryKeyValueStore store;
-    SaveDartsMode(store, {kT20, kT20, kT20});
+    SaveWonDartsMode(store, {kT20, kT20, kT20});
     SaveManager::AttachStore(&store);
     SaveManager::SaveDartsScoreResult(1);  // a stale result from before must not survive a miss
     SaveManager::AttachStore(nullptr);
@@ -213,7 +203,7 @@ TEST(DartsSceneTest, AfterOnePickTheOtherGlassesTakeNone) {
 // A restart goes back to what the store says is left of the darts mode.
 TEST(DartsSceneTest, ARestartResumesTheThrowsOrTheGlassGame) {
     MemoryKeyValueStore store;
-    SaveDartsMode(store, {kT20, kBull, kS5});
+    SaveWonDartsMode(store, {kT20, kBull, kS5});
     {
         DartsRun run(store);
         run.Press("ThrowDarts1");

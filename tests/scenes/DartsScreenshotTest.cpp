@@ -26,6 +26,7 @@
 #include "rules/DARTS_BORD_ARRY.h"
 #include "rules/Lottery.h"
 #include "support/FeatureSceneRun.h"
+#include "support/WonDartsMode.h"
 #include "rules/DrawStatistics.h"
 
 namespace {
@@ -72,14 +73,6 @@ struct ShotRun : ShotParts, FeatureSceneRun {
     }
 };
 
-void SaveDartsMode(MemoryKeyValueStore& store, std::array<int, 3> fields) {
-    SaveManager::AttachStore(&store);
-    platform::RandomGenerator shared(11);
-    Lottery rules(7, shared);
-    rules.DartsWinningNum = fields;
-    rules.ScoreDartsThrows();
-    SaveManager::AttachStore(nullptr);
-}
 
 constexpr std::array<int, 3> kTon{static_cast<int>(DARTS_BORD_ARRY::SCORE_20_T_LINE3),
                                   static_cast<int>(DARTS_BORD_ARRY::BULL),
@@ -100,7 +93,7 @@ TEST(DartsScreenshotTest, TheSlotInTheDartsSetting) {
 
 TEST(DartsScreenshotTest, ThrowsBoardAndScore) {
     MemoryKeyValueStore store;
-    SaveDartsMode(store, kTon);
+    SaveWonDartsMode(store, kTon);
     ShotRun run("Darts_mode_game", store);
     auto* flight = run.Get<DartsThrowFlight>("Zoraya_mot_03");
     run.Run(0.5);
@@ -119,9 +112,24 @@ TEST(DartsScreenshotTest, ThrowsBoardAndScore) {
     EXPECT_GT(run.Shoot("darts_board_three_darts.png", 250, 110, 550, 280), 0.5) << "the score board";
 }
 
+TEST(DartsScreenshotTest, NoTonShowsTheTotalAndTheWayBack) {
+    MemoryKeyValueStore store;
+    SaveWonDartsMode(store, {static_cast<int>(DARTS_BORD_ARRY::SCORE_20_S_LINE2), static_cast<int>(DARTS_BORD_ARRY::ZERO),
+                             static_cast<int>(DARTS_BORD_ARRY::SCORE_5_W_LINE1)});
+    ShotRun run("Darts_mode_game", store);
+    auto* anime = run.Get<DartsModeAnimeController>("DartsModeAnimeController");
+    for (int i = 0; i < 40 && !anime->ThrowsEnded(); ++i) {
+        run.Press("ThrowDarts1");
+        run.Run(0.5);
+    }
+    run.Run(0.5);
+    EXPECT_EQ(run.Text("gameBackButton/Result"), "合計 30 点\n100点でグラスゲーム！");
+    EXPECT_GT(run.Shoot("darts_no_ton.png", -500, -300, 40, 0), 0.5);
+}
+
 TEST(DartsScreenshotTest, TheGlassGameBeforeAndAfterThePick) {
     MemoryKeyValueStore store;
-    SaveDartsMode(store, kTon);
+    SaveWonDartsMode(store, kTon);
     SaveManager::AttachStore(&store);
     SaveManager::SaveDartsModeStage(SaveManager::DARTS_MODE_STAGE_GLASS_GAME);
     SaveManager::AttachStore(nullptr);
