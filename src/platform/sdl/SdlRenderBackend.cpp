@@ -54,6 +54,26 @@ bool IsOpaque(SDL_Surface* s) {
     return true;
 }
 
+// The smallest rectangle holding every pixel of a 32-bit surface that is not
+// fully transparent, in fractions from the lower left; all of it when the
+// surface cannot be read, nothing when it is empty.
+Rect ContentOf(SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s) || s->w <= 0 || s->h <= 0) return {0, 0, 1, 1};
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+            if (a == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    return {x0 / w, (h - 1 - y1) / h, (x1 - x0 + 1) / w, (y1 - y0 + 1) / h};
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, std::filesystem::path fontFile)
@@ -319,8 +339,10 @@ void SdlRenderBackend::Paint(const Command& c) {
 
 Rect SdlRenderBackend::Footprint(const Command& c) {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    auto cover = [&](const Quad& q) {
-        const Rect b = q.Bounds();
+    auto cover = [&](const Quad& q, Rect part = {0, 0, 1, 1}) {
+        const Rect whole = q.Bounds();
+        const Rect b{whole.x + part.x * whole.width, whole.y + part.y * whole.height, part.width * whole.width,
+                     part.height * whole.height};
         const float rad = q.rotation * std::numbers::pi_v<float> / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
         const Vec2 corners[4] = {{b.x, b.y}, {b.xMax(), b.y}, {b.xMax(), b.yMax()}, {b.x, b.yMax()}};
         x0 = y0 = 1e30f;
@@ -332,7 +354,17 @@ Rect SdlRenderBackend::Footprint(const Command& c) {
         }
     };
     switch (c.kind) {
-        case Command::Kind::Sprite:
+        case Command::Kind::Sprite: {
+            // Only the art's visible part of the source shows, mirrored
+            // within the source's place by a flip.
+            const Rect& src = c.source;
+            Rect part = src.Intersect(textures_[static_cast<std::size_t>(c.texture - 1)].content);
+            if (part.width <= 0 || part.height <= 0) return {};
+            if (c.quad.flipX) part.x = src.x + (src.xMax() - part.xMax());
+            if (c.quad.flipY) part.y = src.y + (src.yMax() - part.yMax());
+            cover(c.quad, part);
+            break;
+        }
         case Command::Kind::Rect: cover(c.quad); break;
         case Command::Kind::Text: {
             Quad placed;
@@ -540,7 +572,7 @@ std::optional<SpriteInfo> SdlRenderBackend::LoadSprite(std::string_view name) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);  // smooth when scaled or turned
-    textures_.push_back({std::move(texture), path, IsOpaque(native.get())});
+    textures_.push_back({std::move(texture), path, IsOpaque(native.get()), ContentOf(native.get())});
     info.texture = static_cast<int>(textures_.size());
     return info;
 }

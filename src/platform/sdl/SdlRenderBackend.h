@@ -126,6 +126,9 @@ private:
         TexturePtr texture;
         std::filesystem::path file;
         bool opaque = false;  // no transparent pixel: drawn without blending
+        // The part of the art that is not fully transparent, in fractions
+        // from the lower left: what a draw of it can touch.
+        Rect content{0, 0, 1, 1};
     };
     struct Sized {
         TexturePtr texture;
