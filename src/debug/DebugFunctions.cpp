@@ -1,5 +1,8 @@
 #include "debug/DebugFunctions.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "controller/LotteryObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -130,6 +133,23 @@ void DebugFunctions::SubtractNORMALPresetSelection() {
     NORMALYokokuPresetSelect = NORMALYokokuPresetSelect - 1 < 0 ? kPresets - 1 : NORMALYokokuPresetSelect - 1;
 }
 
+void DebugFunctions::AddDartsModeWeight() {
+    if (!lottery) return;
+    std::optional<int>& w = lottery->dartsModeWeight;
+    w = w ? std::min(*w + kDartsWeightStep, 10000) : kDartsWeightStep;
+}
+
+void DebugFunctions::SubtractDartsModeWeight() {
+    if (!lottery) return;
+    std::optional<int>& w = lottery->dartsModeWeight;
+    if (!w) return;
+    if (*w == 0) {
+        w.reset();
+    } else {
+        w = std::max(*w - kDartsWeightStep, 0);
+    }
+}
+
 // ---- the frame update ---------------------------------------------------------------
 
 void DebugFunctions::Start() {
@@ -153,6 +173,15 @@ void DebugFunctions::Start() {
 }
 
 void DebugFunctions::Update() {
+    // The choices are public fields: one set out of its range from code
+    // falls back to its first entry rather than reading past a table.
+    auto inRange = [](int& choice, int count) {
+        if (choice < 0 || choice >= count) choice = 0;
+    };
+    inRange(LocalDartsYokokuPat, kDartsPatterns);
+    inRange(LocalStopAoriPat, kStopAoriPatterns);
+    inRange(LocalReelAoriPat, kReelAoriPatterns);
+    inRange(NORMALYokokuPresetSelect, kPresets);
     ShowExclusiveChoices();
     YokokuFollowLottery = On(YokokuKyouseiToggle);
     PlayYokokuPreset = On(PresetToggle);
@@ -165,6 +194,10 @@ void DebugFunctions::Update() {
 
     RebuildForcedValues();
     ShowForcedWindow();
+    if (lottery) {
+        const auto& w = lottery->dartsModeWeight;
+        Write(DartsModeWeightLabel, w ? std::to_string(*w) + " / 10000" : "出荷時のまま");
+    }
 
     if (!ReelStopKyouseiFromScript) {
         // Forcing any notice forces the stops as well.
