@@ -16,6 +16,7 @@
 #include "monetisation/AdSdkSettings.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
+#include "rules/MeterAuditRules.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/core/AssetLocator.h"
 #include "platform/audio/AudioSystem.h"
@@ -159,9 +160,10 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         return 1;
     }
     SystemLocalClock clock;
+    const MeterAuditRules auditRules = GameMeterAuditRules();
     std::unique_ptr<SaveSession> session;
     try {
-        session = std::make_unique<SaveSession>(*database.store, clock);
+        session = std::make_unique<SaveSession>(*database.store, clock, &auditRules);
     } catch (const StoreError& e) {
         err << "dartsbar: the game cannot save: " << e.what() << "\n";
         return 1;

@@ -22,7 +22,13 @@ struct Link {
     std::int64_t sequence = 0;
     bool readable = true;
     double before = 0, minus = 0, plus = 0, after = 0;
+    std::optional<SpinRecord> spin;
+    std::optional<JournalRecord> entry;
 };
+
+// What one spin won, exactly as the rules settle it: the line bet times
+// the score in single precision, widened.
+double WinOf(const SpinRecord& r) { return static_cast<double>(r.lineBet * static_cast<float>(r.totalScore)); }
 
 std::string MoneyText(double v) { return SaveManager::DoubleToStringHaveMedalNum(v); }
 
@@ -30,7 +36,8 @@ std::string MoneyText(double v) { return SaveManager::DoubleToStringHaveMedalNum
 
 std::int64_t MeterAudit::Cents(double money) { return static_cast<std::int64_t>(std::nearbyint(money * 100.0)); }
 
-MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double savedBalance) {
+MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double savedBalance,
+                                   const MeterAuditRules* rules) {
     constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
     const auto spins = store.ReadRecords(SpinHistory::kLog, kAll);
     const auto journal = store.ReadRecords(MedalJournal::kLog, kAll);
@@ -44,6 +51,8 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
             l.minus = r->stake;
             l.plus = r->credited;
             l.after = r->balanceAfter;
+            r->sequence = s.sequence;
+            l.spin = std::move(r);
         } else {
             l.readable = false;
         }
@@ -59,6 +68,8 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
             l.before = r->balanceBefore;
             l.plus = r->amount;
             l.after = r->balanceAfter;
+            r->sequence = s.sequence;
+            l.entry = std::move(r);
         } else {
             l.readable = false;
         }
@@ -92,7 +103,52 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
         result.breakSequence = l.sequence;
         result.breakText = std::string(l.log) + " record " + std::to_string(l.sequence) + ": " + std::move(text);
     };
+    auto failAt = [&result](std::string_view log, std::int64_t sequence, std::string text) {
+        result.ok = false;
+        result.breakLog = log;
+        result.breakSequence = sequence;
+        result.breakText = std::string(log) + " record " + std::to_string(sequence) + ": " + std::move(text);
+    };
+
+    // The counters: a log whose newest records were removed behind the
+    // store's back shows a counter ahead of what it holds. (A log without
+    // records is left to the checks below: nothing then explains a balance
+    // but the fresh one, and journal entries cannot follow missing spins.)
+    for (auto [log, records] : {std::pair{SpinHistory::kLog, &spins}, std::pair{MedalJournal::kLog, &journal}}) {
+        if (records->empty()) continue;
+        const std::int64_t counter = store.LastSequence(log);
+        const std::int64_t newest = records->back().sequence;
+        if (counter != newest) {
+            failAt(log, newest + 1, "records " + std::to_string(newest + 1) + " to " + std::to_string(counter) +
+                                        " are missing (the log's counter is at " + std::to_string(counter) + ")");
+            return result;
+        }
+    }
+    if (links.empty()) {
+        // Nothing recorded: only the fresh balance is explained.
+        const double fresh = rules ? rules->freshBalance : 1000.0;
+        if (rules && Cents(savedBalance) != Cents(fresh)) {
+            result.ok = false;
+            result.breakLog = SpinHistory::kLog;
+            result.breakText = "the saved balance " + MoneyText(savedBalance) +
+                               " is explained by no record (a save without records holds " + MoneyText(fresh) + ")";
+            result.provenBalance = fresh;
+            result.provenFrom = "a save without records";
+        }
+        result.freeSpins.known = true;
+        return result;
+    }
+
+    const std::int64_t capCents = Cents(rules ? rules->balanceCap : SaveManager::doubleMax);
     const Link* previous = nullptr;
+    // The spin before, for the free spin count; cleared by a debug reset and
+    // where the kept records start.
+    const SpinRecord* previousSpin = nullptr;
+    // The series being played: its sums, when its first spin is kept.
+    bool sumKnown = false;
+    double seriesSum = 0;
+    double seriesPay = 0;
+    bool resetSinceSpin = false;
     for (const Link& l : links) {
         if (l.order < start) continue;
         if (l.log == SpinHistory::kLog) {
@@ -116,20 +172,139 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
             return result;
         }
         previous = &l;
+        if (!rules) continue;
+
+        if (l.entry) {
+            const JournalRecord& j = *l.entry;
+            if (j.afterSpin > (spins.empty() ? 0 : spins.back().sequence)) {
+                fail(l, "it follows spin " + std::to_string(j.afterSpin) + ", which was never recorded");
+                return result;
+            }
+            if (j.cause == MedalCause::Reset) {
+                previousSpin = nullptr;
+                sumKnown = false;
+                resetSinceSpin = true;
+            } else if (j.cause == MedalCause::FreeSpinSeries) {
+                const bool endsSeries = previousSpin && previousSpin->spinState == 1 && previousSpin->freeSpinsLeft == 0 &&
+                                        previousSpin->freeSpinsWon.value_or(false) == false &&
+                                        previousSpin->sequence == j.afterSpin;
+                if (previousSpin && !endsSeries) {
+                    fail(l, "a free spin series credit of " + MoneyText(j.amount) + " that no series' last spin explains");
+                    return result;
+                }
+                if (sumKnown && Cents(j.amount) != Cents(seriesSum) && Cents(j.balanceAfter) < capCents) {
+                    fail(l, "the series credit " + MoneyText(j.amount) + " is not the " + MoneyText(seriesSum) +
+                                " its spins won");
+                    return result;
+                }
+                sumKnown = false;
+            }
+            continue;
+        }
+
+        const SpinRecord& r = *l.spin;
+        const bool paid = r.spinState == 0;
+        if (r.spinState != 0 && r.spinState != 1) {
+            fail(l, "spin state " + std::to_string(r.spinState) + " is neither normal nor free");
+            return result;
+        }
+        if (paid) {
+            if (r.betStep < 0 || r.betStep >= static_cast<int>(rules->betSteps.size()) ||
+                rules->betSteps[static_cast<std::size_t>(r.betStep)] != r.lineBet) {
+                fail(l, "line bet " + MoneyText(r.lineBet) + " is not the line bet of bet step " +
+                            std::to_string(r.betStep));
+                return result;
+            }
+            const double stake = static_cast<double>(r.lineBet * static_cast<float>(rules->lines));
+            if (Cents(r.stake) != Cents(stake)) {
+                fail(l, "stake " + MoneyText(r.stake) + " is not " + std::to_string(rules->lines) + " times the line bet " +
+                            MoneyText(r.lineBet));
+                return result;
+            }
+            if (Cents(r.credited) != Cents(WinOf(r)) && Cents(r.balanceAfter) < capCents) {
+                fail(l, "credit " + MoneyText(r.credited) + " is not the score " + std::to_string(r.totalScore) +
+                            " times the line bet " + MoneyText(r.lineBet));
+                return result;
+            }
+        } else if (Cents(r.stake) != 0 || Cents(r.credited) != 0) {
+            fail(l, "a free spin that staked " + MoneyText(r.stake) + " or credited " + MoneyText(r.credited));
+            return result;
+        }
+        // Free spins left: down one per free spin, up only by an award or a
+        // retrigger of the spin before.
+        if (previousSpin && previousSpin->freeSpinsWon) {
+            const SpinRecord& p = *previousSpin;
+            const bool won = *p.freeSpinsWon;
+            std::string expected;
+            bool follows = true;
+            if (p.spinState == 0 && won) {
+                follows = !paid && std::find(rules->awardCounts.begin(), rules->awardCounts.end(), r.freeSpinsLeft + 1) !=
+                                       rules->awardCounts.end();
+                expected = "a free spin of a new award";
+            } else {
+                const int owed = p.spinState == 0 ? 0 : p.freeSpinsLeft + (won ? rules->retriggerSpins : 0);
+                follows = owed == 0 ? paid && r.freeSpinsLeft == 0 : !paid && r.freeSpinsLeft == owed - 1;
+                expected = owed == 0 ? "a paid spin with no free spins left"
+                                     : "a free spin with " + std::to_string(owed - 1) + " left";
+            }
+            if (!follows) {
+                fail(l, std::string(paid ? "a paid spin" : "a free spin") + " with " + std::to_string(r.freeSpinsLeft) +
+                            " free spins left, where spin " + std::to_string(p.sequence) + " leaves " + expected);
+                return result;
+            }
+        } else if (paid && r.freeSpinsLeft != 0) {
+            fail(l, "a paid spin with " + std::to_string(r.freeSpinsLeft) + " free spins left");
+            return result;
+        }
+        // The series' sums, kept as the game keeps them (two decimals at
+        // every spin).
+        if (paid) {
+            sumKnown = false;
+        } else {
+            if (previousSpin && previousSpin->spinState == 0 && previousSpin->freeSpinsWon.value_or(false)) {
+                sumKnown = true;
+                seriesSum = 0;
+                seriesPay = 0;
+            }
+            if (sumKnown) {
+                seriesSum = SaveManager::DecodeMoney(SaveManager::DoubleToStringFreeSpinDuringGetMedal(seriesSum + WinOf(r)))
+                                .value_or(0.0);
+                seriesPay = SaveManager::DecodeMoney(SaveManager::DoubleToStringFreeSpinDuringGetPay(
+                                                         seriesPay + static_cast<double>(r.totalScore)))
+                                .value_or(0.0);
+            }
+        }
+        previousSpin = r.freeSpinsWon ? &r : nullptr;
+        resetSinceSpin = false;
     }
     if (previous && Cents(previous->after) != Cents(savedBalance)) {
         fail(*previous, "balance after " + MoneyText(previous->after) + " is not the saved balance " +
                             MoneyText(savedBalance));
     }
+    // What the newest spin leaves.
+    ProvenFreeSpins& proven = result.freeSpins;
+    if (resetSinceSpin) {
+        proven.known = true;
+    } else if (previousSpin && rules) {
+        const SpinRecord& n = *previousSpin;
+        proven.known = true;
+        proven.awardOwed = n.spinState == 0 && *n.freeSpinsWon;
+        proven.retriggerOwed = n.spinState == 1 && *n.freeSpinsWon;
+        proven.left = n.freeSpinsLeft;
+        proven.seriesRunning = n.spinState == 1 && (n.freeSpinsLeft > 0 || proven.retriggerOwed);
+        proven.sumKnown = sumKnown && proven.seriesRunning;
+        proven.medalSum = seriesSum;
+        proven.paySum = seriesPay;
+    }
     return result;
 }
 
-MeterAuditResult MeterAudit::RunAtStartUp() {
+MeterAuditResult MeterAudit::RunAtStartUp(const MeterAuditRules* rules) {
     platform::KeyValueStore* store = SaveManager::AttachedStore();
     if (!store) {
         throw std::logic_error("MeterAudit::RunAtStartUp: no store attached; call SaveManager::AttachStore first");
     }
-    MeterAuditResult result = Check(*store, SaveManager::LoadHaveMedalNum());
+    MeterAuditResult result = Check(*store, SaveManager::LoadHaveMedalNum(), rules);
     if (result.ok) {
         platform::Log::Info("Meter audit: " + std::to_string(result.spinsChecked) + " spins and " +
                             std::to_string(result.journalChecked) + " journal entries add up");

@@ -22,6 +22,13 @@ public:
         out_.append(buffer, r.ptr);
         return *this;
     }
+    // Sixteen hexadecimal digits.
+    Writer& Hex(std::uint64_t v) {
+        char buffer[16];
+        for (int i = 15; i >= 0; --i, v >>= 4) buffer[i] = "0123456789abcdef"[v & 15];
+        out_.append(buffer, 16);
+        return *this;
+    }
     Writer& Money(double v) {
         SaveManager::MoneyText text;
         const std::size_t n = SaveManager::FormatMoney(v, text);
@@ -55,6 +62,12 @@ bool IntField(const nlohmann::json& j, const char* name, T& out) {
     return true;
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
 std::optional<nlohmann::json> ParseObject(std::string_view payload) {
     auto j = nlohmann::json::parse(payload, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
@@ -81,6 +94,21 @@ void WriteSpin(const SpinRecord& r, std::string& out) {
     w.Raw(",\"freeSpins\":").Int(r.freeSpinsLeft);
     w.Raw(",\"before\":").Money(r.balanceBefore);
     w.Raw(",\"after\":").Money(r.balanceAfter);
+    if (r.freeSpinsWon) w.Raw(",\"won\":").Int(*r.freeSpinsWon ? 1 : 0);
+    if (r.forced) w.Raw(",\"forced\":1");
+    if (r.window) {
+        // One hexadecimal digit per cell (symbols 0 to 10), bottom row first.
+        char cells[15];
+        for (std::size_t i = 0; i < 15; ++i) cells[i] = "0123456789abcdef"[(*r.window)[i] & 15];
+        w.Raw(",\"window\":\"").Raw(std::string_view(cells, 15)).Raw("\"");
+    }
+    auto state = [&w](const char* name, const std::array<std::uint64_t, 4>& s) {
+        w.Raw(",\"").Raw(name).Raw("\":\"");
+        for (std::uint64_t word : s) w.Hex(word);
+        w.Raw("\"");
+    };
+    if (r.drawState) state("draw", *r.drawState);
+    if (r.sharedState) state("shared", *r.sharedState);
     w.Raw("}");
 }
 
@@ -104,6 +132,39 @@ std::optional<SpinRecord> ReadSpin(std::string_view payload) {
     }
     r.time = platform::DateTime(ticks);
     r.lineBet = static_cast<float>(lineBet);
+    // The replay and audit fields: optional, but malformed when present.
+    if (auto it = j->find("won"); it != j->end()) {
+        if (!it->is_number_integer() || (it->get<int>() != 0 && it->get<int>() != 1)) return std::nullopt;
+        r.freeSpinsWon = it->get<int>() == 1;
+    }
+    if (auto it = j->find("forced"); it != j->end()) {
+        if (!it->is_number_integer()) return std::nullopt;
+        r.forced = it->get<int>() != 0;
+    }
+    if (auto it = j->find("window"); it != j->end()) {
+        if (!it->is_string() || it->get_ref<const std::string&>().size() != 15) return std::nullopt;
+        std::array<int, 15> cells{};
+        const std::string& text = it->get_ref<const std::string&>();
+        for (std::size_t i = 0; i < 15; ++i) {
+            const int d = HexDigit(text[i]);
+            if (d < 0) return std::nullopt;
+            cells[i] = d;
+        }
+        r.window = cells;
+    }
+    for (auto [name, field] : {std::pair{"draw", &r.drawState}, std::pair{"shared", &r.sharedState}}) {
+        auto it = j->find(name);
+        if (it == j->end()) continue;
+        if (!it->is_string() || it->get_ref<const std::string&>().size() != 64) return std::nullopt;
+        const std::string& text = it->get_ref<const std::string&>();
+        std::array<std::uint64_t, 4> words{};
+        for (std::size_t i = 0; i < 64; ++i) {
+            const int d = HexDigit(text[i]);
+            if (d < 0) return std::nullopt;
+            words[i / 16] = words[i / 16] << 4 | static_cast<std::uint64_t>(d);
+        }
+        *field = words;
+    }
     return r;
 }
 

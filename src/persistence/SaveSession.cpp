@@ -1,5 +1,7 @@
 #include "persistence/SaveSession.h"
 
+#include <algorithm>
+
 #include "persistence/SaveManager.h"
 #include "platform/core/Log.h"
 
@@ -16,7 +18,8 @@ void WriteBalance(double balance) {
 
 }  // namespace
 
-SaveSession::SaveSession(platform::KeyValueStore& store, const platform::LocalClock& clock)
+SaveSession::SaveSession(platform::KeyValueStore& store, const platform::LocalClock& clock,
+                         const MeterAuditRules* rules)
     : history_(store, clock),
       journal_(store, clock),
       previous_(SaveManager::AttachedStore()),
@@ -24,8 +27,9 @@ SaveSession::SaveSession(platform::KeyValueStore& store, const platform::LocalCl
     SaveManager::AttachStore(&store, &journal_);
     try {
         RecoverUnreadableBalance();
-        audit_ = MeterAudit::RunAtStartUp();
+        audit_ = MeterAudit::RunAtStartUp(rules);
         if (!audit_.ok) RecoverBrokenChain();
+        if (rules) RecoverFreeSpinState(*rules);
     } catch (...) {
         SaveManager::AttachStore(previous_, previousJournal_);
         throw;
@@ -81,4 +85,66 @@ void SaveSession::RecoverBrokenChain() {
     english += " The records are kept as they are for inspection.";
     japanese += "記録は調べられるようにそのまま残してあります。";
     notices_.push_back({std::move(japanese), std::move(english)});
+}
+
+void SaveSession::RecoverFreeSpinState(const MeterAuditRules& rules) {
+    const ProvenFreeSpins& proven = audit_.freeSpins;
+    if (!proven.known) return;
+    const bool flag = SaveManager::LoadGetFreeSpinGame();
+    const int left = SaveManager::LoadFreeSpinGameNum();
+    const auto isAward = [&rules](int n) {
+        return std::find(rules.awardCounts.begin(), rules.awardCounts.end(), n) != rules.awardCounts.end();
+    };
+    // What the store may hold, and what it is set to when it holds another.
+    bool wantFlag = false;
+    int wantLeft = proven.left;
+    bool explained;
+    if (proven.awardOwed) {
+        explained = (flag && left == 0) || (!flag && isAward(left));
+        wantFlag = true;  // the award is drawn again: its count is not proven
+        wantLeft = 0;
+    } else if (proven.retriggerOwed) {
+        explained = (flag && left == proven.left) || (!flag && left == proven.left + rules.retriggerSpins);
+        wantLeft = proven.left + rules.retriggerSpins;  // the ten more, credited once
+    } else {
+        explained = !flag && left == proven.left;
+    }
+    std::vector<std::string> found;
+    if (!explained) {
+        found.push_back("free spins left " + std::to_string(left) + (flag ? " with an award mark" : "") +
+                        ", where the records leave " + std::to_string(wantLeft) + (wantFlag ? " with an award to draw" : ""));
+    }
+    const double sum = SaveManager::LoadFreeSpinDuringGetMedalSum();
+    const double pay = SaveManager::LoadFreeSpinDuringGetPaySum();
+    const bool sumsWrong = proven.sumKnown && (MeterAudit::Cents(sum) != MeterAudit::Cents(proven.medalSum) ||
+                                               MeterAudit::Cents(pay) != MeterAudit::Cents(proven.paySum));
+    if (sumsWrong) {
+        found.push_back("a series sum of " + Money(sum) + ", where its spins won " + Money(proven.medalSum));
+    }
+    if (found.empty()) return;
+    std::string what;
+    for (const std::string& f : found) what += (what.empty() ? "" : "; ") + f;
+    platform::Log::Warning("Save: the free spin state does not follow from the records (" + what +
+                           "); set to what they prove");
+    auto tx = SaveManager::Transaction();
+    if (!explained) {
+        if (wantFlag) {
+            SaveManager::SaveGetFreeSpinGame();
+        } else {
+            SaveManager::DeletGetFreeSpinGame();
+        }
+        if (wantLeft > 0) {
+            SaveManager::SaveFreeSpinGameNum(wantLeft);
+        } else {
+            SaveManager::DeletFreeSpinGameNum();
+        }
+    }
+    if (sumsWrong) {
+        SaveManager::SaveFreeSpinDuringGetMedalSum(proven.medalSum);
+        SaveManager::SaveFreeSpinDuringGetPaySum(proven.paySum);
+    }
+    tx.Commit();
+    notices_.push_back({"フリースピンの状態が記録と合わなかったため、記録のとおりに戻しました（" + what + "）。",
+                        "The free spin state in the save did not follow from the records (" + what +
+                            "). It was set to what the records show."});
 }

@@ -11,6 +11,9 @@
 //    at the fresh 1000.00.
 //  - A chain that does not add up is reported, the balance is set to what
 //    the records prove, and the records stay as they are for inspection.
+//  - A free spin state the newest records do not explain (an award mark no
+//    spin set, a count no award explains, a series sum its spins did not
+//    win) is not played: it is reported and set to what the records prove.
 // Each recovery is one log line and one notice for the player (Notices());
 // its write is one transaction. A write that fails here throws
 // platform::StoreError out of the constructor, having changed nothing.
@@ -31,8 +34,11 @@ struct SaveNotice {
 
 class SaveSession {
 public:
-    // Both must outlive the session.
-    SaveSession(platform::KeyValueStore& store, const platform::LocalClock& clock);
+    // Both must outlive the session. With the machine's rules, the audit
+    // checks the records against them too, and a free spin state that the
+    // records do not explain is set to what they prove.
+    SaveSession(platform::KeyValueStore& store, const platform::LocalClock& clock,
+                const MeterAuditRules* rules = nullptr);
     ~SaveSession();
     SaveSession(const SaveSession&) = delete;
     SaveSession& operator=(const SaveSession&) = delete;
@@ -55,6 +61,7 @@ public:
 private:
     void RecoverUnreadableBalance();
     void RecoverBrokenChain();
+    void RecoverFreeSpinState(const MeterAuditRules& rules);
 
     SpinHistory history_;
     MedalJournal journal_;

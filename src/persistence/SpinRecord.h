@@ -3,6 +3,7 @@
 // play on a recall screen and to check the medal meter across it.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/services/DateTime.h"
 
@@ -19,4 +20,15 @@ struct SpinRecord {
     int freeSpinsLeft = 0;
     double balanceBefore = 0.0;
     double balanceAfter = 0.0;
+
+    // What the audit and the replay need beyond the meters. Records written
+    // before these were kept read without them (nothing in the optionals).
+    std::optional<bool> freeSpinsWon;   // three or more scatters: an award or a retrigger
+    bool forced = false;                // the stops were forced (debug panel), not drawn
+    // The window shown, [row * 5 + reel], row 0 the bottom row.
+    std::optional<std::array<int, 15>> window;
+    // The generators before the spin: the rules' draw and the shared one of
+    // the small inline lotteries (xoshiro256** states).
+    std::optional<std::array<std::uint64_t, 4>> drawState;
+    std::optional<std::array<std::uint64_t, 4>> sharedState;
 };

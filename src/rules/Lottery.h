@@ -179,7 +179,9 @@ public:
     LotteryGrid* OldWildZgrHoldState = &initialOldWildZgrHoldState_;
 
     // ---- free spins ----------------------------------------------------------
-    std::array<int, 3> FREE_SPIN_GAME_NUM_KIND_TABLE{5, 7, 10};
+    using FreeSpinCounts = std::array<int, 3>;
+    static constexpr FreeSpinCounts FREE_SPIN_GAME_NUM_KIND_DEFAULT{5, 7, 10};
+    FreeSpinCounts FREE_SPIN_GAME_NUM_KIND_TABLE = FREE_SPIN_GAME_NUM_KIND_DEFAULT;
     static constexpr std::array<int, 3> FREE_SPIN_TOP_WILD_EXPANSION_LOT_TABLE{0, 0, 10000};
     static constexpr std::array<int, 3> FREE_SPIN_CENTER_WILD_EXPANSION_LOT_TABLE{0, 0, 10000};
     static constexpr std::array<int, 3> FREE_SPIN_UNDER_WILD_EXPANSION_LOT_TABLE{0, 0, 10000};
@@ -461,6 +463,9 @@ private:
     // What the last settlement took and credited, for the spin history.
     double spinStake_ = 0;
     double spinCredit_ = 0;
+    // The generators before the spin being decided (kept with the history on).
+    platform::RandomGenerator::State drawStateBefore_{};
+    platform::RandomGenerator::State sharedStateBefore_{};
     // A free spin series credited by the last spin: the balance around it.
     bool seriesCredited_ = false;
     double seriesBefore_ = 0;

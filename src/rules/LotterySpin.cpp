@@ -17,6 +17,12 @@ void Lottery::RollStartLot() {
     const int beforeStateBefore = BeforeSpinState;
     const std::array<int, 5> stopsBefore = reelStopPos;
     const LotteryGrid holdBefore = wildZgrHoldState;
+    // The generators as this spin finds them, for its record: what a replay
+    // needs to decide the spin again. Only the game keeps a history.
+    if (spinHistory) {
+        drawStateBefore_ = LotObj.test_random.GetState();
+        sharedStateBefore_ = sharedRandom_->GetState();
+    }
     try {
         platform::StoreTransaction transaction = SaveManager::Transaction();
         SetReelStopDeme();

@@ -26,6 +26,15 @@ void Lottery::AppendMeterRecords(double balanceBefore) {
         record.freeSpinsLeft = totalFreeSpins;
         record.balanceBefore = balanceBefore;
         record.balanceAfter = balanceAfterSpin;
+        record.freeSpinsWon = totalScatter >= 3;
+        record.forced = debugFunc && !debugFunc->FollowLottery;
+        std::array<int, 15> window{};
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t reel = 0; reel < 5; ++reel) window[row * 5 + reel] = zgrCountArry[row][reel];
+        }
+        record.window = window;
+        record.drawState = drawStateBefore_;
+        record.sharedState = sharedStateBefore_;
         spinHistoryLog->Append(record);
     }
     if (seriesCredited_ && medalJournal) {

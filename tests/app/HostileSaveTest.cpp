@@ -65,16 +65,26 @@ protected:
         const int rc = RunCommandLine({"--headless", "--data-dir", base_->path().string(), "--seed", "3", "--autospin",
                                        "6", "--quit-after", "25", "--log-level", "off"});
         ASSERT_EQ(rc, 0);
+        // Two free spin series, the second one left running.
+        series_ = new TempFolder{"dartsbar-hostile-series"};
+        const int seriesRc = RunCommandLine({"--headless", "--data-dir", series_->path().string(), "--seed", "1",
+                                             "--autospin", "2", "--force-stops", "7,0,7,0,7", "--quit-after", "50",
+                                             "--log-level", "off"});
+        ASSERT_EQ(seriesRc, 0);
     }
     static void TearDownTestSuite() {
         delete base_;
-        base_ = nullptr;
+        delete series_;
+        base_ = series_ = nullptr;
     }
     static fs::path BaseSave() { return base_->path() / "save.db"; }
+    static fs::path SeriesSave() { return series_->path() / "save.db"; }
 
     static TempFolder* base_;
+    static TempFolder* series_;
 };
 TempFolder* HostileSaveTest::base_ = nullptr;
+TempFolder* HostileSaveTest::series_ = nullptr;
 
 TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
     ASSERT_FALSE(NewestRecordBalance(BaseSave()).empty());
@@ -107,6 +117,34 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
          "behind its newest record", File::Untouched, ""},
         {"zero-length file", [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc); }, 0,
          "is empty; setting it up", File::Recovered, ""},
+        {"a free spin award mark no spin set",
+         [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('get_free_spin_game', 0, 1)"); }, 0,
+         "does not follow from the records", File::Recovered, proven},
+        {"free spins left that no award explains",
+         [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('free_spin_game_num', 0, 50)"); }, 0,
+         "free spins left 50", File::Recovered, proven},
+        {"free spins left at the int limit",
+         [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('free_spin_game_num', 0, 2147483647)"); }, 0,
+         "holds 2147483647, outside 0..99999", File::Recovered, proven},
+        {"a paid spin whose stake is not 25 line bets",
+         [](const fs::path& f) {
+             Exec(f, "UPDATE records SET payload = json_set(payload, '$.stake', '0.50', '$.credit',"
+                     " printf('%.2f', json_extract(payload, '$.credit') + 0.25)) WHERE log = 'spin_history' AND sequence = 3");
+         },
+         0, "is not 25 times the line bet", File::Recovered, proven},
+        {"history dropped beside a raised balance",
+         [](const fs::path& f) { Exec(f, "DELETE FROM records; UPDATE kv SET value = '99999.00' WHERE key = 'have_medal_num'"); },
+         0, "is explained by no record", File::Recovered, "1000.00"},
+        {"newest records removed", [](const fs::path& f) { Exec(f, "DELETE FROM records WHERE sequence > 4"); }, 0,
+         "records 5 to 6 are missing", File::Recovered, ""},
+        {"a series sum its spins did not win (series save)",
+         [](const fs::path& f) {
+             Exec(f, "UPDATE records SET payload = json_set(payload, '$.score', 40) WHERE log = 'spin_history' AND sequence = 5");
+         },
+         0, "its spins won", File::Recovered, ""},
+        {"a running series' sum raised (series save)",
+         [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('free_Spin_During_Get_Medal_Sum', 2, '500.00')"); },
+         0, "a series sum of 500.00", File::Recovered, ""},
         {"empty database of another program",
          [](const fs::path& f) { fs::remove(f); Exec(f, "PRAGMA user_version = 3; VACUUM"); }, 1, "another program",
          File::Untouched, ""},
@@ -115,7 +153,7 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
         SCOPED_TRACE(c.name);
         TempFolder dir{"dartsbar-hostile"};
         const fs::path save = dir.path() / "save.db";
-        fs::copy_file(BaseSave(), save);
+        fs::copy_file(std::string_view(c.name).find("series") != std::string_view::npos ? SeriesSave() : BaseSave(), save);
         c.damage(save);
         const std::string before = ReadBytes(save);
         const std::string recordsBefore = Records(save);

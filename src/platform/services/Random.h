@@ -8,6 +8,7 @@
 //  - Jump() advances by 2^128 draws, giving non-overlapping streams for
 //    parallel workers started from one seed.
 //  - Not thread-safe; give each thread its own generator.
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -55,6 +56,16 @@ public:
     float RangeFloat(float minInclusive, float maxInclusive);
 
     void Jump();
+
+    // The whole state, to record a draw and to decide it again later: a
+    // generator made FromState(GetState()) draws what this one draws next.
+    using State = std::array<std::uint64_t, 4>;
+    State GetState() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+    static RandomGenerator FromState(const State& state) {
+        RandomGenerator g(1);
+        for (std::size_t i = 0; i < 4; ++i) g.s_[i] = state[i];
+        return g;
+    }
 
 private:
     static constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }

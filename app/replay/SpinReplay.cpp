@@ -1,0 +1,139 @@
+#include "SpinReplay.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <memory>
+
+#include "persistence/MeterPayload.h"
+#include "persistence/SaveManager.h"
+#include "persistence/ScopedSaveStore.h"
+#include "persistence/SpinHistory.h"
+#include "rules/Lottery.h"
+#include "rules/LotteryDebugLink.h"
+#include "rules/MoneyRules.h"
+#include "rules/PayData.h"
+
+namespace {
+
+std::int64_t Cents(double v) { return static_cast<std::int64_t>(std::nearbyint(v * 100.0)); }
+
+std::string Stops(const std::array<int, 5>& s) {
+    std::string out;
+    for (int v : s) out += (out.empty() ? "" : ",") + std::to_string(v);
+    return out;
+}
+
+// One rules object for the whole replay, on a scratch store: each record
+// sets what its spin starts from.
+struct Replayer {
+    Replayer() : lottery(1, shared) {
+        lottery.debugFunc = &debug;
+        lottery.spinHistory = false;
+    }
+    platform::RandomGenerator shared{1};
+    Lottery lottery;
+    LotteryDebugLink debug;
+};
+
+}  // namespace
+
+std::string ReplaySpin(const SpinRecord& r) {
+    if (!r.drawState || !r.sharedState) return "the record carries no generator state";
+    if (r.betStep < 0 || r.betStep >= PayData::BET_STEP_NUM) return "bet step " + std::to_string(r.betStep) + " is not one";
+    static thread_local std::unique_ptr<Replayer> replayer;
+    if (!replayer) replayer = std::make_unique<Replayer>();
+    ScopedSaveStore scratch;
+    Lottery& l = replayer->lottery;
+    l.LotObj.test_random = platform::RandomGenerator::FromState(*r.drawState);
+    replayer->shared = platform::RandomGenerator::FromState(*r.sharedState);
+    l.money = r.balanceBefore;
+    l.betIndex = r.betStep;
+    l.bet = PayData::bettingTable[r.betStep];
+    l.lineNum = PayData::LINE_NUM;
+    l.totalBet = l.bet * l.lineNum;
+    // A free spin starts with one more left than it leaves.
+    l.totalFreeSpins = r.spinState == 1 ? r.freeSpinsLeft + 1 : 0;
+    l.NowSpinState = r.spinState;
+    l.wildZgrHoldState = {};
+    replayer->debug.FollowLottery = !r.forced;
+    if (r.forced) replayer->debug.reelStopPos = r.stops;
+    l.RollStartLot();
+
+    if (l.NowSpinState != r.spinState) return "spin state " + std::to_string(l.NowSpinState) + ", recorded " + std::to_string(r.spinState);
+    if (l.reelStopPos != r.stops) return "stops " + Stops(l.reelStopPos) + ", recorded " + Stops(r.stops);
+    if (r.window) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t reel = 0; reel < 5; ++reel) {
+                if (l.zgrCountArry[row][reel] != (*r.window)[row * 5 + reel]) {
+                    return "the window differs at row " + std::to_string(row) + ", reel " + std::to_string(reel + 1);
+                }
+            }
+        }
+    }
+    if (l.totalScore != r.totalScore) return "score " + std::to_string(l.totalScore) + ", recorded " + std::to_string(r.totalScore);
+    if (r.freeSpinsWon && (l.totalScatter >= 3) != *r.freeSpinsWon) return "free spins won differ";
+    if (l.totalFreeSpins != r.freeSpinsLeft) {
+        return "free spins left " + std::to_string(l.totalFreeSpins) + ", recorded " + std::to_string(r.freeSpinsLeft);
+    }
+    // The balance after the spin's own settlement (a series credit that
+    // comes with a last free spin is the journal's, not the record's).
+    const double win = static_cast<double>(l.bet * static_cast<float>(l.totalScore));
+    const double after = r.spinState == 1 ? r.balanceBefore
+                                          : SettleMoney(SettleMoney(r.balanceBefore - static_cast<double>(l.totalBet)) + win);
+    if (Cents(after) != Cents(r.balanceAfter)) {
+        return "balance after " + SaveManager::DoubleToStringHaveMedalNum(after) + ", recorded " +
+               SaveManager::DoubleToStringHaveMedalNum(r.balanceAfter);
+    }
+    return {};
+}
+
+ReplayReport ReplaySave(const std::filesystem::path& file,
+                        const std::function<void(const SpinRecord&, const std::string&)>& perSpin) {
+    ReplayReport report;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        report.error = "cannot open \"" + file.string() + "\": " + (db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return report;
+    }
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT sequence, payload FROM records WHERE log = ?1 ORDER BY sequence", -1, &s,
+                           nullptr) != SQLITE_OK) {
+        report.error = "\"" + file.string() + "\" is not a save database (" + sqlite3_errmsg(db) + ")";
+        sqlite3_close(db);
+        return report;
+    }
+    sqlite3_bind_text(s, 1, SpinHistory::kLog.data(), static_cast<int>(SpinHistory::kLog.size()), SQLITE_STATIC);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        ++report.records;
+        const std::int64_t sequence = sqlite3_column_int64(s, 0);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        const std::string payload = text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 1))) : "";
+        auto record = MeterPayload::ReadSpin(payload);
+        if (!record) {
+            report.mismatchSequence = sequence;
+            report.mismatch = "the record cannot be read";
+            break;
+        }
+        record->sequence = sequence;
+        if (!record->drawState || !record->sharedState) {
+            ++report.unreplayable;
+            if (perSpin) perSpin(*record, "not replayable (no generator state)");
+            continue;
+        }
+        const std::string verdict = ReplaySpin(*record);
+        if (perSpin) perSpin(*record, verdict);
+        if (!verdict.empty()) {
+            report.mismatchSequence = sequence;
+            report.mismatch = verdict;
+            break;
+        }
+        ++report.verified;
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) report.error = std::string("reading the records failed: ") + sqlite3_errmsg(db);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return report;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Replay of a save's spin history: every record that carries the state of
+// the generators before its spin is decided again on the real rules, from
+// that state, its spin state and its bet, and compared with what it says:
+// the stops, the window, the score, free spins won and left, and the
+// balance after. Forced stops (the debug panel) are forced again; the
+// draws behind them still run, so the generators stay in step.
+//
+// The save is opened read-only (it may belong to a running game) and is
+// never written.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "persistence/SpinRecord.h"
+
+struct ReplayReport {
+    std::size_t records = 0;    // spin records read
+    std::size_t verified = 0;   // decided again and agreeing
+    std::size_t unreplayable = 0;  // without generator states (written before they were kept)
+    // The first record that does not agree, and how.
+    std::optional<std::int64_t> mismatchSequence;
+    std::string mismatch;
+    std::string error;  // the save could not be read
+    bool ok() const { return error.empty() && !mismatchSequence; }
+};
+
+// Decides one record again; empty when it agrees, else what differs.
+std::string ReplaySpin(const SpinRecord& record);
+
+// Replays every spin record of the save database at `file`, oldest first,
+// stopping at the first that does not agree. `perSpin` (optional) hears
+// each record and its verdict ("" verified).
+ReplayReport ReplaySave(const std::filesystem::path& file,
+                        const std::function<void(const SpinRecord&, const std::string&)>& perSpin = {});

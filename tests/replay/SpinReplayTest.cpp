@@ -1,0 +1,71 @@
+// The replay decides recorded spins again: a save of real play (with free
+// spin series and a forced stop) verifies spin for spin, and a record whose
+// outcome was changed afterwards is found, with what differs.
+#include "SpinReplay.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "Program.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+void Exec(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST(SpinReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
+    TempFolder dir{"dartsbar-replay"};
+    // Paid spins, a series from forced scatters, then drawn spins again.
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", dir.path().string(), "--seed", "4", "--autospin", "40",
+                              "--quit-after", "150", "--frame-dt", "0.05", "--log-level", "off"}),
+              0);
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", dir.path().string(), "--seed", "5", "--autospin", "1",
+                              "--force-stops", "7,0,7,0,7", "--quit-after", "60", "--frame-dt", "0.05", "--log-level",
+                              "off"}),
+              0);
+    const auto save = dir.path() / "save.db";
+    int free = 0, forced = 0;
+    const ReplayReport good = ReplaySave(save, [&](const SpinRecord& r, const std::string&) {
+        free += r.spinState == 1;
+        forced += r.forced;
+    });
+    EXPECT_TRUE(good.ok()) << good.mismatch << good.error;
+    EXPECT_GE(good.records, 40u);
+    EXPECT_EQ(good.verified, good.records);
+    EXPECT_GT(free, 0);
+    EXPECT_GT(forced, 0);
+
+    struct Case {
+        const char* change;
+        const char* said;
+    } cases[] = {
+        {"json_set(payload, '$.stops[2]', (json_extract(payload, '$.stops[2]') + 1) % 60)", "stops"},
+        {"json_set(payload, '$.score', json_extract(payload, '$.score') + 5)", "score"},
+        {"json_set(payload, '$.after', printf('%.2f', json_extract(payload, '$.after') + 1))", "balance after"},
+        {"json_set(payload, '$.window', '000000000000000')", "window"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TempFolder copy{"dartsbar-replay-altered"};
+        const auto altered = copy.path() / "save.db";
+        std::filesystem::copy_file(save, altered);
+        Exec(altered, std::string("UPDATE records SET payload = ") + c.change +
+                          " WHERE log = 'spin_history' AND sequence = 7");
+        const ReplayReport bad = ReplaySave(altered);
+        ASSERT_TRUE(bad.mismatchSequence.has_value());
+        EXPECT_EQ(*bad.mismatchSequence, 7);
+        EXPECT_EQ(bad.verified, 6u);
+        EXPECT_NE(bad.mismatch.find(c.said), std::string::npos) << bad.mismatch;
+    }
+    EXPECT_FALSE(ReplaySave(dir.path() / "none.db").ok());
+}
+
+}  // namespace
