@@ -205,6 +205,37 @@ def main():
     write("btn_plus", svg('<circle cx="32" cy="32" r="28" fill="url(#p)" stroke="#2a1206" stroke-width="4"/>'
                           '<rect x="16" y="27" width="32" height="10" rx="4" fill="#2a1206"/>'
                           '<rect x="27" y="16" width="10" height="32" rx="4" fill="#2a1206"/>', 64, 64, lin("p", "#ffe08a", "#a06a14")))
+    # The bet step buttons as they show while a step is not available (the
+    # lowest or highest bet, or betting closed while the machine is busy).
+    write("btn_minus_off", svg('<circle cx="32" cy="32" r="28" fill="url(#p)" stroke="#2a2420" stroke-width="4"/>'
+                               '<rect x="16" y="27" width="32" height="10" rx="4" fill="#3a342e"/>', 64, 64,
+                               lin("p", "#8a8276", "#4a443c")))
+    write("btn_plus_off", svg('<circle cx="32" cy="32" r="28" fill="url(#p)" stroke="#2a2420" stroke-width="4"/>'
+                              '<rect x="16" y="27" width="32" height="10" rx="4" fill="#3a342e"/>'
+                              '<rect x="27" y="16" width="10" height="32" rx="4" fill="#3a342e"/>', 64, 64,
+                              lin("p", "#8a8276", "#4a443c")))
+    # GET MEDALS: a ruby pill with a gold rim and a medal at its left, so its
+    # white caption reads without a heavy outline.
+    write("btn_getmedals", svg(
+        '<rect x="3" y="3" width="154" height="58" rx="29" fill="url(#p)" stroke="url(#rim)" stroke-width="5"/>'
+        '<rect x="16" y="9" width="128" height="16" rx="8" fill="#ffffff" opacity="0.22"/>'
+        '<circle cx="26" cy="32" r="15" fill="url(#coin)" stroke="#7a4a08" stroke-width="3"/>'
+        '<circle cx="26" cy="32" r="8" fill="none" stroke="#fff2b0" stroke-width="2"/>',
+        160, 64, lin("p", "#e0306a", "#6a0424") + lin("rim", "#ffe08a", "#a06a14")
+        + rad("coin", "#fff2a0", "#d49a1a")))
+    # The title sign over the machine: a neon-tube plaque with a dartboard
+    # emblem at each end and a star in the middle; its words are labels.
+    board = lambda cx: (f'<circle cx="{cx}" cy="46" r="30" fill="#1a0a06" stroke="#ffd24a" stroke-width="4"/>'
+                        f'<circle cx="{cx}" cy="46" r="22" fill="#e8dcc0"/><circle cx="{cx}" cy="46" r="15" fill="#c8102e"/>'
+                        f'<circle cx="{cx}" cy="46" r="8" fill="#1a7a3a"/><circle cx="{cx}" cy="46" r="3" fill="#c8102e"/>')
+    write("title_sign", svg(
+        '<rect x="40" y="8" width="640" height="76" rx="38" fill="url(#plate)" stroke="#2a1206" stroke-width="5"/>'
+        '<rect x="50" y="16" width="620" height="60" rx="30" fill="none" stroke="#ff4fa3" stroke-width="5"/>'
+        '<rect x="50" y="16" width="620" height="60" rx="30" fill="none" stroke="#ffd0ea" stroke-width="1.5"/>'
+        '<rect x="58" y="24" width="604" height="44" rx="22" fill="none" stroke="#4fd1ff" stroke-width="2" opacity="0.6"/>'
+        + board(44) + board(676) +
+        f'<polygon points="{star(360, 46, 16, 7)}" fill="#ffd24a" stroke="#7a3a00" stroke-width="2"/>',
+        720, 92, lin("plate", "#3a0c26", "#12040c")))
     write("panel", svg('<rect x="4" y="4" width="512" height="272" rx="28" fill="url(#p)" stroke="#ff4fa3" stroke-width="6"/>'
                        '<rect x="16" y="16" width="488" height="248" rx="20" fill="none" stroke="#c9a24a" stroke-width="3"/>',
                        520, 280, lin("p", "#3a1426", "#140610")))

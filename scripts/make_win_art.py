@@ -264,6 +264,11 @@ def help_art():
           '<rect x="4" y="4" width="412" height="120" rx="28" fill="#fff8e6" stroke="#d9a441" stroke-width="5"/>\n'
           + poly([(190, 122), (230, 122), (210, 156)], "#fff8e6", ' stroke="#d9a441" stroke-width="5"')
           + '<rect x="188" y="112" width="44" height="12" fill="#fff8e6"/>\n', 420, 160)
+    # A low balloon for the space between the reels and the currency switch.
+    write("help/fukidashi_low.svg",
+          '<rect x="4" y="4" width="452" height="50" rx="20" fill="#fff8e6" stroke="#d9a441" stroke-width="4"/>\n'
+          + poly([(214, 52), (246, 52), (230, 68)], "#fff8e6", ' stroke="#d9a441" stroke-width="4"')
+          + '<rect x="212" y="46" width="36" height="7" fill="#fff8e6"/>\n', 460, 70)
 
 
 def main():

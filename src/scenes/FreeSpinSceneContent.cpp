@@ -136,10 +136,35 @@ RuntimeAnimatorController ShakerBgController() {
     return c;
 }
 
-// The logo: breathes until the start tap; "logo_out" sends it away.
+// The award's entrance: for its first moments the screen stays clear so the
+// three hearts that won it are seen pulsing on the reels; then the shade
+// comes down and the logo pops in.
+constexpr float kAwardShownSeconds = 1.6f;
+constexpr float kShadeAlpha = 0.68f;
+
+RuntimeAnimatorController ShakerEntranceController() {
+    auto c = std::make_shared<AnimatorController>("FreeSpinShaker");
+    auto clear = c->AddState("Hearts", kAwardShownSeconds);
+    clear.Track("Shade", AnimatedProperty::ColorA).AddKey(0, 0);
+    auto down = c->AddState("ShadeDown", 0.3f);
+    down.Track("Shade", AnimatedProperty::ColorA).AddKey(0, 0).AddKey(0.3f, kShadeAlpha);
+    c->AddState("Shown", 1.0f).Loop().Track("Shade", AnimatedProperty::ColorA).AddKey(0, kShadeAlpha);
+    c->AddTransition("Hearts", "ShadeDown").ExitTime(1.0f);
+    c->AddTransition("ShadeDown", "Shown").ExitTime(1.0f);
+    c->SetDefaultState("Hearts");
+    return c;
+}
+
+// The logo: waits for the hearts, pops in, breathes until the start tap;
+// "logo_out" sends it away.
 RuntimeAnimatorController LogoController() {
     auto c = std::make_shared<AnimatorController>("FreeSpinShakerLogo");
     c->AddTrigger("logo_out");
+    auto wait = c->AddState("Wait", kAwardShownSeconds);
+    wait.Track("Body", AnimatedProperty::Active).AddKey(0, 0);
+    auto pop = c->AddState("In", 0.4f);
+    pop.Track("Body", AnimatedProperty::Active).AddKey(0, 1);
+    Pop(pop, "Body", 0.0f);
     auto stay = c->AddState("Stay", 1.2f);
     stay.Loop();
     stay.Track("Body", AnimatedProperty::Active).AddKey(0, 1);
@@ -148,8 +173,10 @@ RuntimeAnimatorController LogoController() {
     auto out = c->AddState("Out", 0.45f);
     Shrink(out, "Body", 0.45f);
     out.Track("Body", AnimatedProperty::Active).AddKey(0, 1).AddKey(0.45f, 0);
+    c->AddTransition("Wait", "In").ExitTime(1.0f);
+    c->AddTransition("In", "Stay").ExitTime(1.0f);
     c->AddAnyStateTransition("Out").When("logo_out");
-    c->SetDefaultState("Stay");
+    c->SetDefaultState("Wait");
     return c;
 }
 
@@ -346,6 +373,7 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     Image& shade = AddImage(e, shaker, "Shade", {0, 0, 0}, "", {1136, 640});
     shade.color = {0.03f, 0.0f, 0.06f, 0.68f};
     shade.raycastTarget = true;  // the reels and buttons below wait
+    shaker.AddComponent<Animator>(ShakerEntranceController());
     GameObject& logo = e.CreateObject("FreeSpinShakerLogo", &shaker);
     logo.transform().localPosition = {0, 40, 0};
     GameObject& body = e.CreateObject("Body", &logo);
@@ -400,8 +428,9 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     resultShade.color = {0.03f, 0.0f, 0.06f, 0.35f};
     resultShade.raycastTarget = true;
     GameObject& zora = e.CreateObject("freeSpinZora", &result);
-    zora.transform().localPosition = {-330, -90, 0};
-    zora.transform().localScale = {1.15f, 1.15f, 1};
+    // She stands whole, head to heels, beside the words.
+    zora.transform().localPosition = {-330, 20, 0};
+    zora.transform().localScale = {1.1f, 1.1f, 1};
     BuildHostessFigure(e, zora, kHostessOrder, true);
     zora.AddComponent<Animator>(ChoiceHostessController());
     AddText(e, result, "freeSpinMoji03", {90, 170, 0}, Say("おめでとう！", "CONGRATULATIONS!"), 46, kPink, {700, 64})

@@ -46,7 +46,9 @@ void GameLaunchDriver::PlaySelection() {
     SlotMachine& slot = *slotMachine;
     auto active = [](platform::GameObject* o) { return o && o->activeInHierarchy(); };
     auto touchable = [](platform::Image* i) { return i && i->raycastTarget; };
-    if (active(slot.FreeSpinShaker) && !active(slot.freeSpinShakerIn) &&
+    // The start tap once the logo is up (the winning hearts are shown first).
+    platform::GameObject* logo = slot.FreeSpinShakerLogo ? slot.FreeSpinShakerLogo->FindChild("Body") : nullptr;
+    if (active(slot.FreeSpinShaker) && !active(slot.freeSpinShakerIn) && (!logo || active(logo)) &&
         touchable(slot.BeforeShakerSelectContinueButton)) {
         if (Ready(1)) slot.OnclickTapToStart();
         return;

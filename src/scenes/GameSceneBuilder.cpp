@@ -5,6 +5,7 @@
 #include "scenes/GameSceneBuilder.h"
 
 #include <memory>
+#include <tuple>
 
 #include "controller/ButtonActivater.h"
 #include "controller/GameAudioSource.h"
@@ -52,7 +53,66 @@ constexpr const char* kSymbolArt[11] = {"bonus", "freespin", "wild", "bull", "da
 const std::array<std::string, 11> kPayTriggers{"bonus", "freeSpin", "wild", "bull7", "darts", "clothes",
                                                "glass", "18", "19", "20", "dartsboard"};
 constexpr float kArenaScale = 90.0f;  // reference units per arena unit
-constexpr Vec3 kWindowCentre{-40, 48, 0};
+
+// The game screen's layout: reference units, origin at the screen centre,
+// y up. The amount labels' own positions per currency mode belong to the
+// display switch (KemCreditSwitch); what frames them here is placed around
+// those positions.
+namespace layout {
+constexpr Vec2 kScreen{kReferenceWidth, kReferenceHeight};
+constexpr Vec3 kWindowCentre{-40, 48, 0};  // the reel window
+constexpr Vec2 kReelTapSize{640, 336};     // taps on the reels skip or spin
+constexpr Vec3 kTitle{-40, 292, 0};
+constexpr Vec2 kTitleSize{720, 92};
+
+// Bottom row: the WIN, MEDALS and TOTAL BET meters. Each meter sits midway
+// between its label's two mode positions, so the unit mark of the mode
+// fills the side the value leaves free.
+constexpr Vec2 kMeterSize{250, 52};
+constexpr float kCaptionRise = 38;        // meter caption above the meter's centre
+constexpr float kUnitMarkOffset = 100;    // unit mark from the meter's centre
+constexpr Vec3 kTotalBetPanel{780, -295.5f, 0};  // parent of the total bet label
+constexpr Vec3 Mid(Vec3 a, Vec3 b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, 0}; }
+constexpr Vec3 Plus(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, 0}; }
+constexpr Vec3 kWinMeter = Mid(KemCreditSwitch::WinLabelPos[0], KemCreditSwitch::WinLabelPos[1]);
+constexpr Vec3 kMedalsMeter = Mid(KemCreditSwitch::MedalsLabelPos[0], KemCreditSwitch::MedalsLabelPos[1]);
+constexpr Vec3 kTotalBetMeter =
+    Plus(kTotalBetPanel, Mid(KemCreditSwitch::TotalBetLabelPos[0], KemCreditSwitch::TotalBetLabelPos[1]));
+
+// The row above: lines, the currency switch with its rate note, bet per line.
+constexpr float kRowY = -208;
+constexpr Vec3 kLinesPanel{-300, kRowY, 0};  // parent of the lines label
+constexpr Vec2 kLinesPlateSize{96, 40};
+constexpr float kRowCaptionRise = 30;
+constexpr Vec3 kSwitch{-160, kRowY, 0};
+constexpr Vec2 kSwitchSize{120, 48};
+constexpr Vec3 kRateNote{-50, kRowY, 0};  // "1 KEM = 100 CREDIT", credit mode only
+constexpr Vec3 kLineBetPanel{120, kRowY, 0};
+constexpr float kBetStepOffset = 95;  // minus left, plus right of the bet
+constexpr Vec2 kBetStepSize{52, 52};
+
+// The right column: spin (the stop button in its place), auto, speed.
+constexpr Vec3 kSpin{470, -40, 0};
+constexpr Vec2 kSpinSize{170, 170};
+constexpr Vec3 kAuto{470, 120, 0};
+constexpr Vec2 kAutoSize{104, 104};
+constexpr float kAutoCountDrop = 36;  // remaining count under the caption
+constexpr Vec3 kCountSelector{340, 120, 0};
+constexpr Vec3 kSpeedToggle{430, 215, 0};  // x1; x2 to its right
+constexpr float kSpeedToggleStep = 80;
+
+// The side column, high on the left: HOME, PAYS (made with the pay table),
+// HELP, GET MEDALS; under them the hostess stands behind her bar, beside
+// the machine, seen from the head down.
+constexpr float kSideX = -490;
+constexpr Vec2 kSideSize{130, 54};
+constexpr float kSideStep = 62;
+constexpr float kHomeY = 250, kPaysY = kHomeY - kSideStep, kHelpY = kPaysY - kSideStep,
+                kGetMedalsY = kHelpY - kSideStep;
+constexpr Vec2 kHostess{-478, -118};
+constexpr float kHostessScale = 0.72f;
+}  // namespace layout
+using layout::kWindowCentre;
 constexpr Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.35f, 1.0f};
 constexpr Color kNeonPink{1.0f, 0.3f, 0.7f, 1.0f};
@@ -245,51 +305,103 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     // ---- interface ---------------------------------------------------------------
     GameObject& ui = scene.CreateObject("Canvas_Game_UI");
     ui.AddComponent<Canvas>().sortingOrder = 20;
-    AddText(e, ui, "Title", {-40, 292, 0}, "DARTS BAR  ★  ダーツバー", 34, kNeonPink, {700, 50});
+    // The title sign: neon plaque art with the name in labels over it.
+    GameObject& title = e.CreateObject("Title", &ui);
+    title.transform().localPosition = layout::kTitle;
+    title.AddComponent<Image>(Art("title_sign"), layout::kTitleSize).raycastTarget = false;
+    Text& titleWords = AddText(e, title, "Words", {-150, 1, 0}, "DARTS BAR", 40, kNeonPink, {260, 56});
+    titleWords.outlineColor = {1.0f, 0.85f, 0.95f, 1.0f};
+    titleWords.outlineWidth = 1.5f;
+    Text& titleKana = AddText(e, title, "Kana", {150, 1, 0}, "ダーツバー", 30, {0.35f, 0.85f, 1.0f, 1.0f}, {220, 50});
+    titleKana.outlineColor = {0.9f, 1.0f, 1.0f, 1.0f};
+    titleKana.outlineWidth = 1.2f;
 
     // Tap on the reels: skip, or spin when idle.
-    GameObject& reelTap = AddButton(e, ui, "SpinSkipButton", {kWindowCentre.x, kWindowCentre.y, 0}, "", {640, 336},
+    const Vec3 reelTapAt{kWindowCentre.x, kWindowCentre.y, 0};
+    GameObject& reelTap = AddButton(e, ui, "SpinSkipButton", reelTapAt, "", layout::kReelTapSize,
                                     [&slot] { slot.OnClickSkipButton(); });
     reelTap.GetComponent<Image>()->color = {0, 0, 0, 0};
-    GameObject& placeSkip = AddButton(e, ui, "AutoPlaceSkipButton", {kWindowCentre.x, kWindowCentre.y, 0}, "",
-                                      {640, 336}, [&slot] { slot.OnClickSkipButton(); });
+    GameObject& placeSkip = AddButton(e, ui, "AutoPlaceSkipButton", reelTapAt, "", layout::kReelTapSize,
+                                      [&slot] { slot.OnClickSkipButton(); });
     placeSkip.GetComponent<Image>()->color = {0, 0, 0, 0};
 
-    // Bottom meters: WIN, MEDALS, TOTAL BET (positions follow the display switch).
+    // Bottom meters: WIN, MEDALS, TOTAL BET. Their frames are fixed; the
+    // captions and unit marks belong to a currency mode (UIBase_KEM and
+    // UIBase_CREDIT, shown by the display switch) and the amounts move to
+    // the mode's positions.
     GameObject& bot = e.CreateObject("Bot", &ui);
     GameObject& freeSpinCounter = e.CreateObject("FreeSpins", &bot);
     freeSpinCounter.SetActive(false);
-    auto meter = [&](const char* name, Vec3 at, const char* caption) {
-        GameObject& m = e.CreateObject(name, &ui);
-        m.transform().localPosition = at;
-        m.AddComponent<Image>(Art("meter"), Vec2{250, 60}).raycastTarget = false;
-        AddText(e, m, "Caption", {0, 42, 0}, caption, 18, kGold, {250, 26});
+    struct Meter {
+        const char* name;
+        Vec3 at;
+        const char* caption[2];  // KEM, CREDIT
     };
-    meter("WinMeter", {-408, -290, 0}, "WIN");
-    meter("MedalsMeter", {30, -290, 0}, "MEDALS");
-    meter("TotalBetMeter", {372, -290, 0}, "TOTAL BET");
+    const Meter meters[3] = {{"WinMeter", layout::kWinMeter, {"WIN", "WIN"}},
+                             {"MedalsMeter", layout::kMedalsMeter, {"MEDALS", "CREDITS"}},
+                             {"TotalBetMeter", layout::kTotalBetMeter, {"TOTAL BET", "TOTAL BET"}}};
+    for (const Meter& m : meters) {
+        GameObject& frame = e.CreateObject(m.name, &ui);
+        frame.transform().localPosition = m.at;
+        frame.AddComponent<Image>(Art("meter"), layout::kMeterSize).raycastTarget = false;
+    }
+    std::array<GameObject*, 2> modeBase = {&e.CreateObject("UIBase_KEM", &ui), &e.CreateObject("UIBase_CREDIT", &ui)};
+    for (int mode = 0; mode < 2; ++mode) {
+        GameObject& base = *modeBase[static_cast<std::size_t>(mode)];
+        for (const Meter& m : meters) {
+            AddText(e, base, (std::string(m.name) + "Caption").c_str(), {m.at.x, m.at.y + layout::kCaptionRise, 0},
+                    m.caption[mode], 18, kGold, {250, 20});
+            // The unit mark on the side the amount leaves free: right of a
+            // medal amount, left of a credit amount.
+            const float side = mode == 0 ? layout::kUnitMarkOffset : -layout::kUnitMarkOffset;
+            AddText(e, base, (std::string(m.name) + "Unit").c_str(), {m.at.x + side, m.at.y - 2, 0},
+                    mode == 0 ? "KEM" : "CR", 14, kGold, {44, 22});
+        }
+    }
     GameObject& betPanel = e.CreateObject("TotalBetPanel", &ui);
-    betPanel.transform().localPosition = {780, -295.5f, 0};
-    Text& winLabel = AddText(e, ui, "WinLabel", {-408.5f, -290, 0}, "0.00", 30, kCream);
-    Text& moneyLabel = AddText(e, ui, "MoneyLabel", {11, -290, 0}, "0.00", 30, kCream);
-    Text& totalBet = AddText(e, betPanel, "BetLabel", {-408, 5.5f, 0}, "0.25", 30, kCream, {200, 44});
+    betPanel.transform().localPosition = layout::kTotalBetPanel;
+    Text& winLabel = AddText(e, ui, "WinLabel", KemCreditSwitch::WinLabelPos[0], "0.00", 30, kCream, {180, 44});
+    Text& moneyLabel = AddText(e, ui, "MoneyLabel", KemCreditSwitch::MedalsLabelPos[0], "0.00", 30, kCream, {180, 44});
+    Text& totalBet = AddText(e, betPanel, "BetLabel", KemCreditSwitch::TotalBetLabelPos[0], "0.25", 30, kCream, {180, 44});
 
-    // Lines and bet per line, with the bet step buttons.
+    // Lines: a small plate and caption per currency mode, at the mode's
+    // place of the lines label, so caption, plate and number stay together.
     GameObject& linesPanel = e.CreateObject("LinesPanel", &ui);
-    linesPanel.transform().localPosition = {-320, -215, 0};
-    AddText(e, linesPanel, "Caption", {-27.5f, 24, 0}, "LINES", 16, kGold, {120, 22});
-    Text& lineLabel = AddText(e, linesPanel, "LineLabel", {-27.5f, 0, 0}, "25", 26, kCream, {120, 36});
-    GameObject& linePanel = e.CreateObject("LineBetPanel", &ui);
-    linePanel.transform().localPosition = {120, -215, 0};
-    AddText(e, linePanel, "Caption", {0, 24, 0}, "BET / LINE", 16, kGold, {160, 22});
-    AddText(e, linePanel, "LineBetLabel", {0, 0, 0}, "0.01", 26, kCream, {140, 36});
-    AddButton(e, linePanel, "btnMinus", {-95, 0, 0}, Art("btn_minus"), {52, 52}, [&slot] { slot.MinusBet(); });
-    AddButton(e, linePanel, "btnPlus", {95, 0, 0}, Art("btn_plus"), {52, 52}, [&slot] { slot.PlusBet(); });
-    GameObject& valueLabel = AddText(e, ui, "ValueLabel", {372, -252, 0}, "CREDIT", 14, kGold, {160, 20}).gameObject();
+    linesPanel.transform().localPosition = layout::kLinesPanel;
+    for (int mode = 0; mode < 2; ++mode) {
+        const Vec3 at = layout::Plus(layout::kLinesPanel, KemCreditSwitch::LineLabelPos[static_cast<std::size_t>(mode)]);
+        GameObject& plate = e.CreateObject("LinesPlate", modeBase[static_cast<std::size_t>(mode)]);
+        plate.transform().localPosition = at;
+        plate.AddComponent<Image>(Art("meter"), layout::kLinesPlateSize).raycastTarget = false;
+        AddText(e, plate, "Caption", {0, layout::kRowCaptionRise, 0}, "LINES", 16, kGold, {120, 22});
+    }
+    // The mode objects lie over the meters and under the amounts and the
+    // lines label, which are created after them.
+    Text& lineLabel =
+        AddText(e, linesPanel, "LineLabel", KemCreditSwitch::LineLabelPos[0], "25", 26, kCream, {120, 36});
 
-    // The medals / credits switch.
-    GameObject& switchObject = AddButton(e, ui, "Kem_Credit_SwitchButton", {-160, -215, 0}, Art("btn_side"),
-                                         {120, 48}, nullptr);
+    // Bet per line with its step buttons; under each button its unavailable
+    // look, seen whenever the button is not (lowest or highest step, or
+    // betting closed while the machine is busy).
+    GameObject& linePanel = e.CreateObject("LineBetPanel", &ui);
+    linePanel.transform().localPosition = layout::kLineBetPanel;
+    AddText(e, linePanel, "Caption", {0, layout::kRowCaptionRise, 0}, "BET / LINE", 16, kGold, {160, 22});
+    AddText(e, linePanel, "LineBetLabel", {0, 0, 0}, "0.01", 26, kCream, {140, 36});
+    const Vec3 minusAt{-layout::kBetStepOffset, 0, 0}, plusAt{layout::kBetStepOffset, 0, 0};
+    for (auto [name, at, art] : {std::tuple{"btnMinusOff", minusAt, "btn_minus_off"}, std::tuple{"btnPlusOff", plusAt, "btn_plus_off"}}) {
+        GameObject& off = e.CreateObject(name, &linePanel);
+        off.transform().localPosition = at;
+        off.AddComponent<Image>(Art(art), layout::kBetStepSize).raycastTarget = false;
+    }
+    AddButton(e, linePanel, "btnMinus", minusAt, Art("btn_minus"), layout::kBetStepSize, [&slot] { slot.MinusBet(); });
+    AddButton(e, linePanel, "btnPlus", plusAt, Art("btn_plus"), layout::kBetStepSize, [&slot] { slot.PlusBet(); });
+    Text& rateNote = AddText(e, ui, "ValueLabel", layout::kRateNote, "1 KEM =\n100 CREDIT", 13, kGold, {100, 36});
+    rateNote.outlineWidth = 1.5f;
+    GameObject& valueLabel = rateNote.gameObject();
+
+    // The medals / credits switch; its face names the mode shown.
+    GameObject& switchObject = AddButton(e, ui, "Kem_Credit_SwitchButton", layout::kSwitch, Art("btn_side"),
+                                         layout::kSwitchSize, nullptr);
     auto& kem = switchObject.AddComponent<KemCreditSwitch>();
     auto& switchButton = switchObject.AddComponent<DisplaySwitchButton>();
     switchButton.slotMachine = &slot;
@@ -299,28 +411,36 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     GameObject& creditUnit = AddText(e, switchObject, "Unit_CREDIT", {0, 0, 0}, "CREDIT", 20, kInk, {110, 30}).gameObject();
     kemUnit.GetComponent<Text>()->outline = creditUnit.GetComponent<Text>()->outline = false;
     kem.Unit = {&kemUnit, &creditUnit};
-    kem.UIBase = {&e.CreateObject("UIBase_KEM", &ui), &e.CreateObject("UIBase_CREDIT", &ui)};
+    kem.UIBase = modeBase;
     kem.LineLabel = &lineLabel.gameObject();
     kem.WinLabel = &winLabel.gameObject();
     kem.TotalBetLabel = &totalBet.gameObject();
     kem.HaveMoneyLabel = &moneyLabel.gameObject();
     kem.ValueLabel = &valueLabel;
+    // The scene opens in medals: the credit parts are hidden from the first
+    // frame, before the switch's own start shows its mode.
+    creditUnit.SetActive(false);
+    modeBase[1]->SetActive(false);
+    valueLabel.SetActive(false);
 
     // Spin, stop and auto spin on the right.
     GameObject& spinButton =
-        AddButton(e, ui, "SpinButton", {470, -40, 0}, Art("btn_spin"), {170, 170}, [&slot] { slot.DoSpin(); });
+        AddButton(e, ui, "SpinButton", layout::kSpin, Art("btn_spin"), layout::kSpinSize, [&slot] { slot.DoSpin(); });
     AddText(e, spinButton, "Text", {0, 0, 0}, "SPIN", 34, kCream, {170, 50});
-    AddButton(e, ui, "btnStop", {470, -40, 0}, Art("btn_stop"), {170, 170}, [&slot] { slot.DoSpinProcess(); });
-    AddButton(e, ui, "AutoSpinButton", {470, 120, 0}, Art("btn_auto"), {104, 104}, [&slot] { slot.OnClickAutoButton(); });
-    GameObject& dummyAuto = AddButton(e, ui, "DummyAutoSpinButton", {470, 120, 0}, Art("btn_side_off"), {104, 104}, nullptr);
+    AddButton(e, ui, "btnStop", layout::kSpin, Art("btn_stop"), layout::kSpinSize, [&slot] { slot.DoSpinProcess(); });
+    AddButton(e, ui, "AutoSpinButton", layout::kAuto, Art("btn_auto"), layout::kAutoSize,
+              [&slot] { slot.OnClickAutoButton(); });
+    GameObject& dummyAuto = AddButton(e, ui, "DummyAutoSpinButton", layout::kAuto, Art("btn_side_off"), layout::kAutoSize, nullptr);
     dummyAuto.GetComponent<Button>()->SetInteractable(false);
-    AddText(e, ui, "AutoCaption", {470, 120, 0}, "AUTO", 24, kCream, {104, 30});
-    GameObject& autoCount = AddText(e, ui, "AutoSpinsLabel", {470, 84, 0}, "0", 20, kGold, {104, 26}).gameObject();
+    AddText(e, ui, "AutoCaption", layout::kAuto, "AUTO", 24, kCream, {104, 30});
+    GameObject& autoCount = AddText(e, ui, "AutoSpinsLabel", {layout::kAuto.x, layout::kAuto.y - layout::kAutoCountDrop, 0},
+                                    "0", 20, kGold, {104, 26})
+                                .gameObject();
     autoCount.SetActive(false);
 
     // The count selector, opening to the left of the auto button.
     GameObject& selector = e.CreateObject("AutoSpinNumSelect", &ui);
-    selector.transform().localPosition = {340, 120, 0};
+    selector.transform().localPosition = layout::kCountSelector;
     GameObject& counts = e.CreateObject("Counts", &selector);
     const int countValues[5] = {10, 25, 50, 100, 200};
     for (int i = 0; i < 5; ++i) {
@@ -334,7 +454,8 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     // Speed toggles x1 / x2 above the auto button.
     for (int i = 0; i < 2; ++i) {
         GameObject& t = e.CreateObject(i == 0 ? "SpeedX1Toggle" : "SpeedX2Toggle", &ui);
-        t.transform().localPosition = {430.0f + 80.0f * static_cast<float>(i), 215, 0};
+        t.transform().localPosition = {layout::kSpeedToggle.x + layout::kSpeedToggleStep * static_cast<float>(i),
+                                       layout::kSpeedToggle.y, 0};
         t.AddComponent<Image>(Art("toggle_box"), Vec2{40, 40});
         GameObject& mark = e.CreateObject("Checkmark", &t);
         auto& markImage = mark.AddComponent<Image>(Art("toggle_mark"), Vec2{36, 36});
@@ -348,23 +469,32 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     // HELP (its hide twin in the same place) and GET MEDALS. The controller
     // enables PAYS, HELP and GET MEDALS together while the machine is idle.
     auto sideButton = [&](const char* name, float y, const char* caption, std::function<void()> onClick) -> GameObject& {
-        GameObject& b = AddButton(e, ui, name, {-490, y, 0}, Art("btn_side"), {130, 54}, std::move(onClick));
+        GameObject& b = AddButton(e, ui, name, {layout::kSideX, y, 0}, Art("btn_side"), layout::kSideSize, std::move(onClick));
         AddText(e, b, "Text", {0, 0, 0}, caption, 20, kInk, {120, 40}).outline = false;
         return b;
     };
-    sideButton("HomeButton", 200, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
-    sideButton("HelpShowButton", 60, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
+    sideButton("HomeButton", layout::kHomeY, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
+    sideButton("HelpShowButton", layout::kHelpY, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
     // The hide twin moves into the help overlay once that exists (below), so
     // it lies over the overlay's tap areas.
-    GameObject& helpHide = sideButton("HelpHideButton", 60, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); });
+    GameObject& helpHide =
+        sideButton("HelpHideButton", layout::kHelpY, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); });
     helpHide.SetActive(false);
-    // Its label is white with an outline: the controller greys it while the
-    // button is disabled and gives it back its white.
+    // GET MEDALS on its own ruby pill with a medal: its caption is white
+    // (the controller greys it while the button is disabled and gives it
+    // back its white), small enough to keep clear of the rim.
     GameObject& getMedals =
-        sideButton("AdvertisementButton", -10, "GET MEDALS", [&slot] { slot.OnClickAdvertisementButton(); });
+        sideButton("AdvertisementButton", layout::kGetMedalsY, "GET MEDALS", [&slot] { slot.OnClickAdvertisementButton(); });
+    getMedals.GetComponent<Image>()->SetSpriteName(Art("btn_getmedals"));
+    getMedals.GetComponent<Image>()->size = {layout::kSideSize.x + 10, layout::kSideSize.y};
     Text& getMedalsText = *getMedals.FindChild("Text")->GetComponent<Text>();
+    getMedalsText.transform().localPosition = {10, 0, 0};  // right of the medal
+    getMedalsText.size = {100, 36};
+    getMedalsText.fontSize = 16;
     getMedalsText.color = {1, 1, 1, 1};
     getMedalsText.outline = true;
+    getMedalsText.outlineColor = {0.35f, 0.02f, 0.1f, 1.0f};
+    getMedalsText.outlineWidth = 1.5f;
 
     // ---- free spin series: selection screen, background, counter -------------------
     BuildFreeSpinScene(scene, slot, background, freeSpinCounter, kWindowCentre);
@@ -464,9 +594,10 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     BuildWildDisplay(e, machine);
     GameObject& fxScreen = e.CreateObject("NoticeEffects", &ui);
     BuildNoticeEffects(e, machine, fxScreen);
-    BuildHostess(e, background, {-472, -150}, 0.6f);
+    BuildHostess(e, background, layout::kHostess, layout::kHostessScale);
     BuildDartsModeSetting(scene);
-    WinPresentation win = AddWinPresentation(scene);
+    // The pay table's button joins the side column.
+    WinPresentation win = AddWinPresentation(scene, {layout::kSideX, layout::kPaysY, 0});
     if (GameObject* helpRoot = scene.FindRoot("HelpMode")) helpHide.SetParent(helpRoot);
     // Cut-ins and the heart play over everything on the game canvas (they
     // take no presses, so a tap on the reels still skips).

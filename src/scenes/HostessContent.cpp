@@ -21,6 +21,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "scenes/EffectsContent.h"
 
@@ -209,7 +210,10 @@ RuntimeAnimatorController HostessController() {
 // Hair, torso, head and arms with their props under `parent`; shared with
 // the pose cut-in.
 void BuildHostessFigure(Engine& e, GameObject& parent, int order, bool facingFront) {
-    GameObject& body = Part(e, parent, "Body", "hostess/torso", {0, 0, 0}, order + 1).gameObject();
+    // The body is drawn down to her feet; its neck (the top of the art) sits
+    // 90 units above the figure's origin, where the head and arms join it.
+    GameObject& body = Part(e, parent, "Body", "hostess/torso", {0, 0, 0}, order + 1, {0.5f, 1.0f - 90.0f / 380.0f})
+                           .gameObject();
     Part(e, body, "Hair", "hostess/hair_back", {0, 84, 0}, order, {0.5f, 0.5f});
     Part(e, body, "Head", facingFront ? kFront : kSide, {0, 128, 0}, order + 3, {0.5f, 0.3f});
     Part(e, body, "ArmL", "hostess/arm", {-60, 58, 0}, order + 2, {0.5f, 0.95f}).flipX = true;
@@ -224,7 +228,15 @@ void BuildHostess(Engine& e, GameObject& parent, Vec2 at, float scale) {
     hostess.transform().localScale = {scale, scale, 1};
     constexpr int kOrder = 5;
     BuildHostessFigure(e, hostess, kOrder, false);
-    Part(e, hostess, "BarCounter", "hostess/counter", {0, -72, 0}, kOrder + 10).size = {300, 100};
+    // Her bar reaches the floor: she is seen from the waist up behind it.
+    Part(e, hostess, "BarCounter", "hostess/counter", {0, -157, 0}, kOrder + 10).size = {300, 270};
+    // What the help overlay frames as "the hostess": her figure above the
+    // counter (invisible; it takes no taps).
+    GameObject& helpArea = e.CreateObject("HelpArea", &hostess);
+    helpArea.transform().localPosition = {0, 60, 0};
+    auto& area = helpArea.AddComponent<Image>("", Vec2{190, 250});
+    area.color = {0, 0, 0, 0};
+    area.raycastTarget = false;
     hostess.AddComponent<Animator>(HostessController());
     e.CreateObject("ZoraYokoku", &parent).AddComponent<ZoraYokokuBrunch>();
 }

@@ -101,10 +101,11 @@ GameObject& BuildPosingHostess(Engine& e, GameObject& parent, const char* name, 
     constexpr int kOrder = 5;
     BuildHostessFigure(e, hostess, kOrder, true);
     GameObject& counter = e.CreateObject("BarCounter", &hostess);
-    counter.transform().localPosition = {0, -72, 0};
+    // The bar reaches the floor: her figure is drawn to her heels.
+    counter.transform().localPosition = {0, -157, 0};
     auto& art = counter.AddComponent<SpriteRenderer>("hostess/counter");
     art.sortingOrder = kOrder + 10;
-    art.size = {300, 100};
+    art.size = {300, 270};
     hostess.AddComponent<Animator>(PosingController());
     return hostess;
 }

@@ -15,6 +15,7 @@
 // table, help overlay, currency hint).
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Button.h"
 #include "platform/core/Engine.h"
@@ -65,12 +66,27 @@ PayTableContent BuildPayTable(platform::Engine& engine, platform::GameObject& sy
 // The tap areas of help items 0 to 13 on the game screen (item 0: the whole
 // screen behind the others). The game builder passes its own layout's.
 std::array<platform::Rect, 14> DefaultHelpAreas();
+// The same areas taken from a built game scene: each element's drawn
+// rectangle where the scene has it (the meters with their captions, the
+// buttons, the hostess's "HelpArea"), the default otherwise; an element the
+// scene does not have (yet) gets an empty area and no frame.
+std::array<platform::Rect, 14> HelpAreasOf(platform::Scene& scene);
+// A further framed tap area that shows one of the items (the currency
+// switch explains with MEDALS, the speed toggles with AUTO).
+struct HelpExtraArea {
+    const char* name;
+    platform::Rect area;
+    int item;
+};
+std::vector<HelpExtraArea> HelpExtraAreasOf(platform::Scene& scene);
 // "helpModeController" (shown; put it under the object the controller
 // shows and hides, "HelpMode"): a dimmer, the
-// text panel, a frame image per item 1 to 12 (the tinted images) and the
-// tap areas bound to OnclickInfo.
+// text panel, a frame image per item 1 to 12 (the tinted images), the
+// frames of the extra areas, and the tap areas bound to OnclickInfo. Frames
+// are kept inside the screen.
 HalpMode& BuildHelp(platform::Engine& engine, platform::GameObject& parent,
-                    const std::array<platform::Rect, 14>& areas = DefaultHelpAreas());
+                    const std::array<platform::Rect, 14>& areas = DefaultHelpAreas(),
+                    const std::vector<HelpExtraArea>& extras = {});
 
 // The hint balloon "Fukidashi" pointing down at `switchPosition` (the
 // currency switch), with its label and its KemCreditSwitchTutorial.
@@ -94,4 +110,6 @@ struct WinPresentation {
     PayTableContent payTable;
     HalpMode* help = nullptr;
 };
-WinPresentation AddWinPresentation(platform::Scene& scene);
+// `payTableButtonAt`: where the pay table's button ("PayTableButton") goes
+// on the game canvas.
+WinPresentation AddWinPresentation(platform::Scene& scene, platform::Vec3 payTableButtonAt = {-490, 130, 0});

@@ -1,12 +1,17 @@
 // The pay line pictures, the highlight line, the pay table panel, the help
 // overlay and the currency hint balloon.
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "frontend/HalpMode.h"
 #include "frontend/KemCreditSwitchTutorial.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/RectMask.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/RectGraphic.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "reels/HighlightLine.h"
@@ -188,7 +193,86 @@ std::array<platform::Rect, 14> DefaultHelpAreas() {
     };
 }
 
-HalpMode& BuildHelp(platform::Engine& engine, GameObject& parent, const std::array<platform::Rect, 14>& areas) {
+namespace {
+
+// The drawn rectangle of an object's own graphic, in reference units.
+std::optional<platform::Rect> GraphicRect(GameObject& o) {
+    auto* g = o.GetComponent<platform::RectGraphic>();
+    if (!g) return std::nullopt;
+    const Vec3 at = o.transform().position();
+    const Vec3 scale = o.transform().lossyScale();
+    const float w = g->size.x * std::abs(scale.x), h = g->size.y * std::abs(scale.y);
+    return platform::Rect{at.x - g->pivot.x * w, at.y - g->pivot.y * h, w, h};
+}
+
+platform::Rect Union(const platform::Rect& a, const platform::Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+
+// The union of the named objects' graphics (paths from the scene's roots);
+// nothing when none is found.
+std::optional<platform::Rect> AreaOf(platform::Scene& scene, std::initializer_list<const char*> paths) {
+    std::optional<platform::Rect> out;
+    for (const char* path : paths) {
+        // The scene is still being built: look it up from its roots.
+        const std::string_view full(path);
+        const std::size_t slash = full.find('/');
+        GameObject* o = scene.FindRoot(full.substr(0, slash));
+        if (o && slash != std::string_view::npos) o = o->Find(full.substr(slash + 1));
+        if (!o) continue;
+        if (auto r = GraphicRect(*o)) out = out ? Union(*out, *r) : *r;
+    }
+    return out;
+}
+
+// A frame as large as its area and a margin, moved and cut to stay inside
+// the screen.
+platform::Rect FrameInsideScreen(const platform::Rect& area) {
+    using platform::kReferenceHeight, platform::kReferenceWidth;
+    constexpr float kMargin = 4, kEdge = 3;
+    platform::Rect f{area.x - kMargin, area.y - kMargin, area.width + 2 * kMargin, area.height + 2 * kMargin};
+    const platform::Rect screen{-kReferenceWidth / 2 + kEdge, -kReferenceHeight / 2 + kEdge, kReferenceWidth - 2 * kEdge,
+                                kReferenceHeight - 2 * kEdge};
+    return f.Intersect(screen);
+}
+
+}  // namespace
+
+std::array<platform::Rect, 14> HelpAreasOf(platform::Scene& scene) {
+    std::array<platform::Rect, 14> areas = DefaultHelpAreas();
+    auto take = [&](std::size_t item, std::initializer_list<const char*> paths) {
+        areas[item] = AreaOf(scene, paths).value_or(platform::Rect{});
+    };
+    take(1, {"Canvas_Game_UI/WinMeter", "Canvas_Game_UI/UIBase_KEM/WinMeterCaption"});
+    take(2, {"Canvas_Game_UI/MedalsMeter", "Canvas_Game_UI/UIBase_KEM/MedalsMeterCaption"});
+    take(3, {"Canvas_Game_UI/UIBase_KEM/LinesPlate", "Canvas_Game_UI/UIBase_KEM/LinesPlate/Caption"});
+    take(4, {"Canvas_Game_UI/LineBetPanel/btnMinusOff", "Canvas_Game_UI/LineBetPanel/btnPlusOff",
+             "Canvas_Game_UI/LineBetPanel/Caption"});
+    take(5, {"Canvas_Game_UI/TotalBetMeter", "Canvas_Game_UI/UIBase_KEM/TotalBetMeterCaption"});
+    take(6, {"Canvas_Game_UI/SpinButton"});
+    take(7, {"Canvas_Game_UI/AutoSpinButton"});
+    take(8, {"Canvas_Background/Zoraya_mot_03/HelpArea"});
+    take(9, {"Canvas_Game_UI/HomeButton"});
+    take(10, {"Canvas_Game_UI/PayTableButton"});
+    take(11, {"Canvas_Game_UI/MedalPlusButtonMintes/TimeBonusButton"});
+    take(12, {"Canvas_Game_UI/AdvertisementButton"});
+    take(13, {"OptionButton"});
+    return areas;
+}
+
+std::vector<HelpExtraArea> HelpExtraAreasOf(platform::Scene& scene) {
+    std::vector<HelpExtraArea> out;
+    if (auto r = AreaOf(scene, {"Canvas_Game_UI/Kem_Credit_SwitchButton"})) out.push_back({"KemCredit", *r, 2});
+    if (auto r = AreaOf(scene, {"Canvas_Game_UI/SpeedX1Toggle", "Canvas_Game_UI/SpeedX2Toggle",
+                                "Canvas_Game_UI/SpeedX1Toggle/Label", "Canvas_Game_UI/SpeedX2Toggle/Label"})) {
+        out.push_back({"Speed", *r, 7});
+    }
+    return out;
+}
+
+HalpMode& BuildHelp(platform::Engine& engine, GameObject& parent, const std::array<platform::Rect, 14>& areas,
+                    const std::vector<HelpExtraArea>& extras) {
     GameObject& root = engine.CreateObject("helpModeController", &parent);
     auto& help = root.AddComponent<HalpMode>();
     platform::ComponentHandle<HalpMode> handle(&help);
@@ -198,6 +282,14 @@ HalpMode& BuildHelp(platform::Engine& engine, GameObject& parent, const std::arr
         });
     };
     auto centre = [](const platform::Rect& r) { return Vec2{r.x + r.width / 2, r.y + r.height / 2}; };
+    auto frameAt = [&](const std::string& name, const platform::Rect& area) -> platform::Image& {
+        const platform::Rect f = FrameInsideScreen(area);
+        GameObject& frame = engine.CreateObject(name, &root);
+        frame.transform().localPosition = {centre(f).x, centre(f).y, 0};
+        auto& image = frame.AddComponent<platform::Image>("help/frame", Vec2{f.width, f.height});
+        image.raycastTarget = false;
+        return image;
+    };
 
     // The dimmer is item 0's tap area: a tap on nothing in particular shows
     // the introduction again.
@@ -207,16 +299,19 @@ HalpMode& BuildHelp(platform::Engine& engine, GameObject& parent, const std::arr
 
     help.image.assign(13, {});
     for (std::size_t i = 1; i <= 12; ++i) {
-        const platform::Rect& r = areas[i];
-        GameObject& frame = engine.CreateObject("Frame" + std::to_string(i), &root);
-        frame.transform().localPosition = {centre(r).x, centre(r).y, 0};
-        auto& image = frame.AddComponent<platform::Image>("help/frame", Vec2{r.width + 12, r.height + 12});
-        image.raycastTarget = false;
+        platform::Image& image = frameAt("Frame" + std::to_string(i), areas[i]);
+        image.gameObject().SetActive(areas[i].width > 0 && areas[i].height > 0);
         help.image[i] = &image;
     }
+    for (const HelpExtraArea& extra : extras) frameAt(std::string("Frame") + extra.name, extra.area);
     for (std::size_t i = 1; i < areas.size(); ++i) {
         const platform::Rect& r = areas[i];
+        if (r.width <= 0 || r.height <= 0) continue;
         bind(TapArea(engine, root, "Tap" + std::to_string(i), centre(r), {r.width, r.height}), static_cast<int>(i));
+    }
+    for (const HelpExtraArea& extra : extras) {
+        bind(TapArea(engine, root, std::string("Tap") + extra.name, centre(extra.area), {extra.area.width, extra.area.height}),
+             extra.item);
     }
 
     GameObject& panel = engine.CreateObject("InfoPanel", &root);
@@ -229,12 +324,16 @@ HalpMode& BuildHelp(platform::Engine& engine, GameObject& parent, const std::arr
 }
 
 KemCreditSwitchTutorial& BuildKemCreditSwitchHint(platform::Engine& engine, GameObject& parent, Vec3 switchPosition) {
+    // A low balloon between the reels and the switch, its tail on the
+    // switch's top edge: it points at the switch and covers no reel.
+    constexpr Vec2 kBalloon{440, 60};
+    constexpr float kSwitchHalfHeight = 24;
     GameObject& root = engine.CreateObject("KemCreditSwitchTutorial", &parent);
     auto& hint = root.AddComponent<KemCreditSwitchTutorial>();
     GameObject& balloon = engine.CreateObject("Fukidashi", &root);
-    balloon.transform().localPosition = {switchPosition.x, switchPosition.y + 85, 0};
-    balloon.AddComponent<platform::Image>("help/fukidashi", Vec2{360, 137}).raycastTarget = false;
-    auto& label = Label(engine, balloon, "Tutorial", "", {0, 14}, 18, {0.25f, 0.1f, 0.05f, 1}, {330, 86});
+    balloon.transform().localPosition = {switchPosition.x, switchPosition.y + kSwitchHalfHeight + kBalloon.y / 2, 0};
+    balloon.AddComponent<platform::Image>("help/fukidashi_low", kBalloon).raycastTarget = false;
+    auto& label = Label(engine, balloon, "Tutorial", "", {0, 6}, 15, {0.25f, 0.1f, 0.05f, 1}, {420, 44});
     label.outline = false;
     hint.fukidashi = &balloon;
     hint.tutorial = &label;

@@ -26,7 +26,7 @@ constexpr float kLinePictureWidth = 710.0f;
 
 }  // namespace
 
-WinPresentation AddWinPresentation(platform::Scene& scene) {
+WinPresentation AddWinPresentation(platform::Scene& scene, Vec3 payTableButtonAt) {
     WinPresentation out;
     platform::Engine& engine = scene.engine();
     GameObject& gameUi = CanvasRoot(scene, "Canvas_Game_UI", 20);
@@ -62,7 +62,7 @@ WinPresentation AddWinPresentation(platform::Scene& scene) {
     });
     if (!gameUi.FindChild("PayTableButton")) {
         GameObject& button = engine.CreateObject("PayTableButton", &gameUi);
-        button.transform().localPosition = {-490, 130, 0};
+        button.transform().localPosition = payTableButtonAt;
         button.AddComponent<platform::Image>("slot/btn_side", platform::Vec2{130, 54});
         auto& label = win_content::Label(engine, button, "Text", "PAYS",
                                          {0, 0}, 20, {0.16f, 0.08f, 0.03f, 1.0f}, {120, 40});
@@ -78,7 +78,7 @@ WinPresentation AddWinPresentation(platform::Scene& scene) {
         helpRoot->AddComponent<platform::Canvas>().sortingOrder = 30;
         helpRoot->SetActive(false);
     }
-    out.help = &BuildHelp(engine, *helpRoot);
+    out.help = &BuildHelp(engine, *helpRoot, HelpAreasOf(scene), HelpExtraAreasOf(scene));
 
 
     return out;

@@ -36,7 +36,7 @@ TEST(FreeSpinProgramTest, ScreenshotsOfTheSelectionAndOfAFreeSpin) {
         }
         return a;
     };
-    ASSERT_EQ(RunCommandLine(args(selectionData, selection, "6")), 0);
+    ASSERT_EQ(RunCommandLine(args(selectionData, selection, "7.4")), 0);
     ASSERT_EQ(RunCommandLine(args(spinData, spin, "22")), 0);
     platform::sdl::SdlLibraries libs(0);
     // The selection's logo: its magenta ribbon left of the title.

@@ -53,6 +53,7 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     g.Run(6.0);
     ASSERT_TRUE(SaveManager::LoadGetFreeSpinGame());
     EXPECT_EQ(g.slot->Phase(), SpinPhase::FreeSpinSelection);
+    g.Run(1.6);  // the winning hearts are shown alone first
     // The logo and its start tap; the shakers wait for the intro.
     EXPECT_TRUE(g.Shown("FreeSpinShaker"));
     EXPECT_TRUE(g.Shown("FreeSpinShakerLogo/Body"));
@@ -110,7 +111,7 @@ TEST(FreeSpinSceneTest, AGameClosedOnTheSelectionScreenOpensOnItAgain) {
         ASSERT_TRUE(g.Shown("FreeSpinShaker"));
     }
     FreeSpinGame g(store);
-    g.Run(0.5);
+    g.Run(2.0);
     EXPECT_TRUE(g.Shown("FreeSpinShaker"));
     EXPECT_TRUE(g.Shown("FreeSpinShakerLogo/Body"));
     EXPECT_TRUE(g.slot->BeforeShakerSelectContinueButton->raycastTarget);

@@ -14,9 +14,12 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "reels/Line.h"
 #include "reels/PayLine.h"
+#include "reels/Tile.h"
 #include "reels/TotalScoreDigit.h"
 #include "rules/LotteryDebugLink.h"
+#include "rules/SYMBOL_TYPE.h"
 #include "support/GameSceneRun.h"
 
 namespace {
@@ -156,6 +159,36 @@ TEST(GameScenePlayTest, TheSkipButtonGoesOnAfterTheLineDisplayEndedInAutoSpin) {
     g.slot->OnClickSkipButton();
     EXPECT_TRUE(g.slot->DoRotating);
     EXPECT_EQ(g.slot->autoSpinGameNum, 2);
+}
+
+// Three scatters that start free spins play their win animation (the
+// pulsing heart in its frame), seen on clear reels before the selection
+// screen comes down over them.
+TEST(GameScenePlayTest, ScattersThatStartFreeSpinsAnimateInViewFirst) {
+    PlayedGame g;
+    g.StopAt({7, 0, 7, 0, 7});
+    g.SpinToStop();
+    ASSERT_GE(g.slot->lottery->totalScatter, 3);
+    Image* shade = g.engine.FindObject("FreeSpinShaker/Shade", true)->GetComponent<Image>();
+    for (double wait : {0.5, 0.5}) {
+        g.Run(wait);
+        EXPECT_LT(shade->color.a, 0.05f) << "the reels are in view";
+        EXPECT_FALSE(g.Shown("FreeSpinShakerLogo/Body"));
+        int animating = 0;
+        for (Line* line : g.slot->lineList) {
+            for (int row = 0; row < 3; ++row) {
+                Tile* cell = line->items[static_cast<std::size_t>(row + 2)];
+                if (cell->_type != static_cast<int>(SYMBOL_TYPE::FREE_SPIN)) continue;
+                auto* animator = cell->anime ? cell->anime->animator.Get() : nullptr;
+                animating += animator && cell->animeRenderer->enabled() && animator->isActiveAndEnabled() &&
+                             animator->GetCurrentAnimatorStateInfo(0).IsName("Win_freeSpin");
+            }
+        }
+        EXPECT_EQ(animating, 3);
+    }
+    g.Run(1.5);
+    EXPECT_GT(shade->color.a, 0.5f) << "then the selection";
+    EXPECT_TRUE(g.Shown("FreeSpinShakerLogo/Body"));
 }
 
 // Two hundred unattended spins with free spin series among them: whenever

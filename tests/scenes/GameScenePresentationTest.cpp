@@ -406,12 +406,13 @@ TEST(GameScenePresentationTest, HelpAndTheFrameRateAndSoundSwitches) {
     SaveManager::SaveLanguageType(1);
     // Taps where the player sees the HELP button: the hide button lies over
     // the overlay's tap areas.
-    game.Tap({-490, 60});
+    const Vec3 help = game.engine.FindObject("HelpShowButton", true)->transform().position();
+    game.Tap({help.x, help.y});
     EXPECT_TRUE(game.Shown("HelpMode"));
     EXPECT_TRUE(game.Shown("HelpHideButton"));
     EXPECT_FALSE(game.Shown("HelpShowButton"));
     EXPECT_NE(game.Text("helpModeController/InfoPanel/InfoText").find("Tap the place"), std::string::npos);
-    game.Tap({-490, 60});
+    game.Tap({help.x, help.y});
     EXPECT_FALSE(game.Shown("HelpMode"));
     EXPECT_TRUE(game.Shown("HelpShowButton"));
     ASSERT_TRUE(game.Press("HelpShowButton"));

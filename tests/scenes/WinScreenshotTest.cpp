@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
@@ -91,6 +94,20 @@ protected:
         return n;
     }
 
+    // The drawn rectangle of an object's graphic (reference units).
+    static Rect FrameRect(GameObject& o) {
+        auto* g = o.GetComponent<RectGraphic>();
+        const Vec3 at = o.transform().position();
+        const Vec3 scale = o.transform().lossyScale();
+        const float w = g ? g->size.x * scale.x : 0, h = g ? g->size.y * scale.y : 0;
+        return {at.x - w / 2, at.y - h / 2, w, h};
+    }
+    Rect FrameRect(const char* path) {
+        GameObject* o = engine.FindObject(path, true);
+        EXPECT_TRUE(o) << path;
+        return o ? FrameRect(*o) : Rect{};
+    }
+
     TotalScoreDigit* score = nullptr;
 };
 
@@ -167,10 +184,72 @@ TEST_F(WinScreenshotTest, PayLineAndHelpOverlay) {
     engine.FindObject("helpModeController/Tap2")->GetComponent<Button>()->Press();
     Run(0.1);
     Shoot("win_help.png");
-    const Rect medals = DefaultHelpAreas()[2];
-    const int yellow = Count(medals.x - 6, medals.y - 6, medals.xMax() + 6, medals.yMax() + 6,
+    const Rect medals = FrameRect("helpModeController/Frame2");
+    const int yellow = Count(medals.x, medals.y, medals.xMax(), medals.yMax(),
                              [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b < 120; });
     EXPECT_GT(yellow, 200);
+}
+
+// The help overlay's frames: every one inside the screen, none over
+// another, and the currency switch and the speed toggles framed too.
+TEST_F(WinScreenshotTest, HelpFramesStayInsideTheScreenApartFromEachOther) {
+    engine.FindObject("HelpMode", true)->SetActive(true);
+    win.help->OnclickInfo(0);
+    Run(0.1);
+    Shoot("help_overlay.png");
+    std::vector<std::pair<std::string, Rect>> frames;
+    for (GameObject* child : engine.FindObject("helpModeController", true)->Children()) {
+        if (child->name().rfind("Frame", 0) == 0 && child->activeSelf()) frames.push_back({child->name(), FrameRect(*child)});
+    }
+    ASSERT_GE(frames.size(), 12u);
+    bool switchFramed = false, speedFramed = false;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto& [name, r] = frames[i];
+        switchFramed = switchFramed || name == "FrameKemCredit";
+        speedFramed = speedFramed || name == "FrameSpeed";
+        EXPECT_GE(r.x, -568.0f) << name;
+        EXPECT_GE(r.y, -320.0f) << name;
+        EXPECT_LE(r.xMax(), 568.0f) << name;
+        EXPECT_LE(r.yMax(), 320.0f) << name;
+        for (std::size_t j = i + 1; j < frames.size(); ++j) {
+            const Rect overlap = r.Intersect(frames[j].second);
+            EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0) << name << " over " << frames[j].first;
+        }
+    }
+    EXPECT_TRUE(switchFramed);
+    EXPECT_TRUE(speedFramed);
+}
+
+// Credit mode: the balance is titled CREDITS, the rate note stands apart
+// from every caption, the lines number stays under its caption; the first
+// frame names one mode only.
+TEST_F(WinScreenshotTest, CreditModeLabelsStayWithTheirCaptions) {
+    EXPECT_TRUE(Shown("Kem_Credit_SwitchButton/Unit_KEM"));
+    EXPECT_FALSE(Shown("Kem_Credit_SwitchButton/Unit_CREDIT"));
+    Shoot("rest_state.png");
+    ASSERT_TRUE(engine.FindObject("Kem_Credit_SwitchButton", true)->GetComponent<Button>()->Press());
+    Run(0.7);
+    Shoot("credit_mode.png");
+    EXPECT_FALSE(Shown("Kem_Credit_SwitchButton/Unit_KEM"));
+    EXPECT_TRUE(Shown("Kem_Credit_SwitchButton/Unit_CREDIT"));
+    EXPECT_EQ(Text("UIBase_CREDIT/MedalsMeterCaption"), "CREDITS");
+    EXPECT_FALSE(Shown("UIBase_KEM/MedalsMeterCaption"));
+    const Rect note = FrameRect("ValueLabel");
+    for (const char* caption : {"UIBase_CREDIT/WinMeterCaption", "UIBase_CREDIT/MedalsMeterCaption",
+                                "UIBase_CREDIT/TotalBetMeterCaption", "UIBase_CREDIT/LinesPlate/Caption",
+                                "LineBetPanel/Caption", "Kem_Credit_SwitchButton"}) {
+        const Rect overlap = note.Intersect(FrameRect(caption));
+        EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0) << caption;
+    }
+    const Vec3 lines = engine.FindObject("LinesPanel/LineLabel", true)->transform().position();
+    const Vec3 caption = engine.FindObject("UIBase_CREDIT/LinesPlate/Caption", true)->transform().position();
+    EXPECT_NEAR(lines.x, caption.x, 1.0f);
+    EXPECT_EQ(Text("MoneyLabel"), "100000");
+    // The credit amount lies inside its meter, right of the "CR" mark.
+    const Rect meter = FrameRect("MedalsMeter");
+    const Vec3 money = engine.FindObject("MoneyLabel", true)->transform().position();
+    EXPECT_GT(money.x, engine.FindObject("UIBase_CREDIT/MedalsMeterUnit", true)->transform().position().x);
+    EXPECT_LT(money.x, meter.xMax());
 }
 
 // The rating prompt with three stars tapped: three gold stars and two dim

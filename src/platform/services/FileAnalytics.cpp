@@ -32,8 +32,8 @@ void FileAnalytics::SendCustomEvent(std::string_view name, const AnalyticsParame
     line["time"] = clock_.Now().ToIsoText();
     line["event"] = std::string(name);
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&](const auto& v) { params[key] = v; }, value);
+    for (const auto& parameter : parameters) {
+        std::visit([&](const auto& v) { params[parameter.first] = v; }, parameter.second);
     }
     line["params"] = std::move(params);
     // Text that is not UTF-8 is replaced rather than thrown on.

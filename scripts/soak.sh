@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Soak: kills the game with SIGKILL at random moments, N times, and checks
+# the save after every kill with scripts/soak_check.py (the file's
+# integrity, every record, the chain of balances and the saved balance, read
+# without the game's own code), then that the restarted game reports no
+# recovery. Runs alternate between plain auto spin and auto spin into free
+# spin series (forced scatters), so kills land in both. Stops at the first
+# failure and keeps that save for reproduction. Not part of the test run.
+#
+#   scripts/soak.sh [KILLS] [--build DIR] [--keep DIR] [--seed N]
+#
+# At the end the whole history is replayed with dartsbar-replay.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+kills=100
+build=$root/build
+keep=""
+seed=$RANDOM
+while (($#)); do
+  case $1 in
+    --build) build=$2; shift 2 ;;
+    --keep) keep=$2; shift 2 ;;
+    --seed) seed=$2; shift 2 ;;
+    -h|--help) sed -n 2,13p "$0"; exit 0 ;;
+    *) kills=$1; shift ;;
+  esac
+done
+game=$build/app/dartsbar
+replay=$build/app/replay/dartsbar-replay
+[[ -x $game && -x $replay ]] || { echo "soak: build first (missing $game or $replay)"; exit 2; }
+data=${keep:-$(mktemp -d /tmp/dartsbar-soak.XXXXXX)}
+mkdir -p "$data"
+export SDL_AUDIODRIVER=dummy
+RANDOM=$seed
+echo "soak: $kills kills, save in $data, seed $seed"
+started=$(date +%s)
+for ((i = 1; i <= kills; i++)); do
+  args=(--headless --scene game --data-dir "$data" --seed $((RANDOM * 32768 + RANDOM)) --autospin 100000
+        --quit-after 100000 --frame-dt 0.05 --log-level warning)
+  # Every third run plays series after series.
+  if ((i % 3 == 0)); then args+=(--force-stops 7,0,7,0,7); fi
+  "$game" "${args[@]}" > "$data/run.log" 2>&1 &
+  pid=$!
+  # A random moment: 20 ms to 1.5 s into the run.
+  sleep "$(printf '0.%03d' $((RANDOM % 1000)))"
+  if ((RANDOM % 2)); then sleep 0.5; fi
+  kill -KILL "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  if ! verdict=$(python3 "$root/scripts/soak_check.py" "$data/save.db"); then
+    echo "soak: kill $i: $verdict"
+    echo "soak: the save is kept in $data for reproduction"
+    exit 1
+  fi
+  # The restarted game must find nothing to recover.
+  "$game" --headless --scene game --data-dir "$data" --quit-after 0.05 --log-level info > "$data/restart.log" 2>&1 || {
+    echo "soak: kill $i: the game did not restart"; cat "$data/restart.log"; exit 1; }
+  if grep -q "chain breaks\|Save: \|cannot save" "$data/restart.log"; then
+    echo "soak: kill $i: the restart reported:"; grep "chain breaks\|Save: \|cannot save" "$data/restart.log"
+    echo "soak: the save is kept in $data for reproduction"
+    exit 1
+  fi
+  if ((i % 50 == 0)); then echo "soak: $i kills, $verdict"; fi
+done
+echo "soak: $kills kills in $(($(date +%s) - started)) s, every save sound; last: $verdict"
+"$replay" "$data/save.db" | tail -2

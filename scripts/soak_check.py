@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Checks a save database on its own, without the game's code: the file's
+integrity, every record's arithmetic, the chain of balances across the spin
+history and the medal journal, the record counters, and that the saved
+balance is the newest record's balance after. Prints one line; exit 0 when
+the save is sound, 1 when it is not, 2 when it cannot be read.
+
+    scripts/soak_check.py SAVE.db
+"""
+import json
+import sqlite3
+import sys
+from decimal import Decimal, ROUND_HALF_EVEN
+
+
+def cents(text):
+    return int((Decimal(text) * 100).quantize(Decimal(1), rounding=ROUND_HALF_EVEN))
+
+
+def main(path):
+    try:
+        db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+        integrity = db.execute("PRAGMA integrity_check").fetchone()[0]
+    except sqlite3.Error as e:
+        print(f"cannot read {path}: {e}")
+        return 2
+    if integrity != "ok":
+        print(f"integrity check failed: {integrity}")
+        return 1
+    if not db.execute("SELECT count(*) FROM sqlite_schema WHERE name = 'records'").fetchone()[0]:
+        print("no records table yet (the save was never written)")
+        return 0
+    spins = db.execute("SELECT sequence, payload FROM records WHERE log = 'spin_history' ORDER BY sequence").fetchall()
+    journal = db.execute("SELECT sequence, payload FROM records WHERE log = 'medal_journal' ORDER BY sequence").fetchall()
+    counters = dict(db.execute("SELECT log, last_sequence FROM record_logs").fetchall())
+    for log, rows in (("spin_history", spins), ("medal_journal", journal)):
+        if rows and counters.get(log) != rows[-1][0]:
+            print(f"{log}: counter {counters.get(log)} is not the newest record {rows[-1][0]}")
+            return 1
+    links = []
+    for seq, payload in spins:
+        r = json.loads(payload)
+        links.append(((seq, 0, 0), "spin", seq, cents(r["before"]), cents(r["stake"]), cents(r["credit"]), cents(r["after"])))
+    for seq, payload in journal:
+        r = json.loads(payload)
+        links.append(((r["afterSpin"], 1, seq), "journal", seq, cents(r["before"]), 0, cents(r["amount"]), cents(r["after"])))
+    links.sort()
+    # Where a log has lost its oldest records, the chain starts where both are complete.
+    start = (0, 0, 0)
+    if spins and spins[0][0] > 1:
+        start = max(start, (spins[0][0], 0, 0))
+    if journal and journal[0][0] > 1:
+        start = max(start, next(l[0] for l in links if l[1] == "journal" and l[2] == journal[0][0]))
+    previous = None
+    for link in links:
+        if link[0] < start:
+            continue
+        _, kind, seq, before, stake, credit, after = link
+        if before - stake + credit != after:
+            print(f"{kind} record {seq}: {before} - {stake} + {credit} != {after} (cents)")
+            return 1
+        if previous and previous[6] != before:
+            print(f"{kind} record {seq}: balance before {before} does not follow {previous[1]} record {previous[2]} ({previous[6]})")
+            return 1
+        previous = link
+    row = db.execute("SELECT type, value FROM kv WHERE key = 'have_medal_num'").fetchone()
+    saved = cents(row[1]) if row and row[0] == 2 else cents("1000.00")
+    if previous and previous[6] != saved:
+        print(f"the saved balance {saved} is not the newest record's balance after {previous[6]} (cents)")
+        return 1
+    print(f"sound: {len(spins)} spins, {len(journal)} journal entries, balance {saved / 100:.2f}")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(main(sys.argv[1]))
