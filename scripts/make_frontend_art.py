@@ -189,6 +189,22 @@ def option():
     return art
 
 
+# ---- the program's icon (the desktop entry's) -------------------------------------------
+
+def icon():
+    # A board on a neon pink tile with a dart in the bull.
+    return svg(256, 256,
+               '<rect x="8" y="8" width="240" height="240" rx="52" fill="url(#t)" stroke="#ff4fa3" stroke-width="8"/>'
+               + board(128, 132, 92) +
+               '<g transform="translate(150,104) rotate(-40)">'
+               '<polygon points="-40,0 -24,-4 -24,4" fill="#dfe3ea"/>'
+               '<rect x="-24" y="-8" width="44" height="16" rx="6" fill="#c9ced8" stroke="#223" stroke-width="3"/>'
+               '<rect x="20" y="-4" width="20" height="8" fill="#333"/>'
+               '<polygon points="34,0 70,-24 64,0" fill="#4fd1ff" stroke="#022" stroke-width="3"/>'
+               '<polygon points="34,0 70,24 64,0" fill="#2a8fd8" stroke="#022" stroke-width="3"/></g>',
+               lin("t", ((0, "#3a1426", 1), (100, "#140610", 1))))
+
+
 def write(folder, art):
     out = os.path.join(ROOT, folder)
     os.makedirs(out, exist_ok=True)
@@ -201,3 +217,5 @@ if __name__ == "__main__":
     write("loading", loading())
     write("title", title())
     write("option", option())
+    with open(os.path.join(os.path.dirname(__file__), "..", "packaging", "dartsbar.svg"), "w") as f:
+        f.write(icon())

@@ -229,7 +229,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         std::string error = libraries->Has(SDL_INIT_VIDEO) ? "" : libraries->error();
         if (error.empty()) {
             window = sdl::SdlWindow::Open("Darts Bar", assets, sdl::FontLocator::FindForLabels(), error,
-                                          RendererFor(o));
+                                          RendererFor(o), SaveManager::LoadWindowFullScreen());
         }
         if (!window) {
             err << "dartsbar: no display to open a window on (" << error << "); use --headless to run without one\n";
@@ -237,8 +237,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         }
         engine.AddSystem(FrameStage::Input, *window);
         // F11 or Alt+Enter switches full screen; the choice is kept for the
-        // next start.
-        if (SaveManager::LoadWindowFullScreen()) window->SetFullScreen(true);
+        // next start (the window opened with it).
         window->onFullScreenChanged = [](bool on) {
             try {
                 SaveManager::SaveWindowFullScreen(on);
@@ -285,7 +284,8 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     }
     engine.scenes().LoadScene(scene);
     Log::Info("dartsbar " + std::string(SystemInfo::VersionText()) + ": scene " + scene + (o.headless ? ", headless" : "") +
-              (device->IsSilent() ? ", silent" : "") + ", save data in " + database.folder.string());
+              (device->IsSilent() ? ", silent" : "") + ", save data in " + database.folder.string() + ", art in " +
+              (assets.valid() ? assets.root().string() : std::string("(none)")));
 
     int exitCode = 0;
     constexpr double kEpsilon = 1e-9;

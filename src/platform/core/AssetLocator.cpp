@@ -27,6 +27,8 @@ AssetLocator AssetLocator::Find(const std::filesystem::path& fallback) {
         candidates.push_back(dir / "assets");
         candidates.push_back(dir.parent_path() / "assets");
         candidates.push_back(dir.parent_path().parent_path() / "assets");
+        // Installed: <prefix>/bin/dartsbar and <prefix>/share/dartsbar/assets.
+        candidates.push_back(dir.parent_path() / "share" / "dartsbar" / "assets");
     }
     candidates.push_back(fallback);
     for (const auto& c : candidates) {

@@ -3,8 +3,10 @@
 //
 // Search order for the folder (the first that exists wins):
 //  1. the DARTSBAR_ASSETS environment variable;
-//  2. "assets" beside the executable, or one or two folders above it (an
-//     installed copy, or the build tree inside the source tree);
+//  2. "assets" beside the executable, or one or two folders above it (a
+//     copy beside the program, or the build tree inside the source tree),
+//     then the installed art: "share/dartsbar/assets" one folder above it
+//     (<prefix>/bin/dartsbar with <prefix>/share/dartsbar/assets);
 //  3. the fallback the program passes in (the source tree's assets folder).
 //
 // Contract: Resolve(name) maps an asset name such as "symbols/bull.svg" to a

@@ -42,10 +42,12 @@ std::string GlRendererString(const SDL_RendererInfo& info) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-WindowPtr CreateGameWindow(const std::string& title) {
+WindowPtr CreateGameWindow(const std::string& title, bool fullScreen) {
+    // Full screen from the start is a flag of the new window, so the system
+    // maps it at the desktop's size at once.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     return WindowPtr(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight),
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                      static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight), flags));
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocator assets,
                                            const std::filesystem::path& fontFile, std::string& error,
-                                           RendererChoice choice) {
+                                           RendererChoice choice, bool fullScreen) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         error = "the video system did not start";
         return nullptr;
@@ -78,7 +80,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    w->window_ = CreateGameWindow(title);
+    w->window_ = CreateGameWindow(title, fullScreen);
+    w->fullScreen_ = fullScreen;
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;
@@ -101,7 +104,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
                 Log::Info("Window: the accelerated renderer " + w->rendererName_ +
                           " is a software rasteriser; drawing with SDL's software renderer instead" + overrideHint);
                 w->renderer_.reset();
-                w->window_ = CreateGameWindow(title);  // a window that never held an OpenGL context
+                w->window_ = CreateGameWindow(title, fullScreen);  // a window that never held an OpenGL context
                 if (!w->window_) {
                     error = SDL_GetError();
                     return nullptr;

@@ -44,7 +44,7 @@ class SdlWindow final : public EngineSystem {
 public:
     static std::unique_ptr<SdlWindow> Open(const std::string& title, AssetLocator assets,
                                            const std::filesystem::path& fontFile, std::string& error,
-                                           RendererChoice choice = RendererChoice::Auto);
+                                           RendererChoice choice = RendererChoice::Auto, bool fullScreen = false);
     ~SdlWindow() override;
 
     SdlRenderBackend& backend() { return *backend_; }
