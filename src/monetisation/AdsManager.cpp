@@ -32,7 +32,12 @@ void AdsManager::Start() {
     if (!adSdkBridge) platform::Log::Warning("AdsManager: no AdSdkBridge beside it; no ads are shown");
 }
 
-void AdsManager::Update() { interstitialTimer += engine().time().unscaledDeltaTime(); }
+void AdsManager::Update() {
+    interstitialTimer += engine().time().unscaledDeltaTime();
+    const void* scene = &engine().scenes().ActiveScene();
+    if (scene_ && scene != scene_) BannerHide();
+    scene_ = scene;
+}
 
 // ---- banner ---------------------------------------------------------------------
 

@@ -18,6 +18,9 @@
 //  - One manager lives from its first scene to the end of the program: when
 //    it starts it marks its object to survive scene loads, and a second one
 //    (a later scene's copy) removes its own object.
+//  - The banner belongs to the popups of a scene: when the active scene is
+//    replaced, the banner is hidden (the next scene shows it again if it
+//    wants it).
 //  - Rewards reported after their video closed, or before a kill, are
 //    counted by the bridge (UnpaidRewards) until someone pays them and says
 //    so with RewardPaid.
@@ -79,4 +82,5 @@ public:
 
 private:
     bool rewardVideoRunning_ = false;
+    const void* scene_ = nullptr;
 };

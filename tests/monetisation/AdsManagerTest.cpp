@@ -128,7 +128,9 @@ TEST(AdsManagerTest, OneManagerLivesAcrossSceneLoadsAndALaterScenesCopyRemovesIt
     engine.scenes().LoadScene("a");
     for (int i = 0; i < 3; ++i) engine.Advance(1.0 / 60);
     AdsManager* first = engine.FindObject(AdsManager::kObjectName)->GetComponent<AdsManager>();
+    first->BannerShow();
     for (int i = 0; i < 60; ++i) engine.Advance(1.0 / 60);
+    EXPECT_TRUE(first->IsRoutineRunning(first->loadedShowBanner)) << "no provider: the banner never loads";
     const double timer = first->GetInterstitialTime();
     engine.scenes().LoadScene("b");
     for (int i = 0; i < 3; ++i) engine.Advance(1.0 / 60);
@@ -136,6 +138,7 @@ TEST(AdsManagerTest, OneManagerLivesAcrossSceneLoadsAndALaterScenesCopyRemovesIt
     ASSERT_EQ(managers.size(), 1u);
     EXPECT_EQ(managers.front(), first);
     EXPECT_GT(first->GetInterstitialTime(), timer) << "its timer counts across scenes";
+    EXPECT_FALSE(first->IsRoutineRunning(first->loadedShowBanner)) << "the old scene's banner request ended with it";
     EXPECT_EQ(engine.scenes().ActiveSceneName(), "b");
     engine.Shutdown();
     AdsManager::ResetStatics();

@@ -14,6 +14,7 @@
 #include "platform/services/LocalAdSdk.h"
 #include "platform/services/NullAdSdk.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "support/GameSceneRun.h"
 
 struct AdsGameRun {
@@ -71,6 +72,18 @@ struct AdsGameRun {
         auto* b = o ? o->GetComponent<platform::Button>() : nullptr;
         return b && b->Press();
     }
+    // A tap where the player sees `at` (reference units), through the hit
+    // testing of an event system.
+    void Tap(platform::Vec2 at) {
+        if (!events_) {
+            events_ = &run->engine.CreateObject("EventSystem");
+            events_->AddComponent<platform::EventSystem>();
+        }
+        run->engine.input().InjectPointer(platform::PointerEvent::Kind::Press, at);
+        run->Step();
+        run->engine.input().InjectPointer(platform::PointerEvent::Kind::Release, at);
+        run->Step();
+    }
     double Money() const { return slot->lottery->money; }
     // Plays until the reels are idle again (a spin's presentation included).
     void RunUntilIdle(double limit = 30) {
@@ -85,4 +98,7 @@ struct AdsGameRun {
     std::unique_ptr<GameSceneRun> run;
     SlotMachine* slot = nullptr;
     AdsManager* ads = nullptr;
+
+private:
+    platform::GameObject* events_ = nullptr;
 };

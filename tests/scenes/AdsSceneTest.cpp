@@ -69,6 +69,27 @@ TEST(AdsSceneTest, GetMedalsOpensThePopupAndAVideoWatchedToTheEndPays500Once) {
     EXPECT_TRUE(AuditAddsUp(g));
 }
 
+// Taps go to the ad on screen, never to the machine below it.
+TEST(AdsSceneTest, AFullScreenAdTakesTheTapsAndItsCloseButtonClosesIt) {
+    AdsGameRun g({});
+    g.Run(1.0);
+    auto at = [&](const char* path) {
+        const Vec3 p = g.engine().FindObject(path, true)->transform().localPosition;
+        return Vec2{p.x, p.y};
+    };
+    g.Tap(at("AdvertisementButton"));
+    ASSERT_TRUE(g.Shown("adPopupBg"));
+    g.Tap(at("adPopupBg/adButton"));
+    g.Run(0.1);
+    ASSERT_TRUE(g.local.showing().has_value());
+    g.Tap(at("SpinButton"));
+    EXPECT_FALSE(g.slot->DoRotating);
+    g.Tap({1136.0f / 2 - 58, 640.0f / 2 - 58});  // the close button
+    g.Run(0.1);
+    EXPECT_FALSE(g.local.showing().has_value());
+    EXPECT_TRUE(g.Shown("adPopupBg")) << "back on the popup";
+}
+
 TEST(AdsSceneTest, WhatAVideoPaysByHowItEnds) {
     struct Case {
         const char* what;
