@@ -209,12 +209,19 @@ TEST_F(TotalScoreDigitTest, ASeriesThatPaidNothingShowsASingleZero) {
 // fourth on an interstitial comes instead.
 TEST_F(TotalScoreDigitTest, RatingPromptIsOfferedAtTheFirstThreeSeriesEnds) {
     std::vector<int> offered;
+    std::vector<int> interstitials;
+    std::vector<int> banners;
     for (int series = 0; series < 4; ++series) {
-        host->evaluationsOffered = 0;
+        host->evaluationsOffered = host->interstitialsRequested = host->bannersShown = 0;
         score->ResultEndButtonProcess();
         offered.push_back(host->evaluationsOffered);
+        interstitials.push_back(host->interstitialsRequested);
+        banners.push_back(host->bannersShown);
     }
     EXPECT_EQ(offered, (std::vector<int>{1, 1, 1, 0}));
+    // The prompt comes with the banner; the fourth end asks for an interstitial.
+    EXPECT_EQ(banners, (std::vector<int>{1, 1, 1, 0}));
+    EXPECT_EQ(interstitials, (std::vector<int>{0, 0, 0, 1}));
     EXPECT_EQ(SaveManager::LoadEvaluationShowNum(), 3);
 }
 
