@@ -208,15 +208,18 @@ RuntimeAnimatorController HostessController() {
 }  // namespace
 
 // Hair, torso, head and arms with their props under `parent`; shared with
-// the pose cut-in.
+// the pose cut-in, the selection screen and the other scenes. "Body" is the
+// joint the motions move; its parts are its children in drawing order
+// (hair behind the torso, the left arm, the head, the right arm in front),
+// which a canvas follows as the world follows their sorting orders.
 void BuildHostessFigure(Engine& e, GameObject& parent, int order, bool facingFront) {
-    // The body is drawn down to her feet; its neck (the top of the art) sits
-    // 90 units above the figure's origin, where the head and arms join it.
-    GameObject& body = Part(e, parent, "Body", "hostess/torso", {0, 0, 0}, order + 1, {0.5f, 1.0f - 90.0f / 380.0f})
-                           .gameObject();
+    GameObject& body = e.CreateObject("Body", &parent);
     Part(e, body, "Hair", "hostess/hair_back", {0, 84, 0}, order, {0.5f, 0.5f});
-    Part(e, body, "Head", facingFront ? kFront : kSide, {0, 128, 0}, order + 3, {0.5f, 0.3f});
+    // The torso is drawn down to her heels; its neck (the top of the art)
+    // sits 90 units above the joint, where the head and arms join it.
+    Part(e, body, "Torso", "hostess/torso", {0, 0, 0}, order + 1, {0.5f, 1.0f - 90.0f / 380.0f});
     Part(e, body, "ArmL", "hostess/arm", {-60, 58, 0}, order + 2, {0.5f, 0.95f}).flipX = true;
+    Part(e, body, "Head", facingFront ? kFront : kSide, {0, 128, 0}, order + 3, {0.5f, 0.3f});
     GameObject& armR = Part(e, body, "ArmR", "hostess/arm", {60, 58, 0}, order + 4, {0.5f, 0.95f}).gameObject();
     Part(e, armR, "Shaker", "hostess/shaker", {0, -128, 0}, order + 5).gameObject().SetActive(false);
     Part(e, armR, "Glass", "hostess/glass", {0, -132, 0}, order + 5).gameObject().SetActive(false);
