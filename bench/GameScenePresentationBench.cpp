@@ -71,6 +71,11 @@ void BM_GameScenePresentationFrameRendered(benchmark::State& state) {
         renderer.Render(scene.engine);
         SDL_RenderFlush(target.renderer());
     }
+    // What the last frame painted: all its draws, those the static layer
+    // painted, and those culled.
+    state.counters["draws"] = backend.lastFrame().draws;
+    state.counters["from_layer"] = backend.lastFrame().fromLayer;
+    state.counters["culled"] = backend.lastFrame().culled;
 }
 BENCHMARK(BM_GameScenePresentationFrameRendered)->Unit(benchmark::kMillisecond);
 

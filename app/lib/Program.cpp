@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 #include "ScriptedPresses.h"
 
@@ -92,6 +93,14 @@ std::string SceneList(const SceneManager& scenes) {
     return list;
 }
 
+// The software renderer's static layer, unless the setting
+// DARTSBAR_STATIC_LAYER=off asks to paint every draw of every frame (for
+// comparing pictures and costs).
+bool StaticLayerWanted() {
+    const char* setting = std::getenv("DARTSBAR_STATIC_LAYER");
+    return !(setting && std::string_view(setting) == "off");
+}
+
 // Renders the current frame on an offscreen target and writes it as PNG.
 bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator& assets,
                     const std::filesystem::path& file, std::ostream& err) {
@@ -106,6 +115,7 @@ bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator&
         return false;
     }
     sdl::SdlRenderBackend offscreen(target.renderer(), assets, sdl::FontLocator::FindForLabels());
+    if (!StaticLayerWanted()) offscreen.SetComposeStaticLayer(false);
     RenderBackend& previous = renderer.backend();
     renderer.SetBackend(offscreen);
     renderer.Render(engine);
@@ -260,6 +270,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     audio.Attach(engine);
 
     NullRenderBackend nullBackend(assets);
+    if (window && !StaticLayerWanted()) window->backend().SetComposeStaticLayer(false);
     SceneRenderer renderer(window ? static_cast<RenderBackend&>(window->backend()) : nullBackend);
     renderer.SetEnabled(window != nullptr);
     renderer.Attach(engine);

@@ -1,5 +1,8 @@
 #include "debug/DebugFunctions.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "controller/LotteryObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -130,6 +133,23 @@ void DebugFunctions::SubtractNORMALPresetSelection() {
     NORMALYokokuPresetSelect = NORMALYokokuPresetSelect - 1 < 0 ? kPresets - 1 : NORMALYokokuPresetSelect - 1;
 }
 
+void DebugFunctions::AddDartsModeWeight() {
+    if (!lottery) return;
+    std::optional<int>& w = lottery->dartsModeWeight;
+    w = w ? std::min(*w + kDartsWeightStep, 10000) : kDartsWeightStep;
+}
+
+void DebugFunctions::SubtractDartsModeWeight() {
+    if (!lottery) return;
+    std::optional<int>& w = lottery->dartsModeWeight;
+    if (!w) return;
+    if (*w == 0) {
+        w.reset();
+    } else {
+        w = std::max(*w - kDartsWeightStep, 0);
+    }
+}
+
 // ---- the frame update ---------------------------------------------------------------
 
 void DebugFunctions::Start() {
@@ -165,6 +185,10 @@ void DebugFunctions::Update() {
 
     RebuildForcedValues();
     ShowForcedWindow();
+    if (lottery) {
+        const auto& w = lottery->dartsModeWeight;
+        Write(DartsModeWeightLabel, w ? std::to_string(*w) + " / 10000" : "出荷時のまま");
+    }
 
     if (!ReelStopKyouseiFromScript) {
         // Forcing any notice forces the stops as well.

@@ -99,6 +99,8 @@ public:
     // ---- scene links (set by the scene builder) ---------------------------------
     // Pages.
     platform::GameObject* Functions1Panel = nullptr;
+    // Main page: the darts mode's weight.
+    platform::Text* DartsModeWeightLabel = nullptr;
     platform::GameObject* ReelDemePanel = nullptr;
     platform::GameObject* YokokuKyouseiPanel = nullptr;
     // Forced-stop page.
@@ -167,6 +169,12 @@ public:
     void AddNORMALPresetSelection();
     void SubtractNORMALPresetSelection();
     void function() {}
+    // The darts mode's weight in the darts entry table (of 10000), which the
+    // shipped table never gives it: up from the shipped table to 1000, then
+    // in steps of 1000 to 10000; down to 0, then back to the shipped table.
+    static constexpr int kDartsWeightStep = 1000;
+    void AddDartsModeWeight();
+    void SubtractDartsModeWeight();
 
     // ---- the frame update -------------------------------------------------------
     void Start() override;

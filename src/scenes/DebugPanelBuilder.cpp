@@ -29,13 +29,13 @@ namespace {
 namespace layout {
 constexpr Vec2 kDebugButton{kReferenceWidth / 2 - 60, kReferenceHeight / 2 - 28};
 constexpr Vec2 kDebugButtonSize{104, 40};
-constexpr Vec2 kPanelSize{960, 540};
-constexpr Vec2 kPanel{-20, -6};
+constexpr Vec2 kPanelSize{940, 540};
+constexpr Vec2 kPanel{-30, -6};
 constexpr float kTitleY = 226;
 constexpr float kFooterY = -222;
 constexpr Vec2 kFooterButtonSize{170, 50};
 constexpr float kBackX = -340;
-constexpr float kCloseX = 340;
+constexpr float kCloseX = 330;
 constexpr Vec2 kToggleBox{36, 36};
 constexpr float kToggleLabelGap = 12;
 constexpr Vec2 kStepButton{44, 44};
@@ -43,8 +43,8 @@ constexpr Vec2 kStepButton{44, 44};
 constexpr float kNavY = 150;
 constexpr float kNavX = 220;
 constexpr Vec2 kNavButtonSize{330, 64};
-constexpr float kTuningTopY = 62;
-constexpr float kTuningRowStep = 58;
+constexpr float kTuningTopY = 74;
+constexpr float kTuningRowStep = 54;
 constexpr float kTuningCaptionX = -360;
 constexpr float kTuningCaptionWidth = 380;
 constexpr float kTuningValueX = 190;
@@ -170,14 +170,21 @@ void BuildMainPage(Engine& e, GameObject& panel, DebugFunctions& debug, SlotMach
          [&slot] { slot.AddEffectStartKomaCount(); }, &SlotMachine::ReelEffectStartCountLabel},
     };
     float y = layout::kTuningTopY;
+    auto caption = [&](const char* label, const char* text) {
+        Label(e, page, std::string(label) + "Caption", {layout::kTuningCaptionX + layout::kTuningCaptionWidth / 2, y},
+              text, 22, kGold, {layout::kTuningCaptionWidth, 36}, TextAnchor::MiddleLeft);
+    };
     for (const TuningRow& row : rows) {
-        Label(e, page, std::string(row.label) + "Caption",
-              {layout::kTuningCaptionX + layout::kTuningCaptionWidth / 2, y}, row.caption, 22, kGold,
-              {layout::kTuningCaptionWidth, 36}, TextAnchor::MiddleLeft);
+        caption(row.label, row.caption);
         Text& value = Stepper(e, page, row.label, {layout::kTuningValueX, y}, layout::kTuningStepX, 26, row.down, row.up);
         slot.*row.link = &value;
         y -= layout::kTuningRowStep;
     }
+    // The rules' own development setting: how often spins enter the darts mode.
+    caption("DartsModeWeightLabel", "ダーツモード突入の重み");
+    debug.DartsModeWeightLabel = &Stepper(e, page, "DartsModeWeightLabel", {layout::kTuningValueX, y},
+                                          layout::kTuningStepX, 20, [&debug] { debug.SubtractDartsModeWeight(); },
+                                          [&debug] { debug.AddDartsModeWeight(); });
 }
 
 // ---- the forced-stop page ------------------------------------------------------------

@@ -122,6 +122,20 @@ TEST_F(DebugPanelTest, TheTuningRowsStepTheControllerAndShowItsValues) {
     EXPECT_EQ(g.slot->debugReelStopKomaCount, -10);  // clamped at -10, shown as 0
     EXPECT_EQ(g.Text("ReelStopKomaCountLabel"), "0");
     EXPECT_EQ(g.Text("ReelEffectStartCountLabel"), "7");
+
+    // The darts mode's weight: from the shipped table up in steps of 1000,
+    // capped at 10000; down to 0, then back to the shipped table.
+    std::optional<int>& weight = g.slot->lottery->dartsModeWeight;
+    EXPECT_FALSE(weight.has_value());
+    EXPECT_EQ(g.Text("DartsModeWeightLabel"), "出荷時のまま");
+    for (int i = 0; i < 11; ++i) g.Press("DartsModeWeightLabelUp");
+    EXPECT_EQ(weight, 10000);
+    EXPECT_EQ(g.Text("DartsModeWeightLabel"), "10000 / 10000");
+    for (int i = 0; i < 10; ++i) g.Press("DartsModeWeightLabelDown");
+    EXPECT_EQ(weight, 0);
+    g.Press("DartsModeWeightLabelDown");
+    EXPECT_FALSE(weight.has_value());
+    EXPECT_EQ(g.Text("DartsModeWeightLabel"), "出荷時のまま");
 }
 
 // With the master switch and the stop toggle off, a run with the panel open

@@ -54,6 +54,26 @@ bool IsOpaque(SDL_Surface* s) {
     return true;
 }
 
+// The smallest rectangle holding every pixel of a 32-bit surface that is not
+// fully transparent, in fractions from the lower left; all of it when the
+// surface cannot be read, nothing when it is empty.
+Rect ContentOf(SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s) || s->w <= 0 || s->h <= 0) return {0, 0, 1, 1};
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+            if (a == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    return {x0 / w, (h - 1 - y1) / h, (x1 - x0 + 1) / w, (y1 - y0 + 1) / h};
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, std::filesystem::path fontFile)
@@ -61,6 +81,14 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, 
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdatePixelScale();
+    SDL_RendererInfo info{};
+    compose_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+               (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+void SdlRenderBackend::SetComposeStaticLayer(bool on) {
+    compose_ = on;
+    planner_.Reset();
 }
 
 void SdlRenderBackend::UpdatePixelScale() {
@@ -88,6 +116,16 @@ void SdlRenderBackend::BeginFrame(Color clear) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
+    if (compose_) {
+        clear_ = clear;  // painted at EndFrame, unless something covers it
+        clipped_ = false;
+        used_ = 0;
+        return;
+    }
+    FillStage(clear);
+}
+
+void SdlRenderBackend::FillStage(Color clear) {
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // an opaque fill needs no blending
@@ -97,13 +135,24 @@ void SdlRenderBackend::BeginFrame(Color clear) {
 }
 
 void SdlRenderBackend::SetClip(const Rect& clip) {
+    if (compose_) {
+        clipped_ = true;
+        clip_ = clip;
+        return;
+    }
     const SDL_FPoint tl = ToScreen({clip.x, clip.yMax()});
     SDL_Rect r{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
                static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlRenderBackend::ClearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void SdlRenderBackend::ClearClip() {
+    if (compose_) {
+        clipped_ = false;
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
 void SdlRenderBackend::Copy(SDL_Texture* texture, const SDL_Rect* src, const Quad& quad, const Rect& part) {
     // The part's unrotated rectangle on screen, turned about the quad's
@@ -124,22 +173,27 @@ void SdlRenderBackend::Copy(SDL_Texture* texture, const SDL_Rect* src, const Qua
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderBackend::DrawSprite(const SpriteInfo& sprite, const Quad& quad, Color tint, const Rect& source) {
-    if (sprite.texture <= 0 || static_cast<std::size_t>(sprite.texture) > textures_.size()) return;
-    if (source.width <= 0 || source.height <= 0 || tint.a <= 0) return;
-    SDL_Texture* texture = textures_[sprite.texture - 1].texture.get();
-    int tw = 0, th = 0;
+SDL_Texture* SdlRenderBackend::TextureFor(int sprite, const Quad& quad, int& tw, int& th) {
+    SDL_Texture* texture = textures_[static_cast<std::size_t>(sprite - 1)].texture.get();
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     if (quad.rotation == 0.0f) {
         const int w = static_cast<int>(std::lround(quad.size.x * pixelScale_));
         const int h = static_cast<int>(std::lround(quad.size.y * pixelScale_));
         if ((std::abs(w - tw) > 1 || std::abs(h - th) > 1)) {
-            if (SDL_Texture* exact = SizedTexture(sprite.texture, w, h)) {
+            if (SDL_Texture* exact = SizedTexture(sprite, w, h)) {
                 texture = exact;
                 SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
             }
         }
     }
+    return texture;
+}
+
+void SdlRenderBackend::PaintSprite(const SpriteInfo& sprite, const Quad& quad, Color tint, const Rect& source) {
+    if (sprite.texture <= 0 || static_cast<std::size_t>(sprite.texture) > textures_.size()) return;
+    if (source.width <= 0 || source.height <= 0 || tint.a <= 0) return;
+    int tw = 0, th = 0;
+    SDL_Texture* texture = TextureFor(sprite.texture, quad, tw, th);
     // Fractions from the lower left to texture pixels from the top left.
     const SDL_Rect src{static_cast<int>(std::lround(source.x * tw)),
                        static_cast<int>(std::lround((1.0f - source.y - source.height) * th)),
@@ -154,7 +208,7 @@ void SdlRenderBackend::DrawSprite(const SpriteInfo& sprite, const Quad& quad, Co
     Copy(texture, &src, quad, source);
 }
 
-void SdlRenderBackend::DrawRect(const Quad& quad, Color color) {
+void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {
     if (color.a <= 0) return;
     const SDL_Color c = ToSdl(color);
     if (quad.rotation == 0.0f) {
@@ -172,8 +226,9 @@ void SdlRenderBackend::DrawRect(const Quad& quad, Color color) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 
-void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, const Quad& box) {
-    if (utf8.empty() || style.color.a <= 0) return;
+const SdlTextCache::Entry* SdlRenderBackend::PlaceText(std::string_view utf8, const TextStyle& style, const Quad& box,
+                                                       Quad& placed) {
+    if (utf8.empty() || style.color.a <= 0) return nullptr;
     const float s = pixelScale_;
     const int px = std::max(1, static_cast<int>(std::lround(style.fontSize * s)));
     const int outline = style.outline ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * s))) : 0;
@@ -181,7 +236,7 @@ void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, c
     const int spacing = static_cast<int>(std::lround(style.letterSpacing * s));
     const SdlTextCache::Entry* e = text_.Get(utf8, px, ToSdl(style.color), outline, ToSdl(style.outlineColor),
                                              WrappedAlign(style.anchor), spacing != 0 ? 0 : wrap, spacing);
-    if (!e) return;
+    if (!e) return nullptr;
     const float w = e->width / s, h = e->height / s;
     // Place the text block inside the box by the anchor, in the box's own
     // (unrotated) frame, then turn it with the box about the box's pivot.
@@ -189,17 +244,24 @@ void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, c
     const int col = static_cast<int>(style.anchor) % 3, row = static_cast<int>(style.anchor) / 3;
     const float x = col == 0 ? b.x : col == 1 ? b.x + (b.width - w) / 2 : b.xMax() - w;
     const float y = row == 0 ? b.yMax() - h : row == 1 ? b.y + (b.height - h) / 2 : b.y;
+    placed = Quad{};
+    placed.position = box.position;
+    placed.size = {w, h};
+    placed.pivot = {w > 0 ? (box.position.x - x) / w : 0.5f, h > 0 ? (box.position.y - y) / h : 0.5f};
+    placed.rotation = box.rotation;
+    return e;
+}
+
+void SdlRenderBackend::PaintText(std::string_view utf8, const TextStyle& style, const Quad& box) {
     Quad q;
-    q.position = box.position;
-    q.size = {w, h};
-    q.pivot = {w > 0 ? (box.position.x - x) / w : 0.5f, h > 0 ? (box.position.y - y) / h : 0.5f};
-    q.rotation = box.rotation;
+    const SdlTextCache::Entry* e = PlaceText(utf8, style, box, q);
+    if (!e) return;
     SDL_SetTextureColorMod(e->texture.get(), 255, 255, 255);
     SDL_SetTextureAlphaMod(e->texture.get(), 255);
     Copy(e->texture.get(), nullptr, q, {0, 0, 1, 1});
 }
 
-void SdlRenderBackend::DrawLine(std::span<const Vec2> points, float width, Color color) {
+void SdlRenderBackend::PaintLine(std::span<const Vec2> points, float width, Color color) {
     if (points.size() < 2 || width <= 0 || color.a <= 0) return;
     const SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex> v;
@@ -219,7 +281,266 @@ void SdlRenderBackend::DrawLine(std::span<const Vec2> points, float width, Color
     if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+// ---- recording and the static layer -------------------------------------------
+
+SdlRenderBackend::Command& SdlRenderBackend::Record(Command::Kind kind) {
+    if (used_ == commands_.size()) commands_.emplace_back();
+    Command& c = commands_[used_++];
+    c.kind = kind;
+    c.clipped = clipped_;
+    c.clip = clip_;
+    return c;
+}
+
+void SdlRenderBackend::DrawSprite(const SpriteInfo& sprite, const Quad& quad, Color tint, const Rect& source) {
+    if (!compose_) return PaintSprite(sprite, quad, tint, source);
+    if (sprite.texture <= 0 || source.width <= 0 || source.height <= 0 || tint.a <= 0) return;
+    Command& c = Record(Command::Kind::Sprite);
+    c.texture = sprite.texture;
+    c.quad = quad;
+    c.color = tint;
+    c.source = source;
+}
+
+void SdlRenderBackend::DrawRect(const Quad& quad, Color color) {
+    if (!compose_) return PaintRect(quad, color);
+    if (color.a <= 0) return;
+    Command& c = Record(Command::Kind::Rect);
+    c.quad = quad;
+    c.color = color;
+}
+
+void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, const Quad& box) {
+    if (!compose_) return PaintText(utf8, style, box);
+    if (utf8.empty() || style.color.a <= 0) return;
+    Command& c = Record(Command::Kind::Text);
+    c.text.assign(utf8);
+    c.style = style;
+    c.quad = box;
+}
+
+void SdlRenderBackend::DrawLine(std::span<const Vec2> points, float width, Color color) {
+    if (!compose_) return PaintLine(points, width, color);
+    if (points.size() < 2 || width <= 0 || color.a <= 0) return;
+    Command& c = Record(Command::Kind::Line);
+    c.points.assign(points.begin(), points.end());
+    c.width = width;
+    c.color = color;
+}
+
+void SdlRenderBackend::Paint(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::Sprite: PaintSprite(SpriteInfo{c.texture, 0, 0}, c.quad, c.color, c.source); break;
+        case Command::Kind::Rect: PaintRect(c.quad, c.color); break;
+        case Command::Kind::Text: PaintText(c.text, c.style, c.quad); break;
+        case Command::Kind::Line: PaintLine(c.points, c.width, c.color); break;
+    }
+}
+
+Rect SdlRenderBackend::Footprint(const Command& c) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    auto cover = [&](const Quad& q, Rect part = {0, 0, 1, 1}) {
+        const Rect whole = q.Bounds();
+        const Rect b{whole.x + part.x * whole.width, whole.y + part.y * whole.height, part.width * whole.width,
+                     part.height * whole.height};
+        const float rad = q.rotation * std::numbers::pi_v<float> / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+        const Vec2 corners[4] = {{b.x, b.y}, {b.xMax(), b.y}, {b.xMax(), b.yMax()}, {b.x, b.yMax()}};
+        x0 = y0 = 1e30f;
+        x1 = y1 = -1e30f;
+        for (Vec2 p : corners) {
+            const float dx = p.x - q.position.x, dy = p.y - q.position.y;
+            const float x = q.position.x + dx * cs - dy * sn, y = q.position.y + dx * sn + dy * cs;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    };
+    switch (c.kind) {
+        case Command::Kind::Sprite: {
+            // Only the art's visible part of the source shows, mirrored
+            // within the source's place by a flip.
+            const Rect& src = c.source;
+            Rect part = src.Intersect(textures_[static_cast<std::size_t>(c.texture - 1)].content);
+            if (part.width <= 0 || part.height <= 0) return {};
+            if (c.quad.flipX) part.x = src.x + (src.xMax() - part.xMax());
+            if (c.quad.flipY) part.y = src.y + (src.yMax() - part.yMax());
+            cover(c.quad, part);
+            break;
+        }
+        case Command::Kind::Rect: cover(c.quad); break;
+        case Command::Kind::Text: {
+            Quad placed;
+            if (!PlaceText(c.text, c.style, c.quad, placed)) return {};
+            cover(placed);
+            break;
+        }
+        case Command::Kind::Line: {
+            x0 = y0 = 1e30f;
+            x1 = y1 = -1e30f;
+            for (Vec2 p : c.points) {
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+            x0 -= c.width, y0 -= c.width, x1 += c.width, y1 += c.width;
+            break;
+        }
+    }
+    // Pixels touched by rounding and filtering lie within two units.
+    constexpr float kPad = 2.0f;
+    Rect r{x0 - kPad, y0 - kPad, x1 - x0 + 2 * kPad, y1 - y0 + 2 * kPad};
+    r = r.Intersect({-kHalfW, -kHalfH, kReferenceWidth, kReferenceHeight});
+    if (c.clipped) r = r.Intersect({c.clip.x - 1, c.clip.y - 1, c.clip.width + 2, c.clip.height + 2});
+    return r;
+}
+
+std::uint64_t SdlRenderBackend::Signature(const Command& c) const {
+    // FNV-1a over everything that decides the pixels of the draw.
+    std::uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    auto mixValue = [&mix](const auto& v) { mix(&v, sizeof v); };
+    mixValue(c.kind);
+    mixValue(c.clipped);
+    if (c.clipped) mixValue(c.clip);
+    const Quad& q = c.quad;
+    mixValue(q.position), mixValue(q.size), mixValue(q.pivot), mixValue(q.rotation), mixValue(q.flipX), mixValue(q.flipY);
+    switch (c.kind) {
+        case Command::Kind::Sprite:
+            mixValue(c.texture), mixValue(c.color), mixValue(c.source);
+            break;
+        case Command::Kind::Rect: mixValue(c.color); break;
+        case Command::Kind::Text: {
+            mix(c.text.data(), c.text.size());
+            const TextStyle& t = c.style;
+            mixValue(t.fontSize), mixValue(t.color), mixValue(t.anchor), mixValue(t.outline), mixValue(t.outlineColor);
+            mixValue(t.outlineWidth), mixValue(t.wrap), mixValue(t.letterSpacing);
+            break;
+        }
+        case Command::Kind::Line:
+            for (Vec2 p : c.points) mixValue(p);
+            mixValue(c.width), mixValue(c.color);
+            break;
+    }
+    return h;
+}
+
+bool SdlRenderBackend::CoversStageOpaquely(const Command& c) const {
+    if (c.kind != Command::Kind::Sprite || c.clipped || c.quad.rotation != 0.0f || Channel(c.color.a) != 255) return false;
+    if (c.texture <= 0 || static_cast<std::size_t>(c.texture) > textures_.size()) return false;
+    if (!textures_[static_cast<std::size_t>(c.texture - 1)].opaque) return false;
+    if (!(c.source == Rect{0, 0, 1, 1})) return false;
+    const Rect b = c.quad.Bounds();
+    return b.x <= -kHalfW && b.y <= -kHalfH && b.xMax() >= kHalfW && b.yMax() >= kHalfH;
+}
+
+void SdlRenderBackend::ApplyClip(const Command& c, bool& clipped, Rect& current) {
+    if (c.clipped) {
+        if (clipped && current == c.clip) return;
+        const SDL_FPoint tl = ToScreen({c.clip.x, c.clip.yMax()});
+        SDL_Rect r{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
+                   static_cast<int>(std::ceil(c.clip.width)), static_cast<int>(std::ceil(c.clip.height))};
+        SDL_RenderSetClipRect(renderer_, &r);
+        clipped = true;
+        current = c.clip;
+    } else if (clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipped = false;
+    }
+}
+
+bool SdlRenderBackend::ComposeLayer(const StaticLayerPlanner::Plan& plan) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const int w = static_cast<int>(std::lround(kReferenceWidth * sx)), h = static_cast<int>(std::lround(kReferenceHeight * sy));
+    if (!layer_ || w != layerW_ || h != layerH_) {
+        // The layer takes the output's own pixel format, so blending into it
+        // rounds exactly as blending into the output does: the window's, or
+        // that of the offscreen targets (SdlOffscreenTarget: RGBA32).
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_RGBA32;
+        layer_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+        layerW_ = w;
+        layerH_ = h;
+        if (!layer_) {
+            if (!layerFailed_) Log::Warning(std::string("Renderer: no texture for the static layer (") + SDL_GetError() + "); drawing every frame in full");
+            layerFailed_ = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, layer_.get()) != 0) return false;
+    SDL_RenderSetScale(renderer_, sx, sy);
+    FillStage(clear_);
+    bool clipped = false;
+    Rect current;
+    for (std::size_t i = 0; i < used_; ++i) {
+        if (!plan.inLayer[i]) continue;
+        ApplyClip(commands_[i], clipped, current);
+        Paint(commands_[i]);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
+}
+
+void SdlRenderBackend::Flush() {
+    stats_ = {};
+    stats_.draws = static_cast<int>(used_);
+    // A layer composed at another output size is no picture of this one.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (layer_ && (std::lround(kReferenceWidth * sx) != layerW_ || std::lround(kReferenceHeight * sy) != layerH_)) {
+        planner_.Reset();
+    }
+    items_.resize(used_);
+    for (std::size_t i = 0; i < used_; ++i) {
+        // Every sprite asks for its raster as if painted, so which one it
+        // gets never depends on whether it was culled or composed.
+        if (const Command& c = commands_[i]; c.kind == Command::Kind::Sprite) {
+            int tw = 0, th = 0;
+            (void)TextureFor(c.texture, c.quad, tw, th);
+        }
+        items_[i].bounds = Footprint(commands_[i]);
+        items_[i].signature = Signature(commands_[i]);
+        if (items_[i].bounds.width <= 0 || items_[i].bounds.height <= 0) ++stats_.culled;
+    }
+    Uint32 clearBits = 0;
+    const SDL_Color cc = ToSdl(clear_);
+    clearBits = (Uint32(cc.r) << 16) | (Uint32(cc.g) << 8) | cc.b;
+    StaticLayerPlanner::Plan plan = layerFailed_ ? StaticLayerPlanner::Plan{} : planner_.Next(items_, clearBits);
+    if (plan.compose) {
+        stats_.composed = true;
+        if (!ComposeLayer(plan)) {
+            planner_.Reset();
+            plan = {};
+        }
+    }
+    if (plan.useLayer) {
+        const SDL_FRect all{0, 0, kReferenceWidth, kReferenceHeight};
+        SDL_RenderCopyF(renderer_, layer_.get(), nullptr, &all);
+    } else {
+        // No clear under an opaque picture of the whole stage.
+        std::size_t first = 0;
+        while (first < used_ && (items_[first].bounds.width <= 0 || items_[first].bounds.height <= 0)) ++first;
+        if (first == used_ || !CoversStageOpaquely(commands_[first])) {
+            FillStage(clear_);
+            stats_.cleared = true;
+        }
+    }
+    bool clipped = false;
+    Rect current;
+    for (std::size_t i = 0; i < used_; ++i) {
+        if (items_[i].bounds.width <= 0 || items_[i].bounds.height <= 0) continue;
+        if (plan.useLayer && plan.inLayer[i]) {
+            ++stats_.fromLayer;
+            continue;
+        }
+        ApplyClip(commands_[i], clipped, current);
+        Paint(commands_[i]);
+    }
+}
+
 void SdlRenderBackend::EndFrame() {
+    if (compose_) Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (beforePresent_) beforePresent_();
     if (present_) SDL_RenderPresent(renderer_);
@@ -251,7 +572,7 @@ std::optional<SpriteInfo> SdlRenderBackend::LoadSprite(std::string_view name) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);  // smooth when scaled or turned
-    textures_.push_back({std::move(texture), path, IsOpaque(native.get())});
+    textures_.push_back({std::move(texture), path, IsOpaque(native.get()), ContentOf(native.get())});
     info.texture = static_cast<int>(textures_.size());
     return info;
 }

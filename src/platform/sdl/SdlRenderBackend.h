@@ -13,6 +13,13 @@
 //    Sizes that change every frame (scale tweens) are scaled instead.
 //  - Labels use the font file given (found through fontconfig by the
 //    caller); an empty path draws no labels and logs once.
+//  - Software renderers compose the static layer (StaticLayerPlanner): the
+//    draws of a frame are recorded and painted at EndFrame, those that have
+//    not changed for a while from one picture composed of them (one opaque
+//    copy instead of many blended ones, and no clear under it). Draws that
+//    show nothing on the stage (outside it or their clip) are not painted;
+//    nor is the clear when an opaque sprite covers the whole stage. The
+//    pixels are those of painting every draw in order.
 //  - The renderer must outlive the backend; textures die with the backend.
 #include <SDL2/SDL.h>
 
@@ -21,10 +28,12 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/core/AssetLocator.h"
+#include "platform/render/StaticLayerPlanner.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -54,7 +63,55 @@ public:
     // Output pixels per reference unit (1 for a 1136 x 640 target).
     float pixelScale() const { return pixelScale_; }
 
+    // The static layer: on by default exactly for software renderers.
+    void SetComposeStaticLayer(bool on);
+    bool composesStaticLayer() const { return compose_; }
+    // What the last frame painted, for benchmarks and tests.
+    struct FrameStats {
+        int draws = 0;      // recorded
+        int culled = 0;     // showing nothing, not painted
+        int fromLayer = 0;  // painted by the composed layer
+        bool composed = false;  // the layer was composed in this frame
+        bool cleared = false;   // the stage was filled with the clear colour
+    };
+    const FrameStats& lastFrame() const { return stats_; }
+
 private:
+    // One recorded draw, with its clip.
+    struct Command {
+        enum class Kind : std::uint8_t { Sprite, Rect, Text, Line } kind = Kind::Sprite;
+        bool clipped = false;
+        Rect clip;
+        int texture = 0;
+        Quad quad;
+        Color color;
+        Rect source;
+        std::string text;
+        TextStyle style;
+        std::vector<Vec2> points;
+        float width = 0;
+    };
+    // The texture a sprite is painted from at `quad` (its exact-size raster
+    // when there is one) and that texture's size.
+    SDL_Texture* TextureFor(int sprite, const Quad& quad, int& tw, int& th);
+    void PaintSprite(const SpriteInfo& sprite, const Quad& quad, Color tint, const Rect& source);
+    void PaintRect(const Quad& quad, Color color);
+    void PaintText(std::string_view utf8, const TextStyle& style, const Quad& box);
+    // The label's texture and where it goes, or null when nothing shows.
+    const SdlTextCache::Entry* PlaceText(std::string_view utf8, const TextStyle& style, const Quad& box, Quad& placed);
+    void PaintLine(std::span<const Vec2> points, float width, Color color);
+    void Paint(const Command& c);
+    Command& Record(Command::Kind kind);
+    // The command's footprint on the stage (reference units), or empty.
+    Rect Footprint(const Command& c);
+    std::uint64_t Signature(const Command& c) const;
+    bool CoversStageOpaquely(const Command& c) const;
+    void FillStage(Color c);
+    // Paints the recorded frame, through the layer where the plan allows.
+    void Flush();
+    bool ComposeLayer(const StaticLayerPlanner::Plan& plan);
+    void ApplyClip(const Command& c, bool& clipped, Rect& current);
+
     void UpdatePixelScale();
     void Copy(SDL_Texture* texture, const SDL_Rect* src, const Quad& quad, const Rect& part);
 
@@ -69,6 +126,9 @@ private:
         TexturePtr texture;
         std::filesystem::path file;
         bool opaque = false;  // no transparent pixel: drawn without blending
+        // The part of the art that is not fully transparent, in fractions
+        // from the lower left: what a draw of it can touch.
+        Rect content{0, 0, 1, 1};
     };
     struct Sized {
         TexturePtr texture;
@@ -85,6 +145,19 @@ private:
     float pixelScale_ = 1.0f;
     bool present_ = false;
     std::function<void()> beforePresent_;
+
+    bool compose_ = false;
+    Color clear_;
+    bool clipped_ = false;  // the clip of the draws being recorded
+    Rect clip_;
+    std::vector<Command> commands_;
+    std::size_t used_ = 0;  // commands_ in use this frame (the rest keep their storage)
+    std::vector<StaticLayerPlanner::Item> items_;
+    StaticLayerPlanner planner_;
+    TexturePtr layer_;
+    int layerW_ = 0, layerH_ = 0;
+    bool layerFailed_ = false;
+    FrameStats stats_;
 };
 
 }  // namespace platform::sdl
