@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/sdl/FontLocator.h"
@@ -14,6 +16,25 @@
 
 namespace platform::sdl {
 namespace {
+
+// A window on SDL's offscreen driver with the software renderer: the GL
+// drivers the offscreen driver would load keep allocations to the end of
+// the process, which the leak checker reports.
+struct OffscreenWindow {
+    ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    ScopedEnv renderer{"SDL_RENDER_DRIVER", "software"};
+    ScopedEnv framebuffer{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
+    SdlLibraries libs{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
+    std::string error;
+    std::unique_ptr<SdlWindow> window;
+    OffscreenWindow() {
+        if (libs.Has(SDL_INIT_VIDEO)) {
+            window = SdlWindow::Open("t", AssetLocator({}), FontLocator::FindForLabels(), error);
+        } else {
+            error = libs.error();
+        }
+    }
+};
 
 TEST(SdlWindowTest, NoDisplayMeansNoWindowUnlessAnInvisibleDriverIsAskedFor) {
     // Stand-in for a machine without X or Wayland: SDL falls back to its
@@ -56,15 +77,9 @@ TEST(SdlWindowTest, ASoftwareRendererAskedForIsTheOneDrawing) {
 }
 
 TEST(SdlWindowTest, EventsBecomeEngineInputInReferenceCoordinates) {
-    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-    // The software renderer: the GL drivers the offscreen driver would load
-    // keep allocations to the end of the process, which the leak checker reports.
-    ScopedEnv renderer("SDL_RENDER_DRIVER", "software"), framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-    SdlLibraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    ASSERT_TRUE(libs.Has(SDL_INIT_VIDEO)) << libs.error();
-    std::string error;
-    auto window = SdlWindow::Open("t", AssetLocator({}), FontLocator::FindForLabels(), error);
-    ASSERT_TRUE(window) << error;
+    OffscreenWindow offscreen;
+    ASSERT_TRUE(offscreen.window) << offscreen.error;
+    auto& window = offscreen.window;
     EXPECT_EQ(window->ToReference(568, 320), (Vec2{0, 0}));
     EXPECT_EQ(window->ToReference(0, 0), (Vec2{-568, 320}));
 
@@ -102,13 +117,9 @@ TEST(SdlWindowTest, EventsBecomeEngineInputInReferenceCoordinates) {
 // mouse and finger positions through the letterbox once (the renderer has a
 // logical size), so the window must not map them a second time.
 TEST(SdlWindowTest, PointerLandsOnTheSameReferencePointAtEveryWindowSize) {
-    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-    ScopedEnv renderer("SDL_RENDER_DRIVER", "software"), framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-    SdlLibraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    ASSERT_TRUE(libs.Has(SDL_INIT_VIDEO)) << libs.error();
-    std::string error;
-    auto window = SdlWindow::Open("t", AssetLocator({}), FontLocator::FindForLabels(), error);
-    ASSERT_TRUE(window) << error;
+    OffscreenWindow offscreen;
+    ASSERT_TRUE(offscreen.window) << offscreen.error;
+    auto& window = offscreen.window;
     Engine engine(1);
     engine.AddSystem(FrameStage::Input, *window);
 
@@ -169,13 +180,9 @@ TEST(SdlWindowTest, PointerLandsOnTheSameReferencePointAtEveryWindowSize) {
 // it draws at the end of each frame in window pixels, and the scene's
 // reference layout holds again afterwards.
 TEST(SdlWindowTest, AnOverlayKeepsTheEventsItTakesAndDrawsBeforeTheFrameIsShown) {
-    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-    ScopedEnv renderer("SDL_RENDER_DRIVER", "software"), framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-    SdlLibraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    ASSERT_TRUE(libs.Has(SDL_INIT_VIDEO)) << libs.error();
-    std::string error;
-    auto window = SdlWindow::Open("t", AssetLocator({}), FontLocator::FindForLabels(), error);
-    ASSERT_TRUE(window) << error;
+    OffscreenWindow offscreen;
+    ASSERT_TRUE(offscreen.window) << offscreen.error;
+    auto& window = offscreen.window;
 
     struct KeepsEnter : WindowOverlay {
         bool HandleEvent(const SDL_Event& e) override {
@@ -234,13 +241,9 @@ TEST(SdlWindowTest, F11AndAltEnterSwitchFullScreenAndAltEnterIsNoEnter) {
     EXPECT_FALSE(SdlWindow::IsFullScreenKey(SDLK_RETURN, KMOD_NONE));
     EXPECT_FALSE(SdlWindow::IsFullScreenKey(SDLK_RETURN, KMOD_LCTRL));
 
-    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-    ScopedEnv renderer("SDL_RENDER_DRIVER", "software"), framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-    SdlLibraries libs(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    ASSERT_TRUE(libs.Has(SDL_INIT_VIDEO)) << libs.error();
-    std::string error;
-    auto window = SdlWindow::Open("t", AssetLocator({}), FontLocator::FindForLabels(), error);
-    ASSERT_TRUE(window) << error;
+    OffscreenWindow offscreen;
+    ASSERT_TRUE(offscreen.window) << offscreen.error;
+    auto& window = offscreen.window;
     std::vector<bool> heard;
     window->onFullScreenChanged = [&heard](bool on) { heard.push_back(on); };
     Engine engine(1);
