@@ -3,8 +3,9 @@
 # the save after every kill with scripts/soak_check.py (the file's
 # integrity, every record, the chain of balances and the saved balance, read
 # without the game's own code), then that the restarted game reports no
-# recovery. Runs alternate between plain auto spin and auto spin into free
-# spin series (forced scatters), so kills land in both. Stops at the first
+# recovery. Runs alternate between plain auto spin, auto spin into free
+# spin series (forced scatters) and spins that enter the darts mode and its
+# bonus game, so kills land in all of them. Stops at the first
 # failure and keeps that save for reproduction. Not part of the test run.
 #
 #   scripts/soak.sh [KILLS] [--build DIR] [--keep DIR] [--seed N]
@@ -37,8 +38,13 @@ started=$(date +%s)
 for ((i = 1; i <= kills; i++)); do
   args=(--headless --scene game --data-dir "$data" --seed $((RANDOM * 32768 + RANDOM)) --autospin 100000
         --quit-after 100000 --frame-dt 0.05 --log-level warning)
-  # Every third run plays series after series.
-  if ((i % 3 == 0)); then args+=(--force-stops 7,0,7,0,7); fi
+  # Every third run plays series after series; every fifth other one goes
+  # into the darts mode and the bonus game.
+  if ((i % 3 == 0)); then
+    args+=(--force-stops 7,0,7,0,7)
+  elif ((i % 5 == 0)); then
+    args+=(--darts-weight 3000)
+  fi
   "$game" "${args[@]}" > "$data/run.log" 2>&1 &
   pid=$!
   # A random moment: 20 ms to 1.5 s into the run.

@@ -173,6 +173,15 @@ void DebugFunctions::Start() {
 }
 
 void DebugFunctions::Update() {
+    // The choices are public fields: one set out of its range from code
+    // falls back to its first entry rather than reading past a table.
+    auto inRange = [](int& choice, int count) {
+        if (choice < 0 || choice >= count) choice = 0;
+    };
+    inRange(LocalDartsYokokuPat, kDartsPatterns);
+    inRange(LocalStopAoriPat, kStopAoriPatterns);
+    inRange(LocalReelAoriPat, kReelAoriPatterns);
+    inRange(NORMALYokokuPresetSelect, kPresets);
     ShowExclusiveChoices();
     YokokuFollowLottery = On(YokokuKyouseiToggle);
     PlayYokokuPreset = On(PresetToggle);

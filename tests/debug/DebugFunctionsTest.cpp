@@ -95,6 +95,13 @@ TEST(DebugFunctionsTest, TheForcedWindowFollowsTheStripsOfTheSpinState) {
     // Nothing switched on: nothing is forced.
     EXPECT_TRUE(panel.FollowLottery);
     EXPECT_FALSE(panel.YokokuFollowLottery);
+
+    // A choice set out of range from code falls back to its first entry.
+    panel.NORMALYokokuPresetSelect = 6;
+    panel.LocalDartsYokokuPat = -1;
+    panel.Update();
+    EXPECT_EQ(panel.NORMALYokokuPresetSelect, 0);
+    EXPECT_EQ(panel.LocalDartsYokokuPat, 0);
 }
 
 }  // namespace

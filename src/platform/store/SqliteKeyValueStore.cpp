@@ -410,46 +410,34 @@ std::optional<std::string> SqliteKeyValueStore::FindString(std::string_view key)
     return v.text;
 }
 
-void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
-    Cached next{kTypeInt, value, 0, {}};
+void SqliteKeyValueStore::Write(std::string_view key, Cached next, const char* what) {
     if (Unchanged(key, next)) {
         ++counters_.skippedWrites;
         return;
     }
     sqlite3_stmt* s = Stmt(kSet);
     BindText(s, 1, key);
-    sqlite3_bind_int(s, 2, kTypeInt);
-    sqlite3_bind_int64(s, 3, value);
-    StepWrite(kSet, "writing an integer");
+    sqlite3_bind_int(s, 2, next.type);
+    switch (next.type) {
+        case kTypeInt: sqlite3_bind_int64(s, 3, next.integer); break;
+        case kTypeFloat: sqlite3_bind_double(s, 3, next.real); break;
+        default: BindText(s, 3, next.text); break;  // lives until the step below is done
+    }
+    StepWrite(kSet, what);
     Remember(key, std::move(next));
+}
+
+void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
+    Write(key, Cached{kTypeInt, value, 0, {}}, "writing an integer");
 }
 
 void SqliteKeyValueStore::SetFloat(std::string_view key, float value) {
-    Cached next{kTypeFloat, 0, static_cast<double>(value), {}};  // exact: every float is a double
-    if (Unchanged(key, next)) {
-        ++counters_.skippedWrites;
-        return;
-    }
-    sqlite3_stmt* s = Stmt(kSet);
-    BindText(s, 1, key);
-    sqlite3_bind_int(s, 2, kTypeFloat);
-    sqlite3_bind_double(s, 3, next.real);
-    StepWrite(kSet, "writing a float");
-    Remember(key, std::move(next));
+    // Exact: every float is a double.
+    Write(key, Cached{kTypeFloat, 0, static_cast<double>(value), {}}, "writing a float");
 }
 
 void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Cached next{kTypeText, 0, 0, std::string(value)};
-    if (Unchanged(key, next)) {
-        ++counters_.skippedWrites;
-        return;
-    }
-    sqlite3_stmt* s = Stmt(kSet);
-    BindText(s, 1, key);
-    sqlite3_bind_int(s, 2, kTypeText);
-    BindText(s, 3, value);
-    StepWrite(kSet, "writing a text");
-    Remember(key, std::move(next));
+    Write(key, Cached{kTypeText, 0, 0, std::string(value)}, "writing a text");
 }
 
 void SqliteKeyValueStore::DeleteKey(std::string_view key) {

@@ -146,6 +146,8 @@ private:
     // already as durable as the write asks.
     bool Unchanged(std::string_view key, const Cached& value) const;
     void Remember(std::string_view key, Cached value);
+    // Writes one value (any type), unless the key already holds it.
+    void Write(std::string_view key, Cached next, const char* what);
     // Opens the SQLite transaction of the open scope at its first write.
     void BeforeWrite();
     // Before a write: the lock file is still ours, or taken again when it
