@@ -1,5 +1,6 @@
 #include "effects/DartsModeController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "effects/SceneLoaderLink.h"
@@ -41,13 +42,20 @@ void DartsModeController::Update() {
         zorayaController->runtimeAnimatorController() != dartsModeAnimController) {
         zorayaController->SetRuntimeAnimatorController(dartsModeAnimController);
     }
-    if (bar_bg_left) bar_bg_left->transform().SetPosition(bar_bg_Pos);
+    // Both glide to their places over a few frames rather than jump.
+    const float follow = std::min(1.0f, static_cast<float>(engine().time().deltaTime()) * kGlidePerSecond);
+    auto glide = [follow](platform::GameObject& o, platform::Vec3 to) {
+        const platform::Vec3 at = o.transform().position();
+        o.transform().SetPosition({at.x + (to.x - at.x) * follow, at.y + (to.y - at.y) * follow,
+                                   at.z + (to.z - at.z) * follow});
+    };
+    if (bar_bg_left) glide(*bar_bg_left, bar_bg_Pos);
     if (zorayaModel) {
         if (dartsSettingLayer && zorayaModel->parent() != dartsSettingLayer) {
             zorayaModel->SetParent(dartsSettingLayer, true);
             zorayaModel->SetAsLastSibling();
         }
-        zorayaModel->transform().SetPosition(zorayaModel_Pos);
+        glide(*zorayaModel, zorayaModel_Pos);
     }
     inSetting_ = true;
 }

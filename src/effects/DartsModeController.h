@@ -2,7 +2,7 @@
 // DartsModeController: the slot scene's side of the darts mode. Once the
 // spin that enters the mode has stopped its reels, the bar and the hostess
 // turn into the darts setting: her animator takes the darts controller, the
-// left bar background and she move to their darts places. The controller
+// left bar background and she glide to their darts places. The controller
 // changes to the darts scene after the spin's presentation.
 //
 // A darts mode that a restart interrupted (the save's darts mode stage is
@@ -33,6 +33,8 @@ public:
     // one she stays where she is drawn.
     platform::GameObject* dartsSettingLayer = nullptr;
     float resumeDelay = 2.0f;
+    // How fast the setting's objects close on their places (share per second).
+    static constexpr float kGlidePerSecond = 10.0f;
 
     void Start() override;
     void Update() override;
