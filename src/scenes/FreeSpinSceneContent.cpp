@@ -368,6 +368,16 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     title.SetActive(false);
     bg.AddComponent<Animator>(ShakerBgController());
 
+    // The glow that rises behind the series title while it shows (the
+    // controller shows and hides it with the title).
+    GameObject& resultUi = scene.CreateObject("Canvas_Result_UI");
+    resultUi.AddComponent<Canvas>().sortingOrder = kSelectionOrder - 1;
+    GameObject& titleGlow = e.CreateObject("ef_FREESPIN", &resultUi);
+    titleGlow.transform().localPosition = title.transform().localPosition;
+    Image& glowRays = AddImage(e, titleGlow, "Rays", {0, 0, 0}, Art("rays"), {760, 760});
+    glowRays.color = {1.0f, 0.85f, 0.45f, 0.55f};
+    titleGlow.SetActive(false);
+
     // Before the choice: the logo and the start tap, then the shakers.
     GameObject& shaker = e.CreateObject("FreeSpinShaker", &canvas);
     Image& shade = AddImage(e, shaker, "Shade", {0, 0, 0}, "", {1136, 640});

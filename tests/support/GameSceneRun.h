@@ -106,26 +106,9 @@ struct GameSceneRun {
             throw std::logic_error("GameSceneRun: no SlotMachine after " + std::to_string(options.startFrames) +
                                    " frames; the game scene starts in its second frame, so give startFrames 2 or more");
         }
-        // A built scene has every object its components look up by name,
-        // except those of features not built yet (remove a name here when its
-        // feature lands).
-        static constexpr std::string_view kNotBuiltYet[] = {
-            "GameLoadComponent",                                                                      // scene loader
-            "Canvas_Result_UI/ef_FREESPIN",                                                           // series title effect
-        };
-        // A release build has no debug panel, so the controller misses it.
-        static constexpr std::string_view kDevelopmentOnly[] = {
-            "DebugPanel", "NormalSpeedLabel", "AoriSpeedLabel", "ReelStopKomaCountLabel", "ReelEffectStartCountLabel",
-        };
+        // A built scene has every object its components look up by name.
         std::string names;
-        for (const std::string& m : engine.scenes().MissedLookups()) {
-            if (std::find(std::begin(kNotBuiltYet), std::end(kNotBuiltYet), m) != std::end(kNotBuiltYet)) continue;
-            if (!DebugPanelBuilder::Available() &&
-                std::find(std::begin(kDevelopmentOnly), std::end(kDevelopmentOnly), m) != std::end(kDevelopmentOnly)) {
-                continue;
-            }
-            names += (names.empty() ? "" : ", ") + m;
-        }
+        for (const std::string& m : engine.scenes().MissedLookups()) names += (names.empty() ? "" : ", ") + m;
         if (!names.empty()) {
             engine.Shutdown();
             if (detach_) detach_(engine);
