@@ -3,6 +3,8 @@
 // spin background and stools; the counter; the selection screen.
 #include "scenes/FreeSpinSceneContent.h"
 
+#include "scenes/UiParts.h"
+
 #include <memory>
 #include <string>
 
@@ -21,6 +23,7 @@
 #include "reels/FreeSpinShaker.h"
 #include "reels/FreeSpinSound.h"
 #include "scenes/FreeSpinSelectionLink.h"
+#include "scenes/UiParts.h"
 #include "scenes/WinPresentationParts.h"
 
 using namespace platform;
@@ -57,14 +60,6 @@ Text& AddText(Engine& e, GameObject& parent, const char* name, Vec3 at, std::str
     t.outlineWidth = 3.0f;
     t.raycastTarget = false;
     return t;
-}
-
-Image& AddImage(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string art, Vec2 size) {
-    GameObject& o = e.CreateObject(name, &parent);
-    o.transform().localPosition = at;
-    Image& image = o.AddComponent<Image>(std::move(art), size);
-    image.raycastTarget = false;
-    return image;
 }
 
 SpriteRenderer& AddSprite(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string art, Vec2 size,
@@ -319,8 +314,8 @@ void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCent
     // on the background canvas, so the hostess stays in front of it; its
     // light turns slowly behind the machine.
     GameObject& bg = e.CreateObject("FreeSpinBg", &backgroundCanvas);
-    AddImage(e, bg, "Backdrop", {0, 0, 0}, Art("backdrop"), {1136, 640});
-    AddImage(e, bg, "Light", windowCentre, Art("rays"), {1000, 1000})
+    ui_parts::AddPicture(e, bg, "Backdrop", {0, 0, 0}, Art("backdrop"), {1136, 640});
+    ui_parts::AddPicture(e, bg, "Light", windowCentre, Art("rays"), {1000, 1000})
         .gameObject()
         .AddComponent<Animator>(BackgroundLightController());
     bg.SetActive(false);
@@ -342,7 +337,7 @@ void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCent
 
 void BuildCounter(Engine& e, GameObject& counter) {
     counter.transform().localPosition = {-466, 96, 0};
-    AddImage(e, counter, "Plate", {0, 0, 0}, Art("counter_plate"), {180, 100});
+    ui_parts::AddPicture(e, counter, "Plate", {0, 0, 0}, Art("counter_plate"), {180, 100});
     AddText(e, counter, "Caption", {0, 26, 0}, Say("フリースピン", "FREE SPINS"), 18, kPink, {170, 26});
     AddText(e, counter, "FreeSpinsLabel", {0, -12, 0}, "0", 44, kGold, {170, 52});
     Text& add = AddText(e, counter, "addGameNumText", {0, 40, 0}, "+10", 40, kGold, {170, 52});
@@ -357,13 +352,13 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
 
     // Backdrop of the whole selection, and the title it leaves behind.
     GameObject& bg = e.CreateObject("FreeSpinShakerBg", &canvas);
-    Image& veil = AddImage(e, bg, "Veil", {0, 0, 0}, "", {1136, 640});
+    Image& veil = ui_parts::AddPicture(e, bg, "Veil", {0, 0, 0}, "", {1136, 640});
     veil.color = {0.16f, 0.02f, 0.24f, 0.0f};
-    Image& rays = AddImage(e, bg, "Rays", {0, 10, 0}, Art("rays"), {980, 980});
+    Image& rays = ui_parts::AddPicture(e, bg, "Rays", {0, 10, 0}, Art("rays"), {980, 980});
     rays.color.a = 0;
     GameObject& title = e.CreateObject("fxTitleObject", &bg);
     title.transform().localPosition = {-40, 48, 0};
-    AddImage(e, title, "Ribbon", {0, 0, 0}, Art("logo"), {600, 400});
+    ui_parts::AddPicture(e, title, "Ribbon", {0, 0, 0}, Art("logo"), {600, 400});
     AddText(e, title, "Text", {0, 4, 0}, Say("フリースピン スタート！", "FREE SPINS START!"), 46, kCream, {560, 70});
     title.SetActive(false);
     bg.AddComponent<Animator>(ShakerBgController());
@@ -374,20 +369,20 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     resultUi.AddComponent<Canvas>().sortingOrder = kSelectionOrder - 1;
     GameObject& titleGlow = e.CreateObject("ef_FREESPIN", &resultUi);
     titleGlow.transform().localPosition = title.transform().localPosition;
-    Image& glowRays = AddImage(e, titleGlow, "Rays", {0, 0, 0}, Art("rays"), {760, 760});
+    Image& glowRays = ui_parts::AddPicture(e, titleGlow, "Rays", {0, 0, 0}, Art("rays"), {760, 760});
     glowRays.color = {1.0f, 0.85f, 0.45f, 0.55f};
     titleGlow.SetActive(false);
 
     // Before the choice: the logo and the start tap, then the shakers.
     GameObject& shaker = e.CreateObject("FreeSpinShaker", &canvas);
-    Image& shade = AddImage(e, shaker, "Shade", {0, 0, 0}, "", {1136, 640});
+    Image& shade = ui_parts::AddPicture(e, shaker, "Shade", {0, 0, 0}, "", {1136, 640});
     shade.color = {0.03f, 0.0f, 0.06f, 0.68f};
     shade.raycastTarget = true;  // the reels and buttons below wait
     shaker.AddComponent<Animator>(ShakerEntranceController());
     GameObject& logo = e.CreateObject("FreeSpinShakerLogo", &shaker);
     logo.transform().localPosition = {0, 40, 0};
     GameObject& body = e.CreateObject("Body", &logo);
-    AddImage(e, body, "Badge", {0, 0, 0}, Art("logo"), {600, 400});
+    ui_parts::AddPicture(e, body, "Badge", {0, 0, 0}, Art("logo"), {600, 400});
     AddText(e, body, "Title", {0, 4, 0}, "FREE SPIN", 64, kCream, {560, 80});
     AddText(e, body, "Subtitle", {0, 118, 0}, Say("フリースピン獲得！", "FREE SPINS WON!"), 34, kGold, {560, 50});
     AddText(e, body, "TapToStart", {0, -160, 0}, Say("タップしてスタート", "TAP TO START"), 34, kPink, {560, 50});
@@ -408,7 +403,7 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
         button.transform().localPosition = {-280.0f + 280.0f * static_cast<float>(i), -460, 0};
         Image& hit = button.AddComponent<Image>("", Vec2{170, 300});
         hit.color = {0, 0, 0, 0};
-        AddImage(e, button, "Art", {0, 0, 0}, Art(arts[i]), {132, 275});
+        ui_parts::AddPicture(e, button, "Art", {0, 0, 0}, Art(arts[i]), {132, 275});
         Button& b = button.AddComponent<Button>();
         Animator& animator = button.AddComponent<Animator>(ShakerController(0.1f * static_cast<float>(i)));
         button.AddComponent<FreeSpinSelectionLink>().slotMachine = &slot;
@@ -434,7 +429,7 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
 
     // After the choice: the hostess, the words and the count, continue tap.
     GameObject& result = e.CreateObject("FreeSpinShakerChoice", &canvas);
-    Image& resultShade = AddImage(e, result, "Shade", {0, 0, 0}, "", {1136, 640});
+    Image& resultShade = ui_parts::AddPicture(e, result, "Shade", {0, 0, 0}, "", {1136, 640});
     resultShade.color = {0.03f, 0.0f, 0.06f, 0.35f};
     resultShade.raycastTarget = true;
     GameObject& zora = e.CreateObject("freeSpinZora", &result);
@@ -446,7 +441,7 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     AddText(e, result, "freeSpinMoji03", {90, 170, 0}, Say("おめでとう！", "CONGRATULATIONS!"), 46, kPink, {700, 64})
         .gameObject()
         .AddComponent<Animator>(RevealController("freeSpinMoji03", 0.0f));
-    GameObject& number = AddImage(e, result, "freeSpinMojiNum", {90, 30, 0}, Art("num_5"), {300, 210}).gameObject();
+    GameObject& number = ui_parts::AddPicture(e, result, "freeSpinMojiNum", {90, 30, 0}, Art("num_5"), {300, 210}).gameObject();
     number.GetComponent<Image>()->preserveAspect = true;
     number.AddComponent<Animator>(RevealController("freeSpinMojiNum", 0.35f));
     GameObject& words = AddText(e, result, "freeSpinMoji04", {90, -110, 0}, Say("フリースピン", "FREE SPINS"), 58, kGold, {700, 74}).gameObject();

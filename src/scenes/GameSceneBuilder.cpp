@@ -41,6 +41,7 @@
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/LoadingContent.h"
+#include "scenes/UiParts.h"
 #include "scenes/WinPresentationContent.h"
 
 using namespace platform;
@@ -131,16 +132,6 @@ Text& AddText(Engine& e, GameObject& parent, const char* name, Vec3 at, std::str
     t.outlineColor = kInk;
     t.outlineWidth = 2.5f;
     return t;
-}
-
-GameObject& AddButton(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string art, Vec2 size,
-                      std::function<void()> onClick) {
-    GameObject& o = e.CreateObject(name, &parent);
-    o.transform().localPosition = at;
-    o.AddComponent<Image>(std::move(art), size);
-    Button& b = o.AddComponent<Button>();
-    if (onClick) b.onClick.AddListener(std::move(onClick));
-    return o;
 }
 
 // The win animation of a cell: one looping state per symbol trigger that
@@ -318,10 +309,10 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
 
     // Tap on the reels: skip, or spin when idle.
     const Vec3 reelTapAt{kWindowCentre.x, kWindowCentre.y, 0};
-    GameObject& reelTap = AddButton(e, ui, "SpinSkipButton", reelTapAt, "", layout::kReelTapSize,
+    GameObject& reelTap = ui_parts::AddPressable(e, ui, "SpinSkipButton", reelTapAt, "", layout::kReelTapSize,
                                     [&slot] { slot.OnClickSkipButton(); });
     reelTap.GetComponent<Image>()->color = {0, 0, 0, 0};
-    GameObject& placeSkip = AddButton(e, ui, "AutoPlaceSkipButton", reelTapAt, "", layout::kReelTapSize,
+    GameObject& placeSkip = ui_parts::AddPressable(e, ui, "AutoPlaceSkipButton", reelTapAt, "", layout::kReelTapSize,
                                       [&slot] { slot.OnClickSkipButton(); });
     placeSkip.GetComponent<Image>()->color = {0, 0, 0, 0};
 
@@ -393,14 +384,14 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         off.transform().localPosition = at;
         off.AddComponent<Image>(Art(art), layout::kBetStepSize).raycastTarget = false;
     }
-    AddButton(e, linePanel, "btnMinus", minusAt, Art("btn_minus"), layout::kBetStepSize, [&slot] { slot.MinusBet(); });
-    AddButton(e, linePanel, "btnPlus", plusAt, Art("btn_plus"), layout::kBetStepSize, [&slot] { slot.PlusBet(); });
+    ui_parts::AddPressable(e, linePanel, "btnMinus", minusAt, Art("btn_minus"), layout::kBetStepSize, [&slot] { slot.MinusBet(); });
+    ui_parts::AddPressable(e, linePanel, "btnPlus", plusAt, Art("btn_plus"), layout::kBetStepSize, [&slot] { slot.PlusBet(); });
     Text& rateNote = AddText(e, ui, "ValueLabel", layout::kRateNote, "1 KEM =\n100 CREDIT", 13, kGold, {100, 36});
     rateNote.outlineWidth = 1.5f;
     GameObject& valueLabel = rateNote.gameObject();
 
     // The medals / credits switch; its face names the mode shown.
-    GameObject& switchObject = AddButton(e, ui, "Kem_Credit_SwitchButton", layout::kSwitch, Art("btn_side"),
+    GameObject& switchObject = ui_parts::AddPressable(e, ui, "Kem_Credit_SwitchButton", layout::kSwitch, Art("btn_side"),
                                          layout::kSwitchSize, nullptr);
     auto& kem = switchObject.AddComponent<KemCreditSwitch>();
     auto& switchButton = switchObject.AddComponent<DisplaySwitchButton>();
@@ -425,12 +416,12 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
 
     // Spin, stop and auto spin on the right.
     GameObject& spinButton =
-        AddButton(e, ui, "SpinButton", layout::kSpin, Art("btn_spin"), layout::kSpinSize, [&slot] { slot.DoSpin(); });
+        ui_parts::AddPressable(e, ui, "SpinButton", layout::kSpin, Art("btn_spin"), layout::kSpinSize, [&slot] { slot.DoSpin(); });
     AddText(e, spinButton, "Text", {0, 0, 0}, "SPIN", 34, kCream, {170, 50});
-    AddButton(e, ui, "btnStop", layout::kSpin, Art("btn_stop"), layout::kSpinSize, [&slot] { slot.DoSpinProcess(); });
-    AddButton(e, ui, "AutoSpinButton", layout::kAuto, Art("btn_auto"), layout::kAutoSize,
+    ui_parts::AddPressable(e, ui, "btnStop", layout::kSpin, Art("btn_stop"), layout::kSpinSize, [&slot] { slot.DoSpinProcess(); });
+    ui_parts::AddPressable(e, ui, "AutoSpinButton", layout::kAuto, Art("btn_auto"), layout::kAutoSize,
               [&slot] { slot.OnClickAutoButton(); });
-    GameObject& dummyAuto = AddButton(e, ui, "DummyAutoSpinButton", layout::kAuto, Art("btn_side_off"), layout::kAutoSize, nullptr);
+    GameObject& dummyAuto = ui_parts::AddPressable(e, ui, "DummyAutoSpinButton", layout::kAuto, Art("btn_side_off"), layout::kAutoSize, nullptr);
     dummyAuto.GetComponent<Button>()->SetInteractable(false);
     AddText(e, ui, "AutoCaption", layout::kAuto, "AUTO", 24, kCream, {104, 30});
     GameObject& autoCount = AddText(e, ui, "AutoSpinsLabel", {layout::kAuto.x, layout::kAuto.y - layout::kAutoCountDrop, 0},
@@ -444,7 +435,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     GameObject& counts = e.CreateObject("Counts", &selector);
     const int countValues[5] = {10, 25, 50, 100, 200};
     for (int i = 0; i < 5; ++i) {
-        GameObject& b = AddButton(e, counts, ("AutoCount" + std::to_string(countValues[i])).c_str(),
+        GameObject& b = ui_parts::AddPressable(e, counts, ("AutoCount" + std::to_string(countValues[i])).c_str(),
                                   {0, 110.0f - 55.0f * static_cast<float>(i), 0}, Art("btn_count"), {110, 48},
                                   [&slot, i] { slot.OnClickAutoOkButton(i); });
         AddText(e, b, "Text", {0, 0, 0}, std::to_string(countValues[i]), 22, kCream, {110, 40});
@@ -469,7 +460,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     // HELP (its hide twin in the same place) and GET MEDALS. The controller
     // enables PAYS, HELP and GET MEDALS together while the machine is idle.
     auto sideButton = [&](const char* name, float y, const char* caption, std::function<void()> onClick) -> GameObject& {
-        GameObject& b = AddButton(e, ui, name, {layout::kSideX, y, 0}, Art("btn_side"), layout::kSideSize, std::move(onClick));
+        GameObject& b = ui_parts::AddPressable(e, ui, name, {layout::kSideX, y, 0}, Art("btn_side"), layout::kSideSize, std::move(onClick));
         AddText(e, b, "Text", {0, 0, 0}, caption, 20, kInk, {120, 40}).outline = false;
         return b;
     };
@@ -509,11 +500,11 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         GameObject& panel = e.CreateObject("Panel", &p);
         panel.AddComponent<Image>(Art("panel"), Vec2{520, 280});
         AddText(e, p, "Text", {0, 40, 0}, "", 28, kCream, {470, 120});
-        GameObject& okButton = AddButton(e, p, "OkButton", {cancel ? -110.0f : 0.0f, -80, 0}, Art("btn_side"),
+        GameObject& okButton = ui_parts::AddPressable(e, p, "OkButton", {cancel ? -110.0f : 0.0f, -80, 0}, Art("btn_side"),
                                          {160, 56}, std::move(ok));
         AddText(e, okButton, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
         if (cancel) {
-            GameObject& c = AddButton(e, p, "CancelButton", {110, -80, 0}, Art("btn_side"), {160, 56}, std::move(cancel));
+            GameObject& c = ui_parts::AddPressable(e, p, "CancelButton", {110, -80, 0}, Art("btn_side"), {160, 56}, std::move(cancel));
             AddText(e, c, "Text", {0, 0, 0}, "CANCEL", 24, kInk, {150, 40}).outline = false;
         }
         p.SetActive(false);
@@ -538,10 +529,10 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         e.CreateObject("Panel", &p).AddComponent<Image>(Art("panel"), Vec2{680, 340});
         AddText(e, p, "Title", {0, 118, 0}, "SAVE", 30, kGold, {600, 40});
         AddText(e, p, "Text", {0, 30, 0}, "", 22, kCream, {600, 140});
-        GameObject& ok = AddButton(e, p, "OkButton", {-110, -110, 0}, Art("btn_side"), {180, 56},
+        GameObject& ok = ui_parts::AddPressable(e, p, "OkButton", {-110, -110, 0}, Art("btn_side"), {180, 56},
                                    [&slot] { slot.OnClickSaveNoticeOk(); });
         AddText(e, ok, "Text", {0, 0, 0}, "OK", 24, kInk, {170, 40}).outline = false;
-        GameObject& quit = AddButton(e, p, "QuitButton", {110, -110, 0}, Art("btn_side"), {180, 56},
+        GameObject& quit = ui_parts::AddPressable(e, p, "QuitButton", {110, -110, 0}, Art("btn_side"), {180, 56},
                                      [&slot] { slot.OnClickSaveNoticeQuit(); });
         AddText(e, quit, "Text", {0, 0, 0}, "QUIT", 24, kInk, {170, 40}).outline = false;
         p.SetActive(false);
@@ -557,17 +548,17 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     AddText(e, evaluation, "Text", {0, 90, 0}, "", 26, kCream, {540, 70});
     for (int i = 0; i < 5; ++i) {
         const Vec3 at{-180.0f + 90.0f * static_cast<float>(i), 5, 0};
-        AddButton(e, evaluation, ("StarSlot" + std::to_string(i + 1)).c_str(), at, Art("star_off"), {78, 78},
+        ui_parts::AddPressable(e, evaluation, ("StarSlot" + std::to_string(i + 1)).c_str(), at, Art("star_off"), {78, 78},
                   [&slot, i] { slot.OnClickStar(i); });
         GameObject& lit = e.CreateObject("Star" + std::to_string(i + 1), &evaluation);
         lit.transform().localPosition = at;
         lit.AddComponent<Image>(Art("star_on"), Vec2{82, 82}).raycastTarget = false;
         lit.SetActive(false);
     }
-    GameObject& closeEvaluation = AddButton(e, evaluation, "CloseButton", {270, 130, 0}, Art("btn_side"), {54, 54},
+    GameObject& closeEvaluation = ui_parts::AddPressable(e, evaluation, "CloseButton", {270, 130, 0}, Art("btn_side"), {54, 54},
                                             [&slot] { slot.OnClickCloseEvaluation(false); });
     AddText(e, closeEvaluation, "Text", {0, 0, 0}, "×", 30, kInk, {50, 44}).outline = false;
-    GameObject& evaluationOk = AddButton(e, popups, "evaluationOkButton", {0, -100, 0}, Art("btn_side"), {160, 56},
+    GameObject& evaluationOk = ui_parts::AddPressable(e, popups, "evaluationOkButton", {0, -100, 0}, Art("btn_side"), {160, 56},
                                          [&slot] { slot.OnClickCloseEvaluationOkButton(); });
     AddText(e, evaluationOk, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
     evaluationOk.SetActive(false);
@@ -577,7 +568,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     thanksShield.color = {0, 0, 0, 0.55f};
     e.CreateObject("Panel", &thanks).AddComponent<Image>(Art("panel"), Vec2{520, 240});
     AddText(e, thanks, "Text", {0, 30, 0}, "", 28, kCream, {470, 80});
-    GameObject& thanksReturn = AddButton(e, thanks, "ReturnButton", {0, -60, 0}, Art("btn_side"), {160, 56},
+    GameObject& thanksReturn = ui_parts::AddPressable(e, thanks, "ReturnButton", {0, -60, 0}, Art("btn_side"), {160, 56},
                                          [&slot] { slot.OnClickEvaluationThanksReturnButton(); });
     AddText(e, thanksReturn, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
     thanks.SetActive(false);
