@@ -4,18 +4,9 @@
 //   build/bench/dartsbar_bench --benchmark_filter=GameScene
 #include <benchmark/benchmark.h>
 
+#include "RenderedFrames.h"
 #include "persistence/SaveManager.h"
-#include "platform/core/AssetLocator.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/sdl/FontLocator.h"
-#include "platform/sdl/SdlLibraries.h"
-#include "platform/sdl/SdlOffscreenTarget.h"
-#include "platform/sdl/SdlRenderBackend.h"
 #include "support/GameSceneRun.h"
-
-#ifndef DARTSBAR_BENCH_ASSETS
-#define DARTSBAR_BENCH_ASSETS ""
-#endif
 
 namespace {
 
@@ -55,26 +46,7 @@ void BM_GameSceneFrameReelsTurningLogic(benchmark::State& state) {
 BENCHMARK(BM_GameSceneFrameReelsTurningLogic)->Unit(benchmark::kMillisecond);
 
 void BM_GameSceneFrameReelsTurningRendered(benchmark::State& state) {
-    sdl::SdlLibraries libs{0};
-    sdl::SdlOffscreenTarget target;
-    sdl::SdlRenderBackend backend{target.renderer(), AssetLocator::Find(DARTSBAR_BENCH_ASSETS),
-                                  sdl::FontLocator::FindForLabels()};
-    TurningReels scene;
-    SceneRenderer renderer{backend};
-    renderer.Render(scene.engine);  // loads the art
-    for (auto _ : state) {
-        state.PauseTiming();
-        scene.EnsureTurning();
-        state.ResumeTiming();
-        scene.engine.Advance(1.0 / 60);
-        renderer.Render(scene.engine);
-        SDL_RenderFlush(target.renderer());
-    }
-    // What the last frame painted: all its draws, those the static layer
-    // painted, and those culled.
-    state.counters["draws"] = backend.lastFrame().draws;
-    state.counters["from_layer"] = backend.lastFrame().fromLayer;
-    state.counters["culled"] = backend.lastFrame().culled;
+    RenderedFrames<TurningReels>(state, [](TurningReels& scene) { scene.EnsureTurning(); });
 }
 BENCHMARK(BM_GameSceneFrameReelsTurningRendered)->Unit(benchmark::kMillisecond);
 

@@ -6,19 +6,10 @@
 //   build/bench/dartsbar_bench --benchmark_filter=GameScenePresentation
 #include <benchmark/benchmark.h>
 
+#include "RenderedFrames.h"
 #include "persistence/SaveManager.h"
-#include "platform/core/AssetLocator.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/sdl/FontLocator.h"
-#include "platform/sdl/SdlLibraries.h"
-#include "platform/sdl/SdlOffscreenTarget.h"
-#include "platform/sdl/SdlRenderBackend.h"
 #include "reels/TotalScoreDigit.h"
 #include "support/GameSceneRun.h"
-
-#ifndef DARTSBAR_BENCH_ASSETS
-#define DARTSBAR_BENCH_ASSETS ""
-#endif
 
 namespace {
 
@@ -56,26 +47,7 @@ void BM_GameScenePresentationFrameLogic(benchmark::State& state) {
 BENCHMARK(BM_GameScenePresentationFrameLogic)->Unit(benchmark::kMillisecond);
 
 void BM_GameScenePresentationFrameRendered(benchmark::State& state) {
-    sdl::SdlLibraries libs{0};
-    sdl::SdlOffscreenTarget target;
-    sdl::SdlRenderBackend backend{target.renderer(), AssetLocator::Find(DARTSBAR_BENCH_ASSETS),
-                                  sdl::FontLocator::FindForLabels()};
-    WinningSpins scene;
-    SceneRenderer renderer{backend};
-    renderer.Render(scene.engine);  // loads the art
-    for (auto _ : state) {
-        state.PauseTiming();
-        scene.EnsurePresenting();
-        state.ResumeTiming();
-        scene.engine.Advance(1.0 / 60);
-        renderer.Render(scene.engine);
-        SDL_RenderFlush(target.renderer());
-    }
-    // What the last frame painted: all its draws, those the static layer
-    // painted, and those culled.
-    state.counters["draws"] = backend.lastFrame().draws;
-    state.counters["from_layer"] = backend.lastFrame().fromLayer;
-    state.counters["culled"] = backend.lastFrame().culled;
+    RenderedFrames<WinningSpins>(state, [](WinningSpins& scene) { scene.EnsurePresenting(); });
 }
 BENCHMARK(BM_GameScenePresentationFrameRendered)->Unit(benchmark::kMillisecond);
 
