@@ -6,6 +6,7 @@
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
+#include "platform/services/SystemInfo.h"
 #include "platform/core/Log.h"
 #include "rules/PayData.h"
 #include "controller/LotteryObject.h"
@@ -219,11 +220,15 @@ void SlotMachine::FindSceneObjects() {
     notEnoughMedaTextl = text("NotEnoughMedal/Text");
     backHome = obj("BackHome");
     backHomeText = text("BackHome/Text");
-    DebugPanel = obj("DebugPanel");
-    NormalSpeedLabel = text("NormalSpeedLabel");
-    AoriSpeedLabel = text("AoriSpeedLabel");
-    ReelStopKomaCountLabel = text("ReelStopKomaCountLabel");
-    ReelEffectStartCountLabel = text("ReelEffectStartCountLabel");
+    // The debug panel and its tuning labels exist in development builds only;
+    // a release scene has none, and that is no missing object.
+    if (platform::SystemInfo::IsDevelopmentBuild()) {
+        DebugPanel = obj("DebugPanel");
+        NormalSpeedLabel = text("NormalSpeedLabel");
+        AoriSpeedLabel = text("AoriSpeedLabel");
+        ReelStopKomaCountLabel = text("ReelStopKomaCountLabel");
+        ReelEffectStartCountLabel = text("ReelEffectStartCountLabel");
+    }
     evaluation = obj("evaluation");
     for (int i = 0; i < 5; ++i) {
         EvaluationStar[static_cast<std::size_t>(i)] = obj("evaluation/Star" + std::to_string(i + 1));
