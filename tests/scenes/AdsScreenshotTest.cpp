@@ -17,13 +17,14 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "support/OffscreenShot.h"
 
 namespace {
 
 using namespace platform;
 
-int Px(float x) { return static_cast<int>(x + 568.0f); }
-int Py(float y) { return static_cast<int>(320.0f - y); }
+using offscreen_shot::Px;
+using offscreen_shot::Py;
 
 struct Offscreen {
     Offscreen() : backend(target.renderer(), AssetLocator::Find(), sdl::FontLocator::FindForLabels()), renderer(backend) {}
@@ -47,20 +48,12 @@ protected:
     }
     void Shoot(AdsGameRun& g, const char* name) {
         renderer.Render(g.engine());
-        if (const char* dir = std::getenv("DARTSBAR_SCREENSHOT_DIR")) {
-            std::filesystem::create_directories(dir);
-            std::string error;
-            EXPECT_TRUE(target.SavePng(std::filesystem::path(dir) / name, error)) << error;
-        }
+        offscreen_shot::Save(target, name);
     }
     // Pixels of a region (reference units) for which `test` holds.
     template <class Test>
     int Count(float x0, float y0, float x1, float y1, Test test) {
-        int n = 0;
-        for (int y = Py(y1); y < Py(y0); ++y) {
-            for (int x = Px(x0); x < Px(x1); ++x) n += test(target.Pixel(x, y)) ? 1 : 0;
-        }
-        return n;
+        return offscreen_shot::Count(target, x0, y0, x1, y1, test);
     }
     static bool Greenish(SDL_Color c) { return c.g > 120 && c.g > c.r + 30 && c.g > c.b + 30; }
     static bool Bright(SDL_Color c) { return c.r + c.g + c.b > 450; }
