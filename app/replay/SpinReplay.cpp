@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "persistence/MeterPayload.h"
 #include "persistence/SaveManager.h"
@@ -62,11 +63,16 @@ std::string ReplaySpin(const SpinRecord& r) {
 
     if (l.NowSpinState != r.spinState) return "spin state " + std::to_string(l.NowSpinState) + ", recorded " + std::to_string(r.spinState);
     if (l.reelStopPos != r.stops) return "stops " + Stops(l.reelStopPos) + ", recorded " + Stops(r.stops);
-    if (r.window) {
+    // The raw window, and the judged one (wilds expanded; the replay starts
+    // each spin with no held wilds, as the game plays).
+    for (auto [what, window, grid] : {std::tuple{"window", &r.window, &l.zgrCountArry},
+                                      std::tuple{"judged window", &r.judged, &l.winJudgeZgr}}) {
+        if (!*window) continue;
         for (std::size_t row = 0; row < 3; ++row) {
             for (std::size_t reel = 0; reel < 5; ++reel) {
-                if (l.zgrCountArry[row][reel] != (*r.window)[row * 5 + reel]) {
-                    return "the window differs at row " + std::to_string(row) + ", reel " + std::to_string(reel + 1);
+                if ((*grid)[row][reel] != (**window)[row * 5 + reel]) {
+                    return std::string("the ") + what + " differs at row " + std::to_string(row) + ", reel " +
+                           std::to_string(reel + 1);
                 }
             }
         }

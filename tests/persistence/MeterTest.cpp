@@ -7,6 +7,7 @@
 
 #include "persistence/MedalJournal.h"
 #include "persistence/MeterAudit.h"
+#include "persistence/MeterPayload.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
 #include "persistence/SpinHistory.h"
@@ -230,6 +231,34 @@ TEST_F(MeterFixture, AJournalEntryOlderThanTheKeptSpinsIsLeftOut) {
     EXPECT_TRUE(result.ok) << result.breakText;
     EXPECT_EQ(result.journalChecked, 0u);
     EXPECT_EQ(result.spinsChecked, 1000u);
+}
+
+// The raw and judged windows travel as fifteen hexadecimal digits each;
+// a record from before the judged window reads without it, and a judged
+// window that is not fifteen digits makes the record unreadable.
+TEST(MeterPayloadTest, BothWindowsRoundTripAndOlderRecordsReadWithoutTheJudgedOne) {
+    SpinRecord r;
+    r.lineBet = 0.05f;
+    r.stops = {1, 2, 3, 4, 5};
+    r.window = std::array<int, 15>{7, 8, 9, 10, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 0};
+    r.judged = std::array<int, 15>{7, 2, 9, 10, 2, 3, 2, 5, 6, 7, 8, 2, 10, 1, 0};
+    std::string payload;
+    MeterPayload::WriteSpin(r, payload);
+    EXPECT_NE(payload.find("\"judged\":\"729a23256782a10\""), std::string::npos) << payload;
+    const auto back = MeterPayload::ReadSpin(payload);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->window, r.window);
+    EXPECT_EQ(back->judged, r.judged);
+
+    const std::string older = payload.substr(0, payload.find(",\"judged\"")) + "}";
+    const auto old = MeterPayload::ReadSpin(older);
+    ASSERT_TRUE(old) << older;
+    EXPECT_EQ(old->window, r.window);
+    EXPECT_FALSE(old->judged);
+    for (const char* bad : {"\"72\"", "\"729a23256789a1g\"", "729"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(MeterPayload::ReadSpin(older.substr(0, older.size() - 1) + ",\"judged\":" + bad + "}"));
+    }
 }
 
 TEST(MeterAuditTest, AnEmptyHistoryAddsUp) {

@@ -50,7 +50,8 @@ TEST(SpinReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
         {"json_set(payload, '$.stops[2]', (json_extract(payload, '$.stops[2]') + 1) % 60)", "stops"},
         {"json_set(payload, '$.score', json_extract(payload, '$.score') + 5)", "score"},
         {"json_set(payload, '$.after', printf('%.2f', json_extract(payload, '$.after') + 1))", "balance after"},
-        {"json_set(payload, '$.window', '000000000000000')", "window"},
+        {"json_set(payload, '$.window', '000000000000000')", "the window"},
+        {"json_set(payload, '$.judged', '222222222222222')", "the judged window"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
