@@ -287,6 +287,9 @@ public:
     platform::GameObject* AdvertisementButton = nullptr;
     platform::Text* advertisementButtonText = nullptr;
     platform::GameObject* btnTabe = nullptr;
+    // The game recall's HISTORY button: enabled and shown with the side
+    // buttons above, so the recall opens only while the machine is idle.
+    platform::GameObject* historyButton = nullptr;
     platform::GameObject* freeSpinsObject = nullptr;
     platform::GameObject* freeSpinsEfObject = nullptr;
     platform::GameObject* notEnoughMedal = nullptr;

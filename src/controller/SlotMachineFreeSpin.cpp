@@ -238,7 +238,9 @@ void SlotMachine::DisplayFxTitle(bool isON) {
 }
 
 void SlotMachine::SetShowGetMedaruButtons(bool isON) {
-    for (platform::GameObject* o : {AdvertisementButton, MedalPlusButtonMintes, helpShowButton, btnTabe}) Show(o, isON);
+    for (platform::GameObject* o : {AdvertisementButton, MedalPlusButtonMintes, helpShowButton, btnTabe, historyButton}) {
+        Show(o, isON);
+    }
     if (isON) {
         ActivateAutoButton();
     } else {

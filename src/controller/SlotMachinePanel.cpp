@@ -197,7 +197,7 @@ void SlotMachine::SetButtonSprite(platform::GameObject* button, const std::strin
 }
 
 void SlotMachine::ActivateButtons() {
-    for (auto* o : {helpShowButton, AdvertisementButton, btnTabe}) {
+    for (auto* o : {helpShowButton, AdvertisementButton, btnTabe, historyButton}) {
         if (o && !IsButtonInteractable(o)) {
             SetButtonInteractable(o, true);
             if (o == AdvertisementButton && advertisementButtonText) advertisementButtonText->color = {1, 1, 1, 1};
@@ -206,7 +206,7 @@ void SlotMachine::ActivateButtons() {
 }
 
 void SlotMachine::DeactiveButtons() {
-    for (auto* o : {helpShowButton, AdvertisementButton, btnTabe}) {
+    for (auto* o : {helpShowButton, AdvertisementButton, btnTabe, historyButton}) {
         if (o && IsButtonInteractable(o)) {
             SetButtonInteractable(o, false);
             if (o == AdvertisementButton && advertisementButtonText) advertisementButtonText->color = {0.3f, 0.3f, 0.3f, 1};

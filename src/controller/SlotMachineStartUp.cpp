@@ -216,6 +216,7 @@ void SlotMachine::FindSceneObjects() {
     AdvertisementButton = obj("AdvertisementButton");
     advertisementButtonText = text("AdvertisementButton/Text");
     btnTabe = obj("PayTableButton");
+    historyButton = obj("HistoryButton");
     notEnoughMedal = obj("NotEnoughMedal");
     notEnoughMedaTextl = text("NotEnoughMedal/Text");
     backHome = obj("BackHome");

@@ -12,7 +12,9 @@
 #include "controller/LotteryObject.h"
 #include "controller/SlotMachine.h"
 #include "frontend/DisplaySwitchButton.h"
+#include "frontend/GameRecallScreen.h"
 #include "frontend/KemCreditSwitch.h"
+#include "frontend/PlaySessionCard.h"
 #include "frontend/SceneLoad_title.h"
 #include "frontend/SoundVolumeChange.h"
 #include "persistence/SaveSession.h"
@@ -40,6 +42,7 @@
 #include "scenes/FreeSpinSceneContent.h"
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
+#include "scenes/GameRecallContent.h"
 #include "scenes/LoadingContent.h"
 #include "scenes/UiParts.h"
 #include "scenes/WinPresentationContent.h"
@@ -103,15 +106,20 @@ constexpr Vec3 kSpeedToggle{430, 215, 0};  // x1; x2 to its right
 constexpr float kSpeedToggleStep = 80;
 
 // The side column, high on the left: HOME, PAYS (made with the pay table),
-// HELP, GET MEDALS; under them the hostess stands behind her bar, beside
-// the machine, seen from the head down.
+// HELP, HISTORY (the game recall), GET MEDALS; under them the hostess
+// stands behind her bar, beside the machine, seen from the head down.
 constexpr float kSideX = -490;
-constexpr Vec2 kSideSize{130, 54};
-constexpr float kSideStep = 62;
-constexpr float kHomeY = 250, kPaysY = kHomeY - kSideStep, kHelpY = kPaysY - kSideStep,
-                kGetMedalsY = kHelpY - kSideStep;
-constexpr Vec2 kHostess{-478, -118};
+constexpr Vec2 kSideSize{130, 50};
+constexpr float kSideStep = 58;  // the help overlay's frames of neighbours just meet
+constexpr float kHomeY = 262, kPaysY = kHomeY - kSideStep, kHelpY = kPaysY - kSideStep,
+                kHistoryY = kHelpY - kSideStep, kGetMedalsY = kHistoryY - kSideStep;
+constexpr Vec2 kHostess{-478, -140};
 constexpr float kHostessScale = 0.72f;
+
+// SESSION: a round button in the gap between the MEDALS and TOTAL BET
+// meters, its caption in the row of the meters' captions.
+constexpr Vec3 kSession{(kMedalsMeter.x + kTotalBetMeter.x) / 2, kMedalsMeter.y, 0};
+constexpr Vec2 kSessionSize{58, 58};
 }  // namespace layout
 using layout::kWindowCentre;
 constexpr Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
@@ -493,6 +501,26 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     // ---- popups ----------------------------------------------------------------------
     GameObject& popups = scene.CreateObject("Canvas_System_UI");
     popups.AddComponent<Canvas>().sortingOrder = 40;
+
+    // ---- game recall and play session figures ----------------------------------------
+    // Their screens come first on the system canvas, so every popup and the
+    // save notices lie over them. HISTORY joins the side column (the
+    // controller enables it with the other side buttons, so the recall
+    // opens only while the machine is idle); SESSION sits between the
+    // MEDALS and TOTAL BET meters and opens the session card at any time.
+    {
+        const GameRecallContent recall = BuildGameRecall(e, popups);
+        ComponentHandle<GameRecallScreen> history(recall.recall);
+        ComponentHandle<PlaySessionCard> card(recall.session);
+        sideButton("HistoryButton", layout::kHistoryY, "HISTORY", [history] {
+            if (history) history->Open();
+        });
+        GameObject& session = ui_parts::AddPressable(e, ui, "SessionButton", layout::kSession, "recall/btn_session",
+                                                     layout::kSessionSize, [card] {
+                                                         if (card) card->Open();
+                                                     });
+        AddText(e, session, "Caption", {0, layout::kCaptionRise, 0}, "SESSION", 15, kGold, {110, 20});
+    }
     auto popup = [&](const char* name, std::function<void()> ok, std::function<void()> cancel) {
         GameObject& p = e.CreateObject(name, &popups);
         Image& shield = p.AddComponent<Image>("", Vec2{1136, 640});
@@ -588,7 +616,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     BuildHostess(e, background, layout::kHostess, layout::kHostessScale);
     BuildDartsModeSetting(scene);
     // The pay table's button joins the side column.
-    WinPresentation win = AddWinPresentation(scene, {layout::kSideX, layout::kPaysY, 0});
+    WinPresentation win = AddWinPresentation(scene, {layout::kSideX, layout::kPaysY, 0}, layout::kSideSize);
     if (GameObject* helpRoot = scene.FindRoot("HelpMode")) helpHide.SetParent(helpRoot);
     // Cut-ins and the heart play over everything on the game canvas (they
     // take no presses, so a tap on the reels still skips).

@@ -110,6 +110,7 @@ struct WinPresentation {
     PayTableContent payTable;
     HalpMode* help = nullptr;
 };
-// `payTableButtonAt`: where the pay table's button ("PayTableButton") goes
-// on the game canvas.
-WinPresentation AddWinPresentation(platform::Scene& scene, platform::Vec3 payTableButtonAt = {-490, 130, 0});
+// `payTableButtonAt`, `payTableButtonSize`: where the pay table's button
+// ("PayTableButton") goes on the game canvas, and how large it is.
+WinPresentation AddWinPresentation(platform::Scene& scene, platform::Vec3 payTableButtonAt = {-490, 130, 0},
+                                   platform::Vec2 payTableButtonSize = {130, 54});

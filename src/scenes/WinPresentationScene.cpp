@@ -26,7 +26,7 @@ constexpr float kLinePictureWidth = 710.0f;
 
 }  // namespace
 
-WinPresentation AddWinPresentation(platform::Scene& scene, Vec3 payTableButtonAt) {
+WinPresentation AddWinPresentation(platform::Scene& scene, Vec3 payTableButtonAt, platform::Vec2 payTableButtonSize) {
     WinPresentation out;
     platform::Engine& engine = scene.engine();
     GameObject& gameUi = CanvasRoot(scene, "Canvas_Game_UI", 20);
@@ -63,7 +63,7 @@ WinPresentation AddWinPresentation(platform::Scene& scene, Vec3 payTableButtonAt
     if (!gameUi.FindChild("PayTableButton")) {
         GameObject& button = engine.CreateObject("PayTableButton", &gameUi);
         button.transform().localPosition = payTableButtonAt;
-        button.AddComponent<platform::Image>("slot/btn_side", platform::Vec2{130, 54});
+        button.AddComponent<platform::Image>("slot/btn_side", payTableButtonSize);
         auto& label = win_content::Label(engine, button, "Text", "PAYS",
                                          {0, 0}, 20, {0.16f, 0.08f, 0.03f, 1.0f}, {120, 40});
         label.outline = false;

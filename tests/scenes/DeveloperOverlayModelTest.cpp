@@ -9,26 +9,11 @@
 #include "debug/DeveloperOverlayModel.h"
 #include "platform/core/Engine.h"
 #include "platform/store/MemoryKeyValueStore.h"
-#include "support/ForwardingStore.h"
+#include "support/CountingStore.h"
 #include "support/GameSceneRun.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-// A store that counts every write that reaches it.
-struct CountingStore : ForwardingStore<platform::MemoryKeyValueStore> {
-    void SetInt(std::string_view k, int v) override { ++writes; inner.SetInt(k, v); }
-    void SetFloat(std::string_view k, float v) override { ++writes; inner.SetFloat(k, v); }
-    void SetString(std::string_view k, std::string_view v) override { ++writes; inner.SetString(k, v); }
-    void DeleteKey(std::string_view k) override { ++writes; inner.DeleteKey(k); }
-    void DeleteAll() override { ++writes; inner.DeleteAll(); }
-    std::int64_t AppendRecord(std::string_view log, std::string_view payload) override {
-        ++writes;
-        return inner.AppendRecord(log, payload);
-    }
-    void TrimRecords(std::string_view log, std::size_t keep) override { ++writes; inner.TrimRecords(log, keep); }
-    int writes = 0;
-};
 
 TEST(DeveloperOverlayModelTest, FrameTimesKeepTheLastFramesOldestFirstWithTheirFixedSteps) {
     platform::Engine engine;

@@ -30,6 +30,7 @@
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/core/Scene.h"
 #include "platform/services/SystemLocalClock.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "rules/LotteryDebugLink.h"
 #include "rules/PayData.h"
@@ -147,6 +148,12 @@ struct GameSceneRun {
         return o && o->activeInHierarchy();
     }
     std::string Text(const char* path) { return engine.FindObject(path, true)->GetComponent<platform::Text>()->text; }
+    // Presses a shown, interactable button as a tap would; false if it is not there to press.
+    bool Press(const char* path) {
+        platform::GameObject* o = engine.FindObject(path, true);
+        auto* b = o && o->activeInHierarchy() ? o->GetComponent<platform::Button>() : nullptr;
+        return b && b->Press();
+    }
 
     platform::MemoryKeyValueStore ownStore;
     platform::KeyValueStore& store;

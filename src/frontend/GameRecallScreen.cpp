@@ -1,0 +1,213 @@
+#include "frontend/GameRecallScreen.h"
+
+#include <cstdio>
+
+#include "controller/SlotMachine.h"
+#include "frontend/PlaySessionCard.h"
+#include "persistence/SaveManager.h"
+#include "platform/core/Engine.h"
+#include "rules/MoneyRules.h"
+#include "rules/SYMBOL_TYPE.h"
+
+namespace {
+
+constexpr platform::Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
+constexpr platform::Color kGold{1.0f, 0.82f, 0.35f, 1.0f};
+constexpr platform::Color kPink{1.0f, 0.45f, 0.78f, 1.0f};
+constexpr platform::Color kDim{0.62f, 0.55f, 0.5f, 1.0f};
+constexpr platform::Color kGain{0.45f, 1.0f, 0.55f, 1.0f};
+constexpr platform::Color kLoss{1.0f, 0.5f, 0.45f, 1.0f};
+
+// Winning lines shown on a row before the rest are counted.
+constexpr std::size_t kShownPays = 4;
+// How far the lines rise over the row's middle when a note is under them.
+constexpr float kLinesOverNote = 8.0f;
+
+void Put(const platform::ComponentHandle<platform::Text>& label, std::string text,
+         platform::Color color = kCream) {
+    if (!label) return;
+    label->text = std::move(text);
+    label->color = color;
+}
+
+std::string Two(int v) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", v);
+    return text;
+}
+
+}  // namespace
+
+void GameRecallScreen::Start() {
+    if (!slotMachine) {
+        if (platform::GameObject* o = engine().FindNamed("SlotMachine")) slotMachine = o->GetComponent<SlotMachine>();
+    }
+}
+
+void GameRecallScreen::FixedUpdate() {
+    const bool rotating = slotMachine && slotMachine->GetDoRotating();
+    if (rotating && !wasRotating_ && IsOpen()) Close();
+    wasRotating_ = rotating;
+}
+
+bool GameRecallScreen::IsOpen() const { return view && view->activeSelf(); }
+
+void GameRecallScreen::Open() {
+    const int language = SaveManager::LoadLanguageType();
+    language_ = language == 0 ? 0 : 1;
+    for (const LanguageLabel& l : fixedLabels) WriteLanguageText(l.label.Get(), l.texts, language_);
+    const platform::KeyValueStore* store = SaveManager::AttachedStore();
+    recall_ = store ? GameRecall::Read(*store) : GameRecall{};
+    page_ = 0;
+    const PlaySessionFigures f = PlaySessionCard::FiguresOf(engine());
+    Put(session, PlaySessionCard::SummaryText(f, language_, [this](double v) { return Amount(v); }), kGold);
+    const bool credit = slotMachine && slotMachine->DisplayMode() == LotteryDisplayModeLink::CREDIT;
+    Put(balanceHeader, std::string(Pick("メダル（", "BALANCE (")) + (credit ? "CREDIT" : "KEM") + Pick("）", ")"), kGold);
+    if (view) view->SetActive(true);
+    ShowPage();
+}
+
+void GameRecallScreen::Close() {
+    if (view) view->SetActive(false);
+}
+
+void GameRecallScreen::NextPage() {
+    if (page_ + 1 < PageCount()) {
+        ++page_;
+        ShowPage();
+    }
+}
+
+void GameRecallScreen::PreviousPage() {
+    if (page_ > 0) {
+        --page_;
+        ShowPage();
+    }
+}
+
+std::string GameRecallScreen::Amount(double value) const {
+    return slotMachine ? slotMachine->AmountText(value) : MedalText(value);
+}
+
+std::string GameRecallScreen::SignedAmount(double value) const {
+    return PlaySessionCard::SignedAmount(value, [this](double v) { return Amount(v); });
+}
+
+void GameRecallScreen::ShowPage() {
+    const auto entries = recall_.Page(page_, rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Row& row = rows[i];
+        if (!row.root) continue;
+        row.root->SetActive(i < entries.size());
+        if (i >= entries.size()) continue;
+        const RecallEntry& entry = entries[i];
+        const platform::DateTime t = entry.Time();
+        Put(row.time, Two(t.Hour()) + ":" + Two(t.Minute()) + ":" + Two(t.Second()));
+        Put(row.date, std::to_string(t.Year()) + "/" + Two(t.Month()) + "/" + Two(t.Day()), kDim);
+        Put(row.balance, Amount(entry.BalanceBefore()) + " → " + Amount(entry.BalanceAfter()));
+        if (entry.kind == RecallEntry::Kind::Spin) {
+            ShowSpin(row, entry);
+        } else {
+            ShowJournal(row, entry);
+        }
+    }
+    const std::string page = std::to_string(page_ + 1) + " / " + std::to_string(PageCount());
+    Put(pageLabel, language_ == 0 ? page + " ページ" : "PAGE " + page, kGold);
+    if (emptyText) emptyText->gameObject().SetActive(recall_.Empty());
+    if (previousButton) previousButton->SetActive(page_ > 0);
+    if (nextButton) nextButton->SetActive(page_ + 1 < PageCount());
+}
+
+void GameRecallScreen::ShowSpin(Row& row, const RecallEntry& entry) {
+    const RecallSpin& s = entry.spin;
+    if (row.spinParts) row.spinParts->SetActive(true);
+    if (row.journalParts) row.journalParts->SetActive(false);
+    if (row.plate) row.plate->SetSpriteName(plateArt[s.freeSpin ? 1 : 0]);
+    for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        if (!row.cells[c]) continue;
+        const int symbol = s.window[c];
+        row.cells[c]->SetSpriteName(symbol >= 0 && symbol < static_cast<int>(symbolArt.size())
+                                        ? symbolArt[static_cast<std::size_t>(symbol)]
+                                        : std::string());
+    }
+    Put(row.lineBet, Amount(static_cast<double>(s.record.lineBet)));
+    if (s.freeSpin) {
+        std::string count;
+        if (s.freeSpinNumber > 0) {
+            count = std::to_string(s.freeSpinNumber) + " / " + std::to_string(s.freeSpinCount);
+        } else {
+            count = language_ == 0 ? "残り " + std::to_string(s.record.freeSpinsLeft) + " 回"
+                                   : std::to_string(s.record.freeSpinsLeft) + " LEFT";
+        }
+        Put(row.totalBet, std::string(Pick("フリースピン\n", "FREE SPIN\n")) + count, kPink);
+    } else {
+        Put(row.totalBet, Amount(s.totalBet));
+    }
+    const bool won = s.win > 0;
+    Put(row.win, Amount(s.win), won ? kGold : kDim);
+
+    // The paying lines and scatters, "L3 0.05" each, two to a line.
+    std::vector<std::string> pays;
+    for (const RecallLine& l : s.lines) pays.push_back("L" + std::to_string(l.line) + " " + Amount(Lottery::WinAmount(s.record.lineBet, l.pay)));
+    for (const RecallScatter& p : s.scatters) {
+        const bool bonus = p.symbol == ToInt(SYMBOL_TYPE::BONUS);
+        pays.push_back(std::string(bonus ? "BONUS" : Pick("スキャッター", "SCATTER")) + "×" + std::to_string(p.count) + " " +
+                       Amount(Lottery::WinAmount(s.record.lineBet, p.pay)));
+    }
+    std::string lines;
+    for (std::size_t i = 0; i < pays.size() && i < kShownPays; ++i) lines += (i == 0 ? "" : i % 2 ? "   " : "\n") + pays[i];
+    if (pays.size() > kShownPays) {
+        const std::string more = std::to_string(pays.size() - kShownPays);
+        lines += language_ == 0 ? "  他" + more + "件" : "  +" + more + " MORE";
+    }
+    if (won && !s.linesKnown) lines = Pick("ラインの記録なし", "LINES NOT RECORDED");
+    if (!won) lines = "—";
+    Put(row.lines, lines, won && s.linesKnown ? kCream : kDim);
+
+    // What the spin means for a free spin series.
+    std::string note;
+    if (s.freeSpinsWon) {
+        const std::string n = s.freeSpinsAwarded > 0 ? std::to_string(s.freeSpinsAwarded) : "";
+        if (s.freeSpin) {
+            note = language_ == 0 ? "リトリガー！ +" + n + "回" : "RETRIGGER! +" + n + " FREE SPINS";
+        } else if (s.freeSpinsAwarded > 0) {
+            note = language_ == 0 ? "フリースピン " + n + "回 獲得！" : n + " FREE SPINS WON!";
+        } else {
+            note = Pick("フリースピン獲得！", "FREE SPINS WON!");
+        }
+    } else if (s.freeSpin && won) {
+        note = Pick("フリースピン合計へ", "TO THE SERIES TOTAL");
+    }
+    Put(row.note, note, kPink);
+    // The lines sit over the note, or in the middle of the row without one.
+    if (row.lines) {
+        auto& at = row.lines->transform().localPosition;
+        at.y = note.empty() ? 0.0f : kLinesOverNote;
+    }
+}
+
+void GameRecallScreen::ShowJournal(Row& row, const RecallEntry& entry) {
+    const JournalRecord& j = entry.journal;
+    if (row.spinParts) row.spinParts->SetActive(false);
+    if (row.journalParts) row.journalParts->SetActive(true);
+    if (row.plate) row.plate->SetSpriteName(plateArt[2]);
+    std::string cause;
+    switch (j.cause) {
+        case MedalCause::FreeSpinSeries:
+            cause = Pick("フリースピン合計", "FREE SPINS TOTAL");
+            if (entry.seriesSpins > 0) {
+                cause += language_ == 0 ? "（" + std::to_string(entry.seriesSpins) + "回）"
+                                        : " (" + std::to_string(entry.seriesSpins) + " SPINS)";
+            }
+            break;
+        case MedalCause::BonusGame: cause = Pick("ボーナスゲーム", "BONUS GAME"); break;
+        case MedalCause::Jackpot: cause = Pick("ジャックポット", "JACKPOT"); break;
+        case MedalCause::TimeBonus: cause = Pick("タイムボーナス", "TIME BONUS"); break;
+        case MedalCause::RewardedVideo: cause = Pick("動画視聴ボーナス", "REWARDED VIDEO"); break;
+        case MedalCause::Reset: cause = Pick("データリセット", "DATA RESET"); break;
+        default: cause = Pick("メダル調整", "MEDAL ADJUSTMENT"); break;
+    }
+    Put(row.cause, cause, kGold);
+    const double cents = j.amount * 100.0;
+    Put(row.win, SignedAmount(j.amount), cents > 0.5 ? kGain : cents < -0.5 ? kLoss : kCream);
+}
