@@ -124,6 +124,7 @@ void SlotMachine::OnClickAutoButton() {
             if (totalScoreDigit) totalScoreDigit->ShowSkipButton(false);
             if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(false);
             if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Up");
+            RefreshAutoStopPanel();  // in the language of the moment
         }
         return;
     }
@@ -132,6 +133,7 @@ void SlotMachine::OnClickAutoButton() {
     if (autoSpinsLabel) autoSpinsLabel->SetActive(false);
     SetButtonSprite(AutoSpinButton, autoSpinSprite[0], true);
     autoSpinGameNum = 0;
+    autoSpinResumeNum = 0;  // nor does it come back after a series
 }
 
 void SlotMachine::OnClickAutoOkButton(int num) {
@@ -145,6 +147,7 @@ void SlotMachine::OnClickAutoOkButton(int num) {
     autoSpinGameNum = num >= 0 && num < static_cast<int>(autoSpinCountTable.size())
                           ? autoSpinCountTable[static_cast<std::size_t>(num)]
                           : 0;
+    BeginAutoPlay();
     SetAutoSpins(autoSpinGameNum);
     if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
     if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Down");
