@@ -2,6 +2,7 @@
 // normally turning reel with the tease triggers it watches.
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
+#include "persistence/SaveSession.h"
 #include "platform/core/Engine.h"
 #include "reels/CoinDrop.h"
 #include "reels/HighlightLine.h"
@@ -57,6 +58,8 @@ void SlotMachine::Spin() {
         tweenMoney(static_cast<float>(lottery->money));
         return;
     }
+    // The play session figures take in the saved spin (one record to read).
+    if (SaveSession* session = engine().Find<SaveSession>()) session->Play().Refresh();
     Play(startAudioSource);
     ClearAnime();
     DoRoll();

@@ -96,12 +96,14 @@ void WriteSpin(const SpinRecord& r, std::string& out) {
     w.Raw(",\"after\":").Money(r.balanceAfter);
     if (r.freeSpinsWon) w.Raw(",\"won\":").Int(*r.freeSpinsWon ? 1 : 0);
     if (r.forced) w.Raw(",\"forced\":1");
-    if (r.window) {
-        // One hexadecimal digit per cell (symbols 0 to 10), bottom row first.
-        char cells[15];
-        for (std::size_t i = 0; i < 15; ++i) cells[i] = "0123456789abcdef"[(*r.window)[i] & 15];
-        w.Raw(",\"window\":\"").Raw(std::string_view(cells, 15)).Raw("\"");
-    }
+    // Windows: one hexadecimal digit per cell (symbols 0 to 10), bottom row first.
+    auto window = [&w](const char* name, const std::array<int, 15>& cells) {
+        char text[15];
+        for (std::size_t i = 0; i < 15; ++i) text[i] = "0123456789abcdef"[cells[i] & 15];
+        w.Raw(",\"").Raw(name).Raw("\":\"").Raw(std::string_view(text, 15)).Raw("\"");
+    };
+    if (r.window) window("window", *r.window);
+    if (r.judged) window("judged", *r.judged);
     auto state = [&w](const char* name, const std::array<std::uint64_t, 4>& s) {
         w.Raw(",\"").Raw(name).Raw("\":\"");
         for (std::uint64_t word : s) w.Hex(word);
@@ -141,7 +143,9 @@ std::optional<SpinRecord> ReadSpin(std::string_view payload) {
         if (!it->is_number_integer()) return std::nullopt;
         r.forced = it->get<int>() != 0;
     }
-    if (auto it = j->find("window"); it != j->end()) {
+    for (auto [name, field] : {std::pair{"window", &r.window}, std::pair{"judged", &r.judged}}) {
+        auto it = j->find(name);
+        if (it == j->end()) continue;
         if (!it->is_string() || it->get_ref<const std::string&>().size() != 15) return std::nullopt;
         std::array<int, 15> cells{};
         const std::string& text = it->get_ref<const std::string&>();
@@ -150,7 +154,7 @@ std::optional<SpinRecord> ReadSpin(std::string_view payload) {
             if (d < 0) return std::nullopt;
             cells[i] = d;
         }
-        r.window = cells;
+        *field = cells;
     }
     for (auto [name, field] : {std::pair{"draw", &r.drawState}, std::pair{"shared", &r.sharedState}}) {
         auto it = j->find(name);

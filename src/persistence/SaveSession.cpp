@@ -22,6 +22,7 @@ SaveSession::SaveSession(platform::KeyValueStore& store, const platform::LocalCl
                          const MeterAuditRules* rules)
     : history_(store, clock),
       journal_(store, clock),
+      play_(store, clock),
       previous_(SaveManager::AttachedStore()),
       previousJournal_(SaveManager::AttachedJournal()) {
     SaveManager::AttachStore(&store, &journal_);

@@ -22,6 +22,7 @@
 
 #include "persistence/MedalJournal.h"
 #include "persistence/MeterAudit.h"
+#include "persistence/PlaySession.h"
 #include "persistence/SpinHistory.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/services/LocalClock.h"
@@ -45,6 +46,8 @@ public:
 
     SpinHistory& History() { return history_; }
     MedalJournal& Journal() { return journal_; }
+    // The figures of this run of the program, which began with the session.
+    PlaySession& Play() { return play_; }
     // What the start-up audit found (after any recovery of the balance).
     const MeterAuditResult& StartUpAudit() const { return audit_; }
     // What start-up recovered, for the game to show once; empty when the
@@ -65,6 +68,7 @@ private:
 
     SpinHistory history_;
     MedalJournal journal_;
+    PlaySession play_;
     platform::KeyValueStore* previous_;
     MedalJournal* previousJournal_;
     MeterAuditResult audit_;

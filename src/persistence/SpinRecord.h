@@ -27,6 +27,9 @@ struct SpinRecord {
     bool forced = false;                // the stops were forced (debug panel), not drawn
     // The window shown, [row * 5 + reel], row 0 the bottom row.
     std::optional<std::array<int, 15>> window;
+    // The window the lines were judged on (expanded and held wilds in
+    // place), same layout; absent from records written before it was kept.
+    std::optional<std::array<int, 15>> judged;
     // The generators before the spin: the rules' draw and the shared one of
     // the small inline lotteries (xoshiro256** states).
     std::optional<std::array<std::uint64_t, 4>> drawState;

@@ -28,11 +28,17 @@ void Lottery::AppendMeterRecords(double balanceBefore) {
         record.balanceAfter = balanceAfterSpin;
         record.freeSpinsWon = totalScatter >= 3;
         record.forced = debugFunc && !debugFunc->FollowLottery;
+        // The raw window, and the judged one the lines were paid on.
         std::array<int, 15> window{};
+        std::array<int, 15> judged{};
         for (std::size_t row = 0; row < 3; ++row) {
-            for (std::size_t reel = 0; reel < 5; ++reel) window[row * 5 + reel] = zgrCountArry[row][reel];
+            for (std::size_t reel = 0; reel < 5; ++reel) {
+                window[row * 5 + reel] = zgrCountArry[row][reel];
+                judged[row * 5 + reel] = winJudgeZgr[row][reel];
+            }
         }
         record.window = window;
+        record.judged = judged;
         record.drawState = drawStateBefore_;
         record.sharedState = sharedStateBefore_;
         spinHistoryLog->Append(record);

@@ -1,4 +1,5 @@
-// Spin history, medal journal and the meter audit over them.
+// Spin history, medal journal, and the meter audit and play session figures
+// over them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 
 #include "persistence/MedalJournal.h"
 #include "persistence/MeterAudit.h"
+#include "persistence/MeterPayload.h"
+#include "persistence/PlaySession.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
 #include "persistence/SpinHistory.h"
@@ -230,6 +233,95 @@ TEST_F(MeterFixture, AJournalEntryOlderThanTheKeptSpinsIsLeftOut) {
     EXPECT_TRUE(result.ok) << result.breakText;
     EXPECT_EQ(result.journalChecked, 0u);
     EXPECT_EQ(result.spinsChecked, 1000u);
+}
+
+// The raw and judged windows travel as fifteen hexadecimal digits each;
+// a record from before the judged window reads without it, and a judged
+// window that is not fifteen digits makes the record unreadable.
+TEST(MeterPayloadTest, BothWindowsRoundTripAndOlderRecordsReadWithoutTheJudgedOne) {
+    SpinRecord r;
+    r.lineBet = 0.05f;
+    r.stops = {1, 2, 3, 4, 5};
+    r.window = std::array<int, 15>{7, 8, 9, 10, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 0};
+    r.judged = std::array<int, 15>{7, 2, 9, 10, 2, 3, 2, 5, 6, 7, 8, 2, 10, 1, 0};
+    std::string payload;
+    MeterPayload::WriteSpin(r, payload);
+    EXPECT_NE(payload.find("\"judged\":\"729a23256782a10\""), std::string::npos) << payload;
+    const auto back = MeterPayload::ReadSpin(payload);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->window, r.window);
+    EXPECT_EQ(back->judged, r.judged);
+
+    const std::string older = payload.substr(0, payload.find(",\"judged\"")) + "}";
+    const auto old = MeterPayload::ReadSpin(older);
+    ASSERT_TRUE(old) << older;
+    EXPECT_EQ(old->window, r.window);
+    EXPECT_FALSE(old->judged);
+    for (const char* bad : {"\"72\"", "\"729a23256789a1g\"", "729"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(MeterPayload::ReadSpin(older.substr(0, older.size() - 1) + ",\"judged\":" + bad + "}"));
+    }
+}
+
+// The play session figures count what this run of the program played,
+// from the records, and agree with the balance to the cent.
+TEST_F(MeterFixture, PlaySessionCountsOnlyThisRunAndAgreesWithTheBalance) {
+    Spin(3, 0.05f, 40);
+    Credit(MedalCause::TimeBonus, 100);  // before the program started
+    PlaySession session(store_, clock_);
+    const double start = SaveManager::LoadHaveMedalNum();
+    EXPECT_EQ(session.Figures().spins, 0);
+
+    Spin(3, 0.05f, 0);
+    Spin(6, 0.16f, 15);
+    Spin(11, 1.0f, 0, 10);  // a free spin series: its spins credit nothing
+    Spin(11, 1.0f, 0, 9);
+    Credit(MedalCause::FreeSpinSeries, 125.5);
+    Credit(MedalCause::BonusGame, 200);
+    Credit(MedalCause::Jackpot, 10000);
+    Credit(MedalCause::TimeBonus, 100);
+    Credit(MedalCause::RewardedVideo, 30);
+    Credit(MedalCause::Debug, 5);
+    const PlaySessionFigures f = session.Figures();
+    EXPECT_EQ(f.spins, 4);
+    EXPECT_DOUBLE_EQ(f.staked, 1.25 + 4.0 + 25.0 + 25.0);
+    EXPECT_DOUBLE_EQ(f.won, 2.4 + 125.5 + 200 + 10000);
+    EXPECT_DOUBLE_EQ(f.received, 130);
+    EXPECT_DOUBLE_EQ(f.net(), f.won - f.staked);
+    EXPECT_DOUBLE_EQ(f.secondsPlayed, 12);  // the fixture's clock moves 3 s a spin
+    // Everything but the debug tool's change is explained.
+    EXPECT_EQ(MeterAudit::Cents(start + f.net() + f.received + 5), MeterAudit::Cents(SaveManager::LoadHaveMedalNum()));
+
+    // A long session, looked at after every spin as the game does, stays
+    // exact beyond what the logs keep.
+    for (int i = 0; i < 1100; ++i) {
+        Spin(i % 15, 0.07f, i % 7 == 0 ? 30 : 0);
+        session.Refresh();
+    }
+    const PlaySessionFigures g = session.Figures();
+    EXPECT_EQ(g.spins, 1104);
+    EXPECT_EQ(MeterAudit::Cents(start + g.net() + g.received + 5), MeterAudit::Cents(SaveManager::LoadHaveMedalNum()));
+}
+
+TEST_F(MeterFixture, PlaySessionNeverCountsASpinTheStoreRolledBack) {
+    PlaySession session(store_, clock_);
+    {
+        auto tx = SaveManager::Transaction();
+        SpinRecord r;
+        r.stake = 0.25;
+        r.balanceBefore = 1000;
+        r.balanceAfter = 999.75;
+        history_.Append(r);
+        journal_.Append(MedalCause::TimeBonus, 999.75, 1099.75);
+        // Looked at while the spin is still open: nothing is taken in yet.
+        EXPECT_EQ(session.Figures().spins, 0);
+        tx.Rollback();
+    }
+    Spin(0, 0.01f, 0);
+    const PlaySessionFigures f = session.Figures();
+    EXPECT_EQ(f.spins, 1);
+    EXPECT_DOUBLE_EQ(f.staked, 0.25);
+    EXPECT_DOUBLE_EQ(f.received, 0);
 }
 
 TEST(MeterAuditTest, AnEmptyHistoryAddsUp) {

@@ -92,6 +92,30 @@ TEST(GameSceneTest, EveryLookedUpObjectExistsAndTheControlsPlay) {
 // A child process plays auto spin on a save file and is killed with SIGKILL
 // after a random number of its frames; every restart must show what was
 // saved, and the meters must add up.
+// The play session figures after a scripted auto spin run say what the
+// records and the balance say: every spin, every medal staked and won.
+TEST(GameSceneTest, TheSessionFiguresOfAnAutoSpinRunMatchItsRecordsAndBalance) {
+    MemoryKeyValueStore store;
+    GameRun run(store, GameLaunchOptions{40, std::nullopt});
+    run.Run(400);
+    const double start = 1000.0;  // a fresh save
+    const auto records = run.session.History().ReadLast(SpinHistory::kKeep);
+    ASSERT_GE(records.size(), 40u);
+    std::int64_t stakedCents = 0;
+    int freeSpins = 0;
+    for (const SpinRecord& r : records) {
+        stakedCents += MeterAudit::Cents(r.stake);
+        freeSpins += r.spinState == 1;
+    }
+    const PlaySessionFigures f = run.session.Play().Figures();
+    EXPECT_EQ(f.spins, static_cast<int>(records.size()));
+    EXPECT_EQ(MeterAudit::Cents(f.staked), stakedCents);
+    EXPECT_EQ(MeterAudit::Cents(f.staked), (static_cast<std::int64_t>(records.size()) - freeSpins) * 25);
+    EXPECT_GT(f.won, 0.0);
+    EXPECT_EQ(MeterAudit::Cents(start + f.net() + f.received), MeterAudit::Cents(SaveManager::LoadHaveMedalNum()));
+    EXPECT_GE(f.secondsPlayed, 0.0);
+}
+
 TEST(GameSceneTest, KilledAtRandomMomentsDuringAutoSpinLosesNothing) {
     const TempFolder folder{"dartsbar-kill"};
     const std::filesystem::path& dir = folder.path();

@@ -1,7 +1,7 @@
 // The replay decides recorded spins again: a save of real play (with free
 // spin series and a forced stop) verifies spin for spin, and a record whose
 // outcome was changed afterwards is found, with what differs.
-#include "SpinReplay.h"
+#include "SaveReplay.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -21,7 +21,7 @@ void Exec(const std::filesystem::path& file, const std::string& sql) {
     sqlite3_close(db);
 }
 
-TEST(SpinReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
+TEST(SaveReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
     TempFolder dir{"dartsbar-replay"};
     // Paid spins, a series from forced scatters, then drawn spins again.
     ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", dir.path().string(), "--seed", "4", "--autospin", "40",
@@ -50,7 +50,8 @@ TEST(SpinReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
         {"json_set(payload, '$.stops[2]', (json_extract(payload, '$.stops[2]') + 1) % 60)", "stops"},
         {"json_set(payload, '$.score', json_extract(payload, '$.score') + 5)", "score"},
         {"json_set(payload, '$.after', printf('%.2f', json_extract(payload, '$.after') + 1))", "balance after"},
-        {"json_set(payload, '$.window', '000000000000000')", "window"},
+        {"json_set(payload, '$.window', '000000000000000')", "the window"},
+        {"json_set(payload, '$.judged', '222222222222222')", "the judged window"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
