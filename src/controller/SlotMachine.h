@@ -22,7 +22,8 @@
 // SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
 // SlotMachinePopups.cpp, SlotMachineAds.cpp (ad popup, rewarded medals),
 // SlotMachineFreeSpin.cpp (the free spin series), SlotMachineSaveNotice.cpp
-// (damaged saves and failed writes).
+// (damaged saves and failed writes), SlotMachineAutoStop.cpp (autoplay
+// limits).
 #include <array>
 #include <functional>
 #include <string>
@@ -478,7 +479,8 @@ public:
     int autoSpinResumeNum = 0;
     SPIN_SPEED autoSpinResumeSpeed = SPIN_SPEED::X1;
     // Why autoplay last stopped early (None: its count ran out, the player
-    // stopped it, or it has not stopped), and the banner's text for it.
+    // stopped it, or it has not stopped), and its message in English (for
+    // the log and tests; the banner follows the game's language).
     AutoStopCause lastAutoStop = AutoStopCause::None;
     std::string lastAutoStopMessage;
     // Starts autoplay with `count` spins from the balance shown now (the
@@ -655,6 +657,7 @@ private:
     double autoResumeIdleSeconds_ = 0;
     platform::RoutineHandle autoStopBannerRoutine_;
     void FindAutoStopObjects();
+    void SaveAutoStopSetting(const std::function<void()>& write);
     std::function<void()> saveRetry_;
 
     void NormalStep(int reel);

@@ -162,24 +162,32 @@ void SlotMachine::AutoSpinResumeStep() {
 
 // ---- the STOP WHEN panel ---------------------------------------------------------------
 
+// Each change is saved at once; a refused write shows the save error, whose
+// RETRY writes it again, and the panel shows what the store holds.
+void SlotMachine::SaveAutoStopSetting(const std::function<void()>& write) {
+    auto saveAndShow = [this, write] {
+        write();
+        RefreshAutoStopPanel();
+    };
+    TrySave(saveAndShow, saveAndShow);
+    RefreshAutoStopPanel();
+}
+
 void SlotMachine::OnClickAutoStopFreeSpins() {
     const bool on = !SaveManager::LoadAutoStopFreeSpins();
-    TrySave([on] { SaveManager::SaveAutoStopFreeSpins(on); }, [this] { RefreshAutoStopPanel(); });
-    RefreshAutoStopPanel();
+    SaveAutoStopSetting([on] { SaveManager::SaveAutoStopFreeSpins(on); });
 }
 
 void SlotMachine::OnClickAutoStopWin(int direction) {
     const int next =
         StepAutoStopPreset(SaveManager::LoadAutoStopWinMultiple(), direction, SaveManager::AUTO_STOP_WIN_MULTIPLES);
-    TrySave([next] { SaveManager::SaveAutoStopWinMultiple(next); }, [this] { RefreshAutoStopPanel(); });
-    RefreshAutoStopPanel();
+    SaveAutoStopSetting([next] { SaveManager::SaveAutoStopWinMultiple(next); });
 }
 
 void SlotMachine::OnClickAutoStopBalance(int direction) {
     const int next =
         StepAutoStopPreset(SaveManager::LoadAutoStopBalanceDrop(), direction, SaveManager::AUTO_STOP_BALANCE_DROPS);
-    TrySave([next] { SaveManager::SaveAutoStopBalanceDrop(next); }, [this] { RefreshAutoStopPanel(); });
-    RefreshAutoStopPanel();
+    SaveAutoStopSetting([next] { SaveManager::SaveAutoStopBalanceDrop(next); });
 }
 
 void SlotMachine::RefreshAutoStopPanel() {
