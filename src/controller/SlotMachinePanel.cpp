@@ -154,7 +154,13 @@ void SlotMachine::OnClickAutoOkButton(int num) {
     if (autoSpinsLabel && autoSpinGameNum > 0) autoSpinsLabel->SetActive(true);
     if (totalScoreDigit) totalScoreDigit->ShowSkipButton(true);
     if (autoSpinGameNum > 0) Spin();
-    engine().time().SetTimeScale(autoSpinSpeed == SPIN_SPEED::X2 ? 2.0f : 1.0f);
+    // The speed applies to the spins that run; when none started (too few
+    // medals, a bet lowered for them) the game stays at x1.
+    if (DoRotating) {
+        engine().time().SetTimeScale(autoSpinSpeed == SPIN_SPEED::X2 ? 2.0f : 1.0f);
+    } else {
+        ResetSpeed();
+    }
 }
 
 void SlotMachine::SetAutoSpins(int val) {

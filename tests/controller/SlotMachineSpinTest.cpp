@@ -60,7 +60,8 @@ TEST(SlotMachineSpinTest, BalanceCheckLowersTheBetOrShowsTheShortagePopup) {
         f.Build();
         f.Run(0.1);
         if (c.autoplay) {
-            f.slot->OnClickAutoOkButton(0);  // ten auto spins
+            f.slot->SwitchAutoSpeedToggle(1);
+            f.slot->OnClickAutoOkButton(0);  // ten auto spins at x2
         } else {
             f.slot->Spin();
         }
@@ -69,6 +70,7 @@ TEST(SlotMachineSpinTest, BalanceCheckLowersTheBetOrShowsTheShortagePopup) {
         EXPECT_EQ(SaveManager::LoadPlayBetNum(), c.stepAfter);
         EXPECT_EQ(f.engine.FindObject("NotEnoughMedal", true)->activeSelf(), c.popup);
         EXPECT_EQ(f.slot->lastAutoStopMessage, c.stopMessage);
+        EXPECT_FLOAT_EQ(f.engine.time().timeScale(), c.autoplay && c.spins ? 2.0f : 1.0f) << "x2 only while spins run";
         if (c.popup) EXPECT_EQ(f.Label("NotEnoughMedal/Text"), "メダルが不足しています");
         if (!c.spins) {
             EXPECT_EQ(f.slot->autoSpinGameNum, 0);

@@ -17,6 +17,8 @@
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "reels/TotalScoreDigit.h"
 #include "support/GameSceneRun.h"
 #include "support/OffscreenShot.h"
 
@@ -107,7 +109,8 @@ TEST_F(AutoStopScreenshotTest, TheSelectorOpenWithItsStopConditionsSet) {
 }
 
 // A big win stops autoplay: the banner across the top of the reels names
-// it while the win is presented, and a tap puts it away.
+// it while the win is presented, and a tap on it puts it away and nothing
+// under it (the count goes on).
 TEST_F(AutoStopScreenshotTest, TheStopBannerOverTheReels) {
     ASSERT_TRUE(target.ok()) << target.error();
     Press("AutoSpinButton");
@@ -122,8 +125,15 @@ TEST_F(AutoStopScreenshotTest, TheStopBannerOverTheReels) {
     const Vec3 banner = At("AutoStopBanner");
     EXPECT_GT(Count(banner.x - 290, banner.y - 30, banner.x + 290, banner.y - 26, Pink), 800) << "its neon tube";
     EXPECT_GT(Count(banner.x - 200, banner.y - 14, banner.x + 200, banner.y + 14, Light), 600) << "its words";
-    Press("AutoStopBanner");
+    auto* score = engine.FindObject("TotalScore")->GetComponent<TotalScoreDigit>();
+    ASSERT_TRUE(score->AnimetionStart) << "the win is still counted";
+    engine.CreateObject("EventSystem").AddComponent<EventSystem>();
+    for (auto kind : {PointerEvent::Kind::Press, PointerEvent::Kind::Release}) {
+        engine.input().InjectPointer(kind, {banner.x + 150, banner.y});
+        Step();
+    }
     EXPECT_FALSE(Shown("AutoStopBanner"));
+    EXPECT_FALSE(score->isSkipButton) << "the tap did not skip the count";
 }
 
 }  // namespace
