@@ -243,6 +243,23 @@ def main():
                        260, 64, lin("m", "#ffe08a", "#8a5a14")))
     write("toggle_mark", svg('<circle cx="20" cy="20" r="16" fill="#4fff8a" stroke="#0a4010" stroke-width="4"/>', 40, 40))
     write("toggle_box", svg('<circle cx="20" cy="20" r="17" fill="#1a0d08" stroke="#c9a24a" stroke-width="4"/>', 40, 40))
+    # Autoplay limits: the STOP WHEN panel beside the auto spin counts (a
+    # plum plate in a neon tube and a brass rim, a brass header bar, brass
+    # rules between its three rows) and the stop banner over the reels (a
+    # neon bar with a cyan inner tube).
+    write("autostop_panel", svg(
+        '<rect x="3" y="3" width="250" height="258" rx="22" fill="url(#p)" stroke="#ff4fa3" stroke-width="5"/>'
+        '<rect x="11" y="11" width="234" height="242" rx="16" fill="none" stroke="#c9a24a" stroke-width="2.5"/>'
+        '<rect x="22" y="16" width="212" height="34" rx="17" fill="url(#brass)" stroke="#2a1206" stroke-width="3"/>'
+        '<rect x="34" y="20" width="188" height="9" rx="4.5" fill="#ffffff" opacity="0.35"/>'
+        '<rect x="26" y="122" width="204" height="2" fill="#c9a24a" opacity="0.55"/>'
+        '<rect x="26" y="188" width="204" height="2" fill="#c9a24a" opacity="0.55"/>',
+        256, 264, lin("p", "#3a1426", "#12040c") + lin("brass", "#ffe08a", "#a06a14")))
+    write("autostop_banner", svg(
+        '<rect x="3" y="3" width="594" height="58" rx="29" fill="url(#p)" stroke="#ff4fa3" stroke-width="5"/>'
+        '<rect x="11" y="10" width="578" height="44" rx="22" fill="none" stroke="#4fd1ff" stroke-width="2" opacity="0.8"/>'
+        '<rect x="30" y="8" width="540" height="12" rx="6" fill="#ffffff" opacity="0.12"/>',
+        600, 64, lin("p", "#4a0c2e", "#160410")))
 
 
 if __name__ == "__main__":

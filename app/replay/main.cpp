@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "SpinReplay.h"
+#include "SaveReplay.h"
 
 int main(int argc, char** argv) {
     std::string file;

@@ -22,12 +22,14 @@
 // SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
 // SlotMachinePopups.cpp, SlotMachineAds.cpp (ad popup, rewarded medals),
 // SlotMachineFreeSpin.cpp (the free spin series), SlotMachineSaveNotice.cpp
-// (damaged saves and failed writes).
+// (damaged saves and failed writes), SlotMachineAutoStop.cpp (autoplay
+// limits).
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "controller/AutoStop.h"
 #include "controller/GameAudioSource.h"
 #include "controller/HelpModeLink.h"
 #include "controller/SoundVolumeLink.h"
@@ -457,6 +459,56 @@ public:
     std::string AmountText(double value) const;
     int DisplayMode() const { return kemcreditSwitch ? kemcreditSwitch->mode : LotteryDisplayModeLink::KEM; }
 
+    // ---- autoplay limits (SlotMachineAutoStop.cpp) ------------------------------
+    // The stop conditions are player settings in the save store, edited on
+    // the selector's STOP WHEN panel. Every settled auto spin is tested
+    // against them before the next is requested; the first that holds ends
+    // autoplay and the banner says why. A free spin award ends auto spin for
+    // its selection; with the free spin condition off, auto spin comes back
+    // by itself after the series with the spins it still had, at its speed.
+    // The panel's value labels and the lamp of its free spin switch, and
+    // the banner ("AutoStopBanner" with its "Text").
+    platform::Text* autoStopFreeSpinsValue = nullptr;
+    platform::Text* autoStopWinValue = nullptr;
+    platform::Text* autoStopBalanceValue = nullptr;
+    platform::GameObject* autoStopFreeSpinsLamp = nullptr;
+    platform::GameObject* autoStopBanner = nullptr;
+    platform::Text* autoStopBannerText = nullptr;
+    static constexpr float kAutoStopBannerSeconds = 3.0f;
+    // The balance before the first spin of the autoplay under way.
+    double autoPlayStartBalance = 0;
+    // Auto spins owed once the free spin series of an award is over, and
+    // their speed; 0 when nothing is owed.
+    int autoSpinResumeNum = 0;
+    SPIN_SPEED autoSpinResumeSpeed = SPIN_SPEED::X1;
+    // Why autoplay last stopped early (None: its count ran out, the player
+    // stopped it, or it has not stopped), and its message in English (for
+    // the log and tests; the banner follows the game's language).
+    AutoStopCause lastAutoStop = AutoStopCause::None;
+    std::string lastAutoStopMessage;
+    // Starts autoplay with `count` spins from the balance shown now (the
+    // count buttons and the program's --autospin).
+    void StartAutoPlay(int count);
+    // Marks the start of an autoplay: its balance, nothing owed, no banner.
+    void BeginAutoPlay();
+    // After a result is settled (Product); `autoLeft` is the auto spin count
+    // the spin left, read before the presentation could end auto spin for a
+    // selection screen. True when autoplay stopped here.
+    bool CheckAutoStops(int autoLeft);
+    // Ends autoplay for `cause` and shows its message with `figure`.
+    void StopAutoPlay(AutoStopCause cause, std::string_view figure);
+    void ShowAutoStopBanner(const std::string& text);
+    void HideAutoStopBanner();
+    // Fixed step: the owed auto spins come back once the series is closed,
+    // and spin again once the machine has been idle a moment.
+    void AutoSpinResumeStep();
+    // The STOP WHEN panel: the free spin switch and the two steppers
+    // (direction +1 or -1), each saved at once; Refresh writes the labels.
+    void OnClickAutoStopFreeSpins();
+    void OnClickAutoStopWin(int direction);
+    void OnClickAutoStopBalance(int direction);
+    void RefreshAutoStopPanel();
+
     // ---- popups (SlotMachinePopups.cpp) ---------------------------------------
     static constexpr std::string_view kEvaluationEvent = "darts.EvaluationStarNum";
     static constexpr std::string_view kEvaluationParameter = "star num";
@@ -603,6 +655,12 @@ private:
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
     bool saveErrorShown_ = false;
+    // Autoplay limits: the resumed auto spin waits for an idle moment.
+    bool autoResumeSpinDue_ = false;
+    double autoResumeIdleSeconds_ = 0;
+    platform::RoutineHandle autoStopBannerRoutine_;
+    void FindAutoStopObjects();
+    void SaveAutoStopSetting(const std::function<void()>& write);
     std::function<void()> saveRetry_;
 
     void NormalStep(int reel);

@@ -124,6 +124,7 @@ void SlotMachine::OnClickAutoButton() {
             if (totalScoreDigit) totalScoreDigit->ShowSkipButton(false);
             if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(false);
             if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Up");
+            RefreshAutoStopPanel();  // in the language of the moment
         }
         return;
     }
@@ -132,6 +133,7 @@ void SlotMachine::OnClickAutoButton() {
     if (autoSpinsLabel) autoSpinsLabel->SetActive(false);
     SetButtonSprite(AutoSpinButton, autoSpinSprite[0], true);
     autoSpinGameNum = 0;
+    autoSpinResumeNum = 0;  // nor does it come back after a series
 }
 
 void SlotMachine::OnClickAutoOkButton(int num) {
@@ -145,13 +147,20 @@ void SlotMachine::OnClickAutoOkButton(int num) {
     autoSpinGameNum = num >= 0 && num < static_cast<int>(autoSpinCountTable.size())
                           ? autoSpinCountTable[static_cast<std::size_t>(num)]
                           : 0;
+    BeginAutoPlay();
     SetAutoSpins(autoSpinGameNum);
     if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
     if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Down");
     if (autoSpinsLabel && autoSpinGameNum > 0) autoSpinsLabel->SetActive(true);
     if (totalScoreDigit) totalScoreDigit->ShowSkipButton(true);
     if (autoSpinGameNum > 0) Spin();
-    engine().time().SetTimeScale(autoSpinSpeed == SPIN_SPEED::X2 ? 2.0f : 1.0f);
+    // The speed applies to the spins that run; when none started (too few
+    // medals, a bet lowered for them) the game stays at x1.
+    if (DoRotating) {
+        engine().time().SetTimeScale(autoSpinSpeed == SPIN_SPEED::X2 ? 2.0f : 1.0f);
+    } else {
+        ResetSpeed();
+    }
 }
 
 void SlotMachine::SetAutoSpins(int val) {

@@ -152,6 +152,8 @@ void SlotMachine::FixedUpdate() {
     }
     // The series' total screen once its last spin is shown.
     FreeSpinSeriesEndStep();
+    // Auto spins owed after a series come back once it is closed.
+    AutoSpinResumeStep();
     // The debug panel's tuning values kept in range and shown.
     CurcNormalSpeed();
 }
@@ -345,7 +347,11 @@ void SlotMachine::Product(int baseX, int baseY) {
     } else {
         GetFreespin = false;
     }
+    // The auto spins left, read before the presentation may end auto spin
+    // for a selection screen; the stop conditions see the settled result.
+    const int autoLeft = autoSpinGameNum;
     ShowGetMedals();
+    CheckAutoStops(autoLeft);
     if (NyuushoEffectCount > 0) {
         InProduct = true;
         isHighlight = true;

@@ -31,6 +31,7 @@ void SlotMachine::Spin() {
     // by another spin (Enter included).
     if (SaveManager::LoadGetFreeSpinGame() || !isInput || saveErrorShown_ || lottery->nowDartsMode) return;
     if (!isFreeSpinDuring) {
+        const int betBefore = lottery->GetBetIndex();
         while (lottery->money < static_cast<double>(lottery->totalBet)) {
             if (lottery->GetBetIndex() == 0) {
                 ShowNotEnoughMedal(true);
@@ -40,6 +41,12 @@ void SlotMachine::Spin() {
                 return;
             }
             MinusBet();
+        }
+        // Autoplay does not go on at a bet the player did not choose: the
+        // lowered bet is shown and this auto spin is not started.
+        if (autoSpinGameNum > 0 && lottery->GetBetIndex() != betBefore) {
+            StopAutoPlay(AutoStopCause::BetLowered, AmountText(static_cast<double>(lottery->totalBet)));
+            return;
         }
     }
     // The whole outcome is decided and saved first; a spin the store

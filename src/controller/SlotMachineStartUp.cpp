@@ -256,6 +256,7 @@ void SlotMachine::FindSceneObjects() {
     if (saveNotice) saveNotice->SetActive(false);
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
     FindFreeSpinObjects();
+    FindAutoStopObjects();
 
     // Hidden at start.
     for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "evaluation",

@@ -367,6 +367,44 @@ void SaveManager::SaveEvaluationShowStore() { Store().SetInt(SAVE_KEY_EVALUATION
 void SaveManager::SaveWindowFullScreen(bool fullScreen) { Store().SetInt(SAVE_KEY_WINDOW_FULL_SCREEN, fullScreen ? 1 : 0); }
 bool SaveManager::LoadWindowFullScreen() { return Store().GetInt(SAVE_KEY_WINDOW_FULL_SCREEN, 0) == 1; }
 
+// ---- autoplay limits ------------------------------------------------------
+
+int SaveManager::NotAPreset(std::string_view key, int value) {
+    platform::Log::Warning("SaveManager: \"" + std::string(key) + "\" holds " + std::to_string(value) +
+                           ", which is no setting the game offers; reading it as off");
+    return 0;
+}
+
+namespace {
+template <std::size_t N>
+bool IsPresetOrOff(int value, const std::array<int, N>& presets) {
+    return value == 0 || std::find(presets.begin(), presets.end(), value) != presets.end();
+}
+[[gnu::cold, gnu::noinline]] void RefusedSetting(const char* operation, int value) {
+    platform::Log::Error(std::string("SaveManager: ") + operation + ": " + std::to_string(value) +
+                         " is no setting the game offers; nothing written");
+}
+}  // namespace
+
+void SaveManager::SaveAutoStopFreeSpins(bool on) { Store().SetInt(SAVE_KEY_AUTO_STOP_FREE_SPINS, on ? 1 : 0); }
+bool SaveManager::LoadAutoStopFreeSpins() {
+    return LoadIntInRange(SAVE_KEY_AUTO_STOP_FREE_SPINS, 0, 0, 1) == 1;
+}
+void SaveManager::SaveAutoStopWinMultiple(int multiple) {
+    if (!IsPresetOrOff(multiple, AUTO_STOP_WIN_MULTIPLES)) return RefusedSetting("SaveAutoStopWinMultiple", multiple);
+    Store().SetInt(SAVE_KEY_AUTO_STOP_WIN_MULTIPLE, multiple);
+}
+int SaveManager::LoadAutoStopWinMultiple() {
+    return LoadPresetOrOff(SAVE_KEY_AUTO_STOP_WIN_MULTIPLE, AUTO_STOP_WIN_MULTIPLES);
+}
+void SaveManager::SaveAutoStopBalanceDrop(int medals) {
+    if (!IsPresetOrOff(medals, AUTO_STOP_BALANCE_DROPS)) return RefusedSetting("SaveAutoStopBalanceDrop", medals);
+    Store().SetInt(SAVE_KEY_AUTO_STOP_BALANCE_DROP, medals);
+}
+int SaveManager::LoadAutoStopBalanceDrop() {
+    return LoadPresetOrOff(SAVE_KEY_AUTO_STOP_BALANCE_DROP, AUTO_STOP_BALANCE_DROPS);
+}
+
 void SaveManager::DeleteAllKey() {
     if (!journal_ || !journal_->Enabled()) {
         Store().DeleteAll();

@@ -131,6 +131,16 @@ public:
     // transaction that pays it, so a kill in between pays it at the next
     // start and never twice.
     static constexpr std::string_view SAVE_KEY_REWARD_VIDEO_PENDING = "reward_video_pending";
+    // Autoplay limits, player settings kept across restarts: stop when free
+    // spins are awarded (1) or not (0); stop on a single win of at least N
+    // times the total bet (N one of AUTO_STOP_WIN_MULTIPLES, 0 off); stop
+    // once the balance has fallen by M medals since autoplay began (M one of
+    // AUTO_STOP_BALANCE_DROPS, 0 off). Absent keys read as off.
+    static constexpr std::string_view SAVE_KEY_AUTO_STOP_FREE_SPINS = "auto_stop_free_spins";
+    static constexpr std::string_view SAVE_KEY_AUTO_STOP_WIN_MULTIPLE = "auto_stop_win_multiple";
+    static constexpr std::string_view SAVE_KEY_AUTO_STOP_BALANCE_DROP = "auto_stop_balance_drop";
+    static constexpr std::array<int, 5> AUTO_STOP_WIN_MULTIPLES = {10, 25, 50, 100, 250};
+    static constexpr std::array<int, 6> AUTO_STOP_BALANCE_DROPS = {10, 50, 100, 250, 500, 1000};
 
     // Reserved: part of the format (older installations may hold them), never
     // read or written by the game; only DeleteAllKey removes them.
@@ -284,6 +294,15 @@ public:
     static void SaveEvaluationShowStore();
     static void SaveWindowFullScreen(bool fullScreen);
     static bool LoadWindowFullScreen();
+    // Autoplay limits (the keys above). A value the game never writes (a
+    // multiple or drop that is no preset, a flag other than 0 or 1) reads as
+    // off with a diagnostic line; saving one writes nothing and says so.
+    static void SaveAutoStopFreeSpins(bool on);
+    static bool LoadAutoStopFreeSpins();
+    static void SaveAutoStopWinMultiple(int multiple);
+    static int LoadAutoStopWinMultiple();
+    static void SaveAutoStopBalanceDrop(int medals);
+    static int LoadAutoStopBalanceDrop();
 
     // Erases the whole store, keys of every subsystem included (the spin
     // history and medal journal are history and stay; with a journal
@@ -341,6 +360,18 @@ private:
         return OutOfRange(key, *v, absent, lo, hi);
     }
     [[gnu::cold, gnu::noinline]] static int OutOfRange(std::string_view key, int value, int absent, int lo, int hi);
+    // The stored integer when it is 0 or one of `presets`, else 0 (with a
+    // diagnostic line naming key and value).
+    template <std::size_t N>
+    static int LoadPresetOrOff(std::string_view key, const std::array<int, N>& presets) {
+        const std::optional<int> v = Store().FindInt(key);
+        if (!v || *v == 0) return 0;
+        for (int p : presets) {
+            if (*v == p) return p;
+        }
+        return NotAPreset(key, *v);
+    }
+    [[gnu::cold, gnu::noinline]] static int NotAPreset(std::string_view key, int value);
 
     static thread_local platform::KeyValueStore* store_;
     static thread_local MedalJournal* journal_;

@@ -336,6 +336,9 @@ public:
     }
     void CheckBullHit(int firstType, int score);
     void CheckWildYokokuHit(int reel, int pos);
+    // What the last normal spin credited to the balance (0 for a free spin,
+    // whose win goes to the series' sum).
+    double SpinCredit() const { return spinCredit_; }
     int GetBonusScore() const { return BonusScore; }
     int GetFreespinScore() const { return FreespinScore; }
     int GetWinCountBONUS() const { return WinCount_BONUS; }

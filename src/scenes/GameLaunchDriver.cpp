@@ -14,10 +14,7 @@ void GameLaunchDriver::Update() {
         if (!slot.isInput || slot.DoRotating) return;
         started_ = true;
         platform::Log::Info("Auto spin of " + std::to_string(autoSpin) + " spins from the command line");
-        slot.autoSpinGameNum = autoSpin;
-        slot.SetAutoSpins(autoSpin);
-        if (slot.autoSpinsLabel) slot.autoSpinsLabel->SetActive(true);
-        slot.Spin();
+        slot.StartAutoPlay(autoSpin);
     }
     // Paid spins: every spin that starts outside a series.
     if (slot.DoRotating && !wasRotating_ && slot.lottery->NowSpinState == static_cast<int>(SPIN_STATE::NORMAL)) {
@@ -27,18 +24,12 @@ void GameLaunchDriver::Update() {
     if (SaveManager::LoadGetFreeSpinGame() && !slot.isFreeSpinDuring) awaitingSeries_ = true;
     if (!awaitingSeries_) return;
     PlaySelection();
-    // The series is over: auto spin goes on with what is owed.
+    // The series is over; the machine's own resume brings auto spin back
+    // with what is owed (unless the player's settings end it at an award).
     const bool idle = slot.isInput && !slot.DoRotating && !slot.isFreeSpinDuring && !SaveManager::LoadGetFreeSpinGame();
-    if (idle && Ready(4)) {
+    if (idle) {
         awaitingSeries_ = false;
         step_ = -1;
-        const int owed = autoSpin - paidSpins_;
-        if (owed <= 0 || slot.autoSpinGameNum != 0) return;
-        platform::Log::Info("Auto spin goes on after the free spin series: " + std::to_string(owed) + " spins");
-        slot.autoSpinGameNum = owed;
-        slot.SetAutoSpins(owed);
-        if (slot.autoSpinsLabel) slot.autoSpinsLabel->SetActive(true);
-        slot.Spin();
     }
 }
 

@@ -5,9 +5,10 @@
 // An award stops auto spin for its selection screen, which waits for taps.
 // For unattended runs (soak runs, screenshots) the driver then taps as a
 // player would: the start tap, the centre shaker, the continue tap, each a
-// moment after it becomes possible; and once the series is closed it starts
-// auto spin again with the paid spins still owed, so `--autospin N` plays N
-// paid spins to the end by itself.
+// moment after it becomes possible. Once the series is closed the machine
+// itself brings auto spin back with the paid spins still owed, so
+// `--autospin N` plays N paid spins to the end by itself (unless the
+// player's autoplay limits end it earlier).
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"
 

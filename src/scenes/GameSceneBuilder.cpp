@@ -43,6 +43,7 @@
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameRecallContent.h"
+#include "scenes/LanguageText.h"
 #include "scenes/LoadingContent.h"
 #include "scenes/UiParts.h"
 #include "scenes/WinPresentationContent.h"
@@ -120,6 +121,26 @@ constexpr float kHostessScale = 0.72f;
 // meters, its caption in the row of the meters' captions.
 constexpr Vec3 kSession{(kMedalsMeter.x + kTotalBetMeter.x) / 2, kMedalsMeter.y, 0};
 constexpr Vec2 kSessionSize{58, 58};
+
+// Autoplay limits: the STOP WHEN panel left of the counts (relative to the
+// selector, opening and closing with them), its header and three rows
+// (caption over control), the stepper buttons either side of a value plate;
+// the stop banner across the top of the reel window.
+constexpr Vec3 kStopWhen{-197, -6, 0};
+constexpr Vec2 kStopWhenSize{256, 264};  // the panel art's own size
+constexpr float kStopWhenTitleRise = 99;
+constexpr float kStopWhenRowTop = 42;  // centre of the first row
+constexpr float kStopWhenRowStep = 66;
+constexpr float kStopWhenCaptionRise = 17;
+constexpr float kStopWhenControlDrop = 13;
+constexpr float kStepperOffset = 86;
+constexpr Vec2 kStepperSize{38, 38};
+constexpr Vec2 kStopValuePlateSize{118, 36};
+constexpr Vec2 kStopSwitchSize{150, 40};
+constexpr float kStopLampOffset = 50;
+constexpr Vec2 kStopLampSize{22, 22};
+constexpr Vec3 kAutoStopBanner{kWindowCentre.x, kWindowCentre.y + 130, 0};
+constexpr Vec2 kAutoStopBannerSize{600, 64};  // the banner art's own size
 }  // namespace layout
 using layout::kWindowCentre;
 constexpr Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
@@ -178,6 +199,76 @@ RuntimeAnimatorController CountSelectorController() {
     c->AddTransition("Open", "Closed").When("Down");
     c->SetDefaultState("Closed");
     return c;
+}
+
+// ---- autoplay limits: the STOP WHEN panel and the stop banner ----------------------
+
+// The panel beside the counts: a switch for "free spins won" and steppers
+// for the big win multiple and the balance drop. The controller writes the
+// values (in the language of the moment) and saves each change at once.
+void BuildAutoStopPanel(Engine& e, GameObject& counts, SlotMachine& slot) {
+    GameObject& panel = e.CreateObject("StopWhen", &counts);
+    panel.transform().localPosition = layout::kStopWhen;
+    panel.AddComponent<Image>(Art("autostop_panel"), layout::kStopWhenSize).raycastTarget = false;
+    auto caption = [&](GameObject& parent, const char* name, Vec3 at, const char* ja, const char* en, float size,
+                       Color color) {
+        Text& t = AddText(e, parent, name, at, en, size, color, {230, 22});
+        auto& words = t.gameObject().AddComponent<LanguageText>();
+        words.japanese = ja;
+        words.english = en;
+        return &t;
+    };
+    Text* title = caption(panel, "Title", {0, layout::kStopWhenTitleRise, 0}, "オート停止条件", "STOP WHEN", 19, kInk);
+    title->outline = false;
+    struct Row {
+        const char* name;
+        const char* ja;
+        const char* en;
+    };
+    const Row rows[3] = {{"FreeSpins", "フリースピン獲得", "FREE SPINS WON"},
+                         {"BigWin", "大当たり（ベット倍率）", "BIG WIN (x BET)"},
+                         {"Balance", "残高の減少（枚）", "BALANCE DOWN"}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& row = e.CreateObject(rows[i].name, &panel);
+        row.transform().localPosition = {0, layout::kStopWhenRowTop - layout::kStopWhenRowStep * static_cast<float>(i), 0};
+        caption(row, "Caption", {0, layout::kStopWhenCaptionRise, 0}, rows[i].ja, rows[i].en, 15, kGold);
+        const Vec3 control{0, -layout::kStopWhenControlDrop, 0};
+        if (i == 0) {
+            // A brass switch with its lamp: lit while the condition is on.
+            GameObject& sw = ui_parts::AddPressable(e, row, "Switch", control, Art("btn_side"), layout::kStopSwitchSize,
+                                                    [&slot] { slot.OnClickAutoStopFreeSpins(); });
+            const Vec3 lampAt{-layout::kStopLampOffset, 0, 0};
+            ui_parts::AddPicture(e, sw, "LampBase", lampAt, Art("toggle_box"), layout::kStopLampSize);
+            ui_parts::AddPicture(e, sw, "Lamp", lampAt, Art("toggle_mark"), layout::kStopLampSize).gameObject().SetActive(false);
+            AddText(e, sw, "Value", {12, 0, 0}, "OFF", 20, kInk, {100, 30}).outline = false;
+            continue;
+        }
+        // A value plate between a minus and a plus: each tap steps to the
+        // next preset, off between the highest and the lowest.
+        ui_parts::AddPicture(e, row, "Plate", control, Art("meter"), layout::kStopValuePlateSize);
+        AddText(e, row, "Value", control, "OFF", 20, kCream, {116, 30});
+        auto step = [&slot, i](int direction) {
+            if (i == 1) slot.OnClickAutoStopWin(direction);
+            else slot.OnClickAutoStopBalance(direction);
+        };
+        ui_parts::AddPressable(e, row, "Minus", {control.x - layout::kStepperOffset, control.y, 0}, Art("btn_minus"),
+                               layout::kStepperSize, [step] { step(-1); });
+        ui_parts::AddPressable(e, row, "Plus", {control.x + layout::kStepperOffset, control.y, 0}, Art("btn_plus"),
+                               layout::kStepperSize, [step] { step(1); });
+    }
+}
+
+// The banner that says why autoplay stopped: over the reels, above the
+// selection screen and under the popups; a tap puts it away (it also goes
+// by itself after a few seconds).
+void BuildAutoStopBanner(Scene& scene, SlotMachine& slot) {
+    Engine& e = scene.engine();
+    GameObject& canvas = scene.CreateObject("Canvas_AutoStop");
+    canvas.AddComponent<Canvas>().sortingOrder = 35;
+    GameObject& banner = ui_parts::AddPressable(e, canvas, "AutoStopBanner", layout::kAutoStopBanner, Art("autostop_banner"),
+                                                layout::kAutoStopBannerSize, [&slot] { slot.HideAutoStopBanner(); });
+    AddText(e, banner, "Text", {0, 0, 0}, "", 24, kCream, {560, 40});
+    banner.SetActive(false);
 }
 
 GameObject& BuildCellTemplate(Scene& scene) {
@@ -448,6 +539,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
                                   [&slot, i] { slot.OnClickAutoOkButton(i); });
         AddText(e, b, "Text", {0, 0, 0}, std::to_string(countValues[i]), 22, kCream, {110, 40});
     }
+    BuildAutoStopPanel(e, counts, slot);
     selector.AddComponent<Animator>(CountSelectorController());
 
     // Speed toggles x1 / x2 above the auto button.
@@ -600,6 +692,9 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
                                          [&slot] { slot.OnClickEvaluationThanksReturnButton(); });
     AddText(e, thanksReturn, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
     thanks.SetActive(false);
+
+    // ---- autoplay limits: the stop banner ------------------------------------------
+    BuildAutoStopBanner(scene, slot);
 
     // ---- medal sources: the ads manager, the GET MEDALS popup, the time bonus ------
     EnsureAdsManager(e);

@@ -38,31 +38,46 @@ TEST(SlotMachineSpinTest, FirstStartShowsThousandMedalsLowestBetAndTheDefaultSto
     EXPECT_TRUE(f.engine.FindObject("btnPlus", true)->activeSelf());
 }
 
+// A manual spin goes on at the lowered bet; an auto spin does not: the
+// lowered bet is shown, autoplay ends and says so, and nothing is drawn.
 TEST(SlotMachineSpinTest, BalanceCheckLowersTheBetOrShowsTheShortagePopup) {
     struct Case {
         double balance;
         int step;
+        bool autoplay;
         bool spins;
         int stepAfter;
+        bool popup;
+        const char* stopMessage;  // why autoplay stopped ("" none)
     };
-    for (Case c : {Case{10, 5, true, 5}, Case{2, 5, true, 4}, Case{0.2, 0, false, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.balance << " at step " << c.step);
+    for (Case c : {Case{10, 5, true, true, 5, false, ""}, Case{2, 5, false, true, 4, false, ""},
+                   Case{2, 5, true, false, 4, false, "Autoplay stopped: bet lowered to 1.75"},
+                   Case{0.2, 0, true, false, 0, true, ""}}) {
+        SCOPED_TRACE(testing::Message() << c.balance << " at step " << c.step << (c.autoplay ? " auto" : " manual"));
         SlotSceneFixture f;
         SaveManager::SaveHaveMedalNum(c.balance);
         SaveManager::SavePlayBetNum(c.step);
         f.Build();
         f.Run(0.1);
-        f.slot->OnClickAutoOkButton(0);  // ten auto spins
+        if (c.autoplay) {
+            f.slot->SwitchAutoSpeedToggle(1);
+            f.slot->OnClickAutoOkButton(0);  // ten auto spins at x2
+        } else {
+            f.slot->Spin();
+        }
         EXPECT_EQ(f.slot->isInput, !c.spins);
         EXPECT_EQ(f.lottery().GetBetIndex(), c.stepAfter);
         EXPECT_EQ(SaveManager::LoadPlayBetNum(), c.stepAfter);
-        EXPECT_EQ(f.engine.FindObject("NotEnoughMedal", true)->activeSelf(), !c.spins);
+        EXPECT_EQ(f.engine.FindObject("NotEnoughMedal", true)->activeSelf(), c.popup);
+        EXPECT_EQ(f.slot->lastAutoStopMessage, c.stopMessage);
+        EXPECT_FLOAT_EQ(f.engine.time().timeScale(), c.autoplay && c.spins ? 2.0f : 1.0f) << "x2 only while spins run";
+        if (c.popup) EXPECT_EQ(f.Label("NotEnoughMedal/Text"), "メダルが不足しています");
         if (!c.spins) {
             EXPECT_EQ(f.slot->autoSpinGameNum, 0);
-            EXPECT_EQ(f.Label("NotEnoughMedal/Text"), "メダルが不足しています");
+            EXPECT_FALSE(f.engine.FindObject("AutoSpinsLabel", true)->activeSelf());
             EXPECT_EQ(f.Sound("InGameSounds/StartSound")->playCount(), 0);
-            EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), 0.2);  // nothing drawn, nothing staked
-        } else {
+            EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), c.balance);  // nothing drawn, nothing staked
+        } else if (c.autoplay) {
             EXPECT_EQ(f.slot->autoSpinGameNum, 9);
             EXPECT_EQ(f.Label("AutoSpinsLabel"), "9");
         }

@@ -278,6 +278,62 @@ TEST(SaveManagerTest, KeysAreSpelledAsTheSaveFormat) {
     EXPECT_EQ(static_cast<platform::MemoryKeyValueStore&>(store).KeyCount(), 0u);
 }
 
+// The autoplay limits are stored under their own keys and kept as written;
+// a value the game never writes (a number that is no preset, a flag other
+// than 0 or 1) reads as off with a line naming it, and is never written.
+TEST(SaveManagerTest, AutoplayLimitsKeepTheirPresetsAndReadAnythingElseAsOff) {
+    ScopedSaveStore save;
+    auto& store = save.Store();
+    EXPECT_FALSE(SaveManager::LoadAutoStopFreeSpins());
+    EXPECT_EQ(SaveManager::LoadAutoStopWinMultiple(), 0);
+    EXPECT_EQ(SaveManager::LoadAutoStopBalanceDrop(), 0);
+    SaveManager::SaveAutoStopFreeSpins(true);
+    SaveManager::SaveAutoStopWinMultiple(50);
+    SaveManager::SaveAutoStopBalanceDrop(1000);
+    EXPECT_EQ(store.FindInt("auto_stop_free_spins"), 1);
+    EXPECT_EQ(store.FindInt("auto_stop_win_multiple"), 50);
+    EXPECT_EQ(store.FindInt("auto_stop_balance_drop"), 1000);
+    EXPECT_TRUE(SaveManager::LoadAutoStopFreeSpins());
+    EXPECT_EQ(SaveManager::LoadAutoStopWinMultiple(), 50);
+    EXPECT_EQ(SaveManager::LoadAutoStopBalanceDrop(), 1000);
+    {
+        platform::ScopedLogCapture log;
+        for (int bad : {37, -10, 2000}) {
+            SaveManager::SaveAutoStopWinMultiple(bad);
+            SaveManager::SaveAutoStopBalanceDrop(bad);
+        }
+        EXPECT_EQ(log.Count("no setting the game offers; nothing written"), 6);
+        EXPECT_EQ(store.FindInt("auto_stop_win_multiple"), 50);
+        EXPECT_EQ(store.FindInt("auto_stop_balance_drop"), 1000);
+    }
+    struct Bad {
+        const char* key;
+        int value;
+    };
+    for (Bad b : {Bad{"auto_stop_free_spins", 2}, Bad{"auto_stop_free_spins", -1}, Bad{"auto_stop_win_multiple", 37},
+                  Bad{"auto_stop_win_multiple", -25}, Bad{"auto_stop_balance_drop", 1}, Bad{"auto_stop_balance_drop", 999999}}) {
+        SCOPED_TRACE(std::string(b.key) + " " + std::to_string(b.value));
+        store.SetInt(b.key, b.value);
+        platform::ScopedLogCapture log;
+        const std::string key = b.key;
+        EXPECT_EQ(SaveManager::LoadAutoStopFreeSpins(), key != "auto_stop_free_spins");
+        EXPECT_EQ(SaveManager::LoadAutoStopWinMultiple(), key == "auto_stop_win_multiple" ? 0 : 50);
+        EXPECT_EQ(SaveManager::LoadAutoStopBalanceDrop(), key == "auto_stop_balance_drop" ? 0 : 1000);
+        EXPECT_EQ(log.Count(std::to_string(b.value)), 1) << "the diagnostic names the value";
+        EXPECT_EQ(store.FindInt(b.key), b.value) << "left as it is until the game writes it";
+        // Back to good values for the next case.
+        SaveManager::SaveAutoStopFreeSpins(true);
+        SaveManager::SaveAutoStopWinMultiple(50);
+        SaveManager::SaveAutoStopBalanceDrop(1000);
+    }
+    // Off is a value of its own, and the debug reset erases them with the rest.
+    SaveManager::SaveAutoStopWinMultiple(0);
+    EXPECT_EQ(store.FindInt("auto_stop_win_multiple"), 0);
+    SaveManager::DeleteAllKey();
+    EXPECT_FALSE(store.HasKey("auto_stop_free_spins"));
+    EXPECT_EQ(SaveManager::LoadAutoStopBalanceDrop(), 0);
+}
+
 TEST(SaveManagerTest, TransactionGroupsWrites) {
     ScopedSaveStore save;
     {

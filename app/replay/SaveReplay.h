@@ -1,10 +1,7 @@
 #pragma once
 // Replay of a save's spin history: every record that carries the state of
-// the generators before its spin is decided again on the real rules, from
-// that state, its spin state and its bet, and compared with what it says:
-// the stops, the window, the score, free spins won and left, and the
-// balance after. Forced stops (the debug panel) are forced again; the
-// draws behind them still run, so the generators stay in step.
+// the generators before its spin is decided again (ReplaySpin, with the
+// rules) and compared with what it says.
 //
 // The save is opened read-only (it may belong to a running game) and is
 // never written.
@@ -27,9 +24,6 @@ struct ReplayReport {
     std::string error;  // the save could not be read
     bool ok() const { return error.empty() && !mismatchSequence; }
 };
-
-// Decides one record again; empty when it agrees, else what differs.
-std::string ReplaySpin(const SpinRecord& record);
 
 // Replays every spin record of the save database at `file`, oldest first,
 // stopping at the first that does not agree. `perSpin` (optional) hears

@@ -1,7 +1,7 @@
 // The replay decides recorded spins again: a save of real play (with free
 // spin series and a forced stop) verifies spin for spin, and a record whose
 // outcome was changed afterwards is found, with what differs.
-#include "SpinReplay.h"
+#include "SaveReplay.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -21,7 +21,7 @@ void Exec(const std::filesystem::path& file, const std::string& sql) {
     sqlite3_close(db);
 }
 
-TEST(SpinReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
+TEST(SaveReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
     TempFolder dir{"dartsbar-replay"};
     // Paid spins, a series from forced scatters, then drawn spins again.
     ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", dir.path().string(), "--seed", "4", "--autospin", "40",
