@@ -97,7 +97,7 @@ void SlotMachine::StopAutoPlay(AutoStopCause cause, std::string_view figure) {
     lastAutoStop = cause;
     const auto texts = AutoStopMessage(cause, figure);
     lastAutoStopMessage = texts[1];
-    platform::Log::Info("Autoplay stopped: " + texts[1]);
+    platform::Log::Info(texts[1]);
     ShowAutoStopBanner(texts[Japanese() ? 0 : 1]);
 }
 

@@ -227,7 +227,7 @@ void BuildAutoStopPanel(Engine& e, GameObject& counts, SlotMachine& slot) {
     };
     const Row rows[3] = {{"FreeSpins", "フリースピン獲得", "FREE SPINS WON"},
                          {"BigWin", "大当たり（ベット倍率）", "BIG WIN (x BET)"},
-                         {"Balance", "残高の減少（枚）", "BALANCE DOWN"}};
+                         {"Balance", "残高の減少（枚）", "BALANCE DOWN (KEM)"}};
     for (int i = 0; i < 3; ++i) {
         GameObject& row = e.CreateObject(rows[i].name, &panel);
         row.transform().localPosition = {0, layout::kStopWhenRowTop - layout::kStopWhenRowStep * static_cast<float>(i), 0};
