@@ -21,7 +21,7 @@ constexpr platform::Color kLoss{1.0f, 0.5f, 0.45f, 1.0f};
 // Winning lines shown on a row before the rest are counted.
 constexpr std::size_t kShownPays = 4;
 // How far the lines rise over the row's middle when a note is under them.
-constexpr float kLinesOverNote = 8.0f;
+constexpr float kLinesOverNote = 9.0f;
 
 void Put(const platform::ComponentHandle<platform::Text>& label, std::string text,
          platform::Color color = kCream) {

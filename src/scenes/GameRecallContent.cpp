@@ -94,9 +94,9 @@ GameRecallScreen::Row BuildRow(Engine& e, GameObject& view, std::size_t index) {
     }
     row.lineBet = &Label(e, spin, "LineBet", {kLineBetX, 0, 0}, 17, kCream, {kLineBetW, 30});
     row.totalBet = &Label(e, spin, "TotalBet", {kTotalBetX, 0, 0}, 17, kCream, {kTotalBetW, 50});
-    row.lines = &Label(e, spin, "Lines", {kLinesX, 8, 0}, 14, kCream, {kLinesW, 40}, TextAnchor::MiddleLeft, 0);
+    row.lines = &Label(e, spin, "Lines", {kLinesX, 9, 0}, 14, kCream, {kLinesW, 40}, TextAnchor::MiddleLeft, 0);
     row.lines->wrap = false;
-    row.note = &Label(e, spin, "Note", {kLinesX, -20, 0}, 13, ui_parts::kNeonPink, {kLinesW, 18},
+    row.note = &Label(e, spin, "Note", {kLinesX, -18, 0}, 13, ui_parts::kNeonPink, {kLinesW, 18},
                       TextAnchor::MiddleLeft, 1.2f);
 
     GameObject& journal = e.CreateObject("Journal", &root);

@@ -9,14 +9,31 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/AssetLocator.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
+#include "platform/sdl/SdlRenderBackend.h"
 
 namespace offscreen_shot {
 
 // Pixel column and row of reference point (x, y): origin at the centre, y up.
 inline int Px(float x) { return static_cast<int>(x + platform::kReferenceWidth / 2); }
 inline int Py(float y) { return static_cast<int>(platform::kReferenceHeight / 2 - y); }
+
+// The offscreen frame at the reference size with the game's art and label
+// font, and a scene renderer drawing into it (attach it to the engine).
+struct Frame {
+    Frame()
+        : backend(target.renderer(), platform::AssetLocator::Find(), platform::sdl::FontLocator::FindForLabels()),
+          renderer(backend) {}
+    platform::sdl::SdlLibraries libs{0};
+    platform::sdl::SdlOffscreenTarget target;
+    platform::sdl::SdlRenderBackend backend;
+    platform::SceneRenderer renderer;
+};
 
 inline void Save(platform::sdl::SdlOffscreenTarget& target, const char* name) {
     if (const char* dir = std::getenv("DARTSBAR_SCREENSHOT_DIR")) {
