@@ -5,19 +5,13 @@ the frame of a row's small reel window, the cause badge and the round
 SESSION button. Run it again after changing a drawing; the output is
 committed. Gradients use percentages (the rasterizer needs them so)."""
 import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(__file__))
+from make_slot_art import lin, svg  # noqa: E402  the slot art's SVG helpers
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "recall")
-
-
-def svg(body, w, h, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f"<defs>{defs}</defs>{body}</svg>\n")
-
-
-def lin(id_, c1, c2, vertical=True):
-    x2, y2 = ("0%", "100%") if vertical else ("100%", "0%")
-    return (f'<linearGradient id="{id_}" x1="0%" y1="0%" x2="{x2}" y2="{y2}">'
-            f'<stop offset="0%" stop-color="{c1}"/><stop offset="100%" stop-color="{c2}"/></linearGradient>')
 
 
 def write(name, text):

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "controller/SlotMachine.h"
+#include "frontend/SpinStartWatch.h"
 #include "frontend/PlaySessionCard.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
@@ -39,15 +40,11 @@ std::string Two(int v) {
 }  // namespace
 
 void GameRecallScreen::Start() {
-    if (!slotMachine) {
-        if (platform::GameObject* o = engine().FindNamed("SlotMachine")) slotMachine = o->GetComponent<SlotMachine>();
-    }
+    if (!slotMachine) slotMachine = SpinStartWatch::FindSlotMachine(engine());
 }
 
 void GameRecallScreen::FixedUpdate() {
-    const bool rotating = slotMachine && slotMachine->GetDoRotating();
-    if (rotating && !wasRotating_ && IsOpen()) Close();
-    wasRotating_ = rotating;
+    if (spinStart_.Started(slotMachine) && IsOpen()) Close();
 }
 
 bool GameRecallScreen::IsOpen() const { return view && view->activeSelf(); }

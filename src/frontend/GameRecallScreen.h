@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "frontend/LanguageText.h"
+#include "frontend/SpinStartWatch.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -75,5 +76,5 @@ private:
     GameRecall recall_;
     std::size_t page_ = 0;
     int language_ = 1;
-    bool wasRotating_ = false;
+    SpinStartWatch spinStart_;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "controller/SlotMachine.h"
+#include "frontend/SpinStartWatch.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
 #include "platform/core/Engine.h"
@@ -48,15 +49,11 @@ PlaySessionFigures PlaySessionCard::FiguresOf(const platform::Engine& engine) {
 }
 
 void PlaySessionCard::Start() {
-    if (!slotMachine) {
-        if (platform::GameObject* o = engine().FindNamed("SlotMachine")) slotMachine = o->GetComponent<SlotMachine>();
-    }
+    if (!slotMachine) slotMachine = SpinStartWatch::FindSlotMachine(engine());
 }
 
 void PlaySessionCard::FixedUpdate() {
-    const bool rotating = slotMachine && slotMachine->GetDoRotating();
-    if (rotating && !wasRotating_ && IsOpen()) Close();
-    wasRotating_ = rotating;
+    if (spinStart_.Started(slotMachine) && IsOpen()) Close();
 }
 
 void PlaySessionCard::Open() {

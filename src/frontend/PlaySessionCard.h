@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/LanguageText.h"
+#include "frontend/SpinStartWatch.h"
 #include "persistence/PlaySession.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"
@@ -48,5 +49,5 @@ public:
     static std::string SignedAmount(double value, const std::function<std::string(double)>& amount);
 
 private:
-    bool wasRotating_ = false;
+    SpinStartWatch spinStart_;
 };

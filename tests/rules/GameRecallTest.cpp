@@ -33,12 +33,7 @@ class GameRecallTest : public LotteryFixture {
 protected:
     GameRecallTest()
         : clock(DateTime::FromLocal(2026, 12, 31, 21, 0, 0)), history(save.Store(), clock), journal(save.Store(), clock) {
-        lottery.LotteryInitialize();
-        lottery.money = 1000;
-        SaveManager::SaveHaveMedalNum(1000);
-        lottery.spinHistory = true;
-        lottery.spinHistoryLog = &history;
-        lottery.medalJournal = &journal;
+        RecordInto(history, journal);
     }
     void Spin(const std::array<int, 5>& stops) {
         SpinAt(stops);

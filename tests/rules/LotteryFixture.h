@@ -32,6 +32,17 @@ protected:
         return {grid[0][reel], grid[1][reel], grid[2][reel]};
     }
 
+    // The rules from 1000 medals, recording each spin in `history` and each
+    // series credit in `journal`, as the game scene attaches them.
+    void RecordInto(SpinHistory& history, MedalJournal& journal) {
+        lottery.LotteryInitialize();
+        lottery.money = 1000;
+        SaveManager::SaveHaveMedalNum(1000);
+        lottery.spinHistory = true;
+        lottery.spinHistoryLog = &history;
+        lottery.medalJournal = &journal;
+    }
+
     ScopedSaveStore save;
     LotteryDebugLink debug;
     Lottery lottery{12345};

@@ -15,14 +15,7 @@ namespace {
 
 class LotterySpinHistoryTest : public LotteryFixture {
 protected:
-    LotterySpinHistoryTest() : history(save.Store(), clock), journal(save.Store(), clock) {
-        lottery.LotteryInitialize();
-        lottery.money = 1000;
-        SaveManager::SaveHaveMedalNum(1000);
-        lottery.spinHistory = true;
-        lottery.spinHistoryLog = &history;
-        lottery.medalJournal = &journal;
-    }
+    LotterySpinHistoryTest() : history(save.Store(), clock), journal(save.Store(), clock) { RecordInto(history, journal); }
     platform::FixedLocalClock clock;
     SpinHistory history;
     MedalJournal journal;
