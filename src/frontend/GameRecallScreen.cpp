@@ -122,7 +122,8 @@ void GameRecallScreen::ShowSpin(Row& row, const RecallEntry& entry) {
     if (row.plate) row.plate->SetSpriteName(plateArt[s.freeSpin ? 1 : 0]);
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
         if (!row.cells[c]) continue;
-        const int symbol = s.window[c];
+        // A cell a grown wild covered shows the wild, as the reels did.
+        const int symbol = s.grownWild[c] ? ToInt(SYMBOL_TYPE::WILD) : s.window[c];
         row.cells[c]->SetSpriteName(symbol >= 0 && symbol < static_cast<int>(symbolArt.size())
                                         ? symbolArt[static_cast<std::size_t>(symbol)]
                                         : std::string());

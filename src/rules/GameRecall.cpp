@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kBonus = ToInt(SYMBOL_TYPE::BONUS);
 constexpr int kFreeSpin = ToInt(SYMBOL_TYPE::FREE_SPIN);
+constexpr int kWild = ToInt(SYMBOL_TYPE::WILD);
 
 // A place in the one timeline of both logs: (spin, 0, 0) for a spin,
 // (afterSpin, 1, journal sequence) for a journal entry.
@@ -65,6 +66,9 @@ RecallSpin SpinRow(const SpinRecord& r) {
     s.record = r;
     s.freeSpin = r.spinState == static_cast<int>(SPIN_STATE::FREE);
     s.window = r.window ? *r.window : GameRecall::WindowOf(r.stops, s.freeSpin);
+    if (r.judged) {
+        for (std::size_t c = 0; c < s.window.size(); ++c) s.grownWild[c] = (*r.judged)[c] == kWild && s.window[c] != kWild;
+    }
     s.totalBet = s.freeSpin ? static_cast<double>(r.lineBet * static_cast<float>(PayData::LINE_NUM)) : r.stake;
     s.win = SettleMoney(Lottery::WinAmount(r.lineBet, r.totalScore));  // to the cent, as it was shown
     s.freeSpinsWon = r.freeSpinsWon.value_or(std::count(s.window.begin(), s.window.end(), kFreeSpin) >= 3);

@@ -6,7 +6,8 @@
 //
 // What each spin row knows beyond its record:
 //  - the window the reels showed: the record's, or the five stops read on
-//    the strips of the spin's state when an older record kept none;
+//    the strips of the spin's state when an older record kept none, and
+//    the cells its grown wilds covered;
 //  - its winning lines, worked out with the rules' own functions from the
 //    judged window (wilds expanded and held) and the scatter pays from the
 //    raw window; an older record without the judged window falls back to
@@ -50,6 +51,9 @@ struct RecallScatter {
 struct RecallSpin {
     SpinRecord record;
     std::array<int, 15> window{};  // [row * 5 + reel], row 0 the bottom row
+    // Cells a grown wild covered (the judged window's wild over another
+    // symbol), which the reels showed as wilds; none for older records.
+    std::array<bool, 15> grownWild{};
     bool freeSpin = false;
     double totalBet = 0.0;  // the stake of a paid spin; bet per line times the lines in a free spin
     double win = 0.0;       // the spin's own win to the cent (in a series it goes to the series total)

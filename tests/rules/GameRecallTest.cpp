@@ -210,6 +210,14 @@ TEST_F(GameRecallTest, LinesComeFromTheJudgedWindowAndOlderRecordsFallBackOnlyWh
     EXPECT_TRUE(judged.linesKnown);
     EXPECT_EQ(Score(judged), grown->totalScore);
     EXPECT_EQ(judged.window, *grown->window);
+    // The picture shows the grown wilds where the judged window has them.
+    int grownCells = 0;
+    for (std::size_t c = 0; c < 15; ++c) {
+        EXPECT_EQ(judged.grownWild[c], (*grown->judged)[c] == 2 && (*grown->window)[c] != 2) << c;
+        grownCells += judged.grownWild[c];
+    }
+    EXPECT_GT(grownCells, 0);
+    EXPECT_EQ(oldGrown.grownWild, (std::array<bool, 15>{})) << "an older record knows of no grown wild";
     EXPECT_FALSE(oldGrown.linesKnown);
     EXPECT_TRUE(oldGrown.lines.empty());
     EXPECT_DOUBLE_EQ(oldGrown.win, judged.win);

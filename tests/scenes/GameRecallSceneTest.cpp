@@ -257,7 +257,13 @@ TEST(GameRecallSceneTest, AfterAKillTheNewestRowShowsWhatTheReelsShow) {
         int row = 0;
         while (row < 6 && !g.Shown(RowPath(row, "Spin").c_str())) ++row;  // past a series total journaled last
         if (recall.Empty() || row == 6) continue;
-        EXPECT_EQ(CellArt(g, row), ArtOf(g.slot->ShownWindow()));
+        // The reels' stops, with the wilds that grew in that spin.
+        auto expected = ArtOf(g.slot->ShownWindow());
+        const RecallSpin& newest = recall.Entries()[static_cast<std::size_t>(row)].spin;
+        for (std::size_t c = 0; c < 15; ++c) {
+            if (newest.grownWild[c]) expected[c] = "slot/sym_wild";
+        }
+        EXPECT_EQ(CellArt(g, row), expected);
         ++checked;
     }
     EXPECT_GT(checked, 0) << "no kill came after a decided spin";
