@@ -75,7 +75,14 @@ RecallSpin SpinRow(const SpinRecord& r) {
     // Lines from the judged window; an older record has only the raw one,
     // which tells the truth unless a wild grew. Either way the lines are
     // shown only when they make up the recorded score.
-    s.lines = GameRecall::PayingLines(r.judged ? *r.judged : s.window);
+    // A cell that is no symbol (a damaged record) has no pay to look up.
+    const std::array<int, 15>& judged = r.judged ? *r.judged : s.window;
+    const auto symbol = [](int c) { return c >= 0 && c < ToInt(SYMBOL_TYPE::MAX); };
+    if (!std::all_of(judged.begin(), judged.end(), symbol) || !std::all_of(s.window.begin(), s.window.end(), symbol)) {
+        s.linesKnown = false;
+        return s;
+    }
+    s.lines = GameRecall::PayingLines(judged);
     s.scatters = GameRecall::ScatterPays(s.window);
     int score = 0;
     for (const RecallLine& l : s.lines) score += l.pay;

@@ -226,16 +226,26 @@ TEST_F(GameRecallTest, LinesComeFromTheJudgedWindowAndOlderRecordsFallBackOnlyWh
     EXPECT_EQ(oldPlain.window, GameRecall::WindowOf({56, 31, 54, 32, 25}, false));  // from the stops
 }
 
+// An unreadable record is skipped; a readable one whose windows hold no
+// symbols (digits past the last symbol) shows its win without lines.
 TEST_F(GameRecallTest, AnUnreadableRecordIsSkippedAndTheRestShown) {
     Spin({56, 31, 54, 32, 25});
     save.Store().AppendRecord(SpinHistory::kLog, "{\"time\":\"not a record\"}");
     save.Store().AppendRecord(MedalJournal::kLog, "[1,2]");
+    SpinRecord damaged = history.ReadLast(1).front();
+    damaged.window = damaged.judged = std::array<int, 15>{15, 15, 15, 15, 15, 14, 14, 14, 14, 14, 13, 13, 13, 13, 13};
+    std::string payload;
+    MeterPayload::WriteSpin(damaged, payload);
+    save.Store().AppendRecord(SpinHistory::kLog, payload);
     Spin({7, 0, 7, 0, 7});
     const GameRecall recall = GameRecall::Read(save.Store());
     EXPECT_EQ(recall.Skipped(), 2u);
-    ASSERT_EQ(recall.Entries().size(), 2u);
+    ASSERT_EQ(recall.Entries().size(), 3u);
     EXPECT_EQ(recall.Entries()[0].spin.record.stops, (std::array<int, 5>{7, 0, 7, 0, 7}));
-    EXPECT_EQ(recall.Entries()[1].spin.record.stops, (std::array<int, 5>{56, 31, 54, 32, 25}));
+    EXPECT_FALSE(recall.Entries()[1].spin.linesKnown);
+    EXPECT_TRUE(recall.Entries()[1].spin.lines.empty());
+    EXPECT_DOUBLE_EQ(recall.Entries()[1].spin.win, 0.15);
+    EXPECT_EQ(recall.Entries()[2].spin.record.stops, (std::array<int, 5>{56, 31, 54, 32, 25}));
 }
 
 // A series whose first spins the history no longer keeps: its numbers are
