@@ -230,9 +230,9 @@ TEST_F(GameRecallTest, LinesComeFromTheJudgedWindowAndOlderRecordsFallBackOnlyWh
 // symbols (digits past the last symbol) shows its win without lines.
 TEST_F(GameRecallTest, AnUnreadableRecordIsSkippedAndTheRestShown) {
     Spin({56, 31, 54, 32, 25});
+    SpinRecord damaged = history.ReadLast(1).front();
     save.Store().AppendRecord(SpinHistory::kLog, "{\"time\":\"not a record\"}");
     save.Store().AppendRecord(MedalJournal::kLog, "[1,2]");
-    SpinRecord damaged = history.ReadLast(1).front();
     damaged.window = damaged.judged = std::array<int, 15>{15, 15, 15, 15, 15, 14, 14, 14, 14, 14, 13, 13, 13, 13, 13};
     std::string payload;
     MeterPayload::WriteSpin(damaged, payload);
