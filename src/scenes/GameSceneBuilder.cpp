@@ -1,7 +1,12 @@
-// Index: art names and helpers; cell template; reel window and arena;
-// sounds; the panel (meters, bet, spin, auto, speed, side buttons); popups
-// (not enough medals, back home, rating prompt and thanks); the effects, the
-// hostess and the win presentation; program options.
+// Index: art names, layout and helpers; animator controllers; the STOP
+// WHEN panel and the stop banner; cell template; sounds; backdrop and rules
+// object; the machine (cabinet, reel window, arena); the interface canvas
+// (title sign, reel taps); the panel (meters, lines, bet per line, currency
+// switch); the right column (spin, auto, counts, speed); the side column
+// and the recall buttons; popups (not enough medals, back home, save
+// notice, rating prompt and thanks); effects, hostess and win
+// presentation; program options; BuildWithPresentation, which calls the
+// sections in creation order.
 #include "scenes/GameSceneBuilder.h"
 
 #include <memory>
@@ -66,6 +71,11 @@ constexpr float kArenaScale = 90.0f;  // reference units per arena unit
 namespace layout {
 constexpr Vec2 kScreen{kReferenceWidth, kReferenceHeight};
 constexpr Vec3 kWindowCentre{-40, 48, 0};  // the reel window
+constexpr Vec2 kCabinetSize{760, 470};
+constexpr Vec2 kReelStripSize{660, 352};  // the strips and the shade over them
+constexpr Vec2 kReelMaskSize{648, 340};
+// Window row 1 of reel 3 (arena x -3.55, y 4.96) at the window's centre.
+constexpr Vec3 kArenaOrigin{3.55f * kArenaScale, -4.96f * kArenaScale, 0};
 constexpr Vec2 kReelTapSize{640, 336};     // taps on the reels skip or spin
 constexpr Vec3 kTitle{-40, 292, 0};
 constexpr Vec2 kTitleSize{720, 92};
@@ -83,6 +93,7 @@ constexpr Vec3 kWinMeter = Mid(KemCreditSwitch::WinLabelPos[0], KemCreditSwitch:
 constexpr Vec3 kMedalsMeter = Mid(KemCreditSwitch::MedalsLabelPos[0], KemCreditSwitch::MedalsLabelPos[1]);
 constexpr Vec3 kTotalBetMeter =
     Plus(kTotalBetPanel, Mid(KemCreditSwitch::TotalBetLabelPos[0], KemCreditSwitch::TotalBetLabelPos[1]));
+constexpr Vec2 kAmountBox{180, 44};  // the WIN, MEDALS and TOTAL BET amounts
 
 // The row above: lines, the currency switch with its rate note, bet per line.
 constexpr float kRowY = -208;
@@ -103,8 +114,13 @@ constexpr Vec3 kAuto{470, 120, 0};
 constexpr Vec2 kAutoSize{104, 104};
 constexpr float kAutoCountDrop = 36;  // remaining count under the caption
 constexpr Vec3 kCountSelector{340, 120, 0};
+constexpr float kCountTop = 110;  // the first count button, the others under it
+constexpr float kCountStep = 55;
+constexpr Vec2 kCountSize{110, 48};
 constexpr Vec3 kSpeedToggle{430, 215, 0};  // x1; x2 to its right
 constexpr float kSpeedToggleStep = 80;
+constexpr Vec2 kSpeedBoxSize{40, 40};
+constexpr Vec2 kSpeedMarkSize{36, 36};
 
 // The side column, high on the left: HOME, PAYS (made with the pay table),
 // HELP, HISTORY (the game recall), GET MEDALS; under them the hostess
@@ -141,6 +157,14 @@ constexpr float kStopLampOffset = 50;
 constexpr Vec2 kStopLampSize{22, 22};
 constexpr Vec3 kAutoStopBanner{kWindowCentre.x, kWindowCentre.y + 130, 0};
 constexpr Vec2 kAutoStopBannerSize{600, 64};  // the banner art's own size
+
+// Popups on the system canvas: a panel over a dimmed screen, its buttons
+// in a row under the text (OK alone in the middle, or OK left of CANCEL).
+constexpr Vec2 kPopupButtonSize{160, 56};
+constexpr float kPopupButtonSpread = 110;  // OK and CANCEL (OK and QUIT) either side of the middle
+constexpr float kPopupButtonY = -80;
+constexpr Vec2 kSaveNoticeButtonSize{180, 56};
+constexpr float kSaveNoticeButtonY = -110;
 }  // namespace layout
 using layout::kWindowCentre;
 constexpr Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
@@ -325,25 +349,23 @@ void BuildSounds(Scene& scene) {
     }
 }
 
-}  // namespace
+// ---- camera, the bar behind the machine, the rules object -------------------------
 
-void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* presentation) {
+// The camera and the background canvas with the bar's backdrop, dimmed.
+GameObject& BuildBackdrop(Scene& scene) {
     Engine& e = scene.engine();
-    const auto* launch = e.Find<LaunchSettings>();
-    const auto* options = e.Find<GameLaunchOptions>();
-
-    // ---- camera and the bar behind the machine ------------------------------
     scene.CreateObject("Main Camera").AddComponent<Camera>().backgroundColor = {0.08f, 0.05f, 0.04f, 1.0f};
     GameObject& background = scene.CreateObject("Canvas_Background");
     background.AddComponent<Canvas>().sortingOrder = -10;
-    GameObject& bg = e.CreateObject("nomalBg", &background);
-    bg.AddComponent<Image>("bar_backdrop", Vec2{1136, 640}).raycastTarget = false;
-    GameObject& dim = e.CreateObject("Dim", &background);
-    Image& dimImage = dim.AddComponent<Image>("", Vec2{1136, 640});
-    dimImage.color = {0.05f, 0.02f, 0.03f, 0.45f};
-    dimImage.raycastTarget = false;
+    ui_parts::AddPicture(e, background, "nomalBg", {0, 0, 0}, "bar_backdrop", layout::kScreen);
+    ui_parts::AddPicture(e, background, "Dim", {0, 0, 0}, "", layout::kScreen).color = {0.05f, 0.02f, 0.03f, 0.45f};
+    return background;
+}
 
-    // ---- rules object ---------------------------------------------------------
+// The rules, seeded by the program when it says so, writing their spin
+// history and medal journal to the save session when there is one.
+LotteryObject& BuildRulesObject(Scene& scene, const LaunchSettings* launch, const GameLaunchOptions* options) {
+    Engine& e = scene.engine();
     GameObject& lotteryObject = scene.CreateObject("LotteryObject");
     LotteryObject& rules = launch && launch->seed ? lotteryObject.AddComponent<LotteryObject>(*launch->seed)
                                                   : lotteryObject.AddComponent<LotteryObject>();
@@ -353,35 +375,48 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
         rules.lottery->medalJournal = &session->Journal();
     }
     if (options && options->dartsWeight) rules.lottery->dartsModeWeight = *options->dartsWeight;
+    return rules;
+}
 
+// The volume changer over the mixer, then a source for every named sound.
+void BuildAudio(Scene& scene) {
+    Engine& e = scene.engine();
     GameObject& volume = scene.CreateObject("SoundVolumeChangeScripts");
     auto& volumeChange = volume.AddComponent<SoundVolumeChange>();
     if (auto* audio = e.Find<AudioSystem>()) volumeChange.mixer = &audio->mixer();
     BuildSounds(scene);
+}
 
-    // ---- the machine: cabinet, reel window, arena ------------------------------
+// ---- the machine: cabinet, reel window, arena -------------------------------------
+
+struct Machine {
+    GameObject& arena;  // "SlotMachine", the reel arena in reference units
+    SlotMachine& slot;
+};
+
+Machine BuildMachine(Scene& scene) {
+    Engine& e = scene.engine();
     GameObject& cabinet = scene.CreateObject("nomalReelBg");
     cabinet.transform().localPosition = kWindowCentre;
     auto& cabinetArt = cabinet.AddComponent<SpriteRenderer>(Art("cabinet"));
-    cabinetArt.size = {760, 470};
+    cabinetArt.size = layout::kCabinetSize;
     cabinetArt.sortingOrder = 1;
     GameObject& strips = e.CreateObject("ReelStrips", &cabinet);
     auto& stripArt = strips.AddComponent<SpriteRenderer>(Art("reel_window"));
-    stripArt.size = {660, 352};
+    stripArt.size = layout::kReelStripSize;
     stripArt.sortingOrder = 2;
     GameObject& shade = e.CreateObject("ReelShade", &cabinet);
     auto& shadeArt = shade.AddComponent<SpriteRenderer>(Art("reel_shade"));
-    shadeArt.size = {660, 352};
+    shadeArt.size = layout::kReelStripSize;
     shadeArt.sortingOrder = 9;
 
     GameObject& window = scene.CreateObject("ReelWindow");
     window.transform().localPosition = kWindowCentre;
-    window.AddComponent<RectMask>().size = {648, 340};
+    window.AddComponent<RectMask>().size = layout::kReelMaskSize;
     GameObject& cellTemplate = BuildCellTemplate(scene);
 
     GameObject& machine = e.CreateObject("SlotMachine", &window);
-    // Window row 1 of reel 3 (arena x -3.55, y 4.96) at the window's centre.
-    machine.transform().localPosition = {3.55f * kArenaScale, -4.96f * kArenaScale, 0};
+    machine.transform().localPosition = layout::kArenaOrigin;
     machine.transform().localScale = {kArenaScale, kArenaScale, 1};
     auto& activater = machine.AddComponent<ButtonActivater>();
     SlotMachine& slot = machine.AddComponent<SlotMachine>();
@@ -391,34 +426,54 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     slot.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
     slot.isBlar = true;  // moving symbols show their motion-blurred art
     activater.slot_machine = &slot;
+    return {machine, slot};
+}
 
-    // ---- interface ---------------------------------------------------------------
+// ---- the interface canvas: title sign and reel taps -------------------------------
+
+// The game canvas with the title sign: neon plaque art with the name in
+// labels over it.
+GameObject& BuildInterfaceCanvas(Scene& scene) {
+    Engine& e = scene.engine();
     GameObject& ui = scene.CreateObject("Canvas_Game_UI");
     ui.AddComponent<Canvas>().sortingOrder = 20;
-    // The title sign: neon plaque art with the name in labels over it.
-    GameObject& title = e.CreateObject("Title", &ui);
-    title.transform().localPosition = layout::kTitle;
-    title.AddComponent<Image>(Art("title_sign"), layout::kTitleSize).raycastTarget = false;
+    GameObject& title = ui_parts::AddPicture(e, ui, "Title", layout::kTitle, Art("title_sign"), layout::kTitleSize).gameObject();
     Text& titleWords = AddText(e, title, "Words", {-150, 1, 0}, "DARTS BAR", 40, kNeonPink, {260, 56});
     titleWords.outlineColor = {1.0f, 0.85f, 0.95f, 1.0f};
     titleWords.outlineWidth = 1.5f;
     Text& titleKana = AddText(e, title, "Kana", {150, 1, 0}, "ダーツバー", 30, {0.35f, 0.85f, 1.0f, 1.0f}, {220, 50});
     titleKana.outlineColor = {0.9f, 1.0f, 1.0f, 1.0f};
     titleKana.outlineWidth = 1.2f;
+    return ui;
+}
 
-    // Tap on the reels: skip, or spin when idle.
+// Tap on the reels: skip, or spin when idle (the second area serves the
+// auto spin placement).
+void BuildReelTaps(Engine& e, GameObject& ui, SlotMachine& slot) {
     const Vec3 reelTapAt{kWindowCentre.x, kWindowCentre.y, 0};
-    GameObject& reelTap = ui_parts::AddPressable(e, ui, "SpinSkipButton", reelTapAt, "", layout::kReelTapSize,
-                                    [&slot] { slot.OnClickSkipButton(); });
-    reelTap.GetComponent<Image>()->color = {0, 0, 0, 0};
-    GameObject& placeSkip = ui_parts::AddPressable(e, ui, "AutoPlaceSkipButton", reelTapAt, "", layout::kReelTapSize,
-                                      [&slot] { slot.OnClickSkipButton(); });
-    placeSkip.GetComponent<Image>()->color = {0, 0, 0, 0};
+    for (const char* name : {"SpinSkipButton", "AutoPlaceSkipButton"}) {
+        GameObject& tap = ui_parts::AddPressable(e, ui, name, reelTapAt, "", layout::kReelTapSize,
+                                                 [&slot] { slot.OnClickSkipButton(); });
+        tap.GetComponent<Image>()->color = {0, 0, 0, 0};
+    }
+}
 
-    // Bottom meters: WIN, MEDALS, TOTAL BET. Their frames are fixed; the
-    // captions and unit marks belong to a currency mode (UIBase_KEM and
-    // UIBase_CREDIT, shown by the display switch) and the amounts move to
-    // the mode's positions.
+// ---- the panel: meters, lines, bet per line, currency switch ----------------------
+
+// What the currency switch shows, hides and moves.
+struct MeterLabels {
+    GameObject& freeSpinCounter;           // "Bot/FreeSpins", filled by the free spin content
+    std::array<GameObject*, 2> modeBase;   // UIBase_KEM, UIBase_CREDIT
+    Text& win;
+    Text& money;
+    Text& totalBet;
+};
+
+// Bottom meters: WIN, MEDALS, TOTAL BET. Their frames are fixed; the
+// captions and unit marks belong to a currency mode (UIBase_KEM and
+// UIBase_CREDIT, shown by the display switch) and the amounts move to the
+// mode's positions.
+MeterLabels BuildMeters(Engine& e, GameObject& ui) {
     GameObject& bot = e.CreateObject("Bot", &ui);
     GameObject& freeSpinCounter = e.CreateObject("FreeSpins", &bot);
     freeSpinCounter.SetActive(false);
@@ -430,11 +485,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     const Meter meters[3] = {{"WinMeter", layout::kWinMeter, {"WIN", "WIN"}},
                              {"MedalsMeter", layout::kMedalsMeter, {"MEDALS", "CREDITS"}},
                              {"TotalBetMeter", layout::kTotalBetMeter, {"TOTAL BET", "TOTAL BET"}}};
-    for (const Meter& m : meters) {
-        GameObject& frame = e.CreateObject(m.name, &ui);
-        frame.transform().localPosition = m.at;
-        frame.AddComponent<Image>(Art("meter"), layout::kMeterSize).raycastTarget = false;
-    }
+    for (const Meter& m : meters) ui_parts::AddPicture(e, ui, m.name, m.at, Art("meter"), layout::kMeterSize);
     std::array<GameObject*, 2> modeBase = {&e.CreateObject("UIBase_KEM", &ui), &e.CreateObject("UIBase_CREDIT", &ui)};
     for (int mode = 0; mode < 2; ++mode) {
         GameObject& base = *modeBase[static_cast<std::size_t>(mode)];
@@ -450,48 +501,52 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     }
     GameObject& betPanel = e.CreateObject("TotalBetPanel", &ui);
     betPanel.transform().localPosition = layout::kTotalBetPanel;
-    Text& winLabel = AddText(e, ui, "WinLabel", KemCreditSwitch::WinLabelPos[0], "0.00", 30, kCream, {180, 44});
-    Text& moneyLabel = AddText(e, ui, "MoneyLabel", KemCreditSwitch::MedalsLabelPos[0], "0.00", 30, kCream, {180, 44});
-    Text& totalBet = AddText(e, betPanel, "BetLabel", KemCreditSwitch::TotalBetLabelPos[0], "0.25", 30, kCream, {180, 44});
+    Text& winLabel = AddText(e, ui, "WinLabel", KemCreditSwitch::WinLabelPos[0], "0.00", 30, kCream, layout::kAmountBox);
+    Text& moneyLabel = AddText(e, ui, "MoneyLabel", KemCreditSwitch::MedalsLabelPos[0], "0.00", 30, kCream, layout::kAmountBox);
+    Text& totalBet = AddText(e, betPanel, "BetLabel", KemCreditSwitch::TotalBetLabelPos[0], "0.25", 30, kCream, layout::kAmountBox);
+    return {freeSpinCounter, modeBase, winLabel, moneyLabel, totalBet};
+}
 
-    // Lines: a small plate and caption per currency mode, at the mode's
-    // place of the lines label, so caption, plate and number stay together.
+// Lines: a small plate and caption per currency mode, at the mode's place
+// of the lines label, so caption, plate and number stay together. The
+// mode objects lie over the meters and under the amounts and the lines
+// label, which are created after them.
+Text& BuildLines(Engine& e, GameObject& ui, const std::array<GameObject*, 2>& modeBase) {
     GameObject& linesPanel = e.CreateObject("LinesPanel", &ui);
     linesPanel.transform().localPosition = layout::kLinesPanel;
-    for (int mode = 0; mode < 2; ++mode) {
-        const Vec3 at = layout::Plus(layout::kLinesPanel, KemCreditSwitch::LineLabelPos[static_cast<std::size_t>(mode)]);
-        GameObject& plate = e.CreateObject("LinesPlate", modeBase[static_cast<std::size_t>(mode)]);
-        plate.transform().localPosition = at;
-        plate.AddComponent<Image>(Art("meter"), layout::kLinesPlateSize).raycastTarget = false;
+    for (std::size_t mode = 0; mode < 2; ++mode) {
+        const Vec3 at = layout::Plus(layout::kLinesPanel, KemCreditSwitch::LineLabelPos[mode]);
+        GameObject& plate = ui_parts::AddPicture(e, *modeBase[mode], "LinesPlate", at, Art("meter"), layout::kLinesPlateSize)
+                                .gameObject();
         AddText(e, plate, "Caption", {0, layout::kRowCaptionRise, 0}, "LINES", 16, kGold, {120, 22});
     }
-    // The mode objects lie over the meters and under the amounts and the
-    // lines label, which are created after them.
-    Text& lineLabel =
-        AddText(e, linesPanel, "LineLabel", KemCreditSwitch::LineLabelPos[0], "25", 26, kCream, {120, 36});
+    return AddText(e, linesPanel, "LineLabel", KemCreditSwitch::LineLabelPos[0], "25", 26, kCream, {120, 36});
+}
 
-    // Bet per line with its step buttons; under each button its unavailable
-    // look, seen whenever the button is not (lowest or highest step, or
-    // betting closed while the machine is busy).
+// Bet per line with its step buttons; under each button its unavailable
+// look, seen whenever the button is not (lowest or highest step, or betting
+// closed while the machine is busy).
+void BuildLineBet(Engine& e, GameObject& ui, SlotMachine& slot) {
     GameObject& linePanel = e.CreateObject("LineBetPanel", &ui);
     linePanel.transform().localPosition = layout::kLineBetPanel;
     AddText(e, linePanel, "Caption", {0, layout::kRowCaptionRise, 0}, "BET / LINE", 16, kGold, {160, 22});
     AddText(e, linePanel, "LineBetLabel", {0, 0, 0}, "0.01", 26, kCream, {140, 36});
     const Vec3 minusAt{-layout::kBetStepOffset, 0, 0}, plusAt{layout::kBetStepOffset, 0, 0};
-    for (auto [name, at, art] : {std::tuple{"btnMinusOff", minusAt, "btn_minus_off"}, std::tuple{"btnPlusOff", plusAt, "btn_plus_off"}}) {
-        GameObject& off = e.CreateObject(name, &linePanel);
-        off.transform().localPosition = at;
-        off.AddComponent<Image>(Art(art), layout::kBetStepSize).raycastTarget = false;
-    }
+    ui_parts::AddPicture(e, linePanel, "btnMinusOff", minusAt, Art("btn_minus_off"), layout::kBetStepSize);
+    ui_parts::AddPicture(e, linePanel, "btnPlusOff", plusAt, Art("btn_plus_off"), layout::kBetStepSize);
     ui_parts::AddPressable(e, linePanel, "btnMinus", minusAt, Art("btn_minus"), layout::kBetStepSize, [&slot] { slot.MinusBet(); });
     ui_parts::AddPressable(e, linePanel, "btnPlus", plusAt, Art("btn_plus"), layout::kBetStepSize, [&slot] { slot.PlusBet(); });
+}
+
+// The rate note, then the medals / credits switch; its face names the mode
+// shown.
+void BuildCurrencySwitch(Engine& e, GameObject& ui, SlotMachine& slot, const MeterLabels& meters, Text& lineLabel) {
     Text& rateNote = AddText(e, ui, "ValueLabel", layout::kRateNote, "1 KEM =\n100 CREDIT", 13, kGold, {100, 36});
     rateNote.outlineWidth = 1.5f;
     GameObject& valueLabel = rateNote.gameObject();
 
-    // The medals / credits switch; its face names the mode shown.
     GameObject& switchObject = ui_parts::AddPressable(e, ui, "Kem_Credit_SwitchButton", layout::kSwitch, Art("btn_side"),
-                                         layout::kSwitchSize, nullptr);
+                                                      layout::kSwitchSize, nullptr);
     auto& kem = switchObject.AddComponent<KemCreditSwitch>();
     auto& switchButton = switchObject.AddComponent<DisplaySwitchButton>();
     switchButton.slotMachine = &slot;
@@ -501,81 +556,98 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     GameObject& creditUnit = AddText(e, switchObject, "Unit_CREDIT", {0, 0, 0}, "CREDIT", 20, kInk, {110, 30}).gameObject();
     kemUnit.GetComponent<Text>()->outline = creditUnit.GetComponent<Text>()->outline = false;
     kem.Unit = {&kemUnit, &creditUnit};
-    kem.UIBase = modeBase;
+    kem.UIBase = meters.modeBase;
     kem.LineLabel = &lineLabel.gameObject();
-    kem.WinLabel = &winLabel.gameObject();
-    kem.TotalBetLabel = &totalBet.gameObject();
-    kem.HaveMoneyLabel = &moneyLabel.gameObject();
+    kem.WinLabel = &meters.win.gameObject();
+    kem.TotalBetLabel = &meters.totalBet.gameObject();
+    kem.HaveMoneyLabel = &meters.money.gameObject();
     kem.ValueLabel = &valueLabel;
     // The scene opens in medals: the credit parts are hidden from the first
     // frame, before the switch's own start shows its mode.
     creditUnit.SetActive(false);
-    modeBase[1]->SetActive(false);
+    meters.modeBase[1]->SetActive(false);
     valueLabel.SetActive(false);
+}
 
-    // Spin, stop and auto spin on the right.
+// ---- the right column: spin, stop, auto, the count selector, speed ----------------
+
+// Spin, stop (in the same place) and auto spin with its remaining count.
+void BuildSpinButtons(Engine& e, GameObject& ui, SlotMachine& slot) {
     GameObject& spinButton =
         ui_parts::AddPressable(e, ui, "SpinButton", layout::kSpin, Art("btn_spin"), layout::kSpinSize, [&slot] { slot.DoSpin(); });
     AddText(e, spinButton, "Text", {0, 0, 0}, "SPIN", 34, kCream, {170, 50});
     ui_parts::AddPressable(e, ui, "btnStop", layout::kSpin, Art("btn_stop"), layout::kSpinSize, [&slot] { slot.DoSpinProcess(); });
     ui_parts::AddPressable(e, ui, "AutoSpinButton", layout::kAuto, Art("btn_auto"), layout::kAutoSize,
-              [&slot] { slot.OnClickAutoButton(); });
-    GameObject& dummyAuto = ui_parts::AddPressable(e, ui, "DummyAutoSpinButton", layout::kAuto, Art("btn_side_off"), layout::kAutoSize, nullptr);
+                           [&slot] { slot.OnClickAutoButton(); });
+    GameObject& dummyAuto =
+        ui_parts::AddPressable(e, ui, "DummyAutoSpinButton", layout::kAuto, Art("btn_side_off"), layout::kAutoSize, nullptr);
     dummyAuto.GetComponent<Button>()->SetInteractable(false);
     AddText(e, ui, "AutoCaption", layout::kAuto, "AUTO", 24, kCream, {104, 30});
     GameObject& autoCount = AddText(e, ui, "AutoSpinsLabel", {layout::kAuto.x, layout::kAuto.y - layout::kAutoCountDrop, 0},
                                     "0", 20, kGold, {104, 26})
                                 .gameObject();
     autoCount.SetActive(false);
+}
 
-    // The count selector, opening to the left of the auto button.
+// The count selector, opening to the left of the auto button, with the
+// STOP WHEN panel beside the counts.
+void BuildCountSelector(Engine& e, GameObject& ui, SlotMachine& slot) {
     GameObject& selector = e.CreateObject("AutoSpinNumSelect", &ui);
     selector.transform().localPosition = layout::kCountSelector;
     GameObject& counts = e.CreateObject("Counts", &selector);
     const int countValues[5] = {10, 25, 50, 100, 200};
     for (int i = 0; i < 5; ++i) {
         GameObject& b = ui_parts::AddPressable(e, counts, ("AutoCount" + std::to_string(countValues[i])).c_str(),
-                                  {0, 110.0f - 55.0f * static_cast<float>(i), 0}, Art("btn_count"), {110, 48},
-                                  [&slot, i] { slot.OnClickAutoOkButton(i); });
-        AddText(e, b, "Text", {0, 0, 0}, std::to_string(countValues[i]), 22, kCream, {110, 40});
+                                               {0, layout::kCountTop - layout::kCountStep * static_cast<float>(i), 0},
+                                               Art("btn_count"), layout::kCountSize, [&slot, i] { slot.OnClickAutoOkButton(i); });
+        AddText(e, b, "Text", {0, 0, 0}, std::to_string(countValues[i]), 22, kCream, {layout::kCountSize.x, 40});
     }
     BuildAutoStopPanel(e, counts, slot);
     selector.AddComponent<Animator>(CountSelectorController());
+}
 
-    // Speed toggles x1 / x2 above the auto button.
+// Speed toggles x1 / x2 above the auto button.
+void BuildSpeedToggles(Engine& e, GameObject& ui, SlotMachine& slot) {
     for (int i = 0; i < 2; ++i) {
         GameObject& t = e.CreateObject(i == 0 ? "SpeedX1Toggle" : "SpeedX2Toggle", &ui);
         t.transform().localPosition = {layout::kSpeedToggle.x + layout::kSpeedToggleStep * static_cast<float>(i),
                                        layout::kSpeedToggle.y, 0};
-        t.AddComponent<Image>(Art("toggle_box"), Vec2{40, 40});
+        t.AddComponent<Image>(Art("toggle_box"), layout::kSpeedBoxSize);
         GameObject& mark = e.CreateObject("Checkmark", &t);
-        auto& markImage = mark.AddComponent<Image>(Art("toggle_mark"), Vec2{36, 36});
+        auto& markImage = mark.AddComponent<Image>(Art("toggle_mark"), layout::kSpeedMarkSize);
         auto& toggle = t.AddComponent<Toggle>();
         toggle.graphic = ComponentHandle<RectGraphic>(&markImage);
         toggle.onValueChanged.AddListener([&slot, i](bool) { slot.SwitchAutoSpeedToggle(i); });
         AddText(e, t, "Label", {0, 30, 0}, i == 0 ? "x1" : "x2", 20, kCream, {60, 26});
     }
+}
 
-    // Side buttons on the left: HOME, PAYS (added with the pay table below),
-    // HELP (its hide twin in the same place) and GET MEDALS. The controller
-    // enables PAYS, HELP and GET MEDALS together while the machine is idle.
-    auto sideButton = [&](const char* name, float y, const char* caption, std::function<void()> onClick) -> GameObject& {
-        GameObject& b = ui_parts::AddPressable(e, ui, name, {layout::kSideX, y, 0}, Art("btn_side"), layout::kSideSize, std::move(onClick));
-        AddText(e, b, "Text", {0, 0, 0}, caption, 20, kInk, {120, 40}).outline = false;
-        return b;
-    };
-    sideButton("HomeButton", layout::kHomeY, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
-    sideButton("HelpShowButton", layout::kHelpY, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
-    // The hide twin moves into the help overlay once that exists (below), so
-    // it lies over the overlay's tap areas.
+// ---- the side column: HOME, HELP, GET MEDALS; HISTORY and SESSION -----------------
+
+GameObject& AddSideButton(Engine& e, GameObject& ui, const char* name, float y, const char* caption,
+                          std::function<void()> onClick) {
+    GameObject& b = ui_parts::AddPressable(e, ui, name, {layout::kSideX, y, 0}, Art("btn_side"), layout::kSideSize,
+                                           std::move(onClick));
+    AddText(e, b, "Text", {0, 0, 0}, caption, 20, kInk, {120, 40}).outline = false;
+    return b;
+}
+
+// Side buttons on the left: HOME, PAYS (added with the pay table later),
+// HELP (its hide twin in the same place) and GET MEDALS. The controller
+// enables PAYS, HELP and GET MEDALS together while the machine is idle.
+// Hands back the hide twin, which moves into the help overlay once that
+// exists, so it lies over the overlay's tap areas.
+GameObject& BuildSideButtons(Engine& e, GameObject& ui, SlotMachine& slot) {
+    AddSideButton(e, ui, "HomeButton", layout::kHomeY, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
+    AddSideButton(e, ui, "HelpShowButton", layout::kHelpY, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
     GameObject& helpHide =
-        sideButton("HelpHideButton", layout::kHelpY, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); });
+        AddSideButton(e, ui, "HelpHideButton", layout::kHelpY, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); });
     helpHide.SetActive(false);
     // GET MEDALS on its own ruby pill with a medal: its caption is white
     // (the controller greys it while the button is disabled and gives it
     // back its white), small enough to keep clear of the rim.
-    GameObject& getMedals =
-        sideButton("AdvertisementButton", layout::kGetMedalsY, "GET MEDALS", [&slot] { slot.OnClickAdvertisementButton(); });
+    GameObject& getMedals = AddSideButton(e, ui, "AdvertisementButton", layout::kGetMedalsY, "GET MEDALS",
+                                          [&slot] { slot.OnClickAdvertisementButton(); });
     getMedals.GetComponent<Image>()->SetSpriteName(Art("btn_getmedals"));
     getMedals.GetComponent<Image>()->size = {layout::kSideSize.x + 10, layout::kSideSize.y};
     Text& getMedalsText = *getMedals.FindChild("Text")->GetComponent<Text>();
@@ -586,131 +658,132 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     getMedalsText.outline = true;
     getMedalsText.outlineColor = {0.35f, 0.02f, 0.1f, 1.0f};
     getMedalsText.outlineWidth = 1.5f;
+    return helpHide;
+}
 
-    // ---- free spin series: selection screen, background, counter -------------------
-    BuildFreeSpinScene(scene, slot, background, freeSpinCounter, kWindowCentre);
+// The game recall and the play session card. Their screens come first on
+// the system canvas, so every popup and the save notices lie over them.
+// HISTORY joins the side column (the controller enables it with the other
+// side buttons, so the recall opens only while the machine is idle);
+// SESSION sits between the MEDALS and TOTAL BET meters and opens the
+// session card at any time.
+void BuildRecallButtons(Engine& e, GameObject& ui, GameObject& popups) {
+    const GameRecallContent recall = BuildGameRecall(e, popups);
+    ComponentHandle<GameRecallScreen> history(recall.recall);
+    ComponentHandle<PlaySessionCard> card(recall.session);
+    AddSideButton(e, ui, "HistoryButton", layout::kHistoryY, "HISTORY", [history] {
+        if (history) history->Open();
+    });
+    GameObject& session = ui_parts::AddPressable(e, ui, "SessionButton", layout::kSession, "recall/btn_session",
+                                                 layout::kSessionSize, [card] {
+                                                     if (card) card->Open();
+                                                 });
+    AddText(e, session, "Caption", {0, layout::kCaptionRise, 0}, "SESSION", 15, kGold, {110, 20});
+}
 
-    // ---- popups ----------------------------------------------------------------------
-    GameObject& popups = scene.CreateObject("Canvas_System_UI");
-    popups.AddComponent<Canvas>().sortingOrder = 40;
+// ---- popups --------------------------------------------------------------------------
 
-    // ---- game recall and play session figures ----------------------------------------
-    // Their screens come first on the system canvas, so every popup and the
-    // save notices lie over them. HISTORY joins the side column (the
-    // controller enables it with the other side buttons, so the recall
-    // opens only while the machine is idle); SESSION sits between the
-    // MEDALS and TOTAL BET meters and opens the session card at any time.
-    {
-        const GameRecallContent recall = BuildGameRecall(e, popups);
-        ComponentHandle<GameRecallScreen> history(recall.recall);
-        ComponentHandle<PlaySessionCard> card(recall.session);
-        sideButton("HistoryButton", layout::kHistoryY, "HISTORY", [history] {
-            if (history) history->Open();
-        });
-        GameObject& session = ui_parts::AddPressable(e, ui, "SessionButton", layout::kSession, "recall/btn_session",
-                                                     layout::kSessionSize, [card] {
-                                                         if (card) card->Open();
-                                                     });
-        AddText(e, session, "Caption", {0, layout::kCaptionRise, 0}, "SESSION", 15, kGold, {110, 20});
+// A popup's button on the side button art, its caption in ink.
+GameObject& AddPopupButton(Engine& e, GameObject& parent, const char* name, Vec3 at, Vec2 size, const char* caption,
+                           std::function<void()> onClick) {
+    GameObject& b = ui_parts::AddPressable(e, parent, name, at, Art("btn_side"), size, std::move(onClick));
+    AddText(e, b, "Text", {0, 0, 0}, caption, 24, kInk, {size.x - 10, 40}).outline = false;
+    return b;
+}
+
+// A message popup: a panel over the dimmed screen, its text, OK, and
+// CANCEL when there is something to cancel.
+void AddMessagePopup(Engine& e, GameObject& popups, const char* name, std::function<void()> ok,
+                     std::function<void()> cancel) {
+    GameObject& p = e.CreateObject(name, &popups);
+    ui_parts::AddShield(e, p, 0.55f);
+    e.CreateObject("Panel", &p).AddComponent<Image>(Art("panel"), Vec2{520, 280});
+    AddText(e, p, "Text", {0, 40, 0}, "", 28, kCream, {470, 120});
+    AddPopupButton(e, p, "OkButton", {cancel ? -layout::kPopupButtonSpread : 0.0f, layout::kPopupButtonY, 0},
+                   layout::kPopupButtonSize, "OK", std::move(ok));
+    if (cancel) {
+        AddPopupButton(e, p, "CancelButton", {layout::kPopupButtonSpread, layout::kPopupButtonY, 0},
+                       layout::kPopupButtonSize, "CANCEL", std::move(cancel));
     }
-    auto popup = [&](const char* name, std::function<void()> ok, std::function<void()> cancel) {
-        GameObject& p = e.CreateObject(name, &popups);
-        Image& shield = p.AddComponent<Image>("", Vec2{1136, 640});
-        shield.color = {0, 0, 0, 0.55f};
-        GameObject& panel = e.CreateObject("Panel", &p);
-        panel.AddComponent<Image>(Art("panel"), Vec2{520, 280});
-        AddText(e, p, "Text", {0, 40, 0}, "", 28, kCream, {470, 120});
-        GameObject& okButton = ui_parts::AddPressable(e, p, "OkButton", {cancel ? -110.0f : 0.0f, -80, 0}, Art("btn_side"),
-                                         {160, 56}, std::move(ok));
-        AddText(e, okButton, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
-        if (cancel) {
-            GameObject& c = ui_parts::AddPressable(e, p, "CancelButton", {110, -80, 0}, Art("btn_side"), {160, 56}, std::move(cancel));
-            AddText(e, c, "Text", {0, 0, 0}, "CANCEL", 24, kInk, {150, 40}).outline = false;
-        }
-        p.SetActive(false);
-    };
-    popup("NotEnoughMedal", [&slot] { slot.ShowNotEnoughMedal(false); }, nullptr);
-    // OK returns to the title behind the loading panel; when the move is
-    // refused (no title in this build) the popup closes and play goes on.
+    p.SetActive(false);
+}
+
+// Not enough medals, and the question before going back to the title. OK
+// there returns to the title behind the loading panel; when the move is
+// refused (no title in this build) the popup closes and play goes on.
+void BuildMessagePopups(Engine& e, GameObject& popups, SlotMachine& slot) {
+    AddMessagePopup(e, popups, "NotEnoughMedal", [&slot] { slot.ShowNotEnoughMedal(false); }, nullptr);
     auto& toTitle = popups.AddComponent<SceneLoad_title>();
-    popup("BackHome",
-          [&slot, &toTitle] {
-              if (!toTitle.SceneLoad()) slot.ShowBackHomePopUp(false);
-          },
-          [&slot] { slot.ShowBackHomePopUp(false); });
+    AddMessagePopup(
+        e, popups, "BackHome",
+        [&slot, &toTitle] {
+            if (!toTitle.SceneLoad()) slot.ShowBackHomePopUp(false);
+        },
+        [&slot] { slot.ShowBackHomePopUp(false); });
+}
 
-    // What the game says about its save: a damaged save recovered at start
-    // (OK), or a write the store refused (RETRY and QUIT). Above the other
-    // popups, with room for a few lines of explanation.
-    {
-        GameObject& p = e.CreateObject("SaveNotice", &popups);
-        Image& shield = p.AddComponent<Image>("", Vec2{kReferenceWidth, kReferenceHeight});
-        shield.color = {0, 0, 0, 0.7f};
-        e.CreateObject("Panel", &p).AddComponent<Image>(Art("panel"), Vec2{680, 340});
-        AddText(e, p, "Title", {0, 118, 0}, "SAVE", 30, kGold, {600, 40});
-        AddText(e, p, "Text", {0, 30, 0}, "", 22, kCream, {600, 140});
-        GameObject& ok = ui_parts::AddPressable(e, p, "OkButton", {-110, -110, 0}, Art("btn_side"), {180, 56},
-                                   [&slot] { slot.OnClickSaveNoticeOk(); });
-        AddText(e, ok, "Text", {0, 0, 0}, "OK", 24, kInk, {170, 40}).outline = false;
-        GameObject& quit = ui_parts::AddPressable(e, p, "QuitButton", {110, -110, 0}, Art("btn_side"), {180, 56},
-                                     [&slot] { slot.OnClickSaveNoticeQuit(); });
-        AddText(e, quit, "Text", {0, 0, 0}, "QUIT", 24, kInk, {170, 40}).outline = false;
-        p.SetActive(false);
-    }
+// What the game says about its save: a damaged save recovered at start
+// (OK), or a write the store refused (RETRY and QUIT). Above the other
+// popups, with room for a few lines of explanation.
+void BuildSaveNotice(Engine& e, GameObject& popups, SlotMachine& slot) {
+    GameObject& p = e.CreateObject("SaveNotice", &popups);
+    ui_parts::AddShield(e, p, 0.7f);
+    e.CreateObject("Panel", &p).AddComponent<Image>(Art("panel"), Vec2{680, 340});
+    AddText(e, p, "Title", {0, 118, 0}, "SAVE", 30, kGold, {600, 40});
+    AddText(e, p, "Text", {0, 30, 0}, "", 22, kCream, {600, 140});
+    AddPopupButton(e, p, "OkButton", {-layout::kPopupButtonSpread, layout::kSaveNoticeButtonY, 0},
+                   layout::kSaveNoticeButtonSize, "OK", [&slot] { slot.OnClickSaveNoticeOk(); });
+    AddPopupButton(e, p, "QuitButton", {layout::kPopupButtonSpread, layout::kSaveNoticeButtonY, 0},
+                   layout::kSaveNoticeButtonSize, "QUIT", [&slot] { slot.OnClickSaveNoticeQuit(); });
+    p.SetActive(false);
+}
 
-    // The rating prompt: five star slots to tap (dim stars), the lit stars
-    // "Star1" to "Star5" over them, the close button and the OK button,
-    // which shows once a star is tapped. Then the thanks popup.
+// The rating prompt: five star slots to tap (dim stars), the lit stars
+// "Star1" to "Star5" over them, the close button and the OK button, which
+// shows once a star is tapped. Then the thanks popup.
+void BuildRatingPrompt(Engine& e, GameObject& popups, SlotMachine& slot) {
     GameObject& evaluation = e.CreateObject("evaluation", &popups);
-    Image& evaluationShield = evaluation.AddComponent<Image>("", Vec2{1136, 640});
-    evaluationShield.color = {0, 0, 0, 0.55f};
+    ui_parts::AddShield(e, evaluation, 0.55f);
     e.CreateObject("Panel", &evaluation).AddComponent<Image>(Art("panel"), Vec2{600, 320});
     AddText(e, evaluation, "Text", {0, 90, 0}, "", 26, kCream, {540, 70});
     for (int i = 0; i < 5; ++i) {
         const Vec3 at{-180.0f + 90.0f * static_cast<float>(i), 5, 0};
         ui_parts::AddPressable(e, evaluation, ("StarSlot" + std::to_string(i + 1)).c_str(), at, Art("star_off"), {78, 78},
-                  [&slot, i] { slot.OnClickStar(i); });
-        GameObject& lit = e.CreateObject("Star" + std::to_string(i + 1), &evaluation);
-        lit.transform().localPosition = at;
-        lit.AddComponent<Image>(Art("star_on"), Vec2{82, 82}).raycastTarget = false;
-        lit.SetActive(false);
+                               [&slot, i] { slot.OnClickStar(i); });
+        ui_parts::AddPicture(e, evaluation, ("Star" + std::to_string(i + 1)).c_str(), at, Art("star_on"), {82, 82})
+            .gameObject()
+            .SetActive(false);
     }
-    GameObject& closeEvaluation = ui_parts::AddPressable(e, evaluation, "CloseButton", {270, 130, 0}, Art("btn_side"), {54, 54},
-                                            [&slot] { slot.OnClickCloseEvaluation(false); });
+    GameObject& closeEvaluation = ui_parts::AddPressable(e, evaluation, "CloseButton", {270, 130, 0}, Art("btn_side"),
+                                                         {54, 54}, [&slot] { slot.OnClickCloseEvaluation(false); });
     AddText(e, closeEvaluation, "Text", {0, 0, 0}, "×", 30, kInk, {50, 44}).outline = false;
-    GameObject& evaluationOk = ui_parts::AddPressable(e, popups, "evaluationOkButton", {0, -100, 0}, Art("btn_side"), {160, 56},
-                                         [&slot] { slot.OnClickCloseEvaluationOkButton(); });
-    AddText(e, evaluationOk, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
-    evaluationOk.SetActive(false);
+    AddPopupButton(e, popups, "evaluationOkButton", {0, -100, 0}, layout::kPopupButtonSize, "OK",
+                   [&slot] { slot.OnClickCloseEvaluationOkButton(); })
+        .SetActive(false);
     evaluation.SetActive(false);
     GameObject& thanks = e.CreateObject("evaluationThanks", &popups);
-    Image& thanksShield = thanks.AddComponent<Image>("", Vec2{1136, 640});
-    thanksShield.color = {0, 0, 0, 0.55f};
+    ui_parts::AddShield(e, thanks, 0.55f);
     e.CreateObject("Panel", &thanks).AddComponent<Image>(Art("panel"), Vec2{520, 240});
     AddText(e, thanks, "Text", {0, 30, 0}, "", 28, kCream, {470, 80});
-    GameObject& thanksReturn = ui_parts::AddPressable(e, thanks, "ReturnButton", {0, -60, 0}, Art("btn_side"), {160, 56},
-                                         [&slot] { slot.OnClickEvaluationThanksReturnButton(); });
-    AddText(e, thanksReturn, "Text", {0, 0, 0}, "OK", 24, kInk, {150, 40}).outline = false;
+    AddPopupButton(e, thanks, "ReturnButton", {0, -60, 0}, layout::kPopupButtonSize, "OK",
+                   [&slot] { slot.OnClickEvaluationThanksReturnButton(); });
     thanks.SetActive(false);
+}
 
-    // ---- autoplay limits: the stop banner ------------------------------------------
-    BuildAutoStopBanner(scene, slot);
+// ---- effects, hostess and win presentation ------------------------------------------
 
-    // ---- medal sources: the ads manager, the GET MEDALS popup, the time bonus ------
-    EnsureAdsManager(e);
-    BuildAdPopup(scene, popups, slot);
-    BuildTimeBonus(e, ui);
-
-    // ---- effects, hostess and win presentation --------------------------------------
-    // The wild images, frames and darts notices live in the reel arena; the
-    // cut-ins and the heart over the interface; the hostess behind her bar
-    // on the left, in front of the backdrop.
-    BuildWildDisplay(e, machine);
+// The wild images, frames and darts notices live in the reel arena; the
+// cut-ins and the heart over the interface; the hostess behind her bar on
+// the left, in front of the backdrop. The pay table's button joins the side
+// column, and the help overlay takes in the hide twin of HELP.
+WinPresentation BuildEffectsAndPresentation(Scene& scene, GameObject& arena, GameObject& ui, GameObject& background,
+                                            GameObject& helpHide) {
+    Engine& e = scene.engine();
+    BuildWildDisplay(e, arena);
     GameObject& fxScreen = e.CreateObject("NoticeEffects", &ui);
-    BuildNoticeEffects(e, machine, fxScreen);
+    BuildNoticeEffects(e, arena, fxScreen);
     BuildHostess(e, background, layout::kHostess, layout::kHostessScale);
     BuildDartsModeSetting(scene);
-    // The pay table's button joins the side column.
     WinPresentation win = AddWinPresentation(scene, {layout::kSideX, layout::kPaysY, 0}, layout::kSideSize);
     if (GameObject* helpRoot = scene.FindRoot("HelpMode")) helpHide.SetParent(helpRoot);
     // Cut-ins and the heart play over everything on the game canvas (they
@@ -718,18 +791,64 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     fxScreen.SetAsLastSibling();
     // The arena is scaled up to reference units, and the line with it.
     if (win.highlightLine) win.highlightLine->width = HighlightLine::kWidth * kArenaScale;
+    return win;
+}
+
+// The program's --autospin: a driver that starts that many spins.
+void BuildLaunchDriver(Scene& scene, SlotMachine& slot, const GameLaunchOptions* options) {
+    if (!options || !options->autoSpin) return;
+    auto& driver = scene.CreateObject("LaunchOptions").AddComponent<GameLaunchDriver>();
+    driver.slotMachine = &slot;
+    driver.autoSpin = *options->autoSpin;
+}
+
+}  // namespace
+
+// The scene in creation order, which is also drawing and call order.
+void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* presentation) {
+    Engine& e = scene.engine();
+    const auto* launch = e.Find<LaunchSettings>();
+    const auto* options = e.Find<GameLaunchOptions>();
+
+    GameObject& background = BuildBackdrop(scene);
+    LotteryObject& rules = BuildRulesObject(scene, launch, options);
+    BuildAudio(scene);
+    const Machine machine = BuildMachine(scene);
+    SlotMachine& slot = machine.slot;
+
+    // The game canvas: panel, right column, side column.
+    GameObject& ui = BuildInterfaceCanvas(scene);
+    BuildReelTaps(e, ui, slot);
+    const MeterLabels meters = BuildMeters(e, ui);
+    Text& lineLabel = BuildLines(e, ui, meters.modeBase);
+    BuildLineBet(e, ui, slot);
+    BuildCurrencySwitch(e, ui, slot, meters, lineLabel);
+    BuildSpinButtons(e, ui, slot);
+    BuildCountSelector(e, ui, slot);
+    BuildSpeedToggles(e, ui, slot);
+    GameObject& helpHide = BuildSideButtons(e, ui, slot);
+
+    // Free spin series: selection screen, background, counter.
+    BuildFreeSpinScene(scene, slot, background, meters.freeSpinCounter, kWindowCentre);
+
+    // The system canvas: recall and session screens, then the popups.
+    GameObject& popups = scene.CreateObject("Canvas_System_UI");
+    popups.AddComponent<Canvas>().sortingOrder = 40;
+    BuildRecallButtons(e, ui, popups);
+    BuildMessagePopups(e, popups, slot);
+    BuildSaveNotice(e, popups, slot);
+    BuildRatingPrompt(e, popups, slot);
+    BuildAutoStopBanner(scene, slot);
+
+    // Medal sources: the ads manager, the GET MEDALS popup, the time bonus.
+    EnsureAdsManager(e);
+    BuildAdPopup(scene, popups, slot);
+    BuildTimeBonus(e, ui);
+
+    const WinPresentation win = BuildEffectsAndPresentation(scene, machine.arena, ui, background, helpHide);
     if (presentation) *presentation = win;
 
-    // ---- scene moves: the loader and its panel over everything -----------------------
-    BuildLoading(scene);
-
-    // ---- development builds: the DEBUG button and panel, forced stops ---------------
-    DebugPanelBuilder::Build(scene, slot, *rules.lottery, options);
-
-    // ---- program options ------------------------------------------------------------
-    if (options && options->autoSpin) {
-        auto& driver = scene.CreateObject("LaunchOptions").AddComponent<GameLaunchDriver>();
-        driver.slotMachine = &slot;
-        driver.autoSpin = *options->autoSpin;
-    }
+    BuildLoading(scene);                                             // the loader, over everything
+    DebugPanelBuilder::Build(scene, slot, *rules.lottery, options);  // development builds only
+    BuildLaunchDriver(scene, slot, options);
 }
