@@ -1,6 +1,7 @@
 // What opening the game recall costs on a full save: both logs at the
 // 1,000 records they keep (spins decided by the rules, a journal entry
-// after each), read from SQLite and built into the timeline.
+// after each), read from SQLite and built into the timeline; and what
+// deciding a page's spins again for their seals adds.
 #include <benchmark/benchmark.h>
 
 #include <exception>
@@ -11,6 +12,7 @@
 #include "persistence/ScopedSaveStore.h"
 #include "persistence/SpinHistory.h"
 #include "platform/services/FixedLocalClock.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "rules/GameRecall.h"
 #include "rules/Lottery.h"
@@ -18,6 +20,31 @@
 #include "support/TempFolder.h"
 
 namespace {
+
+// Fills `store` with `spins` spins decided by the rules, a journal entry
+// after each, in one commit.
+void PlaySpins(platform::KeyValueStore& store, int spins) {
+    platform::FixedLocalClock clock(platform::DateTime::FromLocal(2026, 12, 31, 21, 0, 0));
+    SpinHistory history(store, clock);
+    MedalJournal journal(store, clock);
+    ScopedSaveStore save(store, &journal);
+    Lottery lottery(7);
+    LotteryDebugLink debug;
+    debug.FollowLottery = true;
+    lottery.debugFunc = &debug;
+    lottery.LotteryInitialize();
+    lottery.money = 1e6;
+    lottery.spinHistory = true;
+    lottery.spinHistoryLog = &history;
+    lottery.medalJournal = &journal;
+    auto tx = SaveManager::Transaction();
+    for (int i = 0; i < spins; ++i) {
+        lottery.totalFreeSpins = 0;
+        lottery.RollStartLot();
+        journal.Append(MedalCause::TimeBonus, lottery.money, lottery.money);
+    }
+    tx.Commit();
+}
 
 void BM_GameRecallReadFullSave(benchmark::State& state) {
     std::optional<TempFolder> folder;
@@ -33,28 +60,7 @@ void BM_GameRecallReadFullSave(benchmark::State& state) {
         return;
     }
     platform::KeyValueStore& store = *opened.store;
-    {
-        platform::FixedLocalClock clock(platform::DateTime::FromLocal(2026, 12, 31, 21, 0, 0));
-        SpinHistory history(store, clock);
-        MedalJournal journal(store, clock);
-        ScopedSaveStore save(store, &journal);
-        Lottery lottery(7);
-        LotteryDebugLink debug;
-        debug.FollowLottery = true;
-        lottery.debugFunc = &debug;
-        lottery.LotteryInitialize();
-        lottery.money = 1e6;
-        lottery.spinHistory = true;
-        lottery.spinHistoryLog = &history;
-        lottery.medalJournal = &journal;
-        auto tx = SaveManager::Transaction();  // one commit for the whole preparation
-        for (int i = 0; i < 1000; ++i) {
-            lottery.totalFreeSpins = 0;
-            lottery.RollStartLot();
-            journal.Append(MedalCause::TimeBonus, lottery.money, lottery.money);
-        }
-        tx.Commit();
-    }
+    PlaySpins(store, 1000);
     std::size_t entries = 0;
     for (auto _ : state) {
         const GameRecall recall = GameRecall::Read(store);
@@ -64,5 +70,23 @@ void BM_GameRecallReadFullSave(benchmark::State& state) {
     state.SetLabel(std::to_string(entries) + " entries");
 }
 BENCHMARK(BM_GameRecallReadFullSave)->Unit(benchmark::kMillisecond);
+
+// What showing a page adds: each of its spin rows decided again from the
+// draw its record kept, for its seal.
+void BM_GameRecallVerifyPage(benchmark::State& state) {
+    platform::MemoryKeyValueStore store;
+    PlaySpins(store, static_cast<int>(GameRecall::kPageSize));
+    const GameRecall recall = GameRecall::Read(store);
+    std::size_t verified = 0;
+    for (auto _ : state) {
+        verified = 0;
+        for (const RecallEntry& e : recall.Page(0)) {
+            if (e.kind == RecallEntry::Kind::Spin) verified += GameRecall::Verify(e.spin.record).check == RecallCheck::Verified;
+        }
+        benchmark::DoNotOptimize(verified);
+    }
+    state.SetLabel(std::to_string(verified) + " spins verified");
+}
+BENCHMARK(BM_GameRecallVerifyPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -47,6 +47,18 @@ def main():
         '<rect x="2" y="2" width="336" height="40" rx="20" fill="url(#p)" stroke="url(#rim)" stroke-width="3"/>'
         '<rect x="14" y="6" width="312" height="12" rx="6" fill="#ffffff" opacity="0.12"/>',
         340, 44, lin("p", "#1c4a54", "#0a2228") + lin("rim", "#ffe08a", "#8a5a14")))
+    # The seals on a row's reel picture: green with a check when the spin
+    # was decided again and agrees, red with a bang when it does not.
+    for name, top, bottom, mark in (
+            ("seal_verified", "#6ee87a", "#14802a",
+             '<path d="M6.5,11.5 L9.8,14.8 L15.8,7.6" fill="none" stroke="#ffffff" stroke-width="2.8" '
+             'stroke-linecap="round" stroke-linejoin="round"/>'),
+            ("seal_mismatch", "#ff7a6a", "#b01810",
+             '<rect x="9.6" y="5" width="2.8" height="8" rx="1.4" fill="#ffffff"/>'
+             '<circle cx="11" cy="16.2" r="1.6" fill="#ffffff"/>')):
+        write(name, svg(
+            '<circle cx="11" cy="11" r="9.5" fill="url(#p)" stroke="url(#rim)" stroke-width="2"/>' + mark,
+            22, 22, lin("p", top, bottom) + lin("rim", "#ffe08a", "#8a5a14")))
     # SESSION: a round brass button with a clock face.
     write("btn_session", svg(
         '<circle cx="36" cy="36" r="32" fill="url(#p)" stroke="#2a1206" stroke-width="4"/>'

@@ -7,6 +7,7 @@
 #include "frontend/PlaySessionCard.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "rules/MoneyRules.h"
 #include "rules/SYMBOL_TYPE.h"
 
@@ -55,6 +56,8 @@ void GameRecallScreen::Open() {
     for (const LanguageLabel& l : fixedLabels) WriteLanguageText(l.label.Get(), l.texts, language_);
     const platform::KeyValueStore* store = SaveManager::AttachedStore();
     recall_ = store ? GameRecall::Read(*store) : GameRecall{};
+    checks_.assign(recall_.Entries().size(), RecallCheck::NotReplayable);
+    checked_.assign(recall_.Entries().size(), false);
     page_ = 0;
     const PlaySessionFigures f = PlaySessionCard::FiguresOf(engine());
     Put(session, PlaySessionCard::SummaryText(f, language_, [this](double v) { return Amount(v); }), kGold);
@@ -103,7 +106,7 @@ void GameRecallScreen::ShowPage() {
         Put(row.date, std::to_string(t.Year()) + "/" + Two(t.Month()) + "/" + Two(t.Day()), kDim);
         Put(row.balance, Amount(entry.BalanceBefore()) + " → " + Amount(entry.BalanceAfter()));
         if (entry.kind == RecallEntry::Kind::Spin) {
-            ShowSpin(row, entry);
+            ShowSpin(row, entry, page_ * rows.size() + i);
         } else {
             ShowJournal(row, entry);
         }
@@ -115,8 +118,28 @@ void GameRecallScreen::ShowPage() {
     if (nextButton) nextButton->SetActive(page_ + 1 < PageCount());
 }
 
-void GameRecallScreen::ShowSpin(Row& row, const RecallEntry& entry) {
+RecallCheck GameRecallScreen::CheckOf(const RecallEntry& entry, std::size_t index) {
+    if (index >= checks_.size()) return RecallCheck::NotReplayable;
+    if (!checked_[index]) {
+        const RecallVerdict verdict = GameRecall::Verify(entry.spin.record);
+        if (verdict.check == RecallCheck::Mismatch) {
+            platform::Log::Warning("Game recall: spin record " + std::to_string(entry.spin.record.sequence) +
+                                   " does not agree with the rules' replay of its draw: " + verdict.detail);
+        }
+        checks_[index] = verdict.check;
+        checked_[index] = true;
+    }
+    return checks_[index];
+}
+
+void GameRecallScreen::ShowSpin(Row& row, const RecallEntry& entry, std::size_t index) {
     const RecallSpin& s = entry.spin;
+    if (row.seal) {
+        const RecallCheck check = CheckOf(entry, index);
+        const bool shown = check == RecallCheck::Verified || check == RecallCheck::Mismatch;
+        row.seal->gameObject().SetActive(shown);
+        if (shown) row.seal->SetSpriteName(sealArt[check == RecallCheck::Verified ? 0 : 1]);
+    }
     if (row.spinParts) row.spinParts->SetActive(true);
     if (row.journalParts) row.journalParts->SetActive(false);
     if (row.plate) row.plate->SetSpriteName(plateArt[s.freeSpin ? 1 : 0]);

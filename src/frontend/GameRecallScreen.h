@@ -12,6 +12,10 @@
 //    is enabled with the other side buttons); a spin started all the same
 //    (the Enter key) closes it, as it does the pay table.
 //  - Amounts follow the machine's KEM / CREDIT display mode.
+//  - Each spin row shown is decided again from the draw its record kept
+//    (GameRecall::Verify, once per row per opening): a seal on its reel
+//    picture says it agrees, a warning seal (and one log line) that it
+//    does not. Forced spins and records older than the kept draw get none.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -37,6 +41,7 @@ public:
         platform::ObjectHandle<platform::GameObject> spinParts;     // window, bets, win, lines
         platform::ObjectHandle<platform::GameObject> journalParts;  // the cause badge
         platform::ComponentHandle<platform::Image> plate;
+        platform::ComponentHandle<platform::Image> seal;  // on the reel picture's corner: the spin's check
         std::array<platform::ComponentHandle<platform::Image>, 15> cells{};  // [row * 5 + reel], row 0 the bottom
         platform::ComponentHandle<platform::Text> time, date, lineBet, totalBet, win, lines, note, balance, cause;
     };
@@ -46,6 +51,7 @@ public:
     std::vector<Row> rows;
     std::array<std::string, 11> symbolArt{};  // still art per symbol number
     std::array<std::string, 3> plateArt{};    // paid spin, free spin, journal entry
+    std::array<std::string, 2> sealArt{};     // verified, mismatch
     platform::ComponentHandle<platform::Text> session, pageLabel, emptyText, balanceHeader;
     std::vector<LanguageLabel> fixedLabels;  // title, column heads, button captions
     platform::ObjectHandle<platform::GameObject> previousButton, nextButton;
@@ -67,13 +73,16 @@ public:
 
 private:
     void ShowPage();
-    void ShowSpin(Row& row, const RecallEntry& entry);
+    void ShowSpin(Row& row, const RecallEntry& entry, std::size_t index);
+    RecallCheck CheckOf(const RecallEntry& entry, std::size_t index);
     void ShowJournal(Row& row, const RecallEntry& entry);
     std::string Amount(double value) const;
     std::string SignedAmount(double value) const;
     const char* Pick(const char* japanese, const char* english) const { return language_ == 0 ? japanese : english; }
 
     GameRecall recall_;
+    std::vector<RecallCheck> checks_;  // per entry, once decided again
+    std::vector<bool> checked_;
     std::size_t page_ = 0;
     int language_ = 1;
     SpinStartWatch spinStart_;

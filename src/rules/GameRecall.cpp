@@ -10,6 +10,7 @@
 #include "rules/Lottery.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
+#include "rules/SpinReplay.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ constexpr int kWild = ToInt(SYMBOL_TYPE::WILD);
 using Order = std::tuple<std::int64_t, int, std::int64_t>;
 
 }  // namespace
+
+RecallVerdict GameRecall::Verify(const SpinRecord& record) {
+    if (!record.drawState || !record.sharedState) return {RecallCheck::NotReplayable, {}};
+    std::string differs = ReplaySpin(record);
+    if (!differs.empty()) return {RecallCheck::Mismatch, std::move(differs)};
+    return {record.forced ? RecallCheck::Forced : RecallCheck::Verified, {}};
+}
 
 std::array<int, 15> GameRecall::WindowOf(const std::array<int, 5>& stops, bool freeSpin) {
     int at[PayData::REEL_NUM];

@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "persistence/JournalRecord.h"
@@ -66,6 +67,20 @@ struct RecallSpin {
     int freeSpinCount = 0;      // in a series: its spins as known at this one (0: not known)
 };
 
+// Whether a spin's record is what the rules decide again from the draw it
+// recorded (ReplaySpin): the player's evidence that the outcome was drawn
+// when the spin started and not written afterwards.
+enum class RecallCheck {
+    Verified,       // decided again, every figure agrees
+    Forced,         // the debug panel forced its stops: agrees, but was not drawn
+    NotReplayable,  // written before records kept the generators' state
+    Mismatch,       // decided again, something differs (see the detail)
+};
+struct RecallVerdict {
+    RecallCheck check = RecallCheck::NotReplayable;
+    std::string detail;  // what differs, for a mismatch
+};
+
 struct RecallEntry {
     enum class Kind { Spin, Journal };
     Kind kind = Kind::Spin;
@@ -100,6 +115,9 @@ public:
     // one, as the rules pay them. Exposed for tests and tools.
     static std::vector<RecallLine> PayingLines(const std::array<int, 15>& judged);
     static std::vector<RecallScatter> ScatterPays(const std::array<int, 15>& window);
+    // Decides the spin of `record` again on a scratch store (nothing the
+    // game holds is read or written); a few tens of microseconds.
+    static RecallVerdict Verify(const SpinRecord& record);
     // The raw window of `stops` on the normal or the free spin strips.
     static std::array<int, 15> WindowOf(const std::array<int, 5>& stops, bool freeSpin);
 

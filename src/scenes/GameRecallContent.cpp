@@ -36,11 +36,16 @@ constexpr float kTimeW = 110, kReelsW = 120, kLineBetW = 96, kTotalBetW = 110, k
                 kBalanceW = 220;
 constexpr Vec2 kWindowFrame{120, 60};
 constexpr Vec2 kCell{22, 17};  // five reels by three rows inside the frame
+constexpr Vec3 kSeal{kReelsX + kWindowFrame.x / 2 - 3, kWindowFrame.y / 2 - 5, 0};  // over the frame's top right corner
+constexpr Vec2 kSealSize{22, 22};
 constexpr Vec3 kBadge{-225, 0, 0};  // a journal entry's cause, over the reels and bet columns
 constexpr Vec2 kBadgeSize{340, 44};
 constexpr float kFooterY = -262;
 constexpr float kPageButtonX = 190;
 constexpr Vec2 kPageButtonSize{170, 50};
+constexpr Vec3 kLegendSeal{-480, kFooterY, 0};  // left of NEWER: what the seals mean
+constexpr Vec3 kLegend{-370, kFooterY, 0};
+constexpr Vec2 kLegendSize{180, 40};
 constexpr Vec3 kEmpty{0, 10, 0};
 
 // The session card, a little above the centre so the meters stay in view.
@@ -92,6 +97,7 @@ GameRecallScreen::Row BuildRow(Engine& e, GameObject& view, std::size_t index) {
                                       {kCell.x - 1, kCell.y - 1});
         }
     }
+    row.seal = &ui_parts::AddPicture(e, spin, "Seal", kSeal, "recall/seal_verified", kSealSize);
     row.lineBet = &Label(e, spin, "LineBet", {kLineBetX, 0, 0}, 17, kCream, {kLineBetW, 30});
     row.totalBet = &Label(e, spin, "TotalBet", {kTotalBetX, 0, 0}, 17, kCream, {kTotalBetW, 50});
     row.lines = &Label(e, spin, "Lines", {kLinesX, 9, 0}, 14, kCream, {kLinesW, 40}, TextAnchor::MiddleLeft, 0);
@@ -141,6 +147,11 @@ GameRecallScreen& BuildRecallScreen(Engine& e, GameObject& systemCanvas) {
     for (std::size_t i = 0; i < kRows; ++i) screen.rows.push_back(BuildRow(e, view, i));
     for (std::size_t i = 0; i < 11; ++i) screen.symbolArt[i] = std::string("slot/sym_") + kSymbolArt[i];
     screen.plateArt = {"recall/row_spin", "recall/row_free", "recall/row_journal"};
+    screen.sealArt = {"recall/seal_verified", "recall/seal_mismatch"};
+    ui_parts::AddPicture(e, view, "LegendSeal", kLegendSeal, "recall/seal_verified", kSealSize);
+    Text& legend = Label(e, view, "Legend", kLegend, 12, kDim, kLegendSize, TextAnchor::MiddleLeft, 0);
+    screen.fixedLabels.push_back({&legend, {"検証済み：記録の乱数で\n同じ結果を再現",
+                                            "VERIFIED: REPLAYED FROM\nITS DRAW, SAME RESULT"}});
 
     Text& empty = Label(e, view, "Empty", kEmpty, 24, kCream, {800, 90});
     screen.emptyText = &empty;
@@ -197,7 +208,7 @@ PlaySessionCard& BuildSessionCard(Engine& e, GameObject& systemCanvas) {
                           {"Staked", {"BETしたメダル", "STAKED"}, &card.staked},
                           {"Won", {"獲得したメダル", "WON"}, &card.won},
                           {"Net", {"収支", "NET RESULT"}, &card.net},
-                          {"Received", {"ボーナスで受け取り", "BONUS MEDALS RECEIVED"}, &card.received}};
+                          {"Received", {"無料で受け取ったメダル", "FREE MEDALS RECEIVED"}, &card.received}};
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         const float y = kCardFirstY - kCardStep * static_cast<float>(i);
         const Line& l = lines[i];

@@ -163,6 +163,57 @@ TEST_F(GameRecallTest, ReadingLeavesTheStoreAsItWas) {
     EXPECT_FALSE(store.InTransaction());
 }
 
+// Each spin row is decided again from the draw it kept: drawn spins agree,
+// forced ones say they were forced, a record from before the draw was kept
+// cannot be checked, and a record changed afterwards is caught with what
+// differs. Checking touches nothing of the save in use.
+TEST_F(GameRecallTest, ASpinIsDecidedAgainFromItsRecordedDraw) {
+    debug.FollowLottery = true;
+    for (int i = 0; i < 30; ++i) {
+        lottery.RollStartLot();
+        SaveManager::DeletGetFreeSpinGame();  // an award's selection is not played here
+        lottery.totalFreeSpins = 0;
+    }
+    SpinAt({7, 0, 7, 0, 7});
+    platform::KeyValueStore& store = save.Store();
+    const std::int64_t last = store.LastSequence(SpinHistory::kLog);
+    const std::string balance = SaveManager::DoubleToStringHaveMedalNum(SaveManager::LoadHaveMedalNum());
+
+    const auto spins = history.ReadLast(100);
+    ASSERT_EQ(spins.size(), 31u);
+    for (std::size_t i = 0; i + 1 < spins.size(); ++i) {
+        const RecallVerdict v = GameRecall::Verify(spins[i]);
+        EXPECT_EQ(v.check, RecallCheck::Verified) << "spin " << spins[i].sequence << ": " << v.detail;
+    }
+    EXPECT_EQ(GameRecall::Verify(spins.back()).check, RecallCheck::Forced);
+
+    struct Case {
+        const char* what;
+        void (*alter)(SpinRecord&);
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"a score raised", [](SpinRecord& r) { r.totalScore += 5; }, "score"},
+        {"a balance after raised", [](SpinRecord& r) { r.balanceAfter += 1.0; }, "balance after"},
+        {"a stop moved", [](SpinRecord& r) { r.stops[2] = (r.stops[2] + 1) % 60; }, "stops"},
+    };
+    for (const Case& c : cases) {
+        SpinRecord altered = spins.front();
+        c.alter(altered);
+        const RecallVerdict v = GameRecall::Verify(altered);
+        EXPECT_EQ(v.check, RecallCheck::Mismatch) << c.what;
+        EXPECT_NE(v.detail.find(c.detail), std::string::npos) << c.what << ": " << v.detail;
+    }
+    SpinRecord older = spins.front();
+    older.drawState.reset();
+    older.sharedState.reset();
+    EXPECT_EQ(GameRecall::Verify(older).check, RecallCheck::NotReplayable);
+
+    EXPECT_EQ(store.LastSequence(SpinHistory::kLog), last);
+    EXPECT_EQ(SaveManager::DoubleToStringHaveMedalNum(SaveManager::LoadHaveMedalNum()), balance);
+    EXPECT_EQ(SaveManager::AttachedStore(), &store);
+}
+
 // A free spin whose grown wild pays: its lines come from the judged window
 // and make the score; the same record without the judged window (as older
 // saves hold it) shows its win without lines, since the raw window's lines

@@ -2,9 +2,9 @@
 // player reaches them: HISTORY on a known history (rows, window pictures,
 // amounts, the journal entry in its place, paging, both languages), an
 // empty history, HISTORY closed while the machine is busy, the session
-// card after a scripted run; the screen neither writes to the store nor
-// reads it on a frame; and after a kill the newest row shows what the reels
-// show.
+// card after a scripted run; each spin row sealed by its replay; the
+// screen neither writes to the store nor reads it on a frame; and after a
+// kill the newest row shows what the reels show.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -166,6 +166,34 @@ TEST(GameRecallSceneTest, HistoryShowsAKnownHistoryPageByPageAndNeitherWritesNor
     EXPECT_GE(settingWrites, writes);
     EXPECT_EQ(known.store.transactions, settingTransactions) << "the recall opened a transaction";
     EXPECT_GE(settingTransactions, transactions);
+}
+
+// Every spin row is decided again from the draw its record kept: played
+// spins carry the verified seal; a record changed afterwards (an edited
+// save) carries the warning seal and is named in the log.
+TEST(GameRecallSceneTest, RowsCarryTheSealOfTheirReplay) {
+    platform::MemoryKeyValueStore store;
+    GameSceneRun g({.store = &store, .seed = 11});
+    ASSERT_TRUE(RunUntilIdle(g));
+    for (int i = 0; i < 3; ++i) {
+        g.slot->Spin();
+        ASSERT_TRUE(RunUntilIdle(g)) << "spin " << i;
+    }
+    SpinRecord edited = g.session.History().ReadLast(1).front();
+    edited.totalScore += 40;
+    edited.balanceAfter += 10;
+    g.session.History().Append(edited);
+
+    platform::ScopedLogCapture log;
+    ASSERT_TRUE(g.Press("HistoryButton"));
+    g.Run(0.5);
+    auto seal = [&](int row) -> std::string {
+        platform::GameObject* o = g.engine.FindObject(RowPath(row, "Spin/Seal").c_str(), true);
+        return o && o->activeInHierarchy() ? o->GetComponent<platform::Image>()->sprite : "none";
+    };
+    EXPECT_EQ(seal(0), "recall/seal_mismatch");
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(seal(row), "recall/seal_verified") << "row " << row;
+    EXPECT_EQ(log.Count("does not agree with the rules' replay"), 1);
 }
 
 TEST(GameRecallSceneTest, AnEmptyHistorySaysSoOnOnePage) {
