@@ -1,6 +1,7 @@
-// Index: layout; texts; backdrop and hostess; the option page (sliders,
-// toggles, keys); the profile page; the credits page and its link popup;
-// wiring of the controller.
+// Index: layout; texts; sliders, toggles and keys; backdrop and hostess;
+// sounds; the option page (sliders, toggles, keys); the profile page; the
+// credits page and its link popup; wiring of the controller; Build, which
+// calls the sections in creation order.
 #include "scenes/OptionSceneBuilder.h"
 
 #include "frontend/AppUrl.h"
@@ -53,11 +54,14 @@ constexpr float kSliderX = 60;
 constexpr Vec2 kSliderSize{400, 28};
 constexpr float kRowCaptionX = -250;
 constexpr float kToggleY = -152;
+constexpr float kJapaneseToggleX = -200;
+constexpr float kEnglishToggleX = 90;
 constexpr float kKeysY = -214;
 constexpr Vec2 kKeySize{170, 56};
 constexpr float kKeyStep = 190;
 // Profile page: the portrait frame on the left, the lines on the right.
 constexpr Vec3 kPortrait{-245, -45, 0};
+constexpr float kPortraitScale = 0.82f;
 constexpr float kProfileLineX = 195;
 constexpr float kProfileFirstLineY = 75;
 constexpr float kProfileLineStep = 54;
@@ -66,13 +70,17 @@ constexpr Vec3 kCreditMaker{0, 70, 0};
 constexpr Vec3 kCreditSchool{0, -60, 0};
 constexpr Vec2 kCreditPlateSize{640, 120};
 constexpr Vec3 kCreditStaff{0, -140, 0};
-constexpr Vec3 kOtherApps{0, -172, 0};
+constexpr Vec3 kOtherApps{0, -172, 0};  // the row's centre
+constexpr Vec2 kAppKeySize{120, 40};
+constexpr float kAppKeyStep = 130;
 constexpr Vec3 kCloseKey{0, -214, 0};
 // The link popup.
 constexpr Vec2 kPopupSize{560, 300};
 constexpr Vec3 kPopupText{0, 70, 0};
 constexpr Vec3 kPopupSite{0, -4, 0};
 constexpr float kPopupKeysY = -90;
+constexpr float kPopupKeyOffset = 110;  // YES left, NO right of the middle
+constexpr Vec2 kPopupKeySize{160, 56};
 }  // namespace layout
 
 // Page texts, Japanese then English.
@@ -141,39 +149,59 @@ Toggle& LanguageToggle(Engine& e, GameObject& parent, const char* name, Vec3 at,
     return toggle;
 }
 
-}  // namespace
+// The labels that follow the language, in the order they are made; the
+// controller rewrites them when the language changes.
+struct LanguageFollowers {
+    std::vector<LanguageLabel> labels;
+    Text& operator()(Text& t, const LanguageTexts& texts) {
+        t.text = texts[0];
+        labels.push_back({ComponentHandle<Text>(&t), texts});
+        return t;
+    }
+};
 
-void OptionSceneBuilder::Build(Scene& scene) {
+// A page's header in the page's lettering.
+void PageHeader(Engine& e, GameObject& page, const LanguageTexts& texts, LanguageFollowers& follow) {
+    follow(Label(e, page, "Header", {0, layout::kHeaderY, 0}, "", 38, kCream, {500, 56}), texts);
+}
+
+// A brass key whose caption follows the language.
+GameObject& WordKey(Engine& e, GameObject& parent, const char* name, Vec3 at, Vec2 size, std::function<void()> onClick,
+                    float captionSize, const LanguageTexts& texts, LanguageFollowers& follow) {
+    GameObject& key = KeyButton(e, parent, name, at, "slot/btn_side", size, std::move(onClick), " ", captionSize);
+    follow(Caption(key), texts);
+    return key;
+}
+
+// The backdrop canvas: the vignette and Zoraya posing on the left.
+// Hands back the hostess, whose animator the controller plays.
+GameObject& BuildBackdrop(Scene& scene) {
     Engine& e = scene.engine();
-    // Opened directly (--scene option) on a first start, the screen still
-    // speaks the system's language.
-    scene.CreateObject("StartingSetting").AddComponent<StartingSetting>();
-    BuildFrontCamera(scene);
     GameObject& background = scene.CreateObject("Canvas_Background");
     background.AddComponent<Canvas>().sortingOrder = -10;
     e.CreateObject("Vignette", &background).AddComponent<Image>("title/vignette", layout::kScreen).raycastTarget = false;
-    GameObject& zora = BuildPosingHostess(e, background, "zora", layout::kHostessAt, layout::kHostessScale);
+    return BuildPosingHostess(e, background, "zora", layout::kHostessAt, layout::kHostessScale);
+}
 
+// The volume changer, and the title's music, which goes on here so a
+// slider's change is heard at once.
+void BuildSounds(Scene& scene) {
+    Engine& e = scene.engine();
     GameObject& volume = scene.CreateObject("SoundVolumeChangeScripts");
     auto& volumeChange = volume.AddComponent<SoundVolumeChange>();
     AudioSystem* audio = e.Find<AudioSystem>();
     if (audio) volumeChange.mixer = &audio->mixer();
-    // The title's music goes on here, so a slider's change is heard at once.
     GameObject& sounds = scene.CreateObject("InOptionSounds");
     auto& music = e.CreateObject("OptionBGM", &sounds).AddComponent<AudioSource>();
     music.outputGroup = "BGM";
     music.loop = true;
     music.playOnAwake = true;
     music.clip = audio ? audio->sounds().Get("TitleBGMLoop") : AudioClip::Silent("TitleBGMLoop", 8.0);
+}
 
-    auto& controller = scene.CreateObject("OptionController").AddComponent<OptionController>();
-    std::vector<LanguageLabel> labels;
-    auto follow = [&labels](Text& t, const LanguageTexts& texts) {
-        t.text = texts[0];
-        labels.push_back({ComponentHandle<Text>(&t), texts});
-        return &t;
-    };
-
+// The page canvas, with the tap area over Zoraya and the hint under her.
+GameObject& BuildOptionCanvas(Scene& scene, OptionController& controller, LanguageFollowers& follow) {
+    Engine& e = scene.engine();
     GameObject& ui = scene.CreateObject("Canvas_Option");
     ui.AddComponent<Canvas>().sortingOrder = 10;
     GameObject& tap = e.CreateObject("ZoraButton", &ui);
@@ -182,13 +210,28 @@ void OptionSceneBuilder::Build(Scene& scene) {
     tap.AddComponent<Button>().onClick.AddListener([&controller] { controller.OnClickZora(); });
     follow(Label(e, ui, "ZoraHint", {layout::kHostessAt.x, -kReferenceHeight / 2 + 26, 0}, "", 20, kGold, {260, 30}),
            kHint);
+    return ui;
+}
 
-    // ---- the option page ------------------------------------------------------------
+// ---- the option page ----------------------------------------------------------------
+
+struct OptionPage {
+    GameObject& page;
+    Image& pageImage;
+    Slider& bgm;
+    Slider& se;
+    Toggle& japanese;
+    Toggle& english;
+};
+
+// The sound band (a slider for the music and one for the effects), the
+// language band (two toggles in a group) and the row of keys.
+OptionPage BuildOptionPage(Engine& e, GameObject& ui, OptionController& controller, LanguageFollowers& follow) {
     GameObject& page = e.CreateObject("OptionPage", &ui);
     page.transform().localPosition = layout::kPage;
     Image& pageImage = page.AddComponent<Image>("option/page_ja", layout::kPageSize);
     pageImage.raycastTarget = false;
-    follow(Label(e, page, "Header", {0, layout::kHeaderY, 0}, "", 38, kCream, {500, 56}), kHeader);
+    PageHeader(e, page, kHeader, follow);
     follow(Label(e, page, "Sound", {0, layout::kSoundBandY, 0}, "", 26, kCream, {400, 40}), kSound);
     follow(Label(e, page, "Language", {0, layout::kLanguageBandY, 0}, "", 26, kCream, {400, 40}), kLanguage);
     follow(Label(e, page, "BgmCaption", {layout::kRowCaptionX, layout::kBgmY, 0}, "", 24, kGold, {180, 36}), kBgm);
@@ -198,32 +241,39 @@ void OptionSceneBuilder::Build(Scene& scene) {
     Slider& se = VolumeSlider(e, page, "SeSlider", {layout::kSliderX, layout::kSeY, 0},
                               [&controller](float v) { controller.OnVolumeChangeSe(v); });
     auto& group = page.AddComponent<ToggleGroup>();
-    Toggle& japanese = LanguageToggle(e, page, "JapaneseToggle", {-200, layout::kToggleY, 0}, "日本語", group);
-    Toggle& english = LanguageToggle(e, page, "EnglishToggle", {90, layout::kToggleY, 0}, "English", group);
+    Toggle& japanese =
+        LanguageToggle(e, page, "JapaneseToggle", {layout::kJapaneseToggleX, layout::kToggleY, 0}, "日本語", group);
+    Toggle& english = LanguageToggle(e, page, "EnglishToggle", {layout::kEnglishToggleX, layout::kToggleY, 0}, "English", group);
     const float firstKeyX = -1.5f * layout::kKeyStep;
-    GameObject& profileKey = KeyButton(e, page, "ProfileButton", {firstKeyX, layout::kKeysY, 0}, "slot/btn_side",
-                                       layout::kKeySize, [&controller] { controller.OnClicProfileButton(); }, " ", 22);
-    GameObject& creditKey = KeyButton(e, page, "CreditButton", {firstKeyX + layout::kKeyStep, layout::kKeysY, 0},
-                                      "slot/btn_side", layout::kKeySize, [&controller] { controller.OnClicCreditButton(); },
-                                      " ", 22);
-    GameObject& cancelKey = KeyButton(e, page, "CancelButton", {firstKeyX + 2 * layout::kKeyStep, layout::kKeysY, 0},
-                                      "slot/btn_side", layout::kKeySize, [&controller] { controller.OnClicCancelButton(); },
-                                      " ", 22);
-    KeyButton(e, page, "OkButton", {firstKeyX + 3 * layout::kKeyStep, layout::kKeysY, 0}, "title/btn_start",
-              layout::kKeySize, [&controller] { controller.OnClicOkButton(); }, "OK", 28, kCream);
-    follow(Caption(profileKey), kProfileKey);
-    follow(Caption(creditKey), kCreditKey);
-    follow(Caption(cancelKey), kCancel);
+    auto keyAt = [firstKeyX](int i) { return Vec3{firstKeyX + static_cast<float>(i) * layout::kKeyStep, layout::kKeysY, 0}; };
+    WordKey(e, page, "ProfileButton", keyAt(0), layout::kKeySize, [&controller] { controller.OnClicProfileButton(); }, 22,
+            kProfileKey, follow);
+    WordKey(e, page, "CreditButton", keyAt(1), layout::kKeySize, [&controller] { controller.OnClicCreditButton(); }, 22,
+            kCreditKey, follow);
+    WordKey(e, page, "CancelButton", keyAt(2), layout::kKeySize, [&controller] { controller.OnClicCancelButton(); }, 22,
+            kCancel, follow);
+    KeyButton(e, page, "OkButton", keyAt(3), "title/btn_start", layout::kKeySize, [&controller] { controller.OnClicOkButton(); },
+              "OK", 28, kCream);
+    return {page, pageImage, bgm, se, japanese, english};
+}
 
-    // ---- the profile page -------------------------------------------------------------
+// ---- the profile page -----------------------------------------------------------------
+
+struct ProfilePage {
+    GameObject& profile;
+    GameObject& profileBg;
+};
+
+// Zoraya's portrait on the left, her profile lines on the right.
+ProfilePage BuildProfilePage(Engine& e, GameObject& ui, OptionController& controller, LanguageFollowers& follow) {
     GameObject& profile = e.CreateObject("ProfilePage", &ui);
     profile.transform().localPosition = layout::kPage;
     GameObject& profileBg = e.CreateObject("ProfileBg", &profile);
     profileBg.AddComponent<Image>("option/profile_ja", layout::kPageSize).raycastTarget = false;
-    follow(Label(e, profile, "Header", {0, layout::kHeaderY, 0}, "", 38, kCream, {500, 56}), kProfileKey);
+    PageHeader(e, profile, kProfileKey, follow);
     GameObject& portrait = e.CreateObject("Portrait", &profile);
     portrait.transform().localPosition = layout::kPortrait;
-    portrait.transform().localScale = {0.82f, 0.82f, 1};
+    portrait.transform().localScale = {layout::kPortraitScale, layout::kPortraitScale, 1};
     BuildHostessFigure(e, portrait, 5, true);
     for (std::size_t i = 0; i < std::size(kProfileLines); ++i) {
         const float y = layout::kProfileFirstLineY - layout::kProfileLineStep * static_cast<float>(i);
@@ -232,17 +282,29 @@ void OptionSceneBuilder::Build(Scene& scene) {
         line.alignment = TextAnchor::MiddleLeft;
         follow(line, kProfileLines[i]);
     }
-    GameObject& profileClose = KeyButton(e, profile, "CloseButton", layout::kCloseKey, "slot/btn_side", layout::kKeySize,
-                                         [&controller] { controller.OnClicProfileCloseButton(); }, " ", 22);
-    follow(Caption(profileClose), kClose);
+    WordKey(e, profile, "CloseButton", layout::kCloseKey, layout::kKeySize,
+            [&controller] { controller.OnClicProfileCloseButton(); }, 22, kClose, follow);
+    return {profile, profileBg};
+}
 
-    // ---- the credits page and its link popup -----------------------------------------
+// ---- the credits page and its link popup ------------------------------------------
+
+struct CreditPage {
+    GameObject& credit;
+    Image& boardImage;
+    Image* plates[2];  // the maker's and the school's plates
+};
+
+// The board, the maker's and the school's plates (each opens the link
+// popup for its site), the staff line, the maker's other apps and CLOSE.
+CreditPage BuildCreditPage(Engine& e, GameObject& ui, OptionController& controller, LanguageFollowers& follow,
+                           const FrontendLinks* links) {
     GameObject& credit = e.CreateObject("CreditPage", &ui);
     credit.transform().localPosition = layout::kPage;
     GameObject& board = e.CreateObject("CreditBoard", &credit);
     Image& boardImage = board.AddComponent<Image>("option/credit01_ja", layout::kPageSize);
     boardImage.raycastTarget = false;
-    follow(Label(e, credit, "Header", {0, layout::kHeaderY, 0}, "", 38, kCream, {500, 56}), kCreditKey);
+    PageHeader(e, credit, kCreditKey, follow);
     Image* plates[2] = {};
     const Vec3 plateAt[2] = {layout::kCreditMaker, layout::kCreditSchool};
     const LanguageTexts* plateText[2] = {&kMakerPlate, &kSchoolPlate};
@@ -255,9 +317,9 @@ void OptionSceneBuilder::Build(Scene& scene) {
         plates[i] = plate.GetComponent<Image>();
         follow(Label(e, plate, "Text", {30, 0, 0}, "", 26, kCream, {460, 44}), *plateText[i]);
     }
-    const FrontendLinks* links = e.Find<FrontendLinks>();
     follow(Label(e, credit, "Staff", layout::kCreditStaff, "", 18, kGold, {760, 30}), kStaff);
-    // The maker's other apps: a key for each store page this build sets.
+    // The maker's other apps: a key for each store page this build sets,
+    // the row centred.
     if (links) {
         GameObject& row = e.CreateObject("OtherApps", &credit);
         row.transform().localPosition = layout::kOtherApps;
@@ -265,16 +327,27 @@ void OptionSceneBuilder::Build(Scene& scene) {
         float x = 0;
         for (int i = 0; i < AppUrl::kApps; ++i) {
             if (links->appPages[static_cast<std::size_t>(i)].empty()) continue;
-            KeyButton(e, row, ("App" + std::to_string(i + 1)).c_str(), {x, 0, 0}, "slot/btn_side", {120, 40},
+            KeyButton(e, row, ("App" + std::to_string(i + 1)).c_str(), {x, 0, 0}, "slot/btn_side", layout::kAppKeySize,
                       [&apps, i] { apps.OnClicAppButton(i); }, "APP " + std::to_string(i + 1), 18);
-            x += 130;
+            x += layout::kAppKeyStep;
         }
-        row.transform().localPosition.x -= (x - 130) / 2;
+        row.transform().localPosition.x -= (x - layout::kAppKeyStep) / 2;
     }
-    GameObject& creditClose = KeyButton(e, credit, "CloseButton", layout::kCloseKey, "slot/btn_side", layout::kKeySize,
-                                        [&controller] { controller.OnClicCreditCloseButton(); }, " ", 22);
-    follow(Caption(creditClose), kClose);
+    WordKey(e, credit, "CloseButton", layout::kCloseKey, layout::kKeySize,
+            [&controller] { controller.OnClicCreditCloseButton(); }, 22, kClose, follow);
+    return {credit, boardImage, {plates[0], plates[1]}};
+}
 
+struct LinkPopup {
+    GameObject& popup;
+    Text& popupText;
+    std::vector<GameObject*> sites;  // the school's, the maker's
+};
+
+// The question before a site opens, over the whole screen: the site's
+// name and address (or that this build has none), YES and NO.
+LinkPopup BuildLinkPopup(Engine& e, GameObject& credit, OptionController& controller, LanguageFollowers& follow,
+                         const FrontendLinks* links) {
     GameObject& popup = e.CreateObject("UrlPanel", &credit);
     popup.transform().localPosition = {-layout::kPage.x, -layout::kPage.y, 0};  // the screen's centre
     Image& dim = popup.AddComponent<Image>("", Vec2{kReferenceWidth * 1.5f, kReferenceHeight * 1.5f});
@@ -294,35 +367,60 @@ void OptionSceneBuilder::Build(Scene& scene) {
         site.SetActive(false);
         sites.push_back(&site);
     }
-    GameObject& yes = KeyButton(e, popup, "YesButton", {-110, layout::kPopupKeysY, 0}, "slot/btn_side", {160, 56},
-                                [&controller] { controller.OnClicCreditOkButton(); }, " ", 24);
-    GameObject& no = KeyButton(e, popup, "NoButton", {110, layout::kPopupKeysY, 0}, "slot/btn_side", {160, 56},
-                               [&controller] { controller.OnClicCreditNoButton(); }, " ", 24);
-    follow(Caption(yes), kYes);
-    follow(Caption(no), kNo);
+    WordKey(e, popup, "YesButton", {-layout::kPopupKeyOffset, layout::kPopupKeysY, 0}, layout::kPopupKeySize,
+            [&controller] { controller.OnClicCreditOkButton(); }, 24, kYes, follow);
+    WordKey(e, popup, "NoButton", {layout::kPopupKeyOffset, layout::kPopupKeysY, 0}, layout::kPopupKeySize,
+            [&controller] { controller.OnClicCreditNoButton(); }, 24, kNo, follow);
     popup.SetActive(false);
+    return {popup, popupText, std::move(sites)};
+}
 
-    // ---- the controller ------------------------------------------------------------------
-    controller.japaneseToggle = &japanese;
-    controller.englishToggle = &english;
-    controller.sliderVolumeBgm = &bgm;
-    controller.sliderVolumeSe = &se;
-    controller.optionObj = &page;
-    controller.optionImage = &pageImage;
-    controller.ProfileObj = &profile;
-    controller.creditObj = &credit;
-    controller.ProfileBgObj = &profileBg;
-    controller.popupText = &popupText.gameObject();
+// ---- the controller -----------------------------------------------------------------
+
+void WireController(OptionController& controller, const OptionPage& option, const ProfilePage& profile,
+                    const CreditPage& credits, const LinkPopup& popup, GameObject& zora, LanguageFollowers& follow) {
+    controller.japaneseToggle = &option.japanese;
+    controller.englishToggle = &option.english;
+    controller.sliderVolumeBgm = &option.bgm;
+    controller.sliderVolumeSe = &option.se;
+    controller.optionObj = &option.page;
+    controller.optionImage = &option.pageImage;
+    controller.ProfileObj = &profile.profile;
+    controller.creditObj = &credits.credit;
+    controller.ProfileBgObj = &profile.profileBg;
+    controller.popupText = &popup.popupText.gameObject();
     controller.optionLanguageSprite = {"option/page_ja", "option/page_en"};
     controller.profileLanguageSprite = {"option/profile_ja", "option/profile_en"};
     controller.creditLanguageSprite01 = {"option/credit01_ja", "option/credit01_en"};
     controller.creditLanguageSprite02 = {"option/credit02_ja", "option/credit02_en"};
     controller.creditLanguageSprite03 = {"option/credit03_ja", "option/credit03_en"};
-    controller.creditLanguageImagee = {&boardImage, plates[0], plates[1]};
+    controller.creditLanguageImagee = {&credits.boardImage, credits.plates[0], credits.plates[1]};
     controller.zoraAnimator = zora.GetComponent<Animator>();
-    controller.panel = &popup;
-    controller.URLObj = sites;
-    controller.languageLabels = std::move(labels);
+    controller.panel = &popup.popup;
+    controller.URLObj = popup.sites;
+    controller.languageLabels = std::move(follow.labels);
+}
+
+}  // namespace
+
+void OptionSceneBuilder::Build(Scene& scene) {
+    Engine& e = scene.engine();
+    // Opened directly (--scene option) on a first start, the screen still
+    // speaks the system's language.
+    scene.CreateObject("StartingSetting").AddComponent<StartingSetting>();
+    BuildFrontCamera(scene);
+    GameObject& zora = BuildBackdrop(scene);
+    BuildSounds(scene);
+    auto& controller = scene.CreateObject("OptionController").AddComponent<OptionController>();
+
+    LanguageFollowers follow;
+    GameObject& ui = BuildOptionCanvas(scene, controller, follow);
+    const OptionPage option = BuildOptionPage(e, ui, controller, follow);
+    const ProfilePage profile = BuildProfilePage(e, ui, controller, follow);
+    const FrontendLinks* links = e.Find<FrontendLinks>();
+    const CreditPage credits = BuildCreditPage(e, ui, controller, follow, links);
+    const LinkPopup popup = BuildLinkPopup(e, credits.credit, controller, follow, links);
+    WireController(controller, option, profile, credits, popup, zora, follow);
 
     BuildLoading(scene);
 }
