@@ -1,5 +1,7 @@
-// Index: layout; the bar and the board; the hostess; the score board and
-// controls; the glass game; sounds and components.
+// Index: layout; art helper; animator controllers; the bar and the board;
+// the hostess; the score board and controls; the glass game; the way out
+// (outcome and keys after the throws); sounds and components; Build, which
+// calls the sections in creation order.
 #include "scenes/DartsSceneBuilder.h"
 
 #include <array>
@@ -39,6 +41,7 @@ namespace {
 namespace layout {
 constexpr Vec2 kScreen{kReferenceWidth, kReferenceHeight};
 constexpr Vec2 kHalf{kReferenceWidth / 4, 0};   // centres of the two wall halves: -x, +x
+constexpr Vec2 kWall{kScreen.x / 2, kScreen.y};  // each wall half
 constexpr Vec3 kBoard{-250, 22, 0};              // the board, within the left wall's parent
 constexpr float kBoardSize = 370;                // drawn size of the 460 mm board picture
 constexpr float kMmScale = kBoardSize / 460.0f;  // reference units per board millimetre
@@ -49,6 +52,8 @@ constexpr Vec3 kLaunch{95, -95, 0};  // her hand as she lets go
 constexpr Vec3 kTitle{-60, 276, 0};
 constexpr Vec2 kTitleSize{440, 84};
 constexpr Vec3 kScoreBoard{400, 196, 0};
+constexpr float kScoreX = -60, kRoundX = 75;  // the board's two columns
+constexpr float kScoreCaptionY = 48, kScoreFigureY = -22;
 constexpr Vec3 kThrowButton{385, -250, 0};
 constexpr Vec3 kCentreButton{-230, -250, 0};
 constexpr Vec3 kFinalScore{0, 230, 0};  // over the way back
@@ -58,6 +63,7 @@ constexpr float kGlassX0 = -470, kGlassDx = 140;
 constexpr float kGlassRowY[2] = {70, -130};
 constexpr Vec2 kGlassHit{124, 176};
 constexpr Vec2 kCard{100, 128};
+constexpr Vec3 kCardAt{0, -12, 0};  // the card and its cover, under the glass
 constexpr Vec2 kCup{120, 140};
 constexpr float kCupLift = 165;
 constexpr Vec3 kPickTitle{-190, 220, 0};
@@ -128,24 +134,30 @@ RuntimeAnimatorController ClearGameBgController() {
     return c;
 }
 
-}  // namespace
+// ---- the bar and the board --------------------------------------------------------------
 
-void DartsSceneBuilder::Build(Scene& scene) {
+// What the dart's flight needs of the board and the wall it hangs on.
+struct BoardParts {
+    GameObject& board;
+    GameObject& stuck;   // the template of a dart stuck in the board
+    Text& callout;
+    GameObject& flying;  // the template of the dart in flight
+    Vec3 launch;         // her hand as she lets go, in the left wall's units
+};
+
+// The camera, then the bar's counter behind the two wall halves, and the
+// board on the left wall with its number ring. The board's local units are
+// board millimetres times kMmScale, which the flight and the stuck darts
+// share.
+BoardParts BuildBarAndBoard(Scene& scene) {
     Engine& e = scene.engine();
-    SceneLoader& loader = BuildLoading(scene);
     scene.CreateObject("Main Camera").AddComponent<Camera>().backgroundColor = {0.06f, 0.03f, 0.03f, 1.0f};
-
-    // ---- the bar and the board ----------------------------------------------------------
     GameObject& background = scene.CreateObject("Canvas_Background");
     background.AddComponent<Canvas>().sortingOrder = -10;
     // Behind the walls: the bar's counter, seen once the walls go.
     AddImage(e, background, "Backdrop", {}, Art("clear_game_bg"), layout::kScreen);
-    GameObject& left = AddImage(e, background, "bar_bg_left", {-layout::kHalf.x, 0, 0}, Art("bar_bg_left"),
-                                {layout::kScreen.x / 2, layout::kScreen.y});
-    AddImage(e, background, "bar_bg_right", {layout::kHalf.x, 0, 0}, Art("bar_bg_right"),
-             {layout::kScreen.x / 2, layout::kScreen.y});
-    // The board hangs on the left wall; its local units are board millimetres
-    // times kMmScale, which the flight and the stuck darts share.
+    GameObject& left = AddImage(e, background, "bar_bg_left", {-layout::kHalf.x, 0, 0}, Art("bar_bg_left"), layout::kWall);
+    AddImage(e, background, "bar_bg_right", {layout::kHalf.x, 0, 0}, Art("bar_bg_right"), layout::kWall);
     GameObject& board = AddImage(e, left, "DartsBoard", {layout::kBoard.x + layout::kHalf.x, layout::kBoard.y, 0},
                                  Art("board"), {layout::kBoardSize, layout::kBoardSize});
     for (int k = 0; k < 20; ++k) {
@@ -165,8 +177,20 @@ void DartsSceneBuilder::Build(Scene& scene) {
     const Vec3 launch{layout::kLaunch.x + layout::kHalf.x, layout::kLaunch.y, 0};
     GameObject& flying = AddImage(e, left, "FlyingDartTemplate", launch, Art("dart_flying"), {120, 38});
     flying.SetActive(false);
+    return {board, stuck, callout, flying, launch};
+}
 
-    // ---- the hostess --------------------------------------------------------------------
+// ---- the hostess ----------------------------------------------------------------------
+
+struct Stage {
+    GameObject& clearGame;  // the glass game's room, filled once the controls exist
+    GameObject& hostess;
+};
+
+// The stage canvas: the glass game's room (empty yet), in front of it the
+// hostess with her dart and animator.
+Stage BuildStage(Scene& scene) {
+    Engine& e = scene.engine();
     GameObject& stage = scene.CreateObject("Canvas_Stage");
     stage.AddComponent<Canvas>().sortingOrder = 0;
     GameObject& clearGame = e.CreateObject("D_mode_clear_game_bg", &stage);
@@ -176,29 +200,56 @@ void DartsSceneBuilder::Build(Scene& scene) {
     BuildHostessFigure(e, hostess, 5, false);
     AddDartToHostess(e, hostess);
     hostess.AddComponent<Animator>(DartsHostessController());
+    return {clearGame, hostess};
+}
 
-    // ---- the score board and controls ------------------------------------------------------
+// ---- the score board and controls -------------------------------------------------------
+
+struct ScoreCanvas {
+    GameObject& ui;
+    GameObject& scoreBoard;
+};
+
+// The interface canvas with the title plate and the score board (SCORE
+// and ROUND over their figures).
+ScoreCanvas BuildScoreCanvas(Scene& scene) {
+    Engine& e = scene.engine();
     GameObject& ui = scene.CreateObject("Canvas_UI");
     ui.AddComponent<Canvas>().sortingOrder = 20;
     GameObject& title = AddImage(e, ui, "D_mode_title", layout::kTitle, Art("title_plate"), layout::kTitleSize);
     AddLabel(e, title, "Text", {}, DartsSay("ダーツモード", "DARTS MODE"), 40, {400, 60}, {1.0f, 0.55f, 0.85f, 1.0f});
     GameObject& scoreBoard = AddImage(e, ui, "DartsBordUI", layout::kScoreBoard, Art("scoreboard"), {300, 170});
-    AddLabel(e, scoreBoard, "ScoreCaption", {-60, 48, 0}, DartsSay("スコア", "SCORE"), 22, {140, 30}, kGold);
-    AddLabel(e, scoreBoard, "RoundCaption", {75, 48, 0}, DartsSay("ラウンド", "ROUND"), 22, {130, 30}, kGold);
-    AddLabel(e, scoreBoard, "Point_text", {-60, -22, 0}, "0", 64, {160, 80}, kChalk);
-    AddLabel(e, scoreBoard, "Round_text", {75, -22, 0}, "0", 48, {120, 70}, kChalk);
+    AddLabel(e, scoreBoard, "ScoreCaption", {layout::kScoreX, layout::kScoreCaptionY, 0}, DartsSay("スコア", "SCORE"), 22,
+             {140, 30}, kGold);
+    AddLabel(e, scoreBoard, "RoundCaption", {layout::kRoundX, layout::kScoreCaptionY, 0}, DartsSay("ラウンド", "ROUND"), 22,
+             {130, 30}, kGold);
+    AddLabel(e, scoreBoard, "Point_text", {layout::kScoreX, layout::kScoreFigureY, 0}, "0", 64, {160, 80}, kChalk);
+    AddLabel(e, scoreBoard, "Round_text", {layout::kRoundX, layout::kScoreFigureY, 0}, "0", 48, {120, 70}, kChalk);
+    return {ui, scoreBoard};
+}
 
+// The mode's controller, and THROW, which asks it for a throw.
+DartsModeAnimeController& BuildThrowControl(Scene& scene, GameObject& ui) {
+    Engine& e = scene.engine();
     GameObject& controllerObject = scene.CreateObject("DartsModeAnimeController");
     auto& anime = controllerObject.AddComponent<DartsModeAnimeController>();
     AddCaptionButton(e, ui, "ThrowDarts1", layout::kThrowButton, Art("btn_throw"), layout::kButton,
                      DartsSay("投げる！", "THROW!"), [&anime] { anime.ThrowAndResult(); });
+    return anime;
+}
 
-    // ---- the glass game ----------------------------------------------------------------
+// ---- the glass game ----------------------------------------------------------------
+
+using Glasses = std::array<DartsModeClearGame*, kGlasses>;
+
+// The room's picture and title, ten glasses over their cards (two rows of
+// five), each a button with its animator, and the black-out over them.
+Glasses BuildGlassGame(Engine& e, GameObject& clearGame) {
     clearGame.transform().localPosition = {};
     clearGame.AddComponent<Image>(Art("clear_game_bg"), layout::kScreen).raycastTarget = false;
     AddLabel(e, clearGame, "PickText", layout::kPickTitle, DartsSay("グラスを1つ選んでね！", "Pick one glass!"), 38,
              {700, 56}, kGold);
-    std::array<DartsModeClearGame*, kGlasses> glasses{};
+    Glasses glasses{};
     for (int n = 0; n < kGlasses; ++n) {
         char name[16];
         std::snprintf(name, sizeof name, "Glass%02d", n);
@@ -207,8 +258,8 @@ void DartsSceneBuilder::Build(Scene& scene) {
         glass.transform().localPosition = at;
         Image& hit = glass.AddComponent<Image>("", layout::kGlassHit);
         hit.color = {0, 0, 0, 0};
-        AddImage(e, glass, "Card", {0, -12, 0}, Art("card_back"), layout::kCard);
-        AddImage(e, glass, "Cover", {0, -12, 0}, Art("card_back"), layout::kCard);
+        AddImage(e, glass, "Card", layout::kCardAt, Art("card_back"), layout::kCard);
+        AddImage(e, glass, "Cover", layout::kCardAt, Art("card_back"), layout::kCard);
         AddImage(e, glass, "Cup", {}, Art("glass"), layout::kCup);
         auto& pick = glass.AddComponent<DartsModeClearGame>();
         pick.glassNum = n;
@@ -222,7 +273,23 @@ void DartsSceneBuilder::Build(Scene& scene) {
     AddImage(e, clearGame, "BlackOut", {}, "", layout::kScreen).GetComponent<Image>()->color = {0, 0, 0, 0};
     clearGame.AddComponent<Animator>(ClearGameBgController());
     clearGame.SetActive(false);
+    return glasses;
+}
 
+// ---- the way out: the glass game's outcome and the keys after the throws ----------------
+
+struct GlassOutcome {
+    GameObject& success;
+    GameObject& toBonus;
+    GameObject& missBack;
+};
+
+// The glass game's outcome (the win banner with the key to the bonus game,
+// or back to the slot after a miss); after the throws, on to the glass
+// game (a ton) or back to the slot, with the final score over that key.
+GlassOutcome BuildWayOut(Engine& e, GameObject& ui, GameObject& clearGame, SceneLoader& loader,
+                         DartsModeAnimeController& anime) {
+    const std::string backToSlot = DartsSay("スロットへ戻る", "BACK TO SLOT");
     GameObject& success = AddImage(e, ui, "successBg", layout::kSuccess, Art("success_bg"), {560, 560});
     AddLabel(e, success, "Text", {0, 0, 0}, DartsSay("ボーナスゲーム獲得！", "BONUS GAME!"), 54, {620, 80}, kGold);
     success.SetActive(false);
@@ -230,9 +297,8 @@ void DartsSceneBuilder::Build(Scene& scene) {
                                            layout::kButton, DartsSay("ボーナスへ ▶", "BONUS GAME ▶"), nullptr);
     toBonus.SetActive(false);
     GameObject& missBack = AddCaptionButton(e, ui, "gameBack", layout::kCentreButton, Art("btn_back"), layout::kButton,
-                                            DartsSay("スロットへ戻る", "BACK TO SLOT"), [&loader] { loader.MoveToScene("game"); });
+                                            backToSlot, [&loader] { loader.MoveToScene("game"); });
     missBack.SetActive(false);
-    // After the throws: on to the glass game (a ton) or back to the slot.
     GameObject& clearButton = AddCaptionButton(e, ui, "ChangeClearGameButton", layout::kCentreButton, Art("btn_go"),
                                                layout::kButton, DartsSay("グラスゲームへ ▶", "GLASS GAME ▶"), nullptr);
     clearButton.GetComponent<Button>()->onClick.AddListener([&clearButton, &clearGame] {
@@ -240,18 +306,26 @@ void DartsSceneBuilder::Build(Scene& scene) {
         clearGame.SetActive(true);
     });
     GameObject& back = AddCaptionButton(e, ui, "gameBackButton", layout::kCentreButton, Art("btn_back"), layout::kButton,
-                                        DartsSay("スロットへ戻る", "BACK TO SLOT"), [&loader] { loader.MoveToScene("game"); });
+                                        backToSlot, [&loader] { loader.MoveToScene("game"); });
     anime.finalScoreText = &AddLabel(e, back, "Result", layout::kFinalScore, "", 44, {700, 130}, kGold);
+    return {success, toBonus, missBack};
+}
 
-    // ---- sounds and components ---------------------------------------------------------------
+// ---- sounds and components ---------------------------------------------------------------
+
+// The mode's sounds (the music plays at once), the throw's flight on the
+// hostess with its sounds, and the glasses' outcome and sounds.
+void BuildSoundsAndFlight(Scene& scene, const BoardParts& board, const Stage& stage, GameObject& scoreBoard,
+                          DartsModeAnimeController& anime, const Glasses& glasses, const GlassOutcome& outcome) {
+    Engine& e = scene.engine();
     if (auto* audio = e.Find<AudioSystem>()) AddDartsSounds(audio->sounds());
     GameObject& sounds = scene.CreateObject("DartsSounds");
     AddSound(e, sounds, "DartsModeBGM", "DartsModeBGM", true, true).playOnAwake = true;
-    auto& flight = hostess.AddComponent<DartsThrowFlight>();
-    flight.board = &board;
-    flight.flyingDart = &flying;
-    flight.stuckDart = &stuck;
-    flight.callout = &callout;
+    auto& flight = stage.hostess.AddComponent<DartsThrowFlight>();
+    flight.board = &board.board;
+    flight.flyingDart = &board.flying;
+    flight.stuckDart = &board.stuck;
+    flight.callout = &board.callout;
     flight.scoreText = scoreBoard.FindChild("Point_text")->GetComponent<Text>();
     flight.throwSound = &AddSound(e, sounds, "DartsThrow", "DartsThrow");
     flight.hitSound = &AddSound(e, sounds, "DartsHit", "DartsHit");
@@ -259,16 +333,30 @@ void DartsSceneBuilder::Build(Scene& scene) {
     flight.joySound = &AddSound(e, sounds, "DartsJoy", "DartsJoy");
     flight.mortifySound = &AddSound(e, sounds, "DartsMortify", "DartsMortify");
     flight.mmScale = layout::kMmScale;
-    flight.launchPoint = launch;
+    flight.launchPoint = board.launch;
     anime.throwFlight = &flight;
     AudioSource& win = AddSound(e, sounds, "CardWin", "CardWin");
     AudioSource& miss = AddSound(e, sounds, "CardMiss", "CardMiss");
     for (DartsModeClearGame* g : glasses) {
-        g->successBg = &success;
-        g->changeBonusModeButton = &toBonus;
-        g->gameBack = &missBack;
+        g->successBg = &outcome.success;
+        g->changeBonusModeButton = &outcome.toBonus;
+        g->gameBack = &outcome.missBack;
         g->winSound = &win;
         g->missSound = &miss;
     }
-    toBonus.GetComponent<Button>()->onClick.AddListener([g = glasses[0]] { g->OncliclChangeBonusButton(); });
+    outcome.toBonus.GetComponent<Button>()->onClick.AddListener([g = glasses[0]] { g->OncliclChangeBonusButton(); });
+}
+
+}  // namespace
+
+void DartsSceneBuilder::Build(Scene& scene) {
+    Engine& e = scene.engine();
+    SceneLoader& loader = BuildLoading(scene);
+    const BoardParts board = BuildBarAndBoard(scene);
+    const Stage stage = BuildStage(scene);
+    const ScoreCanvas canvas = BuildScoreCanvas(scene);
+    DartsModeAnimeController& anime = BuildThrowControl(scene, canvas.ui);
+    const Glasses glasses = BuildGlassGame(e, stage.clearGame);
+    const GlassOutcome outcome = BuildWayOut(e, canvas.ui, stage.clearGame, loader, anime);
+    BuildSoundsAndFlight(scene, board, stage, canvas.scoreBoard, anime, glasses, outcome);
 }
