@@ -1,5 +1,6 @@
-// Index: layout; texts; the screen (backdrop, sign, hostess, keys); the
-// windows; sounds and components.
+// Index: layout; texts; backdrop and hostess; the screen (sign, keys,
+// version); the windows; sounds and components; Build, which calls the
+// sections in creation order.
 #include "scenes/TitleSceneBuilder.h"
 
 #include "frontend/FrameCounter.h"
@@ -59,6 +60,7 @@ constexpr Vec3 kWindowHeader{0, 176, 0};
 constexpr Vec3 kWindowBody{0, -2, 0};
 constexpr Vec2 kWindowBodyBox{720, 300};
 constexpr float kWindowKeyY = -190;
+constexpr float kWindowKeyOffset = 110;  // OK left, BACK right of the middle
 constexpr Vec2 kWindowKeySize{180, 58};
 }  // namespace layout
 
@@ -70,29 +72,26 @@ const LanguageTexts kBack{"もどる", "BACK"};
 
 Text& SideCaption(GameObject& key) { return *key.FindChild("Text")->GetComponent<Text>(); }
 
-}  // namespace
-
-void TitleSceneBuilder::Build(Scene& scene) {
+// The backdrop canvas: the vignette and Zoraya posing on the right.
+void BuildBackdrop(Scene& scene) {
     Engine& e = scene.engine();
-    // The first language is set before anything chooses a text by it.
-    scene.CreateObject("StartingSetting").AddComponent<StartingSetting>();
-    // The ads manager starts with the first scene and stays for the run.
-    EnsureAdsManager(e);
-
-    BuildFrontCamera(scene);
     GameObject& background = scene.CreateObject("Canvas_Background");
     background.AddComponent<Canvas>().sortingOrder = -10;
     e.CreateObject("Vignette", &background).AddComponent<Image>("title/vignette", layout::kScreen).raycastTarget = false;
     BuildPosingHostess(e, background, "Zoraya", layout::kHostessAt, layout::kHostessScale);
+}
 
+void BuildVolumeChange(Scene& scene) {
     GameObject& volume = scene.CreateObject("SoundVolumeChangeScripts");
     auto& volumeChange = volume.AddComponent<SoundVolumeChange>();
-    AudioSystem* audio = e.Find<AudioSystem>();
-    if (audio) volumeChange.mixer = &audio->mixer();
+    if (AudioSystem* audio = scene.engine().Find<AudioSystem>()) volumeChange.mixer = &audio->mixer();
+}
 
-    // ---- the screen --------------------------------------------------------------
-    GameObject& ui = scene.CreateObject("Canvas_Title");
-    ui.AddComponent<Canvas>().sortingOrder = 10;
+// ---- the screen ---------------------------------------------------------------------
+
+// The neon sign: the plaque with the game's name and the subtitle, which
+// follows the language (handed back).
+Text& BuildSign(Engine& e, GameObject& ui) {
     GameObject& sign = e.CreateObject("Logo", &ui);
     sign.transform().localPosition = layout::kSign;
     sign.AddComponent<Image>("title/logo_plate", layout::kSignSize).raycastTarget = false;
@@ -102,17 +101,27 @@ void TitleSceneBuilder::Build(Scene& scene) {
     name.gameObject().AddComponent<LetterSpacing>().SetSpacing(5);  // the wide letters of a neon sign
     Text& subtitle = Label(e, sign, "Subtitle", layout::kSubtitle - layout::kSign, kSubtitle[0], 30, kGold, {600, 44});
     sign.AddComponent<SortingLayer>().SetOrderInLayer(2);
+    return subtitle;
+}
 
-    auto& title = e.CreateObject("TitleController").AddComponent<Title>();
-    GameObject& start = KeyButton(e, ui, "StartButton", layout::kStart, "title/btn_start", layout::kStartSize,
-                            [&title] { title.StartPush(); }, "START", 50, kCream);
+struct TitleKeys {
+    Text& hint;
+    GameObject& option;    // its press is wired once the scene loader exists
+    GameObject& language;
+};
+
+// START with its hint, OPTION and NETWORK, and the language key with its
+// globe.
+TitleKeys BuildKeys(Engine& e, GameObject& ui, Title& title) {
+    KeyButton(e, ui, "StartButton", layout::kStart, "title/btn_start", layout::kStartSize, [&title] { title.StartPush(); },
+              "START", 50, kCream);
     Text& hint = Label(e, ui, "Hint", layout::kHint, kHint[0], 22, kCream, {500, 32});
     GameObject& option = KeyButton(e, ui, "OptionButton", layout::kOption, "slot/btn_side", layout::kSideKeySize, nullptr,
-                             "OPTION", 26);
-    GameObject& network = KeyButton(e, ui, "NetworkButton", layout::kNetwork, "slot/btn_side", layout::kSideKeySize,
-                              [&title] { title.NetworkButtonPush(); }, "NETWORK", 26);
+                                   "OPTION", 26);
+    KeyButton(e, ui, "NetworkButton", layout::kNetwork, "slot/btn_side", layout::kSideKeySize,
+              [&title] { title.NetworkButtonPush(); }, "NETWORK", 26);
     GameObject& language = KeyButton(e, ui, "LanguageButton", layout::kLanguage, "slot/btn_side", layout::kLanguageSize,
-                               [&title] { title.OnclicChangeKaungage(); }, kLanguageKey[0], 20);
+                                     [&title] { title.OnclicChangeKaungage(); }, kLanguageKey[0], 20);
     // The caption keeps clear of the globe at the key's left end.
     Text& languageCaption = SideCaption(language);
     languageCaption.transform().localPosition = {18, 0, 0};
@@ -120,6 +129,12 @@ void TitleSceneBuilder::Build(Scene& scene) {
     GameObject& globe = e.CreateObject("Globe", &language);
     globe.transform().localPosition = {-layout::kLanguageSize.x / 2 + 8, 0, 0};
     globe.AddComponent<Image>("title/globe", Vec2{46, 46}).raycastTarget = false;
+    return {hint, option, language};
+}
+
+// The version in the corner, and over it the frame counter of
+// development builds.
+void BuildVersionLabels(Engine& e, GameObject& ui) {
     Text& versionLabel = Label(e, ui, "VersionText", layout::kVersion, "", 16, kCream, {200, 24});
     versionLabel.outline = false;
     versionLabel.alignment = TextAnchor::MiddleLeft;
@@ -130,34 +145,57 @@ void TitleSceneBuilder::Build(Scene& scene) {
         fps.alignment = TextAnchor::MiddleLeft;
         fps.gameObject().AddComponent<FrameCounter>();
     }
-    (void)start;
-    (void)network;
+}
 
-    // ---- the windows --------------------------------------------------------------
-    GameObject& windows = scene.CreateObject("Canvas_Window");
-    windows.AddComponent<Canvas>().sortingOrder = 40;
-    auto& menu = title.gameObject().AddComponent<NetworkMenu>();
+// ---- the windows -----------------------------------------------------------------------
 
+struct TermsWindow {
+    GameObject& window;
+    Text& title;
+    Text& body;
+    GameObject& back;
+};
+
+// The terms of service and privacy policy: a title, the text and BACK.
+TermsWindow BuildTermsWindow(Engine& e, GameObject& windows, NetworkMenu& menu) {
     GameObject& terms = Window(e, windows, "TermsWindow", "title/window", layout::kWindowSize);
     GameObject& termsPanel = *terms.FindChild("Panel");
     Text& termsTitle = Label(e, termsPanel, "Title", layout::kWindowHeader, "", 28, kCream, {740, 60});
     termsTitle.outlineWidth = 1.5f;
     Text& termsBody = Label(e, termsPanel, "Body", layout::kWindowBody, "", 20, kCream, layout::kWindowBodyBox, false);
     GameObject& termsBack = KeyButton(e, termsPanel, "ReturnButton", {0, layout::kWindowKeyY, 0}, "slot/btn_side",
-                                layout::kWindowKeySize, [&menu] { menu.TermsReturnPush(); }, kBack[0], 24);
+                                      layout::kWindowKeySize, [&menu] { menu.TermsReturnPush(); }, kBack[0], 24);
+    return {terms, termsTitle, termsBody, termsBack};
+}
 
+struct CautionWindow {
+    GameObject& window;
+    Text& top;
+    Text& center;
+    GameObject& back;
+};
+
+// The notice before the network menu goes on: its text, OK and BACK.
+CautionWindow BuildCautionWindow(Engine& e, GameObject& windows, NetworkMenu& menu) {
     GameObject& caution = Window(e, windows, "Ver1030UserCautionWindow", "title/window", layout::kWindowSize);
     GameObject& cautionPanel = *caution.FindChild("Panel");
     Text& cautionTop = Label(e, cautionPanel, "Top", layout::kWindowHeader, "", 24, kCream, {740, 76});
     Text& cautionCenter = Label(e, cautionPanel, "Center", layout::kWindowBody, "", 18, kCream,
                                 layout::kWindowBodyBox, false);
-    KeyButton(e, cautionPanel, "OkButton", {-110, layout::kWindowKeyY, 0}, "slot/btn_side", layout::kWindowKeySize,
-        [&menu] { menu.Ver1030UserCautionOKPush(); }, "OK", 24);
-    GameObject& cautionBack = KeyButton(e, cautionPanel, "ReturnButton", {110, layout::kWindowKeyY, 0}, "slot/btn_side",
-                                  layout::kWindowKeySize, [&menu] { menu.Ver1030UserCautionReturnPush(); }, kBack[0],
-                                  24);
+    KeyButton(e, cautionPanel, "OkButton", {-layout::kWindowKeyOffset, layout::kWindowKeyY, 0}, "slot/btn_side",
+              layout::kWindowKeySize, [&menu] { menu.Ver1030UserCautionOKPush(); }, "OK", 24);
+    GameObject& cautionBack = KeyButton(e, cautionPanel, "ReturnButton", {layout::kWindowKeyOffset, layout::kWindowKeyY, 0},
+                                        "slot/btn_side", layout::kWindowKeySize,
+                                        [&menu] { menu.Ver1030UserCautionReturnPush(); }, kBack[0], 24);
+    return {caution, cautionTop, cautionCenter, cautionBack};
+}
 
-    // ---- sounds and components -------------------------------------------------------
+// ---- sounds and components -------------------------------------------------------------
+
+// The title's music: the opening once, then the loop.
+void BuildSounds(Scene& scene) {
+    Engine& e = scene.engine();
+    AudioSystem* audio = e.Find<AudioSystem>();
     GameObject& sounds = scene.CreateObject("InTitleSounds");
     for (const char* clip : {"TitleBGM", "TitleBGMLoop"}) {
         auto& source = e.CreateObject(clip, &sounds).AddComponent<AudioSource>();
@@ -166,23 +204,59 @@ void TitleSceneBuilder::Build(Scene& scene) {
         source.playOnAwake = !source.loop;
         source.clip = audio ? audio->sounds().Get(clip) : AudioClip::Silent(clip, source.loop ? 8.0 : 4.0);
     }
+}
+
+// The title controller's sounds and scene loaders, OPTION's press, and
+// what the controller and the network menu hold of the screen.
+void WireTitle(Title& title, NetworkMenu& menu, const TitleKeys& keys, Text& subtitle, const TermsWindow& terms,
+               const CautionWindow& caution) {
     title.gameObject().AddComponent<TitleSounds>();
     auto& toGame = title.gameObject().AddComponent<SceneLoad_game>();
     auto& toOption = title.gameObject().AddComponent<SceneLoad_option>();
-    option.GetComponent<Button>()->onClick.AddListener([&toOption] { toOption.SceneLoad(); });
+    keys.option.GetComponent<Button>()->onClick.AddListener([&toOption] { toOption.SceneLoad(); });
 
     menu.sceneGame = &toGame;
-    menu.TermsWindow = &terms;
-    menu.TermsWindowAnim = terms.GetComponent<Animator>();
-    menu.Ver1030UserCautionWindow = &caution;
-    menu.Ver1030UserCautionWindowAnim = caution.GetComponent<Animator>();
+    menu.TermsWindow = &terms.window;
+    menu.TermsWindowAnim = terms.window.GetComponent<Animator>();
+    menu.Ver1030UserCautionWindow = &caution.window;
+    menu.Ver1030UserCautionWindowAnim = caution.window.GetComponent<Animator>();
     title.networkMenu = &menu;
-    title.Ver1030UserCautionTop = &cautionTop;
-    title.Ver1030UserCautionCenter = &cautionCenter;
-    title.termsOfServiceAndPrivacyPolicyTitle = &termsTitle;
-    title.termsOfServiceAndPrivacyPolicyOne = &termsBody;
-    title.languageLabels = {{&SideCaption(language), kLanguageKey}, {&hint, kHint}, {&subtitle, kSubtitle},
-                            {&SideCaption(termsBack), kBack}, {&SideCaption(cautionBack), kBack}};
+    title.Ver1030UserCautionTop = &caution.top;
+    title.Ver1030UserCautionCenter = &caution.center;
+    title.termsOfServiceAndPrivacyPolicyTitle = &terms.title;
+    title.termsOfServiceAndPrivacyPolicyOne = &terms.body;
+    title.languageLabels = {{&SideCaption(keys.language), kLanguageKey}, {&keys.hint, kHint}, {&subtitle, kSubtitle},
+                            {&SideCaption(terms.back), kBack}, {&SideCaption(caution.back), kBack}};
+}
 
+}  // namespace
+
+void TitleSceneBuilder::Build(Scene& scene) {
+    Engine& e = scene.engine();
+    // The first language is set before anything chooses a text by it.
+    scene.CreateObject("StartingSetting").AddComponent<StartingSetting>();
+    // The ads manager starts with the first scene and stays for the run.
+    EnsureAdsManager(e);
+    BuildFrontCamera(scene);
+    BuildBackdrop(scene);
+    BuildVolumeChange(scene);
+
+    // The screen: the sign, the title controller, the keys, the version.
+    GameObject& ui = scene.CreateObject("Canvas_Title");
+    ui.AddComponent<Canvas>().sortingOrder = 10;
+    Text& subtitle = BuildSign(e, ui);
+    auto& title = e.CreateObject("TitleController").AddComponent<Title>();
+    const TitleKeys keys = BuildKeys(e, ui, title);
+    BuildVersionLabels(e, ui);
+
+    // The windows of the network menu.
+    GameObject& windows = scene.CreateObject("Canvas_Window");
+    windows.AddComponent<Canvas>().sortingOrder = 40;
+    auto& menu = title.gameObject().AddComponent<NetworkMenu>();
+    const TermsWindow terms = BuildTermsWindow(e, windows, menu);
+    const CautionWindow caution = BuildCautionWindow(e, windows, menu);
+
+    BuildSounds(scene);
+    WireTitle(title, menu, keys, subtitle, terms, caution);
     BuildLoading(scene);
 }
