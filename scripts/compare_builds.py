@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks that two builds of the game behave the same: the simulator's JSON
 for several seeds, thread counts, bet steps and held-wilds settings (timing
-fields left out), and screenshots of the game scene at chosen moments,
-compared pixel by pixel. For changes meant to change no behaviour.
+fields left out), and screenshots of the scenes at chosen moments (the
+game scene's panels and popups opened by presses among them), compared
+pixel by pixel. For changes meant to change no behaviour.
 
     scripts/compare_builds.py BEFORE_BUILD_DIR AFTER_BUILD_DIR
 
@@ -26,13 +27,26 @@ SIM_RUNS = [
     ["--spins", "100000", "--seed", "7", "--threads", "2", "--bet-step", "9"],
 ]
 
-# (options, seconds of game time at which the picture is taken)
+# (scene, options, seconds of game time at which the picture is taken):
+# play, spins and wins, then the panels and popups a press opens, and the
+# other scenes.
 SHOTS = [
-    (["--seed", "7"], 1.0),
-    (["--seed", "7", "--autospin", "3"], 1.2),
-    (["--seed", "7", "--force-stops", "54,51,5,4,50", "--autospin", "1"], 4.5),
-    (["--seed", "1", "--force-stops", "7,0,7,0,7", "--autospin", "3"], 8.5),
-    (["--seed", "3", "--autospin", "5"], 9.0),
+    ("game", ["--seed", "7"], 1.0),
+    ("game", ["--seed", "7", "--autospin", "3"], 1.2),
+    ("game", ["--seed", "7", "--force-stops", "54,51,5,4,50", "--autospin", "1"], 4.5),
+    ("game", ["--seed", "1", "--force-stops", "7,0,7,0,7", "--autospin", "3"], 8.5),
+    ("game", ["--seed", "3", "--autospin", "5"], 9.0),
+    ("game", ["--seed", "7", "--press", "AutoSpinButton@1.0,StopWhen/BigWin/Plus@1.3"], 2.0),
+    ("game", ["--seed", "7", "--press", "HomeButton@1.0"], 2.0),
+    ("game", ["--seed", "7", "--press", "HelpShowButton@1.0"], 2.0),
+    ("game", ["--seed", "7", "--press", "PayTableButton@1.0"], 2.0),
+    ("game", ["--seed", "7", "--press", "HistoryButton@1.0"], 2.0),
+    ("game", ["--seed", "7", "--press", "SessionButton@1.0"], 2.0),
+    ("game", ["--seed", "7", "--press", "Kem_Credit_SwitchButton@1.0"], 2.0),
+    ("title", ["--press", "NetworkButton@1.0"], 2.0),
+    ("option", ["--press", "CreditButton@1.0"], 2.0),
+    ("option", ["--press", "ProfileButton@1.0"], 2.0),
+    ("Darts_mode_game", [], 1.0),
 ]
 
 
@@ -100,21 +114,24 @@ def main():
         print(("same     " if same else "DIFFERENT") + "  dartsbar-sim " + " ".join(args))
     with tempfile.TemporaryDirectory() as tmp:
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-        for i, (args, at) in enumerate(SHOTS):
-            pictures = []
+        for i, (scene, args, at) in enumerate(SHOTS):
+            pictures, unpressed = [], False
             for name, build in (("before", before), ("after", after)):
                 data = os.path.join(tmp, f"{name}{i}")
                 png = os.path.join(tmp, f"{name}{i}.png")
                 game = os.path.join(build, "app", "dartsbar")
-                subprocess.run([game, "--headless", "--scene", "game", "--data-dir", data, *args,
-                                "--screenshot", png, "--at", str(at)], check=True, env=env, capture_output=True)
+                run = subprocess.run([game, "--headless", "--scene", scene, "--data-dir", data, *args,
+                                      "--screenshot", png, "--at", str(at)], check=True, env=env, capture_output=True,
+                                     text=True)
+                # A press that finds nothing to press would compare two unopened screens.
+                unpressed |= "--press: no shown button" in run.stdout + run.stderr
                 pictures.append(read_png(png))
             (w0, h0, p0), (w1, h1, p1) = pictures
             differing = sum(1 for k in range(0, min(len(p0), len(p1)), 4) if p0[k:k + 4] != p1[k:k + 4])
-            same = (w0, h0) == (w1, h1) and differing == 0
+            same = (w0, h0) == (w1, h1) and differing == 0 and not unpressed
             failures += not same
-            print(("same     " if same else f"DIFFERENT ({differing} pixels)") +
-                  f"  dartsbar {' '.join(args)} at {at} s")
+            verdict = "NOT PRESSED" if unpressed else "same     " if same else f"DIFFERENT ({differing} pixels)"
+            print(verdict + f"  dartsbar --scene {scene} {' '.join(args)} at {at} s")
     return 1 if failures else 0
 
 
