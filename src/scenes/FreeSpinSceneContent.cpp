@@ -1,6 +1,7 @@
 // Index: helpers; animator controllers (selection backdrop, logo, shakers,
 // revealed words and count, hostess, "+10", background light); the free
-// spin background and stools; the counter; the selection screen.
+// spin background and stools; the counter; the selection screen (backdrop
+// and series title, the shakers before the choice, the choice).
 #include "scenes/FreeSpinSceneContent.h"
 
 #include "scenes/UiParts.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/audio/AudioSource.h"
@@ -40,6 +42,8 @@ constexpr Color kInk{0.12f, 0.03f, 0.08f, 1.0f};
 // the popups (40); the hostess on it draws in front of its veil.
 constexpr int kSelectionOrder = 30;
 constexpr int kHostessOrder = 32;
+constexpr Vec2 kScreen{kReferenceWidth, kReferenceHeight};
+constexpr Vec2 kLogoSize{600, 400};       // the series title's ribbon and the logo's badge
 
 std::string Art(std::string_view name) { return "freespin/" + std::string(name); }
 
@@ -75,7 +79,7 @@ SpriteRenderer& AddSprite(Engine& e, GameObject& parent, const char* name, Vec3 
 // A full-screen tap area that takes taps only while it is a touch target.
 Image& AddTapArea(Engine& e, GameObject& parent, const char* name, std::function<void()> onTap) {
     GameObject& o = e.CreateObject(name, &parent);
-    Image& image = o.AddComponent<Image>("", Vec2{1136, 640});
+    Image& image = o.AddComponent<Image>("", kScreen);
     image.color = {0, 0, 0, 0};
     o.AddComponent<Button>().onClick.AddListener(std::move(onTap));
     return image;
@@ -314,7 +318,7 @@ void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCent
     // on the background canvas, so the hostess stays in front of it; its
     // light turns slowly behind the machine.
     GameObject& bg = e.CreateObject("FreeSpinBg", &backgroundCanvas);
-    ui_parts::AddPicture(e, bg, "Backdrop", {0, 0, 0}, Art("backdrop"), {1136, 640});
+    ui_parts::AddPicture(e, bg, "Backdrop", {0, 0, 0}, Art("backdrop"), kScreen);
     ui_parts::AddPicture(e, bg, "Light", windowCentre, Art("rays"), {1000, 1000})
         .gameObject()
         .AddComponent<Animator>(BackgroundLightController());
@@ -345,26 +349,24 @@ void BuildCounter(Engine& e, GameObject& counter) {
     add.gameObject().AddComponent<Animator>(AddGameController());
 }
 
-void BuildSelection(Scene& scene, SlotMachine& slot) {
+// Backdrop of the whole selection, and the series title it leaves
+// behind over the reel window's centre; on a canvas of its own just under it, the glow that rises behind
+// that title while it shows (the controller shows and hides it with the
+// title).
+void BuildSelectionBackdrop(Scene& scene, GameObject& canvas, Vec3 windowCentre) {
     Engine& e = scene.engine();
-    GameObject& canvas = scene.CreateObject("Canvas_FreeSpin");
-    canvas.AddComponent<Canvas>().sortingOrder = kSelectionOrder;
-
-    // Backdrop of the whole selection, and the title it leaves behind.
     GameObject& bg = e.CreateObject("FreeSpinShakerBg", &canvas);
-    Image& veil = ui_parts::AddPicture(e, bg, "Veil", {0, 0, 0}, "", {1136, 640});
+    Image& veil = ui_parts::AddPicture(e, bg, "Veil", {0, 0, 0}, "", kScreen);
     veil.color = {0.16f, 0.02f, 0.24f, 0.0f};
     Image& rays = ui_parts::AddPicture(e, bg, "Rays", {0, 10, 0}, Art("rays"), {980, 980});
     rays.color.a = 0;
     GameObject& title = e.CreateObject("fxTitleObject", &bg);
-    title.transform().localPosition = {-40, 48, 0};
-    ui_parts::AddPicture(e, title, "Ribbon", {0, 0, 0}, Art("logo"), {600, 400});
+    title.transform().localPosition = windowCentre;
+    ui_parts::AddPicture(e, title, "Ribbon", {0, 0, 0}, Art("logo"), kLogoSize);
     AddText(e, title, "Text", {0, 4, 0}, Say("フリースピン スタート！", "FREE SPINS START!"), 46, kCream, {560, 70});
     title.SetActive(false);
     bg.AddComponent<Animator>(ShakerBgController());
 
-    // The glow that rises behind the series title while it shows (the
-    // controller shows and hides it with the title).
     GameObject& resultUi = scene.CreateObject("Canvas_Result_UI");
     resultUi.AddComponent<Canvas>().sortingOrder = kSelectionOrder - 1;
     GameObject& titleGlow = e.CreateObject("ef_FREESPIN", &resultUi);
@@ -372,17 +374,21 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     Image& glowRays = ui_parts::AddPicture(e, titleGlow, "Rays", {0, 0, 0}, Art("rays"), {760, 760});
     glowRays.color = {1.0f, 0.85f, 0.45f, 0.55f};
     titleGlow.SetActive(false);
+}
 
-    // Before the choice: the logo and the start tap, then the shakers.
+// Before the choice: the logo and the start tap, then the three shakers
+// (each a button with its animator and the link to the controller) and
+// the hostess's voice.
+void BuildShakerEntrance(Engine& e, GameObject& canvas, SlotMachine& slot) {
     GameObject& shaker = e.CreateObject("FreeSpinShaker", &canvas);
-    Image& shade = ui_parts::AddPicture(e, shaker, "Shade", {0, 0, 0}, "", {1136, 640});
+    Image& shade = ui_parts::AddPicture(e, shaker, "Shade", {0, 0, 0}, "", kScreen);
     shade.color = {0.03f, 0.0f, 0.06f, 0.68f};
     shade.raycastTarget = true;  // the reels and buttons below wait
     shaker.AddComponent<Animator>(ShakerEntranceController());
     GameObject& logo = e.CreateObject("FreeSpinShakerLogo", &shaker);
     logo.transform().localPosition = {0, 40, 0};
     GameObject& body = e.CreateObject("Body", &logo);
-    ui_parts::AddPicture(e, body, "Badge", {0, 0, 0}, Art("logo"), {600, 400});
+    ui_parts::AddPicture(e, body, "Badge", {0, 0, 0}, Art("logo"), kLogoSize);
     AddText(e, body, "Title", {0, 4, 0}, "FREE SPIN", 64, kCream, {560, 80});
     AddText(e, body, "Subtitle", {0, 118, 0}, Say("フリースピン獲得！", "FREE SPINS WON!"), 34, kGold, {560, 50});
     AddText(e, body, "TapToStart", {0, -160, 0}, Say("タップしてスタート", "TAP TO START"), 34, kPink, {560, 50});
@@ -426,10 +432,12 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     // Above the shakers: it takes the first tap only.
     AddTapArea(e, shaker, "BeforeShakerSelectContinueButton", [&slot] { slot.OnclickTapToStart(); });
     shaker.SetActive(false);
+}
 
-    // After the choice: the hostess, the words and the count, continue tap.
+// After the choice: the hostess, the words and the count, the continue tap.
+void BuildShakerChoice(Engine& e, GameObject& canvas, SlotMachine& slot) {
     GameObject& result = e.CreateObject("FreeSpinShakerChoice", &canvas);
-    Image& resultShade = ui_parts::AddPicture(e, result, "Shade", {0, 0, 0}, "", {1136, 640});
+    Image& resultShade = ui_parts::AddPicture(e, result, "Shade", {0, 0, 0}, "", kScreen);
     resultShade.color = {0.03f, 0.0f, 0.06f, 0.35f};
     resultShade.raycastTarget = true;
     GameObject& zora = e.CreateObject("freeSpinZora", &result);
@@ -453,6 +461,14 @@ void BuildSelection(Scene& scene, SlotMachine& slot) {
     result.SetActive(false);
 }
 
+void BuildSelection(Scene& scene, SlotMachine& slot, Vec3 windowCentre) {
+    GameObject& canvas = scene.CreateObject("Canvas_FreeSpin");
+    canvas.AddComponent<Canvas>().sortingOrder = kSelectionOrder;
+    BuildSelectionBackdrop(scene, canvas, windowCentre);
+    BuildShakerEntrance(scene.engine(), canvas, slot);
+    BuildShakerChoice(scene.engine(), canvas, slot);
+}
+
 }  // namespace
 
 void BuildFreeSpinScene(Scene& scene, SlotMachine& slot, GameObject& backgroundCanvas, GameObject& counter,
@@ -460,5 +476,5 @@ void BuildFreeSpinScene(Scene& scene, SlotMachine& slot, GameObject& backgroundC
     slot.freeSpinNumSprite = {Art("num_5"), Art("num_7"), Art("num_10")};
     BuildBackground(scene, backgroundCanvas, windowCentre);
     BuildCounter(scene.engine(), counter);
-    BuildSelection(scene, slot);
+    BuildSelection(scene, slot, windowCentre);
 }
