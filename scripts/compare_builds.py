@@ -47,6 +47,7 @@ SHOTS = [
     ("option", ["--press", "CreditButton@1.0"], 2.0),
     ("option", ["--press", "ProfileButton@1.0"], 2.0),
     ("Darts_mode_game", [], 1.0),
+    ("bonus", [], 3.0),
 ]
 
 

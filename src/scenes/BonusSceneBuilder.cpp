@@ -1,5 +1,7 @@
-// Index: layout; background and title; the panel boards; the jackpot
-// chance; banner, result, balance and buttons; sounds and components.
+// Index: layout; panel types and art; background and title; the manager
+// and chain player; the panel boards; the jackpot chance; banner, result,
+// balance and buttons; sounds; Build, which calls the sections in creation
+// order.
 #include "scenes/BonusSceneBuilder.h"
 
 #include <array>
@@ -94,36 +96,56 @@ GameObject& AddImage(Engine& e, GameObject& parent, const std::string& name, Vec
     return o;
 }
 
-}  // namespace
+// ---- background and title ----------------------------------------------------------------
 
-void BonusSceneBuilder::Build(Scene& scene) {
+// The camera, the mode's sounds in the library, and the backdrop canvas.
+void BuildBackground(Scene& scene) {
     Engine& e = scene.engine();
-    BuildLoading(scene);
-    const auto* launch = e.Find<GameLaunchOptions>();
     scene.CreateObject("Main Camera").AddComponent<Camera>().backgroundColor = {0.04f, 0.01f, 0.06f, 1.0f};
     if (auto* audio = e.Find<AudioSystem>()) AddDartsSounds(audio->sounds());
-
-    // ---- background and title --------------------------------------------------------------
     GameObject& background = scene.CreateObject("Canvas_Background");
     background.AddComponent<Canvas>().sortingOrder = -10;
     AddImage(e, background, "BonusBg", {}, Art("bg"), layout::kScreen);
+}
 
+struct BonusCanvas {
+    GameObject& ui;
+    Button& skip;  // a tap anywhere, wired to the chain player once it exists
+};
+
+// The interface canvas: a tap anywhere hurries the show (under every
+// control), and the title.
+BonusCanvas BuildBonusCanvas(Scene& scene) {
+    Engine& e = scene.engine();
     GameObject& ui = scene.CreateObject("Canvas_UI");
     ui.AddComponent<Canvas>().sortingOrder = 20;
-    // A tap anywhere hurries the show (under every control).
     GameObject& skip = e.CreateObject("SkipTap", &ui);
     skip.AddComponent<Image>("", layout::kScreen).color = {0, 0, 0, 0};
     Button& skipButton = skip.AddComponent<Button>();
     AddLabel(e, ui, "Title", layout::kTitle, DartsSay("ボーナスゲーム", "BONUS GAME"), 46, {600, 64}, kPink);
+    return {ui, skipButton};
+}
 
-    // ---- the panel boards -----------------------------------------------------------------
-    BonusChainPlayer* player = nullptr;
+struct BonusShow {
+    BonusGameManager& manager;
+    BonusChainPlayer& player;
+};
+
+// The game's manager and the player of its chain, which a tap hurries.
+BonusShow BuildBonusShow(Scene& scene, Button& skip) {
     GameObject& managerObject = scene.CreateObject("GameObject");
     auto& manager = managerObject.AddComponent<BonusGameManager>();
-    player = &managerObject.AddComponent<BonusChainPlayer>();
+    BonusChainPlayer* player = &managerObject.AddComponent<BonusChainPlayer>();
     player->manager = &manager;
-    skipButton.onClick.AddListener([player] { player->Hurry(); });
+    skip.onClick.AddListener([player] { player->Hurry(); });
+    return {manager, *player};
+}
 
+// ---- the panel boards ------------------------------------------------------------------
+
+// The board with its three tiers of panels (rows of up to nine, centred),
+// the tier lamps under the title and the lit frame. Hands back the board.
+GameObject& BuildPanelBoards(Engine& e, GameObject& ui, BonusChainPlayer& player) {
     GameObject& boardRoot = AddImage(e, ui, "BonusBoard", layout::kBoard, Art("board_frame"), layout::kBoardSize);
     for (int t = 0; t < 3; ++t) {
         GameObject& stage = e.CreateObject("Stage" + std::to_string(t + 1), &boardRoot);
@@ -140,7 +162,7 @@ void BonusSceneBuilder::Build(Scene& scene) {
             GameObject& panel = AddImage(e, stage, name, at, Art(PanelArt(type)), layout::kPanel);
             AddLabel(e, panel, "Text", {}, PanelCaption(type), 26, {90, 40});
         }
-        player->stages[static_cast<std::size_t>(t)] = &stage;
+        player.stages[static_cast<std::size_t>(t)] = &stage;
         // The tier lamps under the title.
         GameObject& lamp = AddImage(e, ui, "StageLamp" + std::to_string(t + 1),
                                     {(static_cast<float>(t) - 1) * layout::kLampDx - 30, layout::kLampY, 0}, Art("lamp"),
@@ -150,11 +172,17 @@ void BonusSceneBuilder::Build(Scene& scene) {
         AddLabel(e, lamp, "Text", {62, 0, 0}, DartsSay((std::string(caption) + "段目").c_str(),
                                                         ("STAGE " + std::string(caption)).c_str()),
                  20, {110, 30}, kGold);
-        player->stageLamps[static_cast<std::size_t>(t)] = lamp.GetComponent<Image>();
+        player.stageLamps[static_cast<std::size_t>(t)] = lamp.GetComponent<Image>();
     }
-    player->lit = &AddImage(e, boardRoot, "Lit", {}, Art("panel_lit"), layout::kLit);
+    player.lit = &AddImage(e, boardRoot, "Lit", {}, Art("panel_lit"), layout::kLit);
+    return boardRoot;
+}
 
-    // ---- the jackpot chance ---------------------------------------------------------------
+// ---- the jackpot chance ---------------------------------------------------------------
+
+// On the board: the title and the MINI, MEGA and GIGA lamps with their
+// amounts.
+void BuildJackpotChance(Engine& e, GameObject& boardRoot, BonusChainPlayer& player) {
     GameObject& jackpot = e.CreateObject("JackpotChance", &boardRoot);
     AddLabel(e, jackpot, "Title", {0, 150, 0}, DartsSay("ジャックポットチャンス", "JACKPOT CHANCE"), 40, {700, 56}, kGold);
     struct Prize {
@@ -175,36 +203,63 @@ void BonusSceneBuilder::Build(Scene& scene) {
         std::string grouped(amount);
         for (int k = static_cast<int>(grouped.size()) - 3; k > 0; k -= 3) grouped.insert(static_cast<std::size_t>(k), ",");
         AddLabel(e, lamp, "Amount", {0, -36, 0}, grouped, 28, {240, 40}, kGold);
-        player->jackpotLamps[static_cast<std::size_t>(i)] = lamp.GetComponent<Image>();
+        player.jackpotLamps[static_cast<std::size_t>(i)] = lamp.GetComponent<Image>();
     }
-    player->jackpotBoard = &jackpot;
+    player.jackpotBoard = &jackpot;
+}
 
-    // ---- banner, result, balance and buttons ------------------------------------------------
+// ---- banner, result, balance and buttons ------------------------------------------------
+
+// The banner over the board, the result line, the medal balance, the way
+// back to the slot, and in development builds (or with a darts weight)
+// the keys for another chain and another jackpot draw.
+void BuildBannerAndButtons(Engine& e, GameObject& ui, const BonusShow& show, const GameLaunchOptions* launch) {
+    BonusChainPlayer& player = show.player;
+    BonusGameManager& manager = show.manager;
     GameObject& banner = AddImage(e, ui, "Banner", layout::kBanner, Art("banner"), {700, 120});
-    player->bannerText = &AddLabel(e, banner, "Text", {}, "", 40, {660, 110}, kGold);
-    player->banner = &banner;
+    player.bannerText = &AddLabel(e, banner, "Text", {}, "", 40, {660, 110}, kGold);
+    player.banner = &banner;
     AddLabel(e, ui, "ResultText", layout::kResult, "", 34, {900, 50}, kGold);
     GameObject& medals = e.CreateObject("Medals", &ui);
     medals.transform().localPosition = layout::kMedals;
     AddLabel(e, medals, "Caption", {0, 30, 0}, DartsSay("メダル", "MEDALS"), 18, {240, 26}, kGold);
-    player->medalText = &AddLabel(e, medals, "MedalText", {0, -4, 0}, "", 30, {300, 44});
-    player->returnButton = &AddCaptionButton(e, ui, "ReturnButton", layout::kReturn, "darts/btn_back", layout::kButton,
-                                             DartsSay("スロットへ戻る", "BACK TO SLOT"), [&manager] { manager.SceneLoad(); });
-    // Development controls: another chain, another jackpot draw.
+    player.medalText = &AddLabel(e, medals, "MedalText", {0, -4, 0}, "", 30, {300, 44});
+    player.returnButton = &AddCaptionButton(e, ui, "ReturnButton", layout::kReturn, "darts/btn_back", layout::kButton,
+                                            DartsSay("スロットへ戻る", "BACK TO SLOT"), [&manager] { manager.SceneLoad(); });
     if (SystemInfo::IsDevelopmentBuild() || (launch && launch->dartsWeight)) {
         AddCaptionButton(e, ui, "LotButton", layout::kLotButton, "darts/btn_go", layout::kSmallButton, "LOT",
                          [&manager] { manager.OnClickLotButton(); });
         AddCaptionButton(e, ui, "JackpotButton", layout::kJackpotButton, "darts/btn_go", layout::kSmallButton,
                          "JACKPOT", [&manager] { manager.OnClickJackpotChanceLotButton(); });
     }
+}
 
-    // ---- sounds ---------------------------------------------------------------------------
+// ---- sounds ---------------------------------------------------------------------------
+
+// The music (plays at once) and the chain's sounds.
+void BuildSounds(Scene& scene, BonusChainPlayer& player) {
+    Engine& e = scene.engine();
     GameObject& sounds = scene.CreateObject("BonusSounds");
     AddSound(e, sounds, "BonusBGM", "BonusGameBGM", true, true).playOnAwake = true;
-    player->tickSound = &AddSound(e, sounds, "Tick", "BonusTick");
-    player->stopSound = &AddSound(e, sounds, "PanelStop", "BonusPanelStop");
-    player->nextSound = &AddSound(e, sounds, "Next", "BonusNext");
-    player->awardSound = &AddSound(e, sounds, "Award", "BonusAward");
-    player->jackpotSound = &AddSound(e, sounds, "Jackpot", "JackpotWin");
-    player->missSound = &AddSound(e, sounds, "Miss", "BonusMiss");
+    player.tickSound = &AddSound(e, sounds, "Tick", "BonusTick");
+    player.stopSound = &AddSound(e, sounds, "PanelStop", "BonusPanelStop");
+    player.nextSound = &AddSound(e, sounds, "Next", "BonusNext");
+    player.awardSound = &AddSound(e, sounds, "Award", "BonusAward");
+    player.jackpotSound = &AddSound(e, sounds, "Jackpot", "JackpotWin");
+    player.missSound = &AddSound(e, sounds, "Miss", "BonusMiss");
+}
+
+}  // namespace
+
+void BonusSceneBuilder::Build(Scene& scene) {
+    Engine& e = scene.engine();
+    BuildLoading(scene);
+    const auto* launch = e.Find<GameLaunchOptions>();
+    BuildBackground(scene);
+    const BonusCanvas canvas = BuildBonusCanvas(scene);
+    const BonusShow show = BuildBonusShow(scene, canvas.skip);
+    GameObject& boardRoot = BuildPanelBoards(e, canvas.ui, show.player);
+    BuildJackpotChance(e, boardRoot, show.player);
+    BuildBannerAndButtons(e, canvas.ui, show, launch);
+    BuildSounds(scene, show.player);
 }
