@@ -11,12 +11,6 @@
 #include <filesystem>
 
 #include "AdsGameRun.h"
-#include "platform/core/AssetLocator.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/sdl/FontLocator.h"
-#include "platform/sdl/SdlLibraries.h"
-#include "platform/sdl/SdlOffscreenTarget.h"
-#include "platform/sdl/SdlRenderBackend.h"
 #include "support/OffscreenShot.h"
 
 namespace {
@@ -26,15 +20,7 @@ using namespace platform;
 using offscreen_shot::Px;
 using offscreen_shot::Py;
 
-struct Offscreen {
-    Offscreen() : backend(target.renderer(), AssetLocator::Find(), sdl::FontLocator::FindForLabels()), renderer(backend) {}
-    sdl::SdlLibraries libs{0};
-    sdl::SdlOffscreenTarget target;
-    sdl::SdlRenderBackend backend;
-    SceneRenderer renderer;
-};
-
-class AdsScreenshotTest : public ::testing::Test, protected Offscreen {
+class AdsScreenshotTest : public ::testing::Test, protected offscreen_shot::Frame {
 protected:
     AdsGameRun Game(LocalAdSettings ads = {.loadSeconds = 0.5, .seed = 7}) {
         return AdsGameRun({.ads = ads,
@@ -46,15 +32,7 @@ protected:
                                },
                            .detach = [this](Engine& e) { renderer.Detach(e); }});
     }
-    void Shoot(AdsGameRun& g, const char* name) {
-        renderer.Render(g.engine());
-        offscreen_shot::Save(target, name);
-    }
-    // Pixels of a region (reference units) for which `test` holds.
-    template <class Test>
-    int Count(float x0, float y0, float x1, float y1, Test test) {
-        return offscreen_shot::Count(target, x0, y0, x1, y1, test);
-    }
+    void Shoot(AdsGameRun& g, const char* name) { Frame::Shoot(g.engine(), name); }
     static bool Greenish(SDL_Color c) { return c.g > 120 && c.g > c.r + 30 && c.g > c.b + 30; }
     static bool Bright(SDL_Color c) { return c.r + c.g + c.b > 450; }
     static bool Pinkish(SDL_Color c) { return c.r > 180 && c.b > 90 && c.g < 120; }

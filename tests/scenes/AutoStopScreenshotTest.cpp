@@ -9,12 +9,6 @@
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
-#include "platform/core/AssetLocator.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/sdl/FontLocator.h"
-#include "platform/sdl/SdlLibraries.h"
-#include "platform/sdl/SdlOffscreenTarget.h"
-#include "platform/sdl/SdlRenderBackend.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -28,16 +22,11 @@ using namespace platform;
 
 // The offscreen frame and an English store; a base of the test, so they
 // exist before the scene is built and outlive its engine.
-struct AutoStopShotParts {
-    AutoStopShotParts()
-        : backend(target.renderer(), AssetLocator::Find(), sdl::FontLocator::FindForLabels()), renderer(backend) {
+struct AutoStopShotParts : offscreen_shot::Frame {
+    AutoStopShotParts() {
         ScopedSaveStore prepared(englishStore);
         SaveManager::SaveLanguageType(1);
     }
-    sdl::SdlLibraries libs{0};
-    sdl::SdlOffscreenTarget target;
-    sdl::SdlRenderBackend backend;
-    SceneRenderer renderer;
     MemoryKeyValueStore englishStore;
 };
 
@@ -54,14 +43,7 @@ protected:
         GameSceneRun::Run(1.0);
     }
     using GameSceneRun::Run;
-    void Shoot(const char* name) {
-        renderer.Render(engine);
-        offscreen_shot::Save(target, name);
-    }
-    template <class Test>
-    int Count(float x0, float y0, float x1, float y1, Test test) {
-        return offscreen_shot::Count(target, x0, y0, x1, y1, test);
-    }
+    void Shoot(const char* name) { Frame::Shoot(engine, name); }
     void Press(const char* path) {
         GameObject* o = engine.FindObject(path, true);
         ASSERT_TRUE(o && o->activeInHierarchy()) << path;

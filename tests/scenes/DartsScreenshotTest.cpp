@@ -7,8 +7,6 @@
 //   DARTSBAR_SCREENSHOT_DIR=/tmp/shots build/tests/tests_scenes --gtest_filter='DartsScreenshotTest.*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "controller/SlotMachine.h"
 #include "effects/BonusChainPlayer.h"
@@ -16,16 +14,11 @@
 #include "effects/DartsModeAnimeController.h"
 #include "effects/DartsThrowFlight.h"
 #include "persistence/SaveManager.h"
-#include "platform/core/AssetLocator.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/sdl/FontLocator.h"
-#include "platform/sdl/SdlLibraries.h"
-#include "platform/sdl/SdlOffscreenTarget.h"
-#include "platform/sdl/SdlRenderBackend.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "rules/DARTS_BORD_ARRY.h"
 #include "rules/Lottery.h"
 #include "support/FeatureSceneRun.h"
+#include "support/OffscreenShot.h"
 #include "support/WonDartsMode.h"
 #include "rules/DrawStatistics.h"
 
@@ -33,15 +26,7 @@ namespace {
 
 using namespace platform;
 
-struct ShotParts {
-    ShotParts() : backend(target.renderer(), AssetLocator::Find(), sdl::FontLocator::FindForLabels()), renderer(backend) {}
-    sdl::SdlLibraries libs{0};
-    sdl::SdlOffscreenTarget target;
-    sdl::SdlRenderBackend backend;
-    SceneRenderer renderer;
-};
-
-struct ShotRun : ShotParts, FeatureSceneRun {
+struct ShotRun : offscreen_shot::Frame, FeatureSceneRun {
     ShotRun(const char* scene, KeyValueStore& store, std::uint64_t engineSeed = 3, std::uint64_t seed = 20261223,
             GameLaunchOptions launch = {})
         : FeatureSceneRun({.scene = scene,
@@ -55,12 +40,7 @@ struct ShotRun : ShotParts, FeatureSceneRun {
     // pixels in a region (reference units) that are far from the colour the
     // camera clears to: the region is drawn.
     double Shoot(const char* name, float x0, float y0, float x1, float y1) {
-        renderer.Render(engine);
-        if (const char* dir = std::getenv("DARTSBAR_SCREENSHOT_DIR")) {
-            std::filesystem::create_directories(dir);
-            std::string error;
-            EXPECT_TRUE(target.SavePng(std::filesystem::path(dir) / name, error)) << error;
-        }
+        Frame::Shoot(engine, name);
         int drawn = 0, all = 0;
         for (int y = static_cast<int>(320 - y1); y < static_cast<int>(320 - y0); y += 4) {
             for (int x = static_cast<int>(x0 + 568); x < static_cast<int>(x1 + 568); x += 4) {

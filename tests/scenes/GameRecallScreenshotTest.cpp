@@ -99,14 +99,7 @@ protected:
         g->Run(1.0);
         return g;
     }
-    void Shoot(GameSceneRun& g, const char* name) {
-        renderer.Render(g.engine);
-        offscreen_shot::Save(target, name);
-    }
-    template <class Test>
-    int Count(float x0, float y0, float x1, float y1, Test test) {
-        return offscreen_shot::Count(target, x0, y0, x1, y1, test);
-    }
+    void Shoot(GameSceneRun& g, const char* name) { Frame::Shoot(g.engine, name); }
     static bool Bright(SDL_Color c) { return c.r + c.g + c.b > 450; }
     static bool Gold(SDL_Color c) { return c.r > 180 && c.g > 120 && c.b < 120; }
     static bool Pink(SDL_Color c) { return c.r > 180 && c.b > 110 && c.g < 120; }

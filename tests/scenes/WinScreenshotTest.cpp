@@ -16,17 +16,11 @@
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
 #include "platform/anim/AnimationServices.h"
-#include "platform/core/AssetLocator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LaunchSettings.h"
 #include "platform/store/MemoryKeyValueStore.h"
-#include "platform/render/SceneRenderer.h"
 #include "platform/services/SystemLocalClock.h"
-#include "platform/sdl/FontLocator.h"
-#include "platform/sdl/SdlLibraries.h"
-#include "platform/sdl/SdlOffscreenTarget.h"
-#include "platform/sdl/SdlRenderBackend.h"
 #include "support/OffscreenShot.h"
 #include "frontend/HalpMode.h"
 #include "platform/ui/Button.h"
@@ -48,13 +42,7 @@ using offscreen_shot::Py;
 
 // The offscreen frame and the presentation's parts; a base of the test, so
 // they exist before the scene is built and outlive its engine.
-struct WinShotParts {
-    WinShotParts()
-        : backend(target.renderer(), AssetLocator::Find(), sdl::FontLocator::FindForLabels()), renderer(backend) {}
-    sdl::SdlLibraries libs{0};
-    sdl::SdlOffscreenTarget target;
-    sdl::SdlRenderBackend backend;
-    SceneRenderer renderer;
+struct WinShotParts : offscreen_shot::Frame {
     WinPresentation win;
 };
 
@@ -71,15 +59,7 @@ protected:
         score = engine.FindObject("TotalScore")->GetComponent<TotalScoreDigit>();
     }
     using GameSceneRun::Run;
-    void Shoot(const char* name) {
-        renderer.Render(engine);
-        offscreen_shot::Save(target, name);
-    }
-    // Pixels of a region (reference units) for which `test` holds.
-    template <class Test>
-    int Count(float x0, float y0, float x1, float y1, Test test) {
-        return offscreen_shot::Count(target, x0, y0, x1, y1, test);
-    }
+    void Shoot(const char* name) { Frame::Shoot(engine, name); }
 
     int ShownLines() const {
         int n = 0;

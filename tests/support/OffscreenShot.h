@@ -23,18 +23,6 @@ namespace offscreen_shot {
 inline int Px(float x) { return static_cast<int>(x + platform::kReferenceWidth / 2); }
 inline int Py(float y) { return static_cast<int>(platform::kReferenceHeight / 2 - y); }
 
-// The offscreen frame at the reference size with the game's art and label
-// font, and a scene renderer drawing into it (attach it to the engine).
-struct Frame {
-    Frame()
-        : backend(target.renderer(), platform::AssetLocator::Find(), platform::sdl::FontLocator::FindForLabels()),
-          renderer(backend) {}
-    platform::sdl::SdlLibraries libs{0};
-    platform::sdl::SdlOffscreenTarget target;
-    platform::sdl::SdlRenderBackend backend;
-    platform::SceneRenderer renderer;
-};
-
 inline void Save(platform::sdl::SdlOffscreenTarget& target, const char* name) {
     if (const char* dir = std::getenv("DARTSBAR_SCREENSHOT_DIR")) {
         std::filesystem::create_directories(dir);
@@ -52,5 +40,27 @@ int Count(platform::sdl::SdlOffscreenTarget& target, float x0, float y0, float x
     }
     return n;
 }
+
+// The offscreen frame at the reference size with the game's art and label
+// font, and a scene renderer drawing into it (attach it to the engine).
+struct Frame {
+    Frame()
+        : backend(target.renderer(), platform::AssetLocator::Find(), platform::sdl::FontLocator::FindForLabels()),
+          renderer(backend) {}
+    // Draws the engine's scene into the frame and saves it as `name` (see Save).
+    void Shoot(platform::Engine& engine, const char* name) {
+        renderer.Render(engine);
+        Save(target, name);
+    }
+    // Pixels of a region of the last drawn frame for which `test` holds.
+    template <class Test>
+    int Count(float x0, float y0, float x1, float y1, Test test) {
+        return offscreen_shot::Count(target, x0, y0, x1, y1, test);
+    }
+    platform::sdl::SdlLibraries libs{0};
+    platform::sdl::SdlOffscreenTarget target;
+    platform::sdl::SdlRenderBackend backend;
+    platform::SceneRenderer renderer;
+};
 
 }  // namespace offscreen_shot
