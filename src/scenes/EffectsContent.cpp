@@ -226,13 +226,17 @@ RuntimeAnimatorController SparkleController() {
 // A small copy of the hostess for the pose cut-in (HostessContent.cpp).
 void BuildHostessFigure(Engine& e, GameObject& parent, int order, bool facingFront);
 
-void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const ReelArenaLayout& L) {
-    // White tease frames.
+namespace {
+
+constexpr int kCutInOrder = 200;  // cut-ins over the interface; the heart and sparkles just under
+constexpr Vec2 kFaceBand{1136, 300};
+constexpr Vec2 kPoseBand{1136, 340};
+
+// The white tease frames, then the coloured frames and their sounds.
+void BuildReelFrames(Engine& e, GameObject& arena, const ReelArenaLayout& L) {
     GameObject& tease = e.CreateObject("AoriReelEffectController", &arena);
     for (int r = 0; r < 5; ++r) ReelFrame(e, tease, "WakuWhite" + std::to_string(r + 1), r, L, Color::White());
     tease.AddComponent<AoriReelEffectBrunch>();
-
-    // Coloured frames and their sounds.
     GameObject& waku = e.CreateObject("WakuEfYokoku", &arena);
     struct Colour {
         const char* name;
@@ -244,9 +248,11 @@ void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const 
     }
     for (const char* s : {"BlueWakuEffectSound", "GreenWakuEffectSound", "RedWakuEffectSound"}) SoundObject(e, waku, s, s);
     waku.AddComponent<WakuEfYokokuBrunch>();
+}
 
-    // Darts notice: a dart and a hit burst on each of reels 2 to 5, shown by
-    // the rotation driver.
+// The darts notice: a dart and a hit burst on each of reels 2 to 5, shown
+// by the rotation driver.
+void BuildDartsNotice(Engine& e, GameObject& arena, const ReelArenaLayout& L) {
     const auto dartHit = DartHitController();
     const auto burst = BurstController();
     for (int r = 1; r < 5; ++r) {
@@ -263,60 +269,62 @@ void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const 
         holder.AddComponent<Animator>(dartHit);
         holder.SetActive(false);
     }
+}
 
-    // Cut-ins, on the screen.
-    GameObject& cutIns = e.CreateObject("CutInZgr_ef", &screen);
-    constexpr int kCutInOrder = 200;
-    {
-        GameObject& face = e.CreateObject("cutin_face_gold_20f_", &cutIns);
-        face.transform().localPosition = {0, 40, 0};
-        face.AddComponent<RectMask>().size = {1136, 300};  // the close-up stays inside its band
-        Sprite(e, face, "Band", "fx/cutin_gold_band", {1136, 300}, kCutInOrder);
-        GameObject& hair = e.CreateObject("Face", &face);
-        hair.transform().localPosition = {-230, -40, 0};
-        hair.transform().localScale = {2.2f, 2.2f, 1};
-        Sprite(e, hair, "HairBack", "hostess/hair_back", {0, 0}, kCutInOrder + 1, {0, -30, 0});
-        Sprite(e, hair, "Head", "hostess/head_front", {0, 0}, kCutInOrder + 2);
-        for (int i = 0; i < 3; ++i) {
-            Sprite(e, face, "Dart" + std::to_string(i + 1), "fx/dart_flying", {0, 0}, kCutInOrder + 3,
-                   {120.0f + 110.0f * static_cast<float>(i), 60.0f - 50.0f * static_cast<float>(i), 0});
-        }
-        SpriteRenderer& flash = Sprite(e, face, "Flash", "fx/cutin_gold_band", {1136, 300}, kCutInOrder + 4);
-        flash.color = {1, 1, 1, 0};
-        face.AddComponent<Animator>(FaceCutInController());
-        face.SetActive(false);
+// The close-up of her face in a gold band, with three darts and a flash.
+void BuildFaceCutIn(Engine& e, GameObject& cutIns) {
+    GameObject& face = e.CreateObject("cutin_face_gold_20f_", &cutIns);
+    face.transform().localPosition = {0, 40, 0};
+    face.AddComponent<RectMask>().size = kFaceBand;  // the close-up stays inside its band
+    Sprite(e, face, "Band", "fx/cutin_gold_band", kFaceBand, kCutInOrder);
+    GameObject& hair = e.CreateObject("Face", &face);
+    hair.transform().localPosition = {-230, -40, 0};
+    hair.transform().localScale = {2.2f, 2.2f, 1};
+    Sprite(e, hair, "HairBack", "hostess/hair_back", {0, 0}, kCutInOrder + 1, {0, -30, 0});
+    Sprite(e, hair, "Head", "hostess/head_front", {0, 0}, kCutInOrder + 2);
+    for (int i = 0; i < 3; ++i) {
+        Sprite(e, face, "Dart" + std::to_string(i + 1), "fx/dart_flying", {0, 0}, kCutInOrder + 3,
+               {120.0f + 110.0f * static_cast<float>(i), 60.0f - 50.0f * static_cast<float>(i), 0});
     }
-    {
-        GameObject& pose = e.CreateObject("cutin_pose_20f_", &cutIns);
-        pose.transform().localPosition = {0, 30, 0};
-        pose.AddComponent<RectMask>().size = {1136, 340};
-        Sprite(e, pose, "Band", "fx/cutin_pose_band", {1136, 340}, kCutInOrder);
-        GameObject& figure = e.CreateObject("Figure", &pose);
-        figure.transform().localPosition = {150, -120, 0};
-        figure.transform().localScale = {1.6f, 1.6f, 1};
-        BuildHostessFigure(e, figure, kCutInOrder + 1, true);
-        Sprite(e, pose, "Board", "dartboard", {0, 0}, kCutInOrder + 1, {-300, 0, 0}).transform().localScale = {0.9f, 0.9f, 1};
-        pose.AddComponent<Animator>(PoseCutInController());
-        pose.SetActive(false);
-    }
-    {
-        GameObject& thrown = e.CreateObject("CutIn_Throw", &cutIns);
-        thrown.transform().localPosition = {0, 60, 0};
-        Sprite(e, thrown, "Band", "fx/cutin_throw_band", {1136, 220}, kCutInOrder);
-        for (int d = 0; d < 3; ++d) {
-            Sprite(e, thrown, "Dart" + std::to_string(d + 1), "fx/dart_flying", {0, 0}, kCutInOrder + 1,
-                   {-760, 30.0f - 30.0f * static_cast<float>(d), 0})
-                .gameObject()
-                .transform()
-                .localRotation = {0, 0, 4.0f - 4.0f * static_cast<float>(d)};
-        }
-        thrown.AddComponent<Animator>(ThrowCutInController());
-        thrown.SetActive(false);
-    }
-    e.CreateObject("CutInBrunch", &screen).AddComponent<CutInBrunch>();
-    e.CreateObject("DartsYokokuBrunch", &screen).AddComponent<DartsYokokuBrunch>();
+    SpriteRenderer& flash = Sprite(e, face, "Flash", "fx/cutin_gold_band", kFaceBand, kCutInOrder + 4);
+    flash.color = {1, 1, 1, 0};
+    face.AddComponent<Animator>(FaceCutInController());
+    face.SetActive(false);
+}
 
-    // Heart effect above the reels.
+// Her whole figure posing beside a board.
+void BuildPoseCutIn(Engine& e, GameObject& cutIns) {
+    GameObject& pose = e.CreateObject("cutin_pose_20f_", &cutIns);
+    pose.transform().localPosition = {0, 30, 0};
+    pose.AddComponent<RectMask>().size = kPoseBand;
+    Sprite(e, pose, "Band", "fx/cutin_pose_band", kPoseBand, kCutInOrder);
+    GameObject& figure = e.CreateObject("Figure", &pose);
+    figure.transform().localPosition = {150, -120, 0};
+    figure.transform().localScale = {1.6f, 1.6f, 1};
+    BuildHostessFigure(e, figure, kCutInOrder + 1, true);
+    Sprite(e, pose, "Board", "dartboard", {0, 0}, kCutInOrder + 1, {-300, 0, 0}).transform().localScale = {0.9f, 0.9f, 1};
+    pose.AddComponent<Animator>(PoseCutInController());
+    pose.SetActive(false);
+}
+
+// Three darts thrown across a band.
+void BuildThrowCutIn(Engine& e, GameObject& cutIns) {
+    GameObject& thrown = e.CreateObject("CutIn_Throw", &cutIns);
+    thrown.transform().localPosition = {0, 60, 0};
+    Sprite(e, thrown, "Band", "fx/cutin_throw_band", {1136, 220}, kCutInOrder);
+    for (int d = 0; d < 3; ++d) {
+        Sprite(e, thrown, "Dart" + std::to_string(d + 1), "fx/dart_flying", {0, 0}, kCutInOrder + 1,
+               {-760, 30.0f - 30.0f * static_cast<float>(d), 0})
+            .gameObject()
+            .transform()
+            .localRotation = {0, 0, 4.0f - 4.0f * static_cast<float>(d)};
+    }
+    thrown.AddComponent<Animator>(ThrowCutInController());
+    thrown.SetActive(false);
+}
+
+// The heart above the reels with the small hearts rising from it.
+void BuildHeartEffect(Engine& e, GameObject& screen) {
     GameObject& heartPlayer = e.CreateObject("HeartEfYokoku", &screen);
     GameObject& heart = e.CreateObject("HeartEffect", &heartPlayer);
     heart.transform().localPosition = {0, 236, 0};
@@ -328,8 +336,10 @@ void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const 
     heart.AddComponent<Animator>(HeartController());
     heart.SetActive(false);
     heartPlayer.AddComponent<HeartEfYokokuBrunch>();
+}
 
-    // Effect spawner with its seven templates (inactive originals).
+// The effect spawner with its seven templates (inactive originals).
+void BuildEffectSpawner(Engine& e, GameObject& screen) {
     GameObject& spawner = e.CreateObject("Effect_Controler", &screen);
     Effect_Controler& effects = spawner.AddComponent<Effect_Controler>();
     GameObject** slots[7] = {&effects.Effect1, &effects.Effect2, &effects.Effect3, &effects.Effect4,
@@ -342,4 +352,20 @@ void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const 
         s.gameObject().SetActive(false);
         *slots[i] = &s.gameObject();
     }
+}
+
+}  // namespace
+
+void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const ReelArenaLayout& L) {
+    BuildReelFrames(e, arena, L);
+    BuildDartsNotice(e, arena, L);
+    // Cut-ins, on the screen, and the drivers of the cut-ins and darts notices.
+    GameObject& cutIns = e.CreateObject("CutInZgr_ef", &screen);
+    BuildFaceCutIn(e, cutIns);
+    BuildPoseCutIn(e, cutIns);
+    BuildThrowCutIn(e, cutIns);
+    e.CreateObject("CutInBrunch", &screen).AddComponent<CutInBrunch>();
+    e.CreateObject("DartsYokokuBrunch", &screen).AddComponent<DartsYokokuBrunch>();
+    BuildHeartEffect(e, screen);
+    BuildEffectSpawner(e, screen);
 }
