@@ -141,12 +141,10 @@ GameObject& BuildCoinShower(platform::Engine& engine, GameObject& parent, const 
     return shower;
 }
 
-}  // namespace
-
-TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
+// The counter's component on "TotalScore" with its animator, voice and
+// clips, and the digits' sprites.
+TotalScoreDigit& AddTotalScore(platform::Engine& engine, GameObject& parent) {
     using namespace win_content;
-    const int language = SavedLanguage();
-
     GameObject& root = engine.CreateObject("TotalScore", &parent);
     auto& score = root.AddComponent<TotalScoreDigit>();
     score.totalScoreAnimator = &root.AddComponent<platform::Animator>(TotalScoreController());
@@ -160,8 +158,13 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     score.totalAudioClip = Clip(engine, "FreeSpinResultVoice");
     for (std::size_t d = 0; d < 10; ++d) score.numberImages[d] = "win/digit_" + std::to_string(d);
 
-    // The free spin result screen lies under the digits; its end part (the
-    // continue button) above them.
+    return score;
+}
+
+// The free spin result screen lies under the digits; its end part (the
+// continue button, BuildResultEnd) above them.
+void BuildResultPanel(platform::Engine& engine, GameObject& root, TotalScoreDigit& score, int language) {
+    using namespace win_content;
     GameObject& resultIn = engine.CreateObject("FreeSpinResultIn", &root);
     resultIn.AddComponent<platform::Image>("win/result_panel", Vec2{800, 480}).raycastTarget = true;
     Label(engine, resultIn, "Title", language == 0 ? "フリースピン結果" : "FREE SPINS RESULT", {0, 170}, 34,
@@ -175,7 +178,10 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     resultIn.SetActive(false);
     score.freeSpinResultIn = &resultIn;
     score.resultTotalObj = &total;
+}
 
+// The glow behind a counting total and the sparkle over it.
+void BuildCountGlow(platform::Engine& engine, GameObject& root, TotalScoreDigit& score) {
     GameObject& glow = engine.CreateObject("PayNumEffLoop", &root);
     glow.AddComponent<platform::Image>("win/count_glow", Vec2{640, 180}).raycastTarget = false;
     score.payNumEffLoopAudio = &glow.AddComponent<platform::AudioSource>();
@@ -185,7 +191,10 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     sparkle.AddComponent<platform::Image>("win/sparkle", Vec2{640, 160}).raycastTarget = false;
     sparkle.SetActive(false);
     score.payNumEff = &sparkle;
+}
 
+// The row the digits are made in, its plate, and the digits' template.
+void BuildMedalRow(platform::Engine& engine, GameObject& root, GameObject& parent, TotalScoreDigit& score) {
     GameObject& row = engine.CreateObject("GetMedal", &root);
     auto& rowRect = row.AddComponent<platform::Image>("", Vec2{80, 100});
     rowRect.color = {0, 0, 0, 0};
@@ -201,11 +210,15 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     score.getMedalBg = &bg;
     score.getMedalBgAnime = &bg.AddComponent<platform::Animator>(MedalBgController());
 
-
     GameObject& digitTemplate = parent.scene()->CreateTemplate("TotalScoreDigit");
     digitTemplate.AddComponent<platform::Image>("win/digit_0", Vec2{80, 100}).raycastTarget = false;
     score.digitTemplate = &digitTemplate;
+}
 
+// The result screen's end part: CONTINUE, which takes touches once the
+// total is shown.
+void BuildResultEnd(platform::Engine& engine, GameObject& root, TotalScoreDigit& score, int language) {
+    using namespace win_content;
     GameObject& resultEnd = engine.CreateObject("FreeSpinResultEnd", &root);
     resultEnd.transform().localPosition = {0, -160, 0};
     GameObject& cont = engine.CreateObject("ResultContinueButton", &resultEnd);
@@ -219,8 +232,12 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     resultEnd.SetActive(false);
     score.freeSpinResultEnd = &resultEnd;
     score.ResultFreespinContinueButton = &contImage;
+}
 
-    // The skip areas cover the reel window, so the side buttons stay usable.
+// The skip areas cover the reel window, so the side buttons stay usable.
+void BuildSkipAreas(platform::Engine& engine, GameObject& root, TotalScoreDigit& score) {
+    using namespace win_content;
+    platform::ComponentHandle<TotalScoreDigit> handle(&score);
     auto skip = [&](const char* name, void (TotalScoreDigit::*press)()) {
         GameObject& b = TapArea(engine, root, name, {0, 20}, {760, 420});
         b.GetComponent<platform::Button>()->onClick.AddListener([handle, press] {
@@ -232,12 +249,11 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     score.closeButton = skip("CloseButton", &TotalScoreDigit::OnClicSkipButton);
     score.logoSkipButton = skip("LogoSkipButton", &TotalScoreDigit::OnClicLogoSkipButton);
     score.lineSkipButton = skip("LineSkipButton", &TotalScoreDigit::OnClicLineSkipButton);
+}
 
-    GameObject& totalAudio = engine.CreateObject("TotalAudio", &root);
-    totalAudio.SetActive(false);
-    score.totalAudioObj = &totalAudio;
-
-    // The win logos, above the digit row.
+// The win logos, above the digit row.
+void BuildWinLogos(platform::Engine& engine, GameObject& parent, TotalScoreDigit& score) {
+    using namespace win_content;
     GameObject& titles = engine.CreateObject("FxTitles", &parent);
     titles.transform().localPosition = {0, 70, 0};
     constexpr std::array<const char*, 4> kArt = {"win/logo_big", "win/logo_mega", "win/logo_giga", "win/logo_supergiga"};
@@ -252,7 +268,10 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
         logo.SetActive(false);
     }
     score.canvasFxTitle2Anim = &titles.AddComponent<platform::Animator>(FxTitlesController());
+}
 
+// The coin showers of the four win sizes.
+void BuildCoinDrops(platform::Engine& engine, GameObject& parent, TotalScoreDigit& score) {
     GameObject& drop = engine.CreateObject("CoinDropMotion", &parent);
     auto& coins = drop.AddComponent<CoinDrop>();
     coins.BigWinCoinObject = &BuildCoinShower(engine, drop, "BigWinCoin", 10, 0.9f);
@@ -260,5 +279,24 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     coins.SMegaWinCoinObject = &BuildCoinShower(engine, drop, "SMegaWinCoin", 24, 1.1f);
     coins.JackPotCoinObject = &BuildCoinShower(engine, drop, "JackPotCoin", 34, 1.2f);
     score.coinDrop = &coins;
+}
+
+}  // namespace
+
+TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
+    const int language = win_content::SavedLanguage();
+    TotalScoreDigit& score = AddTotalScore(engine, parent);
+    GameObject& root = score.gameObject();
+    BuildResultPanel(engine, root, score, language);
+    BuildCountGlow(engine, root, score);
+    BuildMedalRow(engine, root, parent, score);
+    BuildResultEnd(engine, root, score, language);
+    BuildSkipAreas(engine, root, score);
+    // Shown while the free spin total's sound plays.
+    GameObject& totalAudio = engine.CreateObject("TotalAudio", &root);
+    totalAudio.SetActive(false);
+    score.totalAudioObj = &totalAudio;
+    BuildWinLogos(engine, parent, score);
+    BuildCoinDrops(engine, parent, score);
     return score;
 }
