@@ -4,20 +4,17 @@
 // deciding a page's spins again for their seals adds.
 #include <benchmark/benchmark.h>
 
-#include <exception>
-#include <optional>
 
+#include "BenchSave.h"
 #include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
 #include "persistence/SpinHistory.h"
 #include "platform/services/FixedLocalClock.h"
 #include "platform/store/MemoryKeyValueStore.h"
-#include "platform/store/SqliteKeyValueStore.h"
 #include "rules/GameRecall.h"
 #include "rules/Lottery.h"
 #include "rules/LotteryDebugLink.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -47,19 +44,9 @@ void PlaySpins(platform::KeyValueStore& store, int spins) {
 }
 
 void BM_GameRecallReadFullSave(benchmark::State& state) {
-    std::optional<TempFolder> folder;
-    try {
-        folder.emplace("dartsbar-bench-recall");
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
-    auto opened = platform::SqliteKeyValueStore::Open(folder->path() / "save.db");
-    if (!opened) {
-        state.SkipWithError(opened.error.c_str());
-        return;
-    }
-    platform::KeyValueStore& store = *opened.store;
+    const auto save = OpenBenchSave(state, "dartsbar-bench-recall");
+    if (!save) return;
+    platform::KeyValueStore& store = *save->store;
     PlaySpins(store, 1000);
     std::size_t entries = 0;
     for (auto _ : state) {

@@ -3,18 +3,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <exception>
 #include <filesystem>
-#include <optional>
 
+#include "BenchSave.h"
 #include "persistence/MeterAudit.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
 #include "persistence/SpinHistory.h"
 #include "platform/services/FixedLocalClock.h"
 #include "platform/store/MemoryKeyValueStore.h"
-#include "platform/store/SqliteKeyValueStore.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -55,28 +52,16 @@ void BM_SpinWritesMemory(benchmark::State& state) {
 BENCHMARK(BM_SpinWritesMemory)->Arg(0)->Arg(1);
 
 void BM_SpinWritesSqlite(benchmark::State& state) {
-    std::optional<TempFolder> folder;
-    try {
-        folder.emplace("dartsbar-bench");
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
-    {
-        auto opened = platform::SqliteKeyValueStore::Open(folder->path() / "save.db");
-        if (!opened) {
-            state.SkipWithError(opened.error.c_str());
-            return;
-        }
-        ScopedSaveStore save(*opened.store);
-        platform::FixedLocalClock clock(platform::DateTime::FromLocal(2026, 12, 23));
-        SpinHistory history(*opened.store, clock);
-        double balance = 1e9;
-        int i = 0;
-        for (auto _ : state) SpinWrites(i++, &history, balance);
-        state.SetItemsProcessed(state.iterations());
-        state.SetLabel("durable commit per spin, with history");
-    }
+    const auto db = OpenBenchSave(state, "dartsbar-bench");
+    if (!db) return;
+    ScopedSaveStore save(*db->store);
+    platform::FixedLocalClock clock(platform::DateTime::FromLocal(2026, 12, 23));
+    SpinHistory history(*db->store, clock);
+    double balance = 1e9;
+    int i = 0;
+    for (auto _ : state) SpinWrites(i++, &history, balance);
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("durable commit per spin, with history");
 }
 BENCHMARK(BM_SpinWritesSqlite)->Unit(benchmark::kMicrosecond);
 
