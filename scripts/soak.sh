@@ -34,10 +34,22 @@ mkdir -p "$data"
 export SDL_AUDIODRIVER=dummy
 RANDOM=$seed
 echo "soak: $kills kills, save in $data, seed $seed"
+# A darts mode waits for the player's taps, and a run that starts inside one
+# (taken up after a kill) would otherwise wait there for good: every run
+# presses what a player would there, every two seconds of game time (a run
+# plays several hundred in its 1.5 s); a press that finds nothing shown is
+# a log line and changes nothing.
+presses=""
+for ((t = 2; t <= 900; t += 2)); do
+  for b in ThrowDarts1 ChangeClearGameButton Glass00 Glass01 Glass02 changeBonusModeButton gameBack gameBackButton \
+           ReturnButton; do
+    presses+="${presses:+,}$b@$t"
+  done
+done
 started=$(date +%s)
 for ((i = 1; i <= kills; i++)); do
   args=(--headless --scene game --data-dir "$data" --seed $((RANDOM * 32768 + RANDOM)) --autospin 100000
-        --quit-after 100000 --frame-dt 0.05 --log-level warning)
+        --quit-after 100000 --frame-dt 0.05 --log-level error --press "$presses")
   # Every third run plays series after series; every fifth other one goes
   # into the darts mode and the bonus game.
   if ((i % 3 == 0)); then
