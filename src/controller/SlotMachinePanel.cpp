@@ -142,18 +142,13 @@ void SlotMachine::OnClickAutoOkButton(int num) {
             autoSpinSpeed = static_cast<SPIN_SPEED>(t);
         }
     }
-    // Counts outside the selector's table (program options) are taken as
-    // given; the selector's buttons pass 0 to 4.
-    autoSpinGameNum = num >= 0 && num < static_cast<int>(autoSpinCountTable.size())
-                          ? autoSpinCountTable[static_cast<std::size_t>(num)]
-                          : 0;
-    BeginAutoPlay();
-    SetAutoSpins(autoSpinGameNum);
     if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
     if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Down");
-    if (autoSpinsLabel && autoSpinGameNum > 0) autoSpinsLabel->SetActive(true);
     if (totalScoreDigit) totalScoreDigit->ShowSkipButton(true);
-    if (autoSpinGameNum > 0) Spin();
+    // The selector's buttons pass 0 to 4; another index starts nothing.
+    StartAutoPlay(num >= 0 && num < static_cast<int>(autoSpinCountTable.size())
+                      ? autoSpinCountTable[static_cast<std::size_t>(num)]
+                      : 0);
     // The speed applies to the spins that run; when none started (too few
     // medals, a bet lowered for them) the game stays at x1.
     if (DoRotating) {

@@ -56,8 +56,7 @@ void GameRecallScreen::Open() {
     for (const LanguageLabel& l : fixedLabels) WriteLanguageText(l.label.Get(), l.texts, language_);
     const platform::KeyValueStore* store = SaveManager::AttachedStore();
     recall_ = store ? GameRecall::Read(*store) : GameRecall{};
-    checks_.assign(recall_.Entries().size(), RecallCheck::NotReplayable);
-    checked_.assign(recall_.Entries().size(), false);
+    checks_.assign(recall_.Entries().size(), std::nullopt);
     page_ = 0;
     const PlaySessionFigures f = PlaySessionCard::FiguresOf(engine());
     Put(session, PlaySessionCard::SummaryText(f, language_, [this](double v) { return Amount(v); }), kGold);
@@ -120,16 +119,15 @@ void GameRecallScreen::ShowPage() {
 
 RecallCheck GameRecallScreen::CheckOf(const RecallEntry& entry, std::size_t index) {
     if (index >= checks_.size()) return RecallCheck::NotReplayable;
-    if (!checked_[index]) {
+    if (!checks_[index]) {
         const RecallVerdict verdict = GameRecall::Verify(entry.spin.record);
         if (verdict.check == RecallCheck::Mismatch) {
             platform::Log::Warning("Game recall: spin record " + std::to_string(entry.spin.record.sequence) +
                                    " does not agree with the rules' replay of its draw: " + verdict.detail);
         }
         checks_[index] = verdict.check;
-        checked_[index] = true;
     }
-    return checks_[index];
+    return *checks_[index];
 }
 
 void GameRecallScreen::ShowSpin(Row& row, const RecallEntry& entry, std::size_t index) {

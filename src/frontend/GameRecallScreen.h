@@ -18,6 +18,7 @@
 //    does not. Forced spins and records older than the kept draw get none.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,7 @@ private:
     const char* Pick(const char* japanese, const char* english) const { return language_ == 0 ? japanese : english; }
 
     GameRecall recall_;
-    std::vector<RecallCheck> checks_;  // per entry, once decided again
-    std::vector<bool> checked_;
+    std::vector<std::optional<RecallCheck>> checks_;  // per entry, once decided again
     std::size_t page_ = 0;
     int language_ = 1;
     SpinStartWatch spinStart_;
