@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DARTSBAR_BUILD_DIR:-$root/build-release}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDARTSBAR_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target dartsbar tests_app
+cmake --build "$build" -j "${DARTSBAR_JOBS:-$(nproc)}" --target dartsbar tests_app
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} DARTSBAR_ASSETS="$root/assets"
 cd "$root"
 # The program test that checks the kind of build it runs in, and the program

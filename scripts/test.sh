@@ -8,4 +8,4 @@ build=${DARTSBAR_BUILD_DIR:-$root/build}
 DARTSBAR_BUILD_DIR=$build "$root/scripts/build.sh" "$@"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+ctest --output-on-failure -j "${DARTSBAR_JOBS:-$(nproc)}" --timeout 600
