@@ -19,6 +19,8 @@
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/WinPresentationContent.h"
 #include "support/GameSceneRun.h"
+#include "persistence/SaveManager.h"
+#include "rules/MoneyRules.h"
 
 namespace {
 
@@ -76,6 +78,72 @@ TEST_F(WinGameSceneTest, PayTableOpensFromItsButtonAndASpinClosesIt) {
     EXPECT_EQ(win.payTable.pageScrollRect->prevPageIndex, 3);
     ASSERT_TRUE(Press("Canvas_System_UI/InfoPanel/CloseButton"));
     EXPECT_FALSE(PanelOpen());
+}
+
+// A win of 750 line bets (30 total bets) on forced stops: the counter counts
+// line bets and, beneath them, the medals they credit, in the display mode
+// the player chose.
+class WinBannerAmountTest : public ::testing::Test, protected WinParts, protected GameSceneRun {
+protected:
+    WinBannerAmountTest()
+        : GameSceneRun({.engineSeed = 7,
+                        .seed = 20261223,
+                        .launch = StopsAt({4, 54, 20, 16, 24}),
+                        .presentation = &win,
+                        .startFrames = 6}) {}
+    using GameSceneRun::Run;
+    std::string Amount() {
+        GameObject* o = engine.FindObject("TotalScore/GetMedal/CreditedAmount", true);
+        return o && o->activeInHierarchy() ? o->GetComponent<platform::Text>()->text : std::string();
+    }
+};
+
+TEST_F(WinBannerAmountTest, WinBannerAmountFollowsTheCountAndEndsOnTheWinMeter) {
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press("btnPlus"));
+    const double lineBet = static_cast<double>(slot->lottery->bet);
+    ASSERT_GT(lineBet, 0.01);
+    slot->Spin();
+    int steps = 0, checked = 0;
+    std::string last;
+    for (; steps < 60 * 20 && !(win.totalScore->isSkipButton && win.totalScore->ShownNumber() == "750"); ++steps) {
+        Step();
+        const std::string shown = win.totalScore->ShownNumber();
+        if (shown.empty()) continue;
+        // At every step the amount is the shown count times the line bet.
+        EXPECT_EQ(Amount(), MedalText(SettleMoney(std::stoi(shown) * lineBet)) + " KEM") << "count " << shown;
+        ++checked;
+    }
+    ASSERT_EQ(win.totalScore->ShownNumber(), "750");
+    EXPECT_GT(checked, 50);
+    EXPECT_EQ(slot->lottery->totalScore, 750);
+    // The end: one win, read the same on the counter and the WIN meter.
+    EXPECT_EQ(Amount(), slot->winLabel->text + " KEM");
+    EXPECT_EQ(Amount(), MedalText(SettleMoney(750 * lineBet)) + " KEM");
+
+    ASSERT_TRUE(Press("Kem_Credit_SwitchButton"));
+    Step();
+    EXPECT_EQ(win.totalScore->ShownNumber(), "750");  // the count keeps its line bets
+    EXPECT_EQ(Amount(), slot->winLabel->text + " CREDIT");
+    EXPECT_EQ(Amount(), CreditText(SettleMoney(750 * lineBet)) + " CREDIT");
+}
+
+// The free spin result counts the series' pay and shows the medals it paid.
+TEST_F(WinBannerAmountTest, WinBannerAmountOnTheFreeSpinResultIsTheSeriesMedals) {
+    SaveManager::SaveFreeSpinDuringGetPaySum(480);
+    SaveManager::SaveFreeSpinDuringGetMedalSum(24.0);
+    win.totalScore->freeSpinResultIn->SetActive(true);
+    win.totalScore->SetFreeSpinEndDigit();
+    win.totalScore->OnClicSkipButton();
+    Run(0.4);
+    EXPECT_EQ(win.totalScore->ShownNumber(), "480");
+    EXPECT_EQ(Amount(), "24.00 KEM");
+    // A series that paid nothing shows its zero and no amount.
+    win.totalScore->HideValue();
+    SaveManager::SaveFreeSpinDuringGetPaySum(0);
+    SaveManager::SaveFreeSpinDuringGetMedalSum(0.0);
+    win.totalScore->SetFreeSpinEndDigit();
+    Run(0.4);
+    EXPECT_EQ(Amount(), "");
 }
 
 }  // namespace
