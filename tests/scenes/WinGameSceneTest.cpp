@@ -21,6 +21,8 @@
 #include "support/GameSceneRun.h"
 #include "persistence/SaveManager.h"
 #include "rules/MoneyRules.h"
+#include "rules/SYMBOL_TYPE.h"
+#include "reels/Tile.h"
 
 namespace {
 
@@ -144,6 +146,58 @@ TEST_F(WinBannerAmountTest, WinBannerAmountOnTheFreeSpinResultIsTheSeriesMedals)
     win.totalScore->SetFreeSpinEndDigit();
     Run(0.4);
     EXPECT_EQ(Amount(), "");
+}
+
+// The pay table says what each symbol is on this machine, in the player's
+// language: the wild's note, the scatter's trigger instead of zero pays, the
+// symbol on no strip marked; the pictures are the reels' own sprites.
+TEST(PayTableRolesTest, PayTableRolesAreTheSymbolsRealRolesInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* wild;
+        const char* scatter;
+        const char* notInPlay;
+    };
+    for (const Case& c : {Case{0, "ハート以外", "フリースピン5・7・10回", "出ません"},
+                          Case{1, "every symbol but the heart", "3 anywhere start 5, 7 or 10 free spins", "NOT IN PLAY"}}) {
+        SCOPED_TRACE(c.language);
+        platform::MemoryKeyValueStore store;
+        store.SetInt("language_type", c.language);
+        WinPresentation win;
+        GameSceneRun g({.store = &store, .seed = 20261223, .presentation = &win, .startFrames = 6});
+        const Tile& cell = *g.slot->cellItemTemplate->GetComponent<Tile>();
+        auto rows = win.payTable.payTable->gameObject().Children();
+        ASSERT_EQ(rows.size(), 11u);
+        auto row = [&](SYMBOL_TYPE s) { return rows[10 - static_cast<std::size_t>(s)]->GetComponent<PayItem>(); };
+        auto label = [&](SYMBOL_TYPE s, std::size_t k) { return row(s)->labels[k]->text; };
+        for (int s = 0; s < 11; ++s) {
+            EXPECT_EQ(row(static_cast<SYMBOL_TYPE>(s))->sprite->SpriteName(), cell.sprites[static_cast<std::size_t>(s)]) << s;
+        }
+        // The wild keeps its pays and says what it stands for and how it grows.
+        EXPECT_EQ(label(SYMBOL_TYPE::WILD, 0), "5x - 1200");
+        EXPECT_NE(label(SYMBOL_TYPE::WILD, 3).find(c.wild), std::string::npos) << label(SYMBOL_TYPE::WILD, 3);
+        // The scatter pays nothing itself: no "0" pays, its trigger instead.
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(label(SYMBOL_TYPE::FREE_SPIN, k), "");
+        EXPECT_NE(label(SYMBOL_TYPE::FREE_SPIN, 3).find(c.scatter), std::string::npos) << label(SYMBOL_TYPE::FREE_SPIN, 3);
+        // The bonus coin is on no strip: its row stays, marked.
+        EXPECT_EQ(label(SYMBOL_TYPE::BONUS, 0), "5x - 2000");
+        EXPECT_NE(label(SYMBOL_TYPE::BONUS, 3).find(c.notInPlay), std::string::npos) << label(SYMBOL_TYPE::BONUS, 3);
+        for (SYMBOL_TYPE s : {SYMBOL_TYPE::BULL, SYMBOL_TYPE::DARTS, SYMBOL_TYPE::SHIRT, SYMBOL_TYPE::COCKTAIL,
+                              SYMBOL_TYPE::_18, SYMBOL_TYPE::_19, SYMBOL_TYPE::_20, SYMBOL_TYPE::DARTS_BOARD}) {
+            EXPECT_EQ(label(s, 3), "") << static_cast<int>(s);
+            EXPECT_EQ(PayTable::RoleOf(static_cast<int>(s)), PayTable::Role::Line);
+        }
+        // The wild and scatter page shows the reels' wild and heart.
+        int wilds = 0, hearts = 0;
+        for (GameObject* o : g.engine.FindObject("Canvas_System_UI/InfoPanel/PageView/Pages/Page1/Picture", true)->Children()) {
+            auto* image = o->GetComponent<platform::Image>();
+            if (!image || o->GetComponent<platform::Text>()) continue;
+            wilds += image->SpriteName() == cell.sprites[static_cast<std::size_t>(SYMBOL_TYPE::WILD)];
+            hearts += image->SpriteName() == cell.sprites[static_cast<std::size_t>(SYMBOL_TYPE::FREE_SPIN)];
+        }
+        EXPECT_EQ(wilds, 3);
+        EXPECT_EQ(hearts, 3);
+    }
 }
 
 }  // namespace
