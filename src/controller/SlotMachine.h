@@ -94,7 +94,6 @@ class SlotMachine : public platform::Cloneable<SlotMachine>,
 public:
     // ---- constants and tables ----------------------------------------------
     static constexpr double MoneyLabelFloatMax = 99999.9921875;
-    static constexpr double MoneyLabeldoubleMax = 999999999999.99;
     static constexpr float WinLabelMax = 1000000000.0f;
     static constexpr int REEL_ACTIVE_CELL_NUM = 7;
     static constexpr int IGNORE_REEL = 10000;

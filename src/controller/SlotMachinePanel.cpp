@@ -19,13 +19,13 @@ void SlotMachine::SetMoney(double val) {
         lottery->money = SettleMoney(val);
         SaveManager::SaveHaveMedalNum(lottery->money);
         TweenMoney(static_cast<float>(lottery->money));
-    } else if (val < MoneyLabeldoubleMax) {
+    } else if (val < kMoneyCeiling) {
         lottery->money = SettleMoney(val);
         moneyTween_.Kill();
         if (moneyLabel) moneyLabel->text = MedalText(lottery->money);
         SaveManager::SaveHaveMedalNum(lottery->money);
     } else {
-        lottery->money = MoneyLabeldoubleMax;
+        lottery->money = kMoneyCeiling;
         moneyTween_.Kill();
         if (moneyLabel) moneyLabel->text = MedalText(lottery->money);
         SaveManager::SaveHaveMedalNum(lottery->money);
@@ -33,7 +33,7 @@ void SlotMachine::SetMoney(double val) {
 }
 
 void SlotMachine::PlusMoney(double val) {
-    lottery->money = val < MoneyLabeldoubleMax ? SettleMoney(val) : MoneyLabeldoubleMax;
+    lottery->money = val < kMoneyCeiling ? SettleMoney(val) : kMoneyCeiling;
     SaveManager::SaveHaveMedalNum(lottery->money);
 }
 

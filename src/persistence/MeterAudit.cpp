@@ -139,7 +139,7 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
         return result;
     }
 
-    const std::int64_t capCents = Cents(rules ? rules->balanceCap : SaveManager::doubleMax);
+    const std::int64_t capCents = Cents(rules ? rules->balanceCap : kMoneyCeiling);
     const Link* previous = nullptr;
     // The spin before, for the free spin count; cleared by a debug reset and
     // where the kept records start.

@@ -68,15 +68,15 @@ int SaveManager::BadModeIndex(int mode) {
 
 std::size_t SaveManager::FormatMoney(double value, MoneyText& out) {
     double v;
-    if (value < doubleMax) {
+    if (value < kMoneyCeiling) {
         // Minus infinity has no two-decimal text; a balance can never owe
         // without limit, so it is stored as nothing.
-        // A finite value below -doubleMax keeps its sign at the cap's size.
-        v = std::isinf(value) ? 0.0 : value > -doubleMax ? value + 0.0 : -doubleMax;  // + 0.0 turns -0 into 0
+        // A finite value below -kMoneyCeiling keeps its sign at the cap's size.
+        v = std::isinf(value) ? 0.0 : value > -kMoneyCeiling ? value + 0.0 : -kMoneyCeiling;  // + 0.0 turns -0 into 0
     } else {
-        v = doubleMax;  // also NaN, which compares false
+        v = kMoneyCeiling;  // also NaN, which compares false
     }
-    // Within +-doubleMax the text has at most 16 characters, so it fits.
+    // Within +-kMoneyCeiling the text has at most 16 characters, so it fits.
     const auto result = std::to_chars(out.data(), out.data() + out.size(), v, std::chars_format::fixed, 2);
     return static_cast<std::size_t>(result.ptr - out.data());
 }

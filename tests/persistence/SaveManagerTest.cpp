@@ -75,7 +75,7 @@ TEST(SaveManagerTest, MoneyAtOrAboveTheCapAndNonFiniteValues) {
         const char* text;
     } cases[] = {
         {999999999999.98, "999999999999.98"},
-        {SaveManager::doubleMax, "999999999999.99"},
+        {kMoneyCeiling, "999999999999.99"},
         {1e15, "999999999999.99"},
         {std::numeric_limits<double>::infinity(), "999999999999.99"},
         {std::numeric_limits<double>::quiet_NaN(), "999999999999.99"},
