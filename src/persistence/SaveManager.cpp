@@ -7,17 +7,12 @@
 #include <stdexcept>
 
 #include "persistence/MedalJournal.h"
+#include "persistence/MoneyParser.h"
 #include "platform/core/Log.h"
 
 thread_local platform::KeyValueStore* SaveManager::store_ = nullptr;
 thread_local MedalJournal* SaveManager::journal_ = nullptr;
 thread_local bool SaveManager::warnedBadMode_ = false;
-
-namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-}  // namespace
 
 // ---- attachment -----------------------------------------------------------
 
@@ -83,16 +78,7 @@ std::size_t SaveManager::FormatMoney(double value, MoneyText& out) {
 
 std::optional<double> SaveManager::DecodeMoney(std::string_view text) {
     if (text.empty()) return 0.0;
-    std::string_view t = text;
-    while (!t.empty() && IsSpace(t.front())) t.remove_prefix(1);
-    while (!t.empty() && IsSpace(t.back())) t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    double value = 0.0;
-    const char* first = t.data();
-    const char* last = t.data() + t.size();
-    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (t.empty() || ec != std::errc{} || ptr != last || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return MoneyParser::Parse(text);
 }
 
 double SaveManager::ParseMoney(std::string_view text, double absent, std::string_view key) {

@@ -325,8 +325,9 @@ public:
     // Decodes a money text: empty reads 0; a text that is not a finite
     // decimal number reads `absent`, with a diagnostic line naming `key`.
     static double ParseMoney(std::string_view text, double absent, std::string_view key);
-    // The value of a money text, or nothing when it is not a finite decimal
-    // number (empty reads 0). No diagnostic: for checks and fuzzing.
+    // The value of a money text (MoneyParser: the one reader the records
+    // use too), or nothing when it is not one; empty reads 0. No
+    // diagnostic: for checks and fuzzing.
     static std::optional<double> DecodeMoney(std::string_view text);
 
 private:
