@@ -20,8 +20,8 @@ struct TurningReels : GameSceneRun {
     }
     // Brings the machine to a frame in which all five reels turn.
     void EnsureTurning() {
-        while (!slot->AllRotating || !slot->DoRotating || slot->ReelStopped(4)) {
-            if (slot->isInput && !slot->DoRotating) {
+        while ((slot->Phase() != SpinPhase::Turning) || !ReelsTurning(slot->Phase()) || slot->ReelStopped(4)) {
+            if (InputOpen(slot->Phase())) {
                 // Keep playing plain spins: no series awarded, medals enough.
                 SaveManager::DeletGetFreeSpinGame();
                 SaveManager::DeletFreeSpinGameNum();

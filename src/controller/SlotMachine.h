@@ -72,15 +72,27 @@ enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 
 enum class LINE_NUMBER : int { LINE_1 = 0, LINE_2, LINE_3, LINE_4, LINE_5, MAX };
 enum class SPIN_SPEED : int { X1 = 0, X2 = 1, MAX = 2 };
 
-// Where a spin stands, derived from the controller's flags (SlotMachine::Phase):
+// Where a spin stands. The controller stores the phase and acts on it; the
+// partners read it through the links (GetIsInput, GetDoRotating...).
 //  Idle               input is open and nothing of a spin is shown or pending
 //  Starting           the spin is decided and its reels are starting one by one
 //  Turning            every reel is turning (some may already have stopped)
-//  Presenting         the reels have stopped: the result delay, the win
-//                     effects and the hand-back of input
+//  Presenting         the reels have stopped: the result delay until input
+//                     is handed back
+//  ShowingWin         input is back while the win is counted or its medals
+//                     shown (a tap skips it, or starts the next spin)
 //  FreeSpinSelection  the free spin selection screen waits for the player
 //  SceneChange        the spin has sent the game to the darts or bonus scene
-enum class SpinPhase : int { Idle = 0, Starting, Turning, Presenting, FreeSpinSelection, SceneChange, MAX };
+// The last three are the partners' screens over an open input: the
+// controller reports them from what those screens show.
+enum class SpinPhase : int { Idle = 0, Starting, Turning, Presenting, ShowingWin, FreeSpinSelection, SceneChange, MAX };
+// The reels turn: from the spin's start until all five have stopped.
+constexpr bool ReelsTurning(SpinPhase phase) { return phase == SpinPhase::Starting || phase == SpinPhase::Turning; }
+// The reels have stopped and input is back: a spin request is taken.
+constexpr bool InputOpen(SpinPhase phase) {
+    return phase == SpinPhase::Idle || phase == SpinPhase::ShowingWin || phase == SpinPhase::FreeSpinSelection ||
+           phase == SpinPhase::SceneChange;
+}
 const char* SpinPhaseName(SpinPhase phase);
 
 class SlotMachine : public platform::Cloneable<SlotMachine>,
@@ -144,9 +156,6 @@ public:
     platform::GameObject* cellItemTemplate = nullptr;
 
     // ---- spin control --------------------------------------------------------
-    bool isInput = false;
-    bool DoRotating = false;
-    bool AllRotating = false;
     std::array<bool, kReels> DoRotatingReel{};
     bool reelwaitTime = false;
     bool isPushSkipButton = false;
@@ -351,8 +360,9 @@ public:
     platform::Animator* addGameNumAnimator = nullptr;
 
     // ======================================================================
-    // The spin's phase, derived from the flags above (SlotMachinePhase.cpp);
-    // tests assert on it and the engine's live dump shows it.
+    // The spin's phase (SlotMachinePhase.cpp): the stored step of the spin's
+    // sequence, and over an open input the partners' screens; tests assert
+    // on it and the engine's live dump shows it.
     SpinPhase Phase() const;
 
     // start-up (SlotMachineStartUp.cpp)
@@ -589,13 +599,13 @@ public:
     // Out-of-range arguments of the queries below read 0 / false with a log
     // line, as bad table indexes do everywhere in the game.
     int GetBingoList(int num) const;
-    bool GetIsInput() const override { return isInput; }
+    bool GetIsInput() const override { return InputOpen(spinPhase_); }
     bool GetFreeSpinDuring() const override { return isFreeSpinDuring; }
     bool GetProductFlag() const override { return InProduct; }
     bool GetQuitWakuEffectState() const override { return QuitWakuEffect; }
     bool GetPlayDartsYokokuCutIn() const override { return PlayDartsYokokuCutIn; }
     bool GetIsBlar() const override { return isBlar; }
-    bool GetDoRotating() const override { return DoRotating; }
+    bool GetDoRotating() const override { return ReelsTurning(spinPhase_); }
     // What the wild display, the notice players and the win presentation
     // read of the spin besides the getters above.
     Lottery* GetLottery() const override { return lottery; }
@@ -603,7 +613,7 @@ public:
     void ClearWildExpantionAnimeInit() override { isWildExpantionAnimeInit = false; }
     bool GetDartsYokokuWildForceExpantion() const override { return DartsYokokuWildForceExpantion; }
     const std::vector<Tile*>& GetItems() const override { return items; }
-    bool GetAllRotating() const override { return AllRotating; }
+    bool GetAllRotating() const override { return spinPhase_ == SpinPhase::Turning; }
     int GetReelAoriLevel() const override { return ReelAoriLevel; }
     void StopFreeSpinBGM() override;
     bool getStartRotate(int ReelNum) const override;
@@ -643,6 +653,10 @@ public:
     bool recordSteps = false;
 
 private:
+    // The step of the spin's sequence: Idle (input open), Starting, Turning
+    // or Presenting. At scene start the result of the last run is still to
+    // be handed back, as after a spin.
+    SpinPhase spinPhase_ = SpinPhase::Presenting;
     int dumpHook_ = 0;  // the live dump line of the spin phase
     // The parts of Start (SlotMachineStartUp.cpp), in their order.
     void ApplyScreenSettings();

@@ -114,7 +114,7 @@ void SlotMachine::BetShowButton() {
 
 void SlotMachine::OnClickAutoButton() {
     if (isFreeSpinDuring) return;
-    if (isInput && autoSpinGameNum == 0) {
+    if (spinPhase_ == SpinPhase::Idle && autoSpinGameNum == 0) {
         const bool open = AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up");
         if (open) {
             if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
@@ -151,7 +151,7 @@ void SlotMachine::OnClickAutoOkButton(int num) {
                       : 0);
     // The speed applies to the spins that run; when none started (too few
     // medals, a bet lowered for them) the game stays at x1.
-    if (DoRotating) {
+    if (ReelsTurning(spinPhase_)) {
         engine().time().SetTimeScale(autoSpinSpeed == SPIN_SPEED::X2 ? 2.0f : 1.0f);
     } else {
         ResetSpeed();
@@ -232,7 +232,7 @@ void SlotMachine::PayTableController() {
     // While a win is counted AUTO, PAYS and HELP wait: a count chosen then
     // would start a spin and cut the count short.
     const bool counting = totalScoreDigit && totalScoreDigit->GetShowGetNedalEfDuring();
-    if (isInput && !counting && autoSpinGameNum == 0) {
+    if (spinPhase_ == SpinPhase::Idle && !counting && autoSpinGameNum == 0) {
         if (!SaveManager::LoadGetFreeSpinGame() && SaveManager::LoadFreeSpinGameNum() <= 0) {
             if (!DontActivateAutoButton) {
                 ActivateButtons();
@@ -248,7 +248,7 @@ void SlotMachine::PayTableController() {
 
 void SlotMachine::OnClickSkipButton() {
     if (isAuto || lottery->nowDartsMode || SaveManager::LoadDartsScoreResult() > 0) return;
-    if (isInput || isPushSkipButton || reelwaitTime) {
+    if (spinPhase_ == SpinPhase::Idle || isPushSkipButton || reelwaitTime) {
         // The line display has ended with auto spins left: on to the next.
         if (totalScoreDigit && totalScoreDigit->GetShowLineEnd() && autoSpinGameNum > 0) Spin();
         if (!isFreeSpinDuring && autoSpinGameNum == 0) Spin();

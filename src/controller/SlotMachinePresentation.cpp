@@ -45,7 +45,7 @@ void SlotMachine::FixedUpdate() {
     // Stop sounds of the reels that stopped this step.
     for (int r = 0; r < kReels; ++r) ReelStopSoundPlayer(static_cast<LINE_NUMBER>(r));
 
-    if (DoRotating) {
+    if (ReelsTurning(spinPhase_)) {
         // The auto button shows while auto spins remain.
         if (autoSpinGameNum > 0) ActivateAutoButton(); else DeactiveAutoButton();
         // Reels in a tease get their tease frame.
@@ -65,11 +65,10 @@ void SlotMachine::FixedUpdate() {
             allStarted = allStarted && DoRotatingReel[static_cast<std::size_t>(r)];
         }
         if (allStopped) {
-            DoRotating = false;
-            AllRotating = false;
+            spinPhase_ = SpinPhase::Presenting;
             DoRotatingReel.fill(false);
         } else if (allStarted) {
-            AllRotating = true;
+            spinPhase_ = SpinPhase::Turning;
         }
         // Scatter anticipation.
         const bool scatterTease = IsScatterTease(aoriPattern);
@@ -82,7 +81,7 @@ void SlotMachine::FixedUpdate() {
                     Tile* cell = lineList[static_cast<std::size_t>(r)]->items[static_cast<std::size_t>(row + 2)];
                     if (cell->_type != ToInt(SYMBOL_TYPE::FREE_SPIN)) continue;
                     cell->ShowAoriAnime(1.5f);
-                    if (!DoRotating) {
+                    if (!ReelsTurning(spinPhase_)) {
                         cell->UnSetAnime();
                         if (lottery->totalScatter >= 3) cell->ShowAoriAnime(1.5f);
                     }
@@ -122,7 +121,7 @@ void SlotMachine::FixedUpdate() {
         }
         // Hand-back once the wild display has settled (no display: settled).
         if (!ProductFncCallOnce && WildDisplaySettled()) {
-            isInput = true;
+            spinPhase_ = SpinPhase::Idle;
             SetButtonSprite(spinButton, pushSpinSprite[2], true);
             if (btnStop) btnStop->SetActive(false);
             SetButtonSprite(btnStop, pushSpinSprite[0], true);
@@ -143,7 +142,7 @@ void SlotMachine::FixedUpdate() {
     // Keys.
     auto& input = engine().input();
     if (input.KeyDown(platform::Key::Escape)) engine().Quit();
-    if (input.KeyDown(platform::Key::Enter) && isInput && !isAuto) Spin();
+    if (input.KeyDown(platform::Key::Enter) && spinPhase_ == SpinPhase::Idle && !isAuto) Spin();
     // The win count-up, one step per fixed step.
     if (totalScoreDigit) {
         totalScoreDigit->StepCount(counter, engine().time().fixedDeltaTime());
@@ -482,7 +481,7 @@ platform::Routine SlotMachine::ZgrEffectAction(std::array<float, 3> dTime, int c
         } else {
             DisplayHighlight(0, 2);
         }
-        if (DoRotating) break;
+        if (ReelsTurning(spinPhase_)) break;
     }
     co_await platform::NextFrame{};
 }

@@ -11,7 +11,7 @@
 
 void SlotMachine::DoSpin() {
     if (isAuto || lottery->nowDartsMode || SaveManager::LoadDartsScoreResult() > 0) return;
-    if (isInput || isPushSkipButton || reelwaitTime) {
+    if (spinPhase_ == SpinPhase::Idle || isPushSkipButton || reelwaitTime) {
         Spin();
         return;
     }
@@ -29,7 +29,7 @@ void SlotMachine::RequestSkip() {
 void SlotMachine::Spin() {
     // A spin that entered the darts mode is followed by the darts scene, not
     // by another spin (Enter included).
-    if (SaveManager::LoadGetFreeSpinGame() || !isInput || saveErrorShown_ || lottery->nowDartsMode) return;
+    if (SaveManager::LoadGetFreeSpinGame() || spinPhase_ != SpinPhase::Idle || saveErrorShown_ || lottery->nowDartsMode) return;
     if (!isFreeSpinDuring) {
         const int betBefore = lottery->GetBetIndex();
         while (lottery->money < static_cast<double>(lottery->totalBet)) {
@@ -132,9 +132,9 @@ void SlotMachine::DoRoll() {
     ProductFncCallOnce = true;
     if (coinDrop) coinDrop->StopCoinEffect();
     InProduct = false;
-    isInput = false;  // saved as the ignore-input flag with the spin (SaveSpinMarks)
-    // The reels turn.
-    DoRotating = true;
+    // Input closes (saved as the ignore-input flag with the spin,
+    // SaveSpinMarks) and the reels start.
+    spinPhase_ = SpinPhase::Starting;
     FreeSpinStopCount = 0;
     isWildExpantionAnimeInit = true;
     // Every cell forgets the last spin's stop and win animation.

@@ -306,8 +306,7 @@ void SlotMachine::RestoreFromSave() {
     InitLabels();
     InitArena();
     // Input is open at start-up.
-    isInput = true;
-    DoRotating = false;
+    spinPhase_ = SpinPhase::Idle;
     // Resume an interrupted series, a pending award or a bonus game.
     FreeSpinInit();
     BnsInit();

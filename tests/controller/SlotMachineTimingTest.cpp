@@ -44,13 +44,13 @@ TEST(SlotMachineTimingTest, PlainSpinStartsStopsAndHandsBackOnTimeAtEveryFrameRa
             SCOPED_TRACE(testing::Message() << fps << " fps x" << scale);
             SlotSceneFixture f;
             f.Build();
-            f.RunUntilIdle(fps);
+            f.RunUntilInput(fps);
             QuietSpin(f);
             f.engine.time().SetTimeScale(scale);
             const double start = f.engine.time().time();
             const double startReal = f.engine.time().unscaledTime();
             f.slot->Spin();
-            ASSERT_FALSE(f.slot->isInput);
+            ASSERT_FALSE(InputOpen(f.slot->Phase()));
             // Record when each reel reports its stop and when input returns.
             std::array<double, 5> stopped{-1, -1, -1, -1, -1};
             double inputBack = -1;
@@ -61,7 +61,7 @@ TEST(SlotMachineTimingTest, PlainSpinStartsStopsAndHandsBackOnTimeAtEveryFrameRa
                 for (int r = 0; r < 5; ++r) {
                     if (stopped[static_cast<std::size_t>(r)] < 0 && f.slot->ReelStopped(r)) stopped[static_cast<std::size_t>(r)] = now;
                 }
-                if (f.slot->isInput) inputBack = now;
+                if (InputOpen(f.slot->Phase())) inputBack = now;
             }
             const ReelTimes t = TimesOf(*f.slot, start, scale);
             const double k = 1.0 / scale;
@@ -101,12 +101,12 @@ TEST(SlotMachineTimingTest, StopOrdersOfTheSandwichReverseAndThreeReelTeases) {
         SCOPED_TRACE(c.pattern);
         SlotSceneFixture f;
         f.Build();
-        f.RunUntilIdle();
+        f.RunUntilInput();
         QuietSpin(f);
         f.ForcePattern(c.pattern);
         const double start = f.engine.time().time();
         f.slot->Spin();
-        f.RunUntilIdle(60, 30);
+        f.RunUntilInput(60, 30);
         const ReelTimes t = TimesOf(*f.slot, start);
         for (std::size_t r = 0; r < 5; ++r) {
             if (c.stops[r] >= 0) {
@@ -136,12 +136,12 @@ TEST(SlotMachineTimingTest, StopOrdersOfTheSandwichReverseAndThreeReelTeases) {
 TEST(SlotMachineTimingTest, ThreeReelTeaseRunsEightyNineOneEightySevenAndTwoEightyFiveSteps) {
     SlotSceneFixture f;
     f.Build();
-    f.RunUntilIdle();
+    f.RunUntilInput();
     QuietSpin(f);
     f.ForcePattern(1);
     const double start = f.engine.time().time();
     f.slot->Spin();
-    f.RunUntilIdle(60, 30);
+    f.RunUntilInput(60, 30);
     const ReelTimes t = TimesOf(*f.slot, start);
     std::array<int, 5> after{};
     std::array<int, 5> fast{};
@@ -170,13 +170,13 @@ TEST(SlotMachineTimingTest, EveryStoppedReelShowsTheDecidedColumnForEveryPattern
             SCOPED_TRACE(testing::Message() << "pattern " << pattern << " skip at " << skipAt);
             SlotSceneFixture f;
             f.Build(100 + static_cast<std::uint64_t>(pattern));
-            f.RunUntilIdle();
+            f.RunUntilInput();
             f.ForcePattern(pattern);
             f.slot->SlowAoriPattern = {3, 9, 0, 5, 7};
             const double start = f.engine.time().time();
             f.slot->Spin();
             bool skipped = false;
-            while (!(f.slot->isInput && !f.slot->DoRotating) && f.engine.time().time() - start < 40) {
+            while (!InputOpen(f.slot->Phase()) && f.engine.time().time() - start < 40) {
                 if (!skipped && skipAt >= 0 && f.engine.time().time() - start >= skipAt) {
                     f.slot->DoSpin();
                     skipped = true;
@@ -192,7 +192,7 @@ TEST(SlotMachineTimingTest, EveryStoppedReelShowsTheDecidedColumnForEveryPattern
                     }
                 }
             }
-            ASSERT_TRUE(f.slot->isInput);
+            ASSERT_TRUE(InputOpen(f.slot->Phase()));
             EXPECT_EQ(f.slot->lineList[0]->viewReelPos, f.lottery().reelStopPos[0]);
         }
     }
@@ -203,7 +203,7 @@ TEST(SlotMachineTimingTest, EveryStoppedReelShowsTheDecidedColumnForEveryPattern
 TEST(SlotMachineTimingTest, SkipLeavesFiveStepsToReelsThatHadMore) {
     SlotSceneFixture f;
     f.Build();
-    f.RunUntilIdle();
+    f.RunUntilInput();
     QuietSpin(f);
     const double start = f.engine.time().time();
     f.slot->Spin();
@@ -214,7 +214,7 @@ TEST(SlotMachineTimingTest, SkipLeavesFiveStepsToReelsThatHadMore) {
     f.slot->DoSpin();
     EXPECT_TRUE(f.slot->isPushSkipButton);
     f.slot->DoSpin();  // a second press changes nothing
-    f.RunUntilIdle();
+    f.RunUntilInput();
     std::array<int, 5> total{};
     for (const auto& s : f.slot->stepLog) ++total[static_cast<std::size_t>(s.reel)];
     EXPECT_EQ(total[0], 33);
@@ -230,7 +230,7 @@ TEST(SlotMachineTimingTest, SkipLeavesFiveStepsToReelsThatHadMore) {
 TEST(SlotMachineTimingTest, SpinPhaseFollowsAPlainSpinBackToIdle) {
     SlotSceneFixture f;
     f.Build();
-    f.RunUntilIdle();
+    f.RunUntilInput();
     QuietSpin(f);
     std::vector<SpinPhase> seen{f.slot->Phase()};
     f.slot->Spin();

@@ -64,8 +64,7 @@ struct PanelGame : GameSceneRun {
         Step();
     }
     bool UntilInput() {
-        for (int i = 0; i < 60 * 40 && (slot->DoRotating || !slot->isInput); ++i) Step();
-        return !slot->DoRotating && slot->isInput;
+        return GameSceneRun::UntilInput(40);
     }
     std::array<int, 5> Stops() const { return debug->reelStopPos; }
 
@@ -269,8 +268,7 @@ TEST_F(DebugPanelTest, TheDartsNoticeForcesItsStopsAndPlaysOnAFreeSpin) {
     EXPECT_EQ(g.debug->KouhanYokokuPattern, (std::array<int, 3>{0, 0, 1}));
     g.Press("DebugButton");
 
-    for (int i = 0; i < 60 * 5 && !g.slot->DoRotating; ++i) g.Step();
-    ASSERT_TRUE(g.slot->DoRotating);
+    ASSERT_TRUE(g.UntilTurning(5));
     Lottery& rules = *g.slot->lottery;
     EXPECT_EQ(rules.NowSpinState, 1);
     EXPECT_EQ(rules.lotWildAoriResult, 1);
@@ -331,7 +329,7 @@ TEST_F(DebugPanelTest, EachPresetPlaysItsTeaseAndStopsInARealSpin) {
         EXPECT_EQ(g.debug->NORMALYokokuPresetSelect, c.preset);
         EXPECT_EQ(g.Text("YokokuPresetLabel"), DebugFunctions::YokokuPresetPatternName[static_cast<std::size_t>(c.preset)]);
         g.slot->Spin();
-        ASSERT_TRUE(g.slot->DoRotating);
+        ASSERT_TRUE(ReelsTurning(g.slot->Phase()));
         EXPECT_EQ(g.slot->aoriPattern, ToInt(c.tease));
         ASSERT_TRUE(g.UntilInput());
         EXPECT_EQ(g.slot->lottery->reelStopPos, c.stops);

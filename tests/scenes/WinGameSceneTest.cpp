@@ -71,7 +71,7 @@ TEST_F(WinGameSceneTest, PayTableOpensFromItsButtonAndASpinClosesIt) {
     EXPECT_TRUE(engine.FindObject("SpinSkipButton", true)->activeSelf());
     // Reopened, it is on page 3 again.
     Run(10.0);
-    ASSERT_TRUE(slot->isInput);
+    ASSERT_TRUE(InputOpen(slot->Phase()));
     ASSERT_TRUE(Press("PayTableButton"));
     EXPECT_EQ(win.payTable.pageScrollRect->prevPageIndex, 3);
     ASSERT_TRUE(Press("Canvas_System_UI/InfoPanel/CloseButton"));
