@@ -466,6 +466,9 @@ public:
     void OnClickSkipButton();
     // The amount text of `value` in the current display mode.
     std::string AmountText(double value) const;
+    // The same with its unit, capped as the WIN meter caps it; the win
+    // counter shows it under its count.
+    std::string WinAmountText(double medals) const override;
     int DisplayMode() const { return kemcreditSwitch ? kemcreditSwitch->mode : LotteryDisplayModeLink::KEM; }
 
     // ---- autoplay limits (SlotMachineAutoStop.cpp) ------------------------------

@@ -14,6 +14,12 @@ std::string SlotMachine::AmountText(double value) const {
     return DisplayMode() == LotteryDisplayModeLink::CREDIT ? CreditText(value) : MedalText(value);
 }
 
+std::string SlotMachine::WinAmountText(double medals) const {
+    const bool credit = DisplayMode() == LotteryDisplayModeLink::CREDIT;
+    if (medals >= static_cast<double>(WinLabelMax)) return credit ? "99999999999 CREDIT" : "999999999.99 KEM";
+    return AmountText(medals) + (credit ? " CREDIT" : " KEM");
+}
+
 void SlotMachine::SetMoney(double val) {
     if (val < MoneyLabelFloatMax) {
         lottery->money = SettleMoney(val);
@@ -60,6 +66,7 @@ void SlotMachine::TweenMoneyUpdate() {
 }
 
 void SlotMachine::SwitchDisplayMode() {
+    if (totalScoreDigit) totalScoreDigit->RefreshCreditedAmount();
     if (!winLabel) return;
     SetWin(lastSetValue);
 }

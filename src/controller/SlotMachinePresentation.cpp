@@ -394,7 +394,12 @@ void SlotMachine::ShowGetMedals() {
     const double win = static_cast<double>(lottery->bet * static_cast<float>(lottery->totalScore));
     // A win is counted up by the win counter (in line bets). Without a win,
     // FreeSpinFollowUp opens a pending award's choice or plays the series on.
-    if (win != 0.0 && totalScoreDigit) totalScoreDigit->SetDigit(static_cast<double>(lottery->totalScore));
+    // Beneath the count (in line bets) the counter shows what was credited,
+    // in the player's display mode, so the two read as one win.
+    if (win != 0.0 && totalScoreDigit) {
+        totalScoreDigit->SetDigit(static_cast<double>(lottery->totalScore));
+        totalScoreDigit->SetCreditedAmount(SettleMoney(win));
+    }
     if (!isFreeSpinDuring) {
         SetWin(win);
         auto showBalance = [this] { SetMoney(lottery->money); };
