@@ -188,6 +188,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
 
 std::vector<ScreenArea> SdlWindow::UsableScreens() {
     std::vector<ScreenArea> screens;
+    // The invisible drivers' screens are made up: their windows keep the
+    // stage's own size.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") return screens;
     const int count = SDL_GetNumVideoDisplays();
     for (int i = 0; i < count; ++i) {
         SDL_Rect r{};

@@ -67,7 +67,8 @@ public:
                                            RendererChoice choice = RendererChoice::Auto, const WindowStart& start = {});
     ~SdlWindow() override;
 
-    // The usable area of every screen, in SDL's display order.
+    // The usable area of every screen, in SDL's display order (none on the
+    // invisible offscreen and dummy drivers).
     static std::vector<ScreenArea> UsableScreens();
     // The window's place as a window: where it is now, or, while it is full
     // screen, where it goes back to.
