@@ -98,6 +98,8 @@ void SdlRenderBackend::UpdatePixelScale() {
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
+    frameStart_ = std::chrono::steady_clock::now();
+    paintedDirect_ = 0;
     UpdatePixelScale();
     text_.NextFrame();
     ++frame_;
@@ -163,6 +165,21 @@ void SdlRenderBackend::Copy(SDL_Texture* texture, const SDL_Rect* src, const Qua
     const SDL_FPoint tl = ToScreen({x0, y1});
     const SDL_FRect dst{tl.x, tl.y, part.width * b.width, part.height * b.height};
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (trace_) {
+        BareDraw d;
+        d.texture = texture;
+        d.wholeSource = src == nullptr;
+        if (src) d.source = *src;
+        d.target = dst;
+        d.angle = -static_cast<double>(quad.rotation);
+        const SDL_FPoint pivot = ToScreen(quad.position);
+        d.centre = {pivot.x - dst.x, pivot.y - dst.y};
+        d.flip = static_cast<SDL_RendererFlip>(flip);
+        SDL_GetTextureColorMod(texture, &d.modulate.r, &d.modulate.g, &d.modulate.b);
+        SDL_GetTextureAlphaMod(texture, &d.modulate.a);
+        SDL_GetTextureBlendMode(texture, &d.blend);
+        Trace(std::move(d));
+    }
     if (quad.rotation == 0.0f) {
         SDL_RenderCopyExF(renderer_, texture, src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
@@ -215,6 +232,13 @@ void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {
         const Rect b = quad.Bounds();
         const SDL_FPoint tl = ToScreen({b.x, b.yMax()});
         const SDL_FRect r{tl.x, tl.y, b.width, b.height};
+        if (trace_) {
+            BareDraw d;
+            d.kind = BareDraw::Kind::Fill;
+            d.target = r;
+            d.modulate = c;
+            Trace(std::move(d));
+        }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
         return;
@@ -223,7 +247,20 @@ void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {
     Corners(quad, {0, 0, 1, 1}, p);
     const SDL_Vertex v[4] = {{p[0], c, {0, 0}}, {p[1], c, {0, 0}}, {p[2], c, {0, 0}}, {p[3], c, {0, 0}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    if (trace_) {
+        BareDraw d;
+        d.kind = BareDraw::Kind::Triangles;
+        d.vertices.assign(v, v + 4);
+        d.indices.assign(idx, idx + 6);
+        Trace(std::move(d));
+    }
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void SdlRenderBackend::Trace(BareDraw draw) {
+    draw.clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (draw.clipped) SDL_RenderGetClipRect(renderer_, &draw.clip);
+    trace_->push_back(std::move(draw));
 }
 
 const SdlTextCache::Entry* SdlRenderBackend::PlaceText(std::string_view utf8, const TextStyle& style, const Quad& box,
@@ -278,7 +315,15 @@ void SdlRenderBackend::PaintLine(std::span<const Vec2> points, float width, Colo
         }
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
-    if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    if (v.empty()) return;
+    if (trace_) {
+        BareDraw d;
+        d.kind = BareDraw::Kind::Triangles;
+        d.vertices = v;
+        d.indices = idx;
+        Trace(std::move(d));
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 // ---- recording and the static layer -------------------------------------------
@@ -293,7 +338,10 @@ SdlRenderBackend::Command& SdlRenderBackend::Record(Command::Kind kind) {
 }
 
 void SdlRenderBackend::DrawSprite(const SpriteInfo& sprite, const Quad& quad, Color tint, const Rect& source) {
-    if (!compose_) return PaintSprite(sprite, quad, tint, source);
+    if (!compose_) {
+        ++paintedDirect_;
+        return PaintSprite(sprite, quad, tint, source);
+    }
     if (sprite.texture <= 0 || source.width <= 0 || source.height <= 0 || tint.a <= 0) return;
     Command& c = Record(Command::Kind::Sprite);
     c.texture = sprite.texture;
@@ -303,7 +351,10 @@ void SdlRenderBackend::DrawSprite(const SpriteInfo& sprite, const Quad& quad, Co
 }
 
 void SdlRenderBackend::DrawRect(const Quad& quad, Color color) {
-    if (!compose_) return PaintRect(quad, color);
+    if (!compose_) {
+        ++paintedDirect_;
+        return PaintRect(quad, color);
+    }
     if (color.a <= 0) return;
     Command& c = Record(Command::Kind::Rect);
     c.quad = quad;
@@ -311,7 +362,10 @@ void SdlRenderBackend::DrawRect(const Quad& quad, Color color) {
 }
 
 void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, const Quad& box) {
-    if (!compose_) return PaintText(utf8, style, box);
+    if (!compose_) {
+        ++paintedDirect_;
+        return PaintText(utf8, style, box);
+    }
     if (utf8.empty() || style.color.a <= 0) return;
     Command& c = Record(Command::Kind::Text);
     c.text.assign(utf8);
@@ -320,7 +374,10 @@ void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, c
 }
 
 void SdlRenderBackend::DrawLine(std::span<const Vec2> points, float width, Color color) {
-    if (!compose_) return PaintLine(points, width, color);
+    if (!compose_) {
+        ++paintedDirect_;
+        return PaintLine(points, width, color);
+    }
     if (points.size() < 2 || width <= 0 || color.a <= 0) return;
     Command& c = Record(Command::Kind::Line);
     c.points.assign(points.begin(), points.end());
@@ -454,9 +511,9 @@ bool SdlRenderBackend::ComposeLayer(const StaticLayerPlanner::Plan& plan) {
     if (!layer_ || w != layerW_ || h != layerH_) {
         // The layer takes the output's own pixel format, so blending into it
         // rounds exactly as blending into the output does: the window's, or
-        // that of the offscreen targets (SdlOffscreenTarget: RGBA32).
+        // that of the offscreen target (SetOutputFormat).
         SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_RGBA32;
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : outputFormat_;
         layer_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
         layerW_ = w;
         layerH_ = h;
@@ -540,7 +597,14 @@ void SdlRenderBackend::Flush() {
 }
 
 void SdlRenderBackend::EndFrame() {
-    if (compose_) Flush();
+    if (compose_) {
+        Flush();
+    } else {
+        stats_ = {};
+        stats_.draws = paintedDirect_;
+    }
+    SDL_RenderFlush(renderer_);  // SDL may batch: the painting is done here
+    stats_.drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (beforePresent_) beforePresent_();
     if (present_) SDL_RenderPresent(renderer_);
