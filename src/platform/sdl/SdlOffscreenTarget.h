@@ -30,7 +30,7 @@ public:
     SDL_Color Pixel(int x, int y);
     bool SavePng(const std::filesystem::path& file, std::string& error);
     SDL_Surface* surface() { return surface_.get(); }
-    Uint32 format() const { return surface_ ? surface_->format->format : SDL_PIXELFORMAT_UNKNOWN; }
+    Uint32 format() const { return surface_ ? surface_->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN); }
 
 private:
     SurfacePtr surface_;

@@ -82,8 +82,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdatePixelScale();
     SDL_RendererInfo info{};
-    compose_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
-               (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    compose_ = software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 void SdlRenderBackend::SetComposeStaticLayer(bool on) {
@@ -100,6 +100,10 @@ void SdlRenderBackend::UpdatePixelScale() {
 void SdlRenderBackend::BeginFrame(Color clear) {
     frameStart_ = std::chrono::steady_clock::now();
     paintedDirect_ = 0;
+    turnUsed_ = 0;
+    if (turnSources_.size() > 8) {
+        std::erase_if(turnSources_, [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepSizedFrames; });
+    }
     UpdatePixelScale();
     text_.NextFrame();
     ++frame_;
@@ -219,10 +223,102 @@ void SdlRenderBackend::PaintSprite(const SpriteInfo& sprite, const Quad& quad, C
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    if (quad.rotation != 0.0f && software_ && !trace_ && PaintTurned(sprite.texture, quad, c, source)) return;
     // Opaque art at full alpha needs no blending (a plain copy in software).
     const bool opaque = textures_[sprite.texture - 1].opaque && c.a == 255 && quad.rotation == 0.0f;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Copy(texture, &src, quad, source);
+}
+
+bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint, const Rect& source) {
+    const float s = pixelScale_;
+    const int w = static_cast<int>(std::lround(quad.size.x * s)), h = static_cast<int>(std::lround(quad.size.y * s));
+    if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return false;
+    // What shows: the turned part's bounds on the stage, in output pixels.
+    SDL_FPoint corners[4];
+    Corners(quad, source, corners);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const SDL_FPoint& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const int ox0 = std::max(0, static_cast<int>(std::floor(x0 * s)) - 1);
+    const int oy0 = std::max(0, static_cast<int>(std::floor(y0 * s)) - 1);
+    const int ox1 = std::min(static_cast<int>(std::lround(kReferenceWidth * s)), static_cast<int>(std::ceil(x1 * s)) + 1);
+    const int oy1 = std::min(static_cast<int>(std::lround(kReferenceHeight * s)), static_cast<int>(std::ceil(y1 * s)) + 1);
+    const int ow = ox1 - ox0, oh = oy1 - oy0;
+    if (ow <= 0 || oh <= 0) return true;  // nothing on the stage
+
+    const SizeKey key{sprite, w, h};
+    auto it = turnSources_.find(key);
+    if (it == turnSources_.end()) {
+        std::string error;
+        SurfacePtr pixels = SvgRasterizer::Load(textures_[static_cast<std::size_t>(sprite - 1)].file, w, h, error);
+        if (!pixels) return false;
+        it = turnSources_.emplace(key, TurnSource{RotationSource::FromSurface(pixels.get()), frame_}).first;
+        if (it->second.pixels.empty()) return false;
+    }
+    it->second.lastUsed = frame_;
+
+    // Output pixel centres back into the art: about the pivot by the
+    // opposite turn (anticlockwise degrees, y up on the stage), then from
+    // the unturned box's top left, mirrored by the flips.
+    const Rect b = quad.Bounds();
+    const SDL_FPoint pivot = ToScreen(quad.position);
+    const SDL_FPoint topLeft = ToScreen({b.x, b.yMax()});
+    const double rad = quad.rotation * std::numbers::pi / 180.0, cs = std::cos(rad), sn = std::sin(rad);
+    const double kx = w / static_cast<double>(b.width), ky = h / static_cast<double>(b.height);
+    // On the y-down screen the stage's anticlockwise turn maps an art point
+    // q to p = pivot + M (q - pivot), M = [cs sn; -sn cs]; so q = pivot + M^T (p - pivot).
+    auto artAt = [&](double px, double py, double& u, double& v) {
+        const double dx = px - pivot.x, dy = py - pivot.y;
+        const double qx = pivot.x + cs * dx - sn * dy, qy = pivot.y + sn * dx + cs * dy;
+        u = (qx - topLeft.x) * kx;
+        v = (qy - topLeft.y) * ky;
+        if (quad.flipX) u = w - u;
+        if (quad.flipY) v = h - v;
+    };
+    RotationMapping map;
+    double ua, va, ub, vb, uc, vc;
+    artAt((ox0 + 0.5) / s, (oy0 + 0.5) / s, ua, va);
+    artAt((ox0 + 1.5) / s, (oy0 + 0.5) / s, ub, vb);
+    artAt((ox0 + 0.5) / s, (oy0 + 1.5) / s, uc, vc);
+    map.u0 = ua, map.v0 = va;
+    map.dudx = ub - ua, map.dvdx = vb - va, map.dudy = uc - ua, map.dvdy = vc - va;
+    // The part shown, in art pixels from the top left (source is from the lower left).
+    map.partX0 = source.x * w, map.partX1 = (source.x + source.width) * w;
+    map.partY0 = (1.0 - source.y - source.height) * h, map.partY1 = (1.0 - source.y) * h;
+    map.tint = tint;
+
+    // The buffer of this draw; redrawn only when the draw changed.
+    std::uint64_t signature = 14695981039346656037ull;
+    auto mix = [&signature](const auto& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof v; ++i) signature = (signature ^ p[i]) * 1099511628211ull;
+    };
+    mix(sprite), mix(w), mix(h), mix(ox0), mix(oy0), mix(ow), mix(oh), mix(map.u0), mix(map.v0), mix(map.dudx), mix(map.dvdx);
+    mix(map.partX0), mix(map.partX1), mix(map.partY0), mix(map.partY1), mix(tint);
+    if (turnUsed_ == turnBuffers_.size()) turnBuffers_.emplace_back();
+    TurnBuffer& buffer = turnBuffers_[turnUsed_++];
+    if (!buffer.texture || buffer.w < ow || buffer.h < oh) {
+        buffer.w = std::max(ow, buffer.w), buffer.h = std::max(oh, buffer.h);
+        buffer.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, buffer.w, buffer.h));
+        buffer.key = 0;
+        if (!buffer.texture) return false;
+        SDL_SetTextureBlendMode(buffer.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect area{0, 0, ow, oh};
+    if (buffer.key != signature) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(buffer.texture.get(), &area, &pixels, &pitch) != 0) return false;
+        RenderRotated(it->second.pixels, map, static_cast<std::uint32_t*>(pixels), pitch / 4, ow, oh);
+        SDL_UnlockTexture(buffer.texture.get());
+        buffer.key = signature;
+    }
+    // A little over the exact pixel so the renderer's scale truncates to it.
+    const SDL_FRect dst{(ox0 + 0.25f) / s, (oy0 + 0.25f) / s, (ow + 0.25f) / s, (oh + 0.25f) / s};
+    SDL_RenderCopyF(renderer_, buffer.texture.get(), &area, &dst);
+    return true;
 }
 
 void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {

@@ -20,6 +20,10 @@
 //    show nothing on the stage (outside it or their clip) are not painted;
 //    nor is the clear when an opaque sprite covers the whole stage. The
 //    pixels are those of painting every draw in order.
+//  - Software renderers draw turned sprites themselves (SoftwareRotation):
+//    the art rasterized at its drawn size, turned into a buffer the size of
+//    what shows, the tint multiplied in, copied with plain blending; the
+//    buffer is redrawn only when the draw changed.
 //  - The renderer must outlive the backend; textures die with the backend.
 #include <SDL2/SDL.h>
 
@@ -38,6 +42,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SoftwareRotation.h"
 
 namespace platform::sdl {
 
@@ -144,6 +149,9 @@ private:
 
     void UpdatePixelScale();
     void Trace(BareDraw draw);
+    // A turned sprite drawn through SoftwareRotation; false when it cannot
+    // be (the caller lets SDL turn it).
+    bool PaintTurned(int sprite, const Quad& quad, SDL_Color tint, const Rect& source);
     void Copy(SDL_Texture* texture, const SDL_Rect* src, const Quad& quad, const Rect& part);
 
     SDL_Renderer* renderer_;
@@ -191,6 +199,23 @@ private:
     bool layerFailed_ = false;
     FrameStats stats_;
     std::vector<BareDraw>* trace_ = nullptr;
+
+    bool software_ = false;
+    // Turned art at its drawn size, by sprite texture id, width and height.
+    struct TurnSource {
+        RotationSource pixels;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<SizeKey, TurnSource> turnSources_;
+    // Output buffers, one per turned draw of a frame (SDL paints them at
+    // the end of the frame), with what each holds.
+    struct TurnBuffer {
+        TexturePtr texture;
+        int w = 0, h = 0;
+        std::uint64_t key = 0;
+    };
+    std::vector<TurnBuffer> turnBuffers_;
+    std::size_t turnUsed_ = 0;
     int paintedDirect_ = 0;  // draws of this frame painted as they came (no static layer)
     std::chrono::steady_clock::time_point frameStart_{};
 };
