@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <thread>
 
 #include "platform/core/Engine.h"
@@ -143,10 +144,20 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), std::move(assets), fontFile);
     w->backend_->SetPresentOnEndFrame(true);
     w->last_ = std::chrono::steady_clock::now();
+    w->opened_ = w->last_;
     return w;
 }
 
 SdlWindow::~SdlWindow() {
+    if (frames_ > 0) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "Window: %ld frames after the first second, %.1f per second, %ld (%.2f %%) longer than 17.7 ms (a 60 Hz frame and 1 ms), "
+                      "longest %.1f ms",
+                      frames_, frames_ / std::max(framesSeconds_, 1e-9), lateFrames_, 100.0 * lateFrames_ / frames_,
+                      longestFrame_ * 1000);
+        Log::Info(line);
+    }
     backend_.reset();  // textures before their renderer
 }
 
@@ -276,6 +287,13 @@ double SdlWindow::FrameSeconds(int targetFrameRate) {
     const Clock::time_point now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
+    if (now - opened_ > std::chrono::seconds(1)) {
+        ++frames_;
+        framesSeconds_ += elapsed;
+        // A frame a sixtieth late by more than a millisecond's jitter.
+        if (elapsed > 1.0 / 60 + 0.001) ++lateFrames_;
+        longestFrame_ = std::max(longestFrame_, elapsed);
+    }
     return std::min(elapsed, 0.1);
 }
 

@@ -22,6 +22,8 @@
 //    the previous frame, capped at 0.1 s so a stall (window drag) cannot
 //    throw game time forward; a late frame moves the deadlines on instead
 //    of rushing frames to catch up.
+//  - Closing logs the frames shown after the first second: their rate, how
+//    many took longer than 16.7 ms and 1 ms of timer jitter, and the longest.
 #include <SDL2/SDL_keycode.h>
 
 #include <chrono>
@@ -87,6 +89,11 @@ private:
     bool vsync_ = false;  // the renderer presents in step with the display
     std::string rendererName_;
     std::chrono::steady_clock::time_point last_{}, deadline_{};
+    // Frame lengths after the first second, for the closing log line: how
+    // many frames came, how many took longer than a 60 Hz frame (and 1 ms of timer jitter), the longest.
+    std::chrono::steady_clock::time_point opened_{};
+    long frames_ = 0, lateFrames_ = 0;
+    double longestFrame_ = 0, framesSeconds_ = 0;
     WindowOverlay* overlay_ = nullptr;
 };
 
