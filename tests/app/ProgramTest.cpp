@@ -17,7 +17,9 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "support/ProgramRun.h"
 #include "support/ScreenshotFile.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
+#include "platform/store/SaveDatabase.h"
 
 namespace app {
 namespace {
@@ -94,6 +96,55 @@ TEST(ProgramTest, SaveFileThatIsNotADatabaseStopsTheProgramAndStaysAsItWas) {
     std::ifstream in(file);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "my holiday notes, not a save");
+}
+
+// A player who starts the game from the desktop menu sees no terminal: an
+// error that stops it is also shown in a message box, when there is a
+// display to show it on and the run has a window.
+TEST(ProgramTest, FatalStartUpErrorsAreAlsoShownInAMessageBox) {
+    struct Shown {
+        std::string title, message;
+    };
+    std::vector<Shown> shown;
+    SetFatalErrorBox([&shown](const std::string& title, const std::string& message) { shown.push_back({title, message}); });
+    const ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
+    const ScopedEnv noDriver("SDL_VIDEODRIVER", nullptr);
+    TempFolder notASave{"dartsbar-box"}, inUse{"dartsbar-box"}, fine{"dartsbar-box"};
+    { std::ofstream(notASave.path() / "save.db") << "my holiday notes, not a save"; }
+    auto held = platform::SaveDatabase::Open(inUse.path().string());  // a copy already running
+    ASSERT_TRUE(held) << held.error;
+    struct Case {
+        const char* what;
+        const char* display;  // DISPLAY; null: none
+        const TempFolder& data;
+        bool headless;
+        const char* says;  // in the message; null: no box
+    };
+    const Case cases[] = {
+        {"not the game's save", ":97", notASave, false, "save"},
+        {"a second running copy", ":97", inUse, false, "another running copy"},
+        {"a display that cannot be opened", ":97", fine, false, "DISPLAY=:97 cannot be opened"},
+        {"no display at all: nowhere to show a box", nullptr, notASave, false, nullptr},
+        {"headless: never a box", ":97", inUse, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        const ScopedEnv display("DISPLAY", c.display);
+        std::vector<const char*> args = {"--data-dir", c.data.path().c_str(), "--quit-after", "1", "--log-level", "off"};
+        if (c.headless) args.push_back("--headless");
+        std::string err;
+        EXPECT_EQ(RunDartsbar(args, &err), 1) << c.what;
+        EXPECT_NE(err.find("dartsbar: "), std::string::npos) << c.what << ": the error stream has it too";
+        if (!c.says) {
+            EXPECT_TRUE(shown.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown[0].title, "Darts Bar Slot cannot go on");
+        EXPECT_NE(shown[0].message.find(c.says), std::string::npos) << c.what << ": " << shown[0].message;
+        EXPECT_EQ(shown[0].message.find("dartsbar: "), std::string::npos) << "the box speaks to a player";
+    }
+    SetFatalErrorBox(nullptr);
 }
 
 TEST(ProgramTest, ScreenshotThatCannotBeTakenFailsWithExitOne) {
