@@ -29,7 +29,7 @@ constexpr Vec2 kBannerSize{640, 64};
 // and of the controls in the top corners (HOME, the speed toggles).
 constexpr Vec3 kBanner{0, kReferenceHeight / 2 - kBannerSize.y / 2, 0};
 constexpr Vec3 kBannerText{16, 0, 0};
-constexpr Vec3 kBannerBadge{-kBannerSize.x / 2 + 26, 0, 0};
+constexpr Vec3 kBannerBadge{-kBannerSize.x / 2 + 72, 0, 0};  // between the art's board and the words
 constexpr Vec3 kAdBadge{-kReferenceWidth / 2 + 52, kReferenceHeight / 2 - 34, 0};
 constexpr Vec3 kClose{kReferenceWidth / 2 - 58, kReferenceHeight / 2 - 58, 0};
 constexpr Vec2 kCloseSize{64, 64};
