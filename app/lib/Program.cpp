@@ -7,12 +7,14 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string_view>
 
 #include "GameIcon.h"
 #include "ScriptedPresses.h"
+#include "scenes/TextDump.h"
 
 #include "controller/GameLinks.h"
 #include "frontend/FrontendLinks.h"
@@ -164,6 +166,19 @@ std::string SceneList(const SceneManager& scenes) {
 bool StaticLayerWanted() {
     const char* setting = std::getenv("DARTSBAR_STATIC_LAYER");
     return !(setting && std::string_view(setting) == "off");
+}
+
+// Writes what the screen says now (VisibleTexts), one line per text.
+bool DumpText(const Engine& engine, const std::filesystem::path& file, std::ostream& err) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : VisibleTexts(engine)) out << line << "\n";
+    out.close();
+    if (!out) {
+        err << "dartsbar: text dump not written to " << file.string() << "\n";
+        return false;
+    }
+    Log::Info("Text dump written to " + file.string() + " at game time " + std::to_string(engine.time().time()));
+    return true;
 }
 
 // Renders the current frame on an offscreen target and writes it as PNG.
@@ -401,16 +416,18 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
             break;
         }
         const double now = engine.time().time();
-        if (o.screenshot && now + kEpsilon >= o.screenshotAt) {
-            exitCode = TakeScreenshot(engine, renderer, assets, *o.screenshot, err) ? 0 : 1;
+        if ((o.screenshot || o.dumpText) && now + kEpsilon >= o.screenshotAt) {
+            const bool dumped = !o.dumpText || DumpText(engine, *o.dumpText, err);
+            const bool shot = !o.screenshot || TakeScreenshot(engine, renderer, assets, *o.screenshot, err);
+            exitCode = dumped && shot ? 0 : 1;
             break;
         }
         const bool stop = engine.QuitRequested() || gStopSignal || (o.quitAfter && now + kEpsilon >= *o.quitAfter);
         if (stop) {
             // Asked for a picture and ending before its time: that is no success.
-            if (o.screenshot) {
+            if (o.screenshot || o.dumpText) {
                 err << "dartsbar: stopped at game time " << now << " before the screenshot time " << o.screenshotAt
-                    << "; no screenshot written\n";
+                    << "; no screenshot or text dump written\n";
                 exitCode = 1;
             }
             break;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -155,6 +156,30 @@ TEST(ProgramTest, ScreenshotThatCannotBeTakenFailsWithExitOne) {
     EXPECT_EQ(RunDartsbar({"--headless", "--screenshot", file.c_str(), "--at", "5", "--quit-after", "1", "--log-level", "off"}, &err), 1);
     EXPECT_NE(err.find("no screenshot"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// --dump-text writes what the screen says at that game time: the shown
+// labels with their scene paths, nothing hidden, off the screen or scrolled
+// out of view (the closed pay table), and the win counter's digits.
+TEST(ProgramTest, DumpTextWritesEveryShownTextWithItsScenePath) {
+    TempFolder dir{"dartsbar-dump"};
+    const auto file = dir.path() / "screen.txt";
+    ASSERT_EQ(RunDartsbar({"--headless", "--data-dir", dir.path().c_str(), "--scene", "game", "--force-stops",
+                           "4,54,20,16,24", "--press", "SpinButton@1.0", "--dump-text", file.c_str(), "--at", "16",
+                           "--log-level", "off"}),
+              0);
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("Canvas_Game_UI/SpinButton/Text\tSPIN"));
+    EXPECT_TRUE(has("Canvas_Game_UI/WinLabel\t7.50"));
+    EXPECT_TRUE(has("Canvas_Game_UI/TotalScore\t750")) << "the counter's digits";
+    EXPECT_TRUE(has("Canvas_Game_UI/TotalScore/GetMedal/CreditedAmount\t7.50 KEM"));
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("InfoPanel"), std::string::npos) << "the closed pay table is off the screen: " << line;
+        EXPECT_NE(line.find('\t'), std::string::npos) << line;
+    }
 }
 
 }  // namespace
