@@ -74,6 +74,45 @@ Rect ContentOf(SDL_Surface* s) {
     return {x0 / w, (h - 1 - y1) / h, (x1 - x0 + 1) / w, (y1 - y0 + 1) / h};
 }
 
+// A rectangle of fully opaque pixels of a 32-bit surface, in fractions from
+// the lower left: the runs through the centre row and column, shrunk until
+// every pixel inside is opaque (a rounded panel gives its inner part);
+// nothing when the centre is not opaque.
+Rect OpaqueCoreOf(SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s) || s->w < 8 || s->h < 8) return {};
+    auto alpha = [s](int x, int y) {
+        const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+        return a;
+    };
+    const int cx = s->w / 2, cy = s->h / 2;
+    if (alpha(cx, cy) != 255) return {};
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    while (x0 > 0 && alpha(x0 - 1, cy) == 255) --x0;
+    while (x1 < s->w - 1 && alpha(x1 + 1, cy) == 255) ++x1;
+    while (y0 > 0 && alpha(cx, y0 - 1) == 255) --y0;
+    while (y1 < s->h - 1 && alpha(cx, y1 + 1) == 255) ++y1;
+    auto solid = [&] {
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                if (alpha(x, y) != 255) return false;
+            }
+        }
+        return true;
+    };
+    for (int step = 0; step < 12; ++step) {
+        if (solid()) {
+            const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+            return {x0 / w, (h - 1 - y1) / h, (x1 - x0 + 1) / w, (y1 - y0 + 1) / h};
+        }
+        const int dx = std::max(1, (x1 - x0) / 16), dy = std::max(1, (y1 - y0) / 16);
+        x0 += dx, x1 -= dx, y0 += dy, y1 -= dy;
+        if (x0 >= x1 || y0 >= y1) break;
+    }
+    return {};
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, std::filesystem::path fontFile)
@@ -288,6 +327,13 @@ bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint,
     map.partX0 = source.x * w, map.partX1 = (source.x + source.width) * w;
     map.partY0 = (1.0 - source.y - source.height) * h, map.partY1 = (1.0 - source.y) * h;
     map.tint = tint;
+    for (const SDL_FRect& r : hidden_) {
+        // Whole output pixels inside, a pixel in from each side.
+        const int hx0 = static_cast<int>(std::ceil(r.x * s)) + 1 - ox0, hy0 = static_cast<int>(std::ceil(r.y * s)) + 1 - oy0;
+        const int hx1 = static_cast<int>(std::floor((r.x + r.w) * s)) - 1 - ox0;
+        const int hy1 = static_cast<int>(std::floor((r.y + r.h) * s)) - 1 - oy0;
+        if (hx1 > hx0 && hy1 > hy0 && hx1 > 0 && hy1 > 0 && hx0 < ow && hy0 < oh) map.hidden.push_back({hx0, hy0, hx1 - hx0, hy1 - hy0});
+    }
 
     // The buffer of this draw; redrawn only when the draw changed.
     std::uint64_t signature = 14695981039346656037ull;
@@ -297,6 +343,7 @@ bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint,
     };
     mix(sprite), mix(w), mix(h), mix(ox0), mix(oy0), mix(ow), mix(oh), mix(map.u0), mix(map.v0), mix(map.dudx), mix(map.dvdx);
     mix(map.partX0), mix(map.partX1), mix(map.partY0), mix(map.partY1), mix(tint);
+    for (const SDL_Rect& r : map.hidden) mix(r);
     if (turnUsed_ == turnBuffers_.size()) turnBuffers_.emplace_back();
     TurnBuffer& buffer = turnBuffers_[turnUsed_++];
     if (!buffer.texture || buffer.w < ow || buffer.h < oh) {
@@ -628,7 +675,9 @@ bool SdlRenderBackend::ComposeLayer(const StaticLayerPlanner::Plan& plan) {
     for (std::size_t i = 0; i < used_; ++i) {
         if (!plan.inLayer[i]) continue;
         ApplyClip(commands_[i], clipped, current);
+        CollectHidden(i, true, plan);
         Paint(commands_[i]);
+        hidden_.clear();
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -688,7 +737,37 @@ void SdlRenderBackend::Flush() {
             continue;
         }
         ApplyClip(commands_[i], clipped, current);
+        CollectHidden(i, false, plan);
         Paint(commands_[i]);
+        hidden_.clear();
+    }
+}
+
+void SdlRenderBackend::CollectHidden(std::size_t index, bool layerPass, const StaticLayerPlanner::Plan& plan) {
+    hidden_.clear();
+    const Command& turned = commands_[index];
+    if (turned.kind != Command::Kind::Sprite || turned.quad.rotation == 0.0f) return;
+    for (std::size_t j = index + 1; j < used_; ++j) {
+        const bool inLayer = plan.useLayer || plan.compose ? (j < plan.inLayer.size() && plan.inLayer[j]) : false;
+        if (layerPass ? !inLayer : (inLayer && plan.useLayer)) continue;  // not painted after it in this pass
+        if (!layerPass && (items_[j].bounds.width <= 0 || items_[j].bounds.height <= 0)) continue;
+        const Command& c = commands_[j];
+        if (c.clipped || c.quad.rotation != 0.0f || Channel(c.color.a) != 255) continue;
+        Rect part{0, 0, 1, 1};
+        if (c.kind == Command::Kind::Sprite) {
+            if (c.texture <= 0 || static_cast<std::size_t>(c.texture) > textures_.size()) continue;
+            if (!(c.source == Rect{0, 0, 1, 1})) continue;
+            part = textures_[static_cast<std::size_t>(c.texture - 1)].core;
+            if (part.width <= 0 || part.height <= 0) continue;
+            if (c.quad.flipX) part.x = 1 - part.xMax();
+            if (c.quad.flipY) part.y = 1 - part.yMax();
+        } else if (c.kind != Command::Kind::Rect) {
+            continue;
+        }
+        const Rect b = c.quad.Bounds();
+        const SDL_FPoint tl = ToScreen({b.x + part.x * b.width, b.y + part.yMax() * b.height});
+        const SDL_FRect r{tl.x, tl.y, part.width * b.width, part.height * b.height};
+        if (r.w * r.h >= 64 * 64) hidden_.push_back(r);  // small ones are not worth the bookkeeping
     }
 }
 
@@ -732,7 +811,7 @@ std::optional<SpriteInfo> SdlRenderBackend::LoadSprite(std::string_view name) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);  // smooth when scaled or turned
-    textures_.push_back({std::move(texture), path, IsOpaque(native.get()), ContentOf(native.get())});
+    textures_.push_back({std::move(texture), path, IsOpaque(native.get()), ContentOf(native.get()), OpaqueCoreOf(native.get())});
     info.texture = static_cast<int>(textures_.size());
     return info;
 }

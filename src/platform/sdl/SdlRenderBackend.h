@@ -168,6 +168,9 @@ private:
         // The part of the art that is not fully transparent, in fractions
         // from the lower left: what a draw of it can touch.
         Rect content{0, 0, 1, 1};
+        // A rectangle of the art where every pixel is opaque, in the same
+        // fractions: what a draw of it hides for certain (empty: none).
+        Rect core{0, 0, 0, 0};
     };
     struct Sized {
         TexturePtr texture;
@@ -216,6 +219,10 @@ private:
     };
     std::vector<TurnBuffer> turnBuffers_;
     std::size_t turnUsed_ = 0;
+    // Stage rectangles (logical pixels) the draws after the one being
+    // painted cover with opaque art: a turned draw leaves them out.
+    std::vector<SDL_FRect> hidden_;
+    void CollectHidden(std::size_t index, bool layerPass, const StaticLayerPlanner::Plan& plan);
     int paintedDirect_ = 0;  // draws of this frame painted as they came (no static layer)
     std::chrono::steady_clock::time_point frameStart_{};
 };
