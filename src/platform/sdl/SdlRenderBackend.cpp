@@ -125,6 +125,22 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, 
     compose_ = software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
+SdlRenderBackend::HeldPixels SdlRenderBackend::Held() const {
+    HeldPixels held;
+    auto bytes = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return std::size_t{0};
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    };
+    for (const SpriteTexture& t : textures_) held.sprites += bytes(t.texture.get());
+    for (const auto& [key, sized] : sized_) held.exactSize += bytes(sized.texture.get());
+    for (const auto& [key, source] : turnSources_) held.turned += source.pixels.bytes();
+    for (const TurnBuffer& b : turnBuffers_) held.turned += static_cast<std::size_t>(b.w) * static_cast<std::size_t>(b.h) * 4;
+    held.labels = text_.bytes();
+    held.layer = bytes(layer_.get());
+    return held;
+}
+
 void SdlRenderBackend::SetComposeStaticLayer(bool on) {
     compose_ = on;
     planner_.Reset();
@@ -140,17 +156,12 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     frameStart_ = std::chrono::steady_clock::now();
     paintedDirect_ = 0;
     turnUsed_ = 0;
-    if (turnSources_.size() > 8) {
-        std::erase_if(turnSources_, [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepSizedFrames; });
-    }
     UpdatePixelScale();
     text_.NextFrame();
     ++frame_;
     askedLastFrame_.swap(askedThisFrame_);
     askedThisFrame_.clear();
-    if (sized_.size() > kMaxSized / 2) {
-        std::erase_if(sized_, [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepSizedFrames; });
-    }
+    if (frame_ % 60 == 0 || sizedBytes_ > kMaxSizedBytes) ReleaseUnused();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Letterbox bars are the renderer's clear colour outside the logical
     // area; paint them black and the stage in the scene's colour. An output
@@ -234,19 +245,66 @@ void SdlRenderBackend::Copy(SDL_Texture* texture, const SDL_Rect* src, const Qua
 }
 
 SDL_Texture* SdlRenderBackend::TextureFor(int sprite, const Quad& quad, int& tw, int& th) {
-    SDL_Texture* texture = textures_[static_cast<std::size_t>(sprite - 1)].texture.get();
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SpriteTexture& base = textures_[static_cast<std::size_t>(sprite - 1)];
+    tw = base.w, th = base.h;
     if (quad.rotation == 0.0f) {
         const int w = static_cast<int>(std::lround(quad.size.x * pixelScale_));
         const int h = static_cast<int>(std::lround(quad.size.y * pixelScale_));
         if ((std::abs(w - tw) > 1 || std::abs(h - th) > 1)) {
             if (SDL_Texture* exact = SizedTexture(sprite, w, h)) {
-                texture = exact;
-                SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+                SDL_QueryTexture(exact, nullptr, nullptr, &tw, &th);
+                return exact;
             }
         }
     }
-    return texture;
+    return BaseTexture(sprite);
+}
+
+SDL_Texture* SdlRenderBackend::BaseTexture(int sprite) {
+    SpriteTexture& base = textures_[static_cast<std::size_t>(sprite - 1)];
+    base.lastDrawn = frame_;
+    if (!base.texture) {
+        std::string error;
+        SurfacePtr pixels = SvgRasterizer::Load(base.file, base.w, base.h, error);
+        if (pixels) base.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+        if (!base.texture) {
+            Log::Warning("Sprite '" + base.file.string() + "' cannot be drawn again: " + (pixels ? SDL_GetError() : error));
+            base.lastDrawn = 0;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(base.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(base.texture.get(), SDL_ScaleModeLinear);
+    }
+    return base.texture.get();
+}
+
+void SdlRenderBackend::ReleaseUnused() {
+    for (SpriteTexture& t : textures_) {
+        if (t.texture && frame_ - t.lastDrawn > kReleaseFrames) t.texture.reset();
+    }
+    std::erase_if(turnSources_, [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepSizedFrames; });
+    for (TurnBuffer& b : turnBuffers_) {
+        if (b.texture && frame_ - b.lastUsed > 60) b = TurnBuffer{};
+    }
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepSizedFrames) {
+            sizedBytes_ -= it->second.bytes;
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Over the budget: the exact-size rasters used longest ago go (not this
+    // frame's or the last one's; a draw then scales the sprite's own).
+    while (sizedBytes_ > kMaxSizedBytes) {
+        auto oldest = sized_.end();
+        for (auto it = sized_.begin(); it != sized_.end(); ++it) {
+            if (frame_ - it->second.lastUsed > 1 && (oldest == sized_.end() || it->second.lastUsed < oldest->second.lastUsed)) oldest = it;
+        }
+        if (oldest == sized_.end()) break;
+        sizedBytes_ -= oldest->second.bytes;
+        sized_.erase(oldest);
+    }
 }
 
 void SdlRenderBackend::PaintSprite(const SpriteInfo& sprite, const Quad& quad, Color tint, const Rect& source) {
@@ -254,6 +312,7 @@ void SdlRenderBackend::PaintSprite(const SpriteInfo& sprite, const Quad& quad, C
     if (source.width <= 0 || source.height <= 0 || tint.a <= 0) return;
     int tw = 0, th = 0;
     SDL_Texture* texture = TextureFor(sprite.texture, quad, tw, th);
+    if (!texture) return;
     // Fractions from the lower left to texture pixels from the top left.
     const SDL_Rect src{static_cast<int>(std::lround(source.x * tw)),
                        static_cast<int>(std::lround((1.0f - source.y - source.height) * th)),
@@ -346,8 +405,10 @@ bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint,
     for (const SDL_Rect& r : map.hidden) mix(r);
     if (turnUsed_ == turnBuffers_.size()) turnBuffers_.emplace_back();
     TurnBuffer& buffer = turnBuffers_[turnUsed_++];
-    if (!buffer.texture || buffer.w < ow || buffer.h < oh) {
-        buffer.w = std::max(ow, buffer.w), buffer.h = std::max(oh, buffer.h);
+    buffer.lastUsed = frame_;
+    // Made for this size, a new one when too small or far too big.
+    if (!buffer.texture || buffer.w < ow || buffer.h < oh || buffer.w * buffer.h > 2 * ow * oh + 4096) {
+        buffer.w = ow, buffer.h = oh;
         buffer.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, buffer.w, buffer.h));
         buffer.key = 0;
         if (!buffer.texture) return false;
@@ -811,7 +872,9 @@ std::optional<SpriteInfo> SdlRenderBackend::LoadSprite(std::string_view name) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);  // smooth when scaled or turned
-    textures_.push_back({std::move(texture), path, IsOpaque(native.get()), ContentOf(native.get()), OpaqueCoreOf(native.get())});
+    SDL_Surface* raster = pixels ? pixels.get() : native.get();
+    textures_.push_back({std::move(texture), path, IsOpaque(native.get()), ContentOf(native.get()), OpaqueCoreOf(native.get()),
+                         raster->w, raster->h, frame_});
     info.texture = static_cast<int>(textures_.size());
     return info;
 }
@@ -833,7 +896,9 @@ SDL_Texture* SdlRenderBackend::SizedTexture(int sprite, int w, int h) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_Texture* raw = texture.get();
-    sized_[key] = {std::move(texture), frame_};
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    sizedBytes_ += bytes;
+    sized_[key] = {std::move(texture), frame_, bytes};
     return raw;
 }
 
