@@ -98,6 +98,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
             if (std::string problem = ScreenshotPathProblem(*o.screenshot); !problem.empty()) {
                 return Fail("--screenshot: " + problem);
             }
+        } else if (name == "--dump-text") {
+            if (!value(v) || v.empty()) return Fail("--dump-text needs a file name, e.g. --dump-text screen.txt");
+            o.dumpText = std::filesystem::path(std::string(v));
+            if (std::string problem = ScreenshotPathProblem(*o.dumpText); !problem.empty()) {
+                return Fail("--dump-text: " + problem);
+            }
         } else if (name == "--at" || name == "--quit-after" || name == "--frame-dt") {
             double seconds = 0;
             if (!value(v)) return Fail(n + " needs a number of seconds, e.g. " + n + " 3.0");
@@ -113,6 +119,11 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
                 }
                 o.frameDt = seconds;
             }
+        } else if (name == "--fullscreen" || name == "--window") {
+            if (inlineValue) return Fail(n + " takes no value");
+            const bool full = name == "--fullscreen";
+            if (o.fullScreen && *o.fullScreen != full) return Fail("--fullscreen and --window cannot both be given");
+            o.fullScreen = full;
         } else if (name == "--renderer") {
             if (!value(v)) return Fail("--renderer needs auto, software or accelerated");
             o.renderer = platform::sdl::ParseRendererChoice(v);
@@ -140,7 +151,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
             }
         }
     }
-    if (sawAt && !o.screenshot) return Fail("--at needs --screenshot FILE (the picture to take at that time)");
+    if (sawAt && !o.screenshot && !o.dumpText) {
+        return Fail("--at needs --screenshot FILE or --dump-text FILE (what to write at that time)");
+    }
     return r;
 }
 
@@ -151,16 +164,37 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::span<
 }
 
 namespace {
+constexpr std::size_t kHelpColumn = 24;
+
 // "  left" padded to the help column; a long left part gets its help on the
-// next line, in the column.
+// next line, in the column. The help is broken between words so that no line
+// is wider than kHelpWidth (a word longer than a line stands on its own).
 std::string HelpLine(std::string left, const std::string& help) {
     left = "  " + left;
-    if (left.size() < 24) {
-        left.resize(24, ' ');
+    if (left.size() < kHelpColumn) {
+        left.resize(kHelpColumn, ' ');
     } else {
-        left += "\n" + std::string(24, ' ');
+        left += "\n" + std::string(kHelpColumn, ' ');
     }
-    return left + help + "\n";
+    std::string text = left;
+    std::size_t lineStart = text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1;
+    bool first = true;
+    std::size_t from = 0;
+    while (from < help.size()) {
+        const std::size_t space = help.find(' ', from);
+        const std::string word = help.substr(from, space == std::string::npos ? std::string::npos : space - from);
+        from = space == std::string::npos ? help.size() : space + 1;
+        if (word.empty()) continue;
+        if (!first && text.size() - lineStart + 1 + word.size() > kHelpWidth) {
+            text += "\n" + std::string(kHelpColumn, ' ');
+            lineStart = text.size() - kHelpColumn;
+        } else if (!first) {
+            text += ' ';
+        }
+        text += word;
+        first = false;
+    }
+    return text + "\n";
 }
 }  // namespace
 
@@ -177,6 +211,7 @@ std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const Sc
            "  --data-dir DIR        keep the save file in DIR\n"
            "  --seed N              seed the random draws (repeatable runs)\n"
            "  --screenshot FILE     render the game offscreen to the PNG FILE ...\n"
+           "  --dump-text FILE      write every shown text with its scene path to FILE ...\n"
            "  --at SECONDS          ... at this game time, then exit (default 0)\n"
            "  --quit-after SECONDS  exit after this much game time\n"
            "  --press PATH@SECONDS  press the button at scene path PATH at that game time\n"
@@ -186,6 +221,8 @@ std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const Sc
            "  --renderer KIND       window renderer: auto (default; SDL's software renderer\n"
            "                        when the GPU one is a software rasteriser), software or\n"
            "                        accelerated; the setting DARTSBAR_RENDERER does the same\n"
+           "  --fullscreen          open full screen this time (F11 or Alt+Enter switches)\n"
+           "  --window              open in a window this time\n"
            "  --help                show this text\n"
            "  --version             show the version\n" +
            (sceneList.empty() ? std::string() : "\nScenes:\n" + sceneList) +
