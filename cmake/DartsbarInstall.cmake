@@ -23,7 +23,7 @@ foreach(tool dartsbar-par dartsbar-sim dartsbar-replay)
   install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/dartsbar/assets
-  COMPONENT game FILES_MATCHING PATTERN "*.svg" PATTERN "*.png" PATTERN "*.ogg" PATTERN "dartsbar-art")
+  COMPONENT game FILES_MATCHING PATTERN "*.svg" PATTERN "*.png" PATTERN "*.ogg" PATTERN "*.json" PATTERN "dartsbar-art")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/dartsbar.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/invalid.dartsbar.slot.metainfo.xml

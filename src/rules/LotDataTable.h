@@ -2,11 +2,12 @@
 // The 49 weighted lottery tables, indexed by LOT_TABLE_LIST. A table is a
 // row-major [rows][columns] block of unsigned 32-bit weights; a row is one
 // weight distribution whose weights sum to the table's denominator
-// (LotNumTable). Built once at start-up and never written.
+// (LotNumTable). Read from the model file once at start and never written.
 #include <cstdint>
 #include <span>
 
 #include "rules/LOT_TABLE_LIST.h"
+#include "rules/ModelTables.h"
 
 namespace TBX310_LotData {
 namespace TableData {
@@ -27,9 +28,13 @@ struct LotTable {
     }
 };
 
+// The views of the model file's tables, set once at start (MachineModel).
+extern LotTable installedLotTables[static_cast<int>(LOT_TABLE_LIST::TABLE_MAX)];
+
 class LotDataTable {
 public:
-    static const LotTable DataResultTable[static_cast<int>(LOT_TABLE_LIST::TABLE_MAX)];
+    static constexpr const LotTable (&DataResultTable)[static_cast<int>(LOT_TABLE_LIST::TABLE_MAX)] =
+        installedLotTables;
 };
 
 }  // namespace TableData

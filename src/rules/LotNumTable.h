@@ -4,21 +4,16 @@
 #include <cstdint>
 
 #include "rules/LOT_TABLE_LIST.h"
+#include "rules/ModelTables.h"
 
 namespace TBX310_LotData {
 namespace TableData {
 
 class LotNumTable {
 public:
-    static constexpr std::uint32_t DataLotTable[static_cast<int>(LOT_TABLE_LIST::TABLE_MAX)] = {
-        // L_D_10_1 .. L_D_11_5: the reel stop tables
-        1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024,
-        // L_D_12_1 .. L_P_80_1
-        10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000,
-        10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000,
-        10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000,
-        10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000,
-    };
+    // The model file's denominators, read once at start.
+    static constexpr const std::uint32_t (&DataLotTable)[static_cast<int>(LOT_TABLE_LIST::TABLE_MAX)] =
+        model_tables::installed.denominators;
 };
 
 }  // namespace TableData

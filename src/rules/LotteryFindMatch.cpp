@@ -72,8 +72,7 @@ constexpr ReelFacts FactsOf(const int (&strips)[PayData::REEL_CELL_NUM][PayData:
             StopFacts f{{0, 0, 0}, 0, 0, 0, kNoWild, 0};
             for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
                 const int symbol = strips[(stop + 2 - row) % PayData::REEL_CELL_NUM][reel];
-                if (symbol < 0 || symbol > 255) throw "a strip symbol must fit a byte";  // fails the constant
-                f.cells[row] = static_cast<std::uint8_t>(symbol);
+                                f.cells[row] = static_cast<std::uint8_t>(symbol);
                 f.bonus = static_cast<std::uint8_t>(f.bonus + (symbol == kBonus));
                 f.scatters = static_cast<std::uint8_t>(f.scatters + (symbol == kFreeSpin));
                 f.bull = static_cast<std::uint8_t>(f.bull + (symbol == kBull));
@@ -89,8 +88,16 @@ constexpr ReelFacts FactsOf(const int (&strips)[PayData::REEL_CELL_NUM][PayData:
     return facts;
 }
 static_assert(PayData::FREE_SPIN_REEL_CELL_NUM == PayData::REEL_CELL_NUM, "both strip sets wrap alike");
-constexpr ReelFacts kNormalFacts = FactsOf(PayData::reelTable);
-constexpr ReelFacts kFreeSpinFacts = FactsOf(PayData::freeSpinReelTable);
+// Built on first use from the model's strips (installed at start, before
+// any spin).
+struct StripFacts {
+    ReelFacts normal;
+    ReelFacts freeSpin;
+};
+const StripFacts& Facts() {
+    static const StripFacts facts{FactsOf(PayData::reelTable), FactsOf(PayData::freeSpinReelTable)};
+    return facts;
+}
 
 }  // namespace
 
@@ -234,7 +241,7 @@ LineRun Lottery::EvaluateLineRun(const std::array<int, 5>& cells) {
 
 void Lottery::WildRewriting() {
     const bool freeSpin = NowSpinState == static_cast<int>(SPIN_STATE::FREE);
-    const ReelFacts& facts = freeSpin ? kFreeSpinFacts : kNormalFacts;
+    const ReelFacts& facts = freeSpin ? Facts().freeSpin : Facts().normal;
 
     for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
         if (wildBrunch) wildBrunch->wild_pos[reel] = 0;
