@@ -366,6 +366,8 @@ int SaveManager::LoadEvaluationShowNum() {
 void SaveManager::SaveEvaluationShowStore() { Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, 3); }
 void SaveManager::SaveWindowFullScreen(bool fullScreen) { Store().SetInt(SAVE_KEY_WINDOW_FULL_SCREEN, fullScreen ? 1 : 0); }
 bool SaveManager::LoadWindowFullScreen() { return Store().GetInt(SAVE_KEY_WINDOW_FULL_SCREEN, 0) == 1; }
+void SaveManager::SaveSoundMuted(bool muted) { Store().SetInt(SAVE_KEY_SOUND_MUTED, muted ? 1 : 0); }
+bool SaveManager::LoadSoundMuted() { return Store().GetInt(SAVE_KEY_SOUND_MUTED, 0) == 1; }
 
 // ---- autoplay limits ------------------------------------------------------
 

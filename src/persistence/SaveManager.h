@@ -126,6 +126,7 @@ public:
     static constexpr std::string_view SAVE_KEY_EVALUATION_SHOWNUM = "evaluation_show_num";
     // The desktop window's full screen choice (1 full screen; absent: a window).
     static constexpr std::string_view SAVE_KEY_WINDOW_FULL_SCREEN = "window_full_screen";
+    static constexpr std::string_view SAVE_KEY_SOUND_MUTED = "sound_muted";
     // Rewarded videos whose reward the ad provider reported and whose medals
     // are not paid yet: written when the reward arrives, lowered in the
     // transaction that pays it, so a kill in between pays it at the next
@@ -293,6 +294,9 @@ public:
     static int LoadEvaluationShowNum();
     static void SaveEvaluationShowStore();
     static void SaveWindowFullScreen(bool fullScreen);
+    // The player's mute (the M key), apart from the two volumes.
+    static void SaveSoundMuted(bool muted);
+    static bool LoadSoundMuted();
     static bool LoadWindowFullScreen();
     // Autoplay limits (the keys above). A value the game never writes (a
     // multiple or drop that is no preset, a flag other than 0 or 1) reads as

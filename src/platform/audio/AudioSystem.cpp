@@ -4,6 +4,8 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -24,8 +26,19 @@ void AudioSystem::Track(AudioSource& source) {
     playing_.emplace_back(&source);
 }
 
-void AudioSystem::Tick(Engine&, double, double) {
+void AudioSystem::SetMuted(bool muted) {
+    if (mixer_.muted() == muted) return;
+    mixer_.SetMuted(muted);
+    Log::Info(muted ? "Sound muted (M unmutes)" : "Sound on");
+    if (onMuteChanged) onMuteChanged(muted);
+}
+
+void AudioSystem::Tick(Engine& engine, double, double unscaledDt) {
+    if (muteKey && engine.input().KeyDown(Key::M)) SetMuted(!mixer_.muted());
     std::erase_if(playing_, [](const ComponentHandle<AudioSource>& h) { return !h || !h->isPlaying(); });
+    bool duck = false;
+    for (const auto& h : playing_) duck = duck || h->DucksMusicNow();
+    mixer_.StepDuck(duck, unscaledDt);
     for (const auto& h : playing_) h->RefreshGain();
 }
 
