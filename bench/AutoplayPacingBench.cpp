@@ -42,11 +42,11 @@ void BM_AutoplayPacing(benchmark::State& state) {
         while (run.engine.time().time() < limit && starts < 260) {
             run.Step();
             const double now = run.engine.time().time();
-            if (slot.DoRotating && !rotating) {
+            if (ReelsTurning(slot.Phase()) && !rotating) {
                 ++starts;
                 if (stoppedAt >= 0) gaps[kind].push_back(now - stoppedAt);
                 stoppedAt = -1.0;
-            } else if (!slot.DoRotating && rotating) {
+            } else if (!ReelsTurning(slot.Phase()) && rotating) {
                 stoppedAt = now;
                 const int score = slot.lottery->totalScore;
                 if (slot.isFreeSpinDuring) {
@@ -57,7 +57,7 @@ void BM_AutoplayPacing(benchmark::State& state) {
                     kind = score == 0 ? "lose" : score < 100 ? "small_win" : "logo_win";
                 }
             }
-            rotating = slot.DoRotating;
+            rotating = ReelsTurning(slot.Phase());
             if (!rotating && stoppedAt >= 0 && slot.autoSpinGameNum == 0 && !slot.isFreeSpinDuring &&
                 !SaveManager::LoadGetFreeSpinGame() && now - stoppedAt > 60.0) {
                 break;  // auto spin has ended

@@ -22,11 +22,11 @@ struct WinningSpins : GameSceneRun {
     }
     // Brings the machine to a frame in which a win is being presented.
     void EnsurePresenting() {
-        while (!(slot->isInput && score->AnimetionStart)) {
+        while (!(InputOpen(slot->Phase()) && score->AnimetionStart)) {
             if (slot->autoSpinGameNum == 0) {
                 slot->lottery->money = 1000;
                 slot->autoSpinGameNum = 1000000;
-                if (slot->isInput && !slot->DoRotating) slot->Spin();
+                if (InputOpen(slot->Phase())) slot->Spin();
             }
             engine.Advance(1.0 / 60);
         }

@@ -58,7 +58,7 @@ void SlotMachine::ClaimUnpaidRewards() {
     }
     // Paid on the idle machine only: a spin's settlement and its balance
     // label go first.
-    if (!isInput || DoRotating || isFreeSpinDuring) return;
+    if (spinPhase_ != SpinPhase::Idle || isFreeSpinDuring) return;
     platform::Log::Info("SlotMachine: paying a rewarded video's reward that arrived after its video");
     rewardClaimRunning_ = true;
     StartRoutine(

@@ -142,14 +142,14 @@ void SlotMachine::AutoSpinResumeStep() {
     if (!autoResumeSpinDue_) return;
     // The player stopped it (AUTO), or a spin started another way (SPIN):
     // the usual follow-ups carry autoplay from there.
-    if (autoSpinGameNum <= 0 || DoRotating) {
+    if (autoSpinGameNum <= 0 || ReelsTurning(spinPhase_)) {
         autoResumeSpinDue_ = false;
         return;
     }
     const bool counting = totalScoreDigit && totalScoreDigit->GetShowGetNedalEfDuring();
     const bool popup = Shown(evaluation) || Shown(evaluationThanks) || Shown(notEnoughMedal) || Shown(backHome) ||
                        Shown(saveNotice) || Shown(adPopupBg);
-    if (!isInput || counting || popup || saveErrorShown_) {
+    if (spinPhase_ != SpinPhase::Idle || counting || popup || saveErrorShown_) {
         autoResumeIdleSeconds_ = 0;
         return;
     }

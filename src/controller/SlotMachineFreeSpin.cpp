@@ -278,7 +278,7 @@ void SlotMachine::FreeSpinFollowUp(bool won) {
     if (!won && lottery->totalFreeSpins > 0) {
         StartRoutine(Vantrel::Utility::DelayAction(2.0f,
                                                    [this] {
-                                                       if (isInput) Spin();
+                                                       if (spinPhase_ == SpinPhase::Idle) Spin();
                                                    }),
                      "next free spin");
     } else if (won && !counter) {
@@ -286,7 +286,7 @@ void SlotMachine::FreeSpinFollowUp(bool won) {
         // spin's effects has added its 10 by then.
         StartRoutine(Vantrel::Utility::DelayAction(std::max(2.0f, delaySceneMoveTime),
                                                    [this] {
-                                                       if (isInput && isFreeSpinDuring && lottery->totalFreeSpins > 0) Spin();
+                                                       if (spinPhase_ == SpinPhase::Idle && isFreeSpinDuring && lottery->totalFreeSpins > 0) Spin();
                                                    }),
                      "next free spin after a win");
     }
@@ -298,7 +298,7 @@ void SlotMachine::FreeSpinRetrigger() {
     if (lottery->totalFreeSpins <= 0 && lottery->totalScore == 0) {
         StartRoutine(Vantrel::Utility::DelayAction(2.0f,
                                                    [this] {
-                                                       if (isInput) Spin();
+                                                       if (spinPhase_ == SpinPhase::Idle) Spin();
                                                    }),
                      "next free spin after a retrigger");
     }
@@ -330,7 +330,7 @@ void SlotMachine::FreeSpinRetrigger() {
 // ---- the end --------------------------------------------------------------------------
 
 void SlotMachine::FreeSpinSeriesEndStep() {
-    if (!isFreeSpinDuring || lottery->totalFreeSpins > 0 || !isInput || DoRotating) return;
+    if (!isFreeSpinDuring || lottery->totalFreeSpins > 0 || spinPhase_ != SpinPhase::Idle) return;
     if (SaveManager::LoadGetFreeSpinGame()) return;  // a retrigger is being credited
     // The count was drawn but the series has not started (choice screen up).
     if (lottery->NowSpinState != static_cast<int>(SPIN_STATE::FREE)) return;

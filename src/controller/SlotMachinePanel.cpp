@@ -14,18 +14,24 @@ std::string SlotMachine::AmountText(double value) const {
     return DisplayMode() == LotteryDisplayModeLink::CREDIT ? CreditText(value) : MedalText(value);
 }
 
+std::string SlotMachine::WinAmountText(double medals) const {
+    const bool credit = DisplayMode() == LotteryDisplayModeLink::CREDIT;
+    if (medals >= static_cast<double>(WinLabelMax)) return credit ? "99999999999 CREDIT" : "999999999.99 KEM";
+    return AmountText(medals) + (credit ? " CREDIT" : " KEM");
+}
+
 void SlotMachine::SetMoney(double val) {
     if (val < MoneyLabelFloatMax) {
         lottery->money = SettleMoney(val);
         SaveManager::SaveHaveMedalNum(lottery->money);
         TweenMoney(static_cast<float>(lottery->money));
-    } else if (val < MoneyLabeldoubleMax) {
+    } else if (val < kMoneyCeiling) {
         lottery->money = SettleMoney(val);
         moneyTween_.Kill();
         if (moneyLabel) moneyLabel->text = MedalText(lottery->money);
         SaveManager::SaveHaveMedalNum(lottery->money);
     } else {
-        lottery->money = MoneyLabeldoubleMax;
+        lottery->money = kMoneyCeiling;
         moneyTween_.Kill();
         if (moneyLabel) moneyLabel->text = MedalText(lottery->money);
         SaveManager::SaveHaveMedalNum(lottery->money);
@@ -33,7 +39,7 @@ void SlotMachine::SetMoney(double val) {
 }
 
 void SlotMachine::PlusMoney(double val) {
-    lottery->money = val < MoneyLabeldoubleMax ? SettleMoney(val) : MoneyLabeldoubleMax;
+    lottery->money = val < kMoneyCeiling ? SettleMoney(val) : kMoneyCeiling;
     SaveManager::SaveHaveMedalNum(lottery->money);
 }
 
@@ -60,6 +66,7 @@ void SlotMachine::TweenMoneyUpdate() {
 }
 
 void SlotMachine::SwitchDisplayMode() {
+    if (totalScoreDigit) totalScoreDigit->RefreshCreditedAmount();
     if (!winLabel) return;
     SetWin(lastSetValue);
 }
@@ -114,7 +121,7 @@ void SlotMachine::BetShowButton() {
 
 void SlotMachine::OnClickAutoButton() {
     if (isFreeSpinDuring) return;
-    if (isInput && autoSpinGameNum == 0) {
+    if (spinPhase_ == SpinPhase::Idle && autoSpinGameNum == 0) {
         const bool open = AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up");
         if (open) {
             if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
@@ -151,7 +158,7 @@ void SlotMachine::OnClickAutoOkButton(int num) {
                       : 0);
     // The speed applies to the spins that run; when none started (too few
     // medals, a bet lowered for them) the game stays at x1.
-    if (DoRotating) {
+    if (ReelsTurning(spinPhase_)) {
         engine().time().SetTimeScale(autoSpinSpeed == SPIN_SPEED::X2 ? 2.0f : 1.0f);
     } else {
         ResetSpeed();
@@ -232,7 +239,7 @@ void SlotMachine::PayTableController() {
     // While a win is counted AUTO, PAYS and HELP wait: a count chosen then
     // would start a spin and cut the count short.
     const bool counting = totalScoreDigit && totalScoreDigit->GetShowGetNedalEfDuring();
-    if (isInput && !counting && autoSpinGameNum == 0) {
+    if (spinPhase_ == SpinPhase::Idle && !counting && autoSpinGameNum == 0) {
         if (!SaveManager::LoadGetFreeSpinGame() && SaveManager::LoadFreeSpinGameNum() <= 0) {
             if (!DontActivateAutoButton) {
                 ActivateButtons();
@@ -248,7 +255,7 @@ void SlotMachine::PayTableController() {
 
 void SlotMachine::OnClickSkipButton() {
     if (isAuto || lottery->nowDartsMode || SaveManager::LoadDartsScoreResult() > 0) return;
-    if (isInput || isPushSkipButton || reelwaitTime) {
+    if (spinPhase_ == SpinPhase::Idle || isPushSkipButton || reelwaitTime) {
         // The line display has ended with auto spins left: on to the next.
         if (totalScoreDigit && totalScoreDigit->GetShowLineEnd() && autoSpinGameNum > 0) Spin();
         if (!isFreeSpinDuring && autoSpinGameNum == 0) Spin();

@@ -1,6 +1,7 @@
-// SlotMachine: the spin's phase. The controller keeps its state in many
-// flags that its partners poll; the phase sums them up in one word for tests
-// and for the engine's live dump, and is never stored or acted on.
+// SlotMachine: the spin's phase. The controller stores the step of the
+// spin's sequence (idle, starting, turning, presenting) and acts on it;
+// while input is open, the partners' screens (the free spin selection, the
+// move to another scene, the win counter) say which waiting phase it is.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ const char* SpinPhaseName(SpinPhase phase) {
         case SpinPhase::Starting: return "Starting";
         case SpinPhase::Turning: return "Turning";
         case SpinPhase::Presenting: return "Presenting";
+        case SpinPhase::ShowingWin: return "ShowingWin";
         case SpinPhase::FreeSpinSelection: return "FreeSpinSelection";
         case SpinPhase::SceneChange: return "SceneChange";
         case SpinPhase::MAX: break;
@@ -23,14 +25,13 @@ const char* SpinPhaseName(SpinPhase phase) {
 }
 
 SpinPhase SlotMachine::Phase() const {
-    if (DoRotating) return AllRotating ? SpinPhase::Turning : SpinPhase::Starting;
-    if (!isInput) return SpinPhase::Presenting;
+    if (spinPhase_ != SpinPhase::Idle) return spinPhase_;
     const bool selectionShown = (FreeSpinShaker && FreeSpinShaker->activeSelf()) ||
                                 (FreeSpinShakerChoice && FreeSpinShakerChoice->activeSelf());
     if (selectionShown) return SpinPhase::FreeSpinSelection;
     if (lottery && (lottery->nowDartsMode || lottery->BonusScore > 0)) return SpinPhase::SceneChange;
     if (totalScoreDigit && (totalScoreDigit->GetCountUpState() || totalScoreDigit->GetShowGetNedalEfDuring())) {
-        return SpinPhase::Presenting;  // the win is still being counted or shown
+        return SpinPhase::ShowingWin;
     }
     return SpinPhase::Idle;
 }

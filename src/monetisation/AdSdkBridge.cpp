@@ -124,8 +124,15 @@ void AdSdkBridge::RegisterHandlers() {
         LoadRewardedAd();
         closedRewardVideo = true;
     });
-    Handle(AdKind::Rewarded, AdEvent::RewardReceived, "OnRewardedAdReceivedRewardEvent()",
-           [this] { OnRewardReceived(); });
+    // The reward is saved before anything else runs, the log line
+    // included: a kill between the provider's report and the save would
+    // lose what the player watched the video for.
+    auto token = lifetimeToken();
+    sdk_->SetEventHandler(AdKind::Rewarded, AdEvent::RewardReceived, [this, token](const std::string&) {
+        if (!token->alive) return;
+        OnRewardReceived();
+        platform::Log::Info("OnRewardedAdReceivedRewardEvent()");
+    });
     Handle(AdKind::Rewarded, AdEvent::RevenuePaid, "OnRewardedAdRevenuePaidEvent()", nullptr);
 }
 

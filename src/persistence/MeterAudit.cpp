@@ -114,6 +114,10 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
     // store's back shows a counter ahead of what it holds. (A log without
     // records is left to the checks below: nothing then explains a balance
     // but the fresh one, and journal entries cannot follow missing spins.)
+    // Records missing at the top cannot show what they did, so they cannot
+    // prove the saved balance wrong either: it stays, unless it is more
+    // than the newest kept record leaves, a gain no kept record explains.
+    // Deleting the newest records thus never undoes their losses.
     for (auto [log, records] : {std::pair{SpinHistory::kLog, &spins}, std::pair{MedalJournal::kLog, &journal}}) {
         if (records->empty()) continue;
         const std::int64_t counter = store.LastSequence(log);
@@ -121,6 +125,22 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
         if (counter != newest) {
             failAt(log, newest + 1, "records " + std::to_string(newest + 1) + " to " + std::to_string(counter) +
                                         " are missing (the log's counter is at " + std::to_string(counter) + ")");
+            if (result.provenBalance && Cents(savedBalance) < Cents(*result.provenBalance)) {
+                result.provenBalance = savedBalance;
+                result.provenFrom = "the saved balance, below what the newest kept record leaves";
+            }
+            return result;
+        }
+    }
+    // The store keeps each log as one run of sequences (a trim removes the
+    // oldest); records missing inside it are named at every start.
+    for (auto [log, records] : {std::pair{SpinHistory::kLog, &spins}, std::pair{MedalJournal::kLog, &journal}}) {
+        for (std::size_t i = 1; i < records->size(); ++i) {
+            const std::int64_t from = (*records)[i - 1].sequence + 1;
+            const std::int64_t to = (*records)[i].sequence - 1;
+            if (to < from) continue;
+            failAt(log, from, "records " + std::to_string(from) + " to " + std::to_string(to) +
+                                  " are missing from the middle of the log");
             return result;
         }
     }
@@ -139,7 +159,7 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
         return result;
     }
 
-    const std::int64_t capCents = Cents(rules ? rules->balanceCap : SaveManager::doubleMax);
+    const std::int64_t capCents = Cents(rules ? rules->balanceCap : kMoneyCeiling);
     const Link* previous = nullptr;
     // The spin before, for the free spin count; cleared by a debug reset and
     // where the kept records start.

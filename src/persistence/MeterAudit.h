@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/BalanceCeiling.h"
 #include "platform/store/KeyValueStore.h"
 
 // The machine's rules the audit checks the records against.
@@ -39,7 +40,7 @@ struct MeterAuditRules {
     std::vector<float> betSteps;            // the line bet of each bet step
     std::vector<int> awardCounts;           // the free spins an award gives
     int retriggerSpins = 10;                // free spins a retrigger adds
-    double balanceCap = 999999999999.99;    // credits stop here
+    double balanceCap = kMoneyCeiling;      // credits stop here
     double freshBalance = 1000.0;
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "persistence/MoneyParser.h"
 #include "persistence/SaveManager.h"
 
 namespace MeterPayload {
@@ -42,15 +43,13 @@ private:
     std::string& out_;
 };
 
-// Money fields: the two-decimal text; anything else makes the record unreadable.
+// Money fields: a money text (MoneyParser); anything else makes the record unreadable.
 bool MoneyField(const nlohmann::json& j, const char* name, double& out) {
     auto it = j.find(name);
     if (it == j.end() || !it->is_string()) return false;
-    const std::string& text = it->get_ref<const std::string&>();
-    double value = 0.0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size()) return false;
-    out = value;
+    const std::optional<double> value = MoneyParser::Parse(it->get_ref<const std::string&>());
+    if (!value) return false;
+    out = *value;
     return true;
 }
 

@@ -7,17 +7,12 @@
 #include <stdexcept>
 
 #include "persistence/MedalJournal.h"
+#include "persistence/MoneyParser.h"
 #include "platform/core/Log.h"
 
 thread_local platform::KeyValueStore* SaveManager::store_ = nullptr;
 thread_local MedalJournal* SaveManager::journal_ = nullptr;
 thread_local bool SaveManager::warnedBadMode_ = false;
-
-namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-}  // namespace
 
 // ---- attachment -----------------------------------------------------------
 
@@ -68,31 +63,22 @@ int SaveManager::BadModeIndex(int mode) {
 
 std::size_t SaveManager::FormatMoney(double value, MoneyText& out) {
     double v;
-    if (value < doubleMax) {
+    if (value < kMoneyCeiling) {
         // Minus infinity has no two-decimal text; a balance can never owe
         // without limit, so it is stored as nothing.
-        // A finite value below -doubleMax keeps its sign at the cap's size.
-        v = std::isinf(value) ? 0.0 : value > -doubleMax ? value + 0.0 : -doubleMax;  // + 0.0 turns -0 into 0
+        // A finite value below -kMoneyCeiling keeps its sign at the cap's size.
+        v = std::isinf(value) ? 0.0 : value > -kMoneyCeiling ? value + 0.0 : -kMoneyCeiling;  // + 0.0 turns -0 into 0
     } else {
-        v = doubleMax;  // also NaN, which compares false
+        v = kMoneyCeiling;  // also NaN, which compares false
     }
-    // Within +-doubleMax the text has at most 16 characters, so it fits.
+    // Within +-kMoneyCeiling the text has at most 16 characters, so it fits.
     const auto result = std::to_chars(out.data(), out.data() + out.size(), v, std::chars_format::fixed, 2);
     return static_cast<std::size_t>(result.ptr - out.data());
 }
 
 std::optional<double> SaveManager::DecodeMoney(std::string_view text) {
     if (text.empty()) return 0.0;
-    std::string_view t = text;
-    while (!t.empty() && IsSpace(t.front())) t.remove_prefix(1);
-    while (!t.empty() && IsSpace(t.back())) t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    double value = 0.0;
-    const char* first = t.data();
-    const char* last = t.data() + t.size();
-    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (t.empty() || ec != std::errc{} || ptr != last || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return MoneyParser::Parse(text);
 }
 
 double SaveManager::ParseMoney(std::string_view text, double absent, std::string_view key) {

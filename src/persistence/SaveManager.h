@@ -13,8 +13,8 @@
 //    reads "gameplay_mode" anew and works on that mode's key. A stored mode
 //    other than 0 or 1 works on the OFFLINE keys (logged once per store).
 //  - Money is stored as text with two decimals in the C locale, whatever the
-//    process locale. Values of doubleMax or more, and NaN, are stored as
-//    doubleMax; minus infinity is stored as 0.00. A stored money text that
+//    process locale. Values of kMoneyCeiling or more, and NaN, are stored
+//    as kMoneyCeiling; minus infinity is stored as 0.00. A stored money text that
 //    does not parse reads as the key's absent value with a diagnostic line,
 //    and the text stays as it is until the game writes the key again.
 //  - Reel numbers and clear game entries outside 0..9 read 0 and are not
@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/BalanceCeiling.h"
 #include "platform/store/KeyValueStore.h"
 
 class MedalJournal;
@@ -43,7 +44,6 @@ public:
 
     // ---- constants -------------------------------------------------------
     static constexpr int CLIENT_VERSION = 1201;
-    static constexpr double doubleMax = 999999999999.99;
     static constexpr int REEL_POSITION_NUM = 10;
     static constexpr int CLEAR_GAME_MEDAL_NUM = 10;
     // Ranges of the stored integers that index the game's tables or are
@@ -329,8 +329,9 @@ public:
     // Decodes a money text: empty reads 0; a text that is not a finite
     // decimal number reads `absent`, with a diagnostic line naming `key`.
     static double ParseMoney(std::string_view text, double absent, std::string_view key);
-    // The value of a money text, or nothing when it is not a finite decimal
-    // number (empty reads 0). No diagnostic: for checks and fuzzing.
+    // The value of a money text (MoneyParser: the one reader the records
+    // use too), or nothing when it is not one; empty reads 0. No
+    // diagnostic: for checks and fuzzing.
     static std::optional<double> DecodeMoney(std::string_view text);
 
 private:

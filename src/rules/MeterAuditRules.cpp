@@ -11,7 +11,7 @@ MeterAuditRules GameMeterAuditRules() {
     const Lottery::FreeSpinCounts counts = Lottery::FREE_SPIN_GAME_NUM_KIND_DEFAULT;
     rules.awardCounts.assign(counts.begin(), counts.end());
     rules.retriggerSpins = Lottery::kRetriggerFreeSpins;
-    rules.balanceCap = SaveManager::doubleMax;
+    rules.balanceCap = kMoneyCeiling;
     rules.freshBalance = 1000.0;
     return rules;
 }

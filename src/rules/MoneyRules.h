@@ -4,8 +4,7 @@
 // settles and writes an amount to the same cent.
 #include <string>
 
-// Largest balance the game holds or stores.
-inline constexpr double kMoneyCeiling = 999999999999.99;
+#include "persistence/BalanceCeiling.h"
 
 // `value` rounded to two decimals with halves to the even neighbour
 // (scaled by 100 and rounded to nearest-even), or kMoneyCeiling when `value`

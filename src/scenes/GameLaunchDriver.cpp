@@ -11,22 +11,23 @@ void GameLaunchDriver::Update() {
     if (!slotMachine || autoSpin <= 0) return;
     SlotMachine& slot = *slotMachine;
     if (!started_) {
-        if (!slot.isInput || slot.DoRotating) return;
+        if (!InputOpen(slot.Phase())) return;
         started_ = true;
         platform::Log::Info("Auto spin of " + std::to_string(autoSpin) + " spins from the command line");
         slot.StartAutoPlay(autoSpin);
     }
     // Paid spins: every spin that starts outside a series.
-    if (slot.DoRotating && !wasRotating_ && slot.lottery->NowSpinState == static_cast<int>(SPIN_STATE::NORMAL)) {
+    const bool rotating = ReelsTurning(slot.Phase());
+    if (rotating && !wasRotating_ && slot.lottery->NowSpinState == static_cast<int>(SPIN_STATE::NORMAL)) {
         ++paidSpins_;
     }
-    wasRotating_ = slot.DoRotating;
+    wasRotating_ = rotating;
     if (SaveManager::LoadGetFreeSpinGame() && !slot.isFreeSpinDuring) awaitingSeries_ = true;
     if (!awaitingSeries_) return;
     PlaySelection();
     // The series is over; the machine's own resume brings auto spin back
     // with what is owed (unless the player's settings end it at an award).
-    const bool idle = slot.isInput && !slot.DoRotating && !slot.isFreeSpinDuring && !SaveManager::LoadGetFreeSpinGame();
+    const bool idle = InputOpen(slot.Phase()) && !slot.isFreeSpinDuring && !SaveManager::LoadGetFreeSpinGame();
     if (idle) {
         awaitingSeries_ = false;
         step_ = -1;

@@ -113,8 +113,8 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
          0, "\"reel_position_00\" holds -1000, outside 0..59", File::Kept, proven},
         {"reel position at the int limit", [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('reel_position_03', 0, 2147483647)"); },
          0, "holds 2147483647, outside 0..59", File::Kept, proven},
-        {"record counter lowered", [](const fs::path& f) { Exec(f, "UPDATE record_logs SET last_sequence = 1"); }, 1,
-         "behind its newest record", File::Untouched, ""},
+        {"record counter lowered", [](const fs::path& f) { Exec(f, "UPDATE record_logs SET last_sequence = 1"); }, 0,
+         "behind its newest record 6; set to 6", File::Recovered, proven},
         {"zero-length file", [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc); }, 0,
          "is empty; setting it up", File::Recovered, ""},
         {"a free spin award mark no spin set",
@@ -135,8 +135,12 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
         {"history dropped beside a raised balance",
          [](const fs::path& f) { Exec(f, "DELETE FROM records; UPDATE kv SET value = '99999.00' WHERE key = 'have_medal_num'"); },
          0, "is explained by no record", File::Recovered, "1000.00"},
+        // Losses stay lost: the saved balance is kept, as the kept records
+        // cannot show what the missing ones did.
         {"newest records removed", [](const fs::path& f) { Exec(f, "DELETE FROM records WHERE sequence > 4"); }, 0,
-         "records 5 to 6 are missing", File::Recovered, ""},
+         "records 5 to 6 are missing", File::Recovered, proven},
+        {"a record removed from the middle", [](const fs::path& f) { Exec(f, "DELETE FROM records WHERE sequence = 3"); },
+         0, "records 3 to 3 are missing from the middle", File::Recovered, proven},
         {"a series sum its spins did not win (series save)",
          [](const fs::path& f) {
              Exec(f, "UPDATE records SET payload = json_set(payload, '$.score', 40) WHERE log = 'spin_history' AND sequence = 5");
@@ -173,6 +177,21 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
         if (c.file == File::Kept) {
             EXPECT_NE(Query(save, "SELECT value FROM kv WHERE key LIKE 'reel_position_0%' AND (value < 0 OR value > 59)"), "");
         }
+    }
+}
+
+// A gap in the history is named at every start, not once: nothing the
+// game writes covers it.
+TEST_F(HostileSaveTest, AGapIsNamedAtEveryStart) {
+    TempFolder dir{"dartsbar-hostile-gap"};
+    const fs::path save = dir.path() / "save.db";
+    fs::copy_file(BaseSave(), save);
+    Exec(save, "DELETE FROM records WHERE log = 'spin_history' AND sequence IN (2, 3)");
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        platform::ScopedLogCapture log;
+        ASSERT_EQ(RunCommandLine({"--headless", "--scene", "game", "--data-dir", dir.path().string(), "--quit-after", "0.2"}), 0);
+        EXPECT_TRUE(log.Contains("spin_history record 2: records 2 to 3 are missing from the middle of the log"));
     }
 }
 

@@ -45,7 +45,7 @@ int RunUntilQuiet(SlotSceneFixture& f, double settle, double limit) {
     for (double t = 0; t < limit && quiet < settle; t += 1.0 / 60) {
         const int spins = Spins(f);
         f.engine.Advance(1.0 / 60);
-        quiet = Spins(f) == spins && f.slot->isInput && !f.slot->DoRotating ? quiet + 1.0 / 60 : 0;
+        quiet = Spins(f) == spins && InputOpen(f.slot->Phase()) ? quiet + 1.0 / 60 : 0;
     }
     return Spins(f) - before;
 }
@@ -53,14 +53,14 @@ int RunUntilQuiet(SlotSceneFixture& f, double settle, double limit) {
 TEST(SlotMachineFreeSpinTest, ASeriesFromItsAwardToItsCloseKeepsTheStoreInStep) {
     SlotSceneFixture f;
     f.Build();
-    f.RunUntilIdle();
+    f.RunUntilInput();
     f.ForcePattern(0);
     f.debug.YokokuFollowLottery = true;
 
     // Award: three scatters; the selection opens and spins are refused.
     f.Force(Stops(false, true));
     f.slot->Spin();
-    f.RunUntilIdle();
+    f.RunUntilInput();
     f.Run(0.5);
     ASSERT_EQ(f.lottery().totalScatter, 3);
     EXPECT_TRUE(SaveManager::LoadGetFreeSpinGame());
@@ -69,7 +69,7 @@ TEST(SlotMachineFreeSpinTest, ASeriesFromItsAwardToItsCloseKeepsTheStoreInStep) 
     f.slot->Spin();
     f.Run(3.0);
     EXPECT_EQ(Spins(f), 1);
-    EXPECT_FALSE(f.slot->DoRotating);
+    EXPECT_FALSE(ReelsTurning(f.slot->Phase()));
     // The continue tap before the count is drawn does nothing.
     f.slot->OnclickFreeSpinTapToContinue();
     f.Run(5.0);
@@ -148,7 +148,7 @@ TEST(SlotMachineFreeSpinTest, ThreeScattersOnTheLastFreeSpinAddTenAndTheSeriesGo
     f.Run(2.1);
     ASSERT_EQ(Spins(f), 1);
     f.Force(Stops(true, false));
-    f.RunUntilIdle();
+    f.RunUntilInput();
     f.Run(0.1);
     ASSERT_EQ(f.lottery().totalScatter, 3);
     EXPECT_EQ(f.lottery().totalFreeSpins, 10);
@@ -220,7 +220,7 @@ TEST(SlotMachineFreeSpinTest, ARestartResumesWhatTheStoreHolds) {
         }
         if (c.selection) {
             f.slot->Spin();
-            EXPECT_FALSE(f.slot->DoRotating);
+            EXPECT_FALSE(ReelsTurning(f.slot->Phase()));
         }
     }
 }
@@ -235,7 +235,7 @@ TEST(SlotMachineFreeSpinTest, ADartsResultLeftForTheBonusGameIsTakenUpSixSeconds
     f.Run(0.2);
     EXPECT_TRUE(log.Contains("\"bonus\""));
     f.slot->DoSpin();
-    EXPECT_FALSE(f.slot->DoRotating);  // no spin while the darts result waits
+    EXPECT_FALSE(ReelsTurning(f.slot->Phase()));  // no spin while the darts result waits
 }
 
 }  // namespace

@@ -29,6 +29,23 @@ protected:
     SlotMachineLinksTest() { machine.lottery = &lottery; }
 };
 
+// The machine as a notice player sees it, with the reels' full speed set by
+// the test instead of by a spin.
+struct FullSpeedSwitch : NoticeEffectLink {
+    explicit FullSpeedSwitch(SlotMachine& m) : machine(m) {}
+    SlotMachine& machine;
+    bool allRotating = false;
+    Lottery* GetLottery() const override { return machine.GetLottery(); }
+    bool GetAllRotating() const override { return allRotating; }
+    bool GetPlayDartsYokokuCutIn() const override { return machine.GetPlayDartsYokokuCutIn(); }
+    void DeactivatePlayDartsYokokuCutIn() override { machine.DeactivatePlayDartsYokokuCutIn(); }
+    bool GetQuitWakuEffectState() const override { return machine.GetQuitWakuEffectState(); }
+    bool GetFreeSpinDuring() const override { return machine.GetFreeSpinDuring(); }
+    bool GetPlayAoriWakuEffect(int reel) const override { return machine.GetPlayAoriWakuEffect(reel); }
+    void PlayHeartEfSoundOnce() override { machine.PlayHeartEfSoundOnce(); }
+    int GetReelAoriLevel() const override { return machine.GetReelAoriLevel(); }
+};
+
 // The wild display, the notice players and the win presentation find the
 // controller itself on "SlotMachine".
 TEST_F(SlotMachineLinksTest, PartnersFindTheControllerOnItsObject) {
@@ -49,15 +66,16 @@ TEST_F(SlotMachineLinksTest, HeartSoundPlaysOncePerSpin) {
     machine.HeartEffectSound = &sound;
     auto& player = engine.CreateObject("HeartEfYokoku");
     engine.CreateObject("HeartEffect", &player).AddComponent<platform::SpriteRenderer>();
-    player.AddComponent<HeartEfYokokuBrunch>().slotMachine = &machine;
+    FullSpeedSwitch reels(machine);
+    player.AddComponent<HeartEfYokokuBrunch>().slotMachine = &reels;
     lottery.heartEffectYokokuResult = 1;
     for (int spin = 1; spin <= 2; ++spin) {
         machine.PlayedHeartEfSound = false;  // what every spin start does
         for (int flicker = 0; flicker < 3; ++flicker) {
-            machine.AllRotating = true;
+            reels.allRotating = true;
             for (int f = 0; f < 10; ++f) engine.Advance(1.0 / 60);
             EXPECT_TRUE(player.Find("HeartEffect")->activeSelf());
-            machine.AllRotating = false;
+            reels.allRotating = false;
             for (int f = 0; f < 10; ++f) engine.Advance(1.0 / 60);
             EXPECT_FALSE(player.Find("HeartEffect")->activeSelf());
         }

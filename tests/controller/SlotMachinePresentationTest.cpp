@@ -10,13 +10,13 @@ namespace {
 TEST(SlotMachinePresentationTest, WinningLineCellsAnimateUntilTheNextSpin) {
     SlotSceneFixture f;
     f.Build(3);
-    f.RunUntilIdle();
+    f.RunUntilInput();
     // Play until a spin pays a line.
     for (int spin = 0; spin < 200 && f.lottery().bingoList.empty(); ++spin) {
         f.lottery().money = 1000;
         SaveManager::DeletGetFreeSpinGame();
         f.slot->Spin();
-        f.RunUntilIdle();
+        f.RunUntilInput();
         f.Run(0.1);
     }
     ASSERT_FALSE(f.lottery().bingoList.empty());
@@ -45,24 +45,24 @@ TEST(SlotMachinePresentationTest, SkipDuringASlowTeaseChangesNothing) {
     for (int pass = 0; pass < 2; ++pass) {
         SlotSceneFixture f;
         f.Build(21);
-        f.RunUntilIdle();
+        f.RunUntilInput();
         f.debug.YokokuFollowLottery = true;
         f.Force({5, 20, 40, 7, 33});
         f.ForcePattern(6);  // reels 2 to 5 tease one after another, slowly
-        f.slot->SlowAoriPattern = {0, 4, 4, 4, 4};
+        f.slot->rotation.SlowAoriPattern = {0, 4, 4, 4, 4};
         const double start = f.engine.time().time();
         f.slot->Spin();
         while (f.engine.time().time() - start < 2.2) f.engine.Advance(1.0 / 60);
-        ASSERT_TRUE(f.slot->GetStartAoriReel());
+        ASSERT_TRUE(f.slot->rotation.GetStartAoriReel());
         if (pass == 1) {
             f.slot->DoSpin();
             f.Run(0.8);
             auto* stop = f.engine.FindObject("btnStop", true)->GetComponent<platform::Button>();
             EXPECT_FALSE(stop->interactable());
         }
-        f.RunUntilIdle(60, 60);
+        f.RunUntilInput(60, 60);
         std::vector<int> perReel(5);
-        for (const auto& s : f.slot->stepLog) ++perReel[static_cast<std::size_t>(s.reel)];
+        for (const auto& s : f.slot->rotation.stepLog) ++perReel[static_cast<std::size_t>(s.reel)];
         steps[static_cast<std::size_t>(pass)] = perReel;
         EXPECT_EQ(f.slot->ShownWindow(), f.DecidedWindow());
     }
@@ -76,7 +76,7 @@ TEST(SlotMachinePresentationTest, EnterSpinsWhenIdleAndEscapeQuits) {
     f.engine.input().InjectKey(platform::Key::Enter, true);
     f.engine.Advance(1.0 / 30);
     f.engine.input().InjectKey(platform::Key::Enter, false);
-    EXPECT_TRUE(f.slot->DoRotating);
+    EXPECT_TRUE(ReelsTurning(f.slot->Phase()));
     EXPECT_EQ(f.Sound("InGameSounds/StartSound")->playCount(), 1);
     f.engine.input().InjectKey(platform::Key::Escape, true);
     f.engine.Advance(1.0 / 30);
@@ -99,7 +99,7 @@ TEST(SlotMachinePresentationTest, DartsNoticeObjectsShowOnTheirReelsUntilReelOne
         f.engine.CreateObject(name).SetActive(false);
     }
     f.Build();
-    f.RunUntilIdle();
+    f.RunUntilInput();
     f.debug.YokokuFollowLottery = true;
     f.Force({5, 20, 40, 7, 33});
     f.ForcePattern(11);  // darts at reels 2 and 3
@@ -113,7 +113,7 @@ TEST(SlotMachinePresentationTest, DartsNoticeObjectsShowOnTheirReelsUntilReelOne
         EXPECT_EQ(f.slot->DartsYokokuEffect[static_cast<std::size_t>(reel - 2)]->activeSelf(), reel <= 3);
     }
     EXPECT_TRUE(f.slot->DartsYokokuWildForceExpantion);
-    f.RunUntilIdle();
+    f.RunUntilInput();
     for (auto* o : f.slot->DartsYokokuObj) EXPECT_FALSE(o->activeSelf());
 }
 

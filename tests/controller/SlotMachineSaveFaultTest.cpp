@@ -61,7 +61,7 @@ struct FaultScene {
         f.lottery().spinHistory = true;
         f.lottery().spinHistoryLog = &history;
         f.lottery().medalJournal = &journal;
-        f.RunUntilIdle();
+        f.RunUntilInput();
         f.Run(1.0);  // the start's own presentation and balance count-up
         f.ForcePattern(0);
         f.debug.YokokuFollowLottery = true;
@@ -113,7 +113,7 @@ TEST(SlotMachineSaveFaultTest, ASpinTheStoreRefusesIsNotPlayedAndPlaysOnRetry) {
         s.f.slot->Spin();
         s.f.Run(0.5);
         EXPECT_GE(s.store.refused, 1);
-        EXPECT_FALSE(s.f.slot->DoRotating);
+        EXPECT_FALSE(ReelsTurning(s.f.slot->Phase()));
         EXPECT_EQ(s.f.lottery().money, balance);
         EXPECT_EQ(SaveManager::LoadHaveMedalNum(), balance);
         EXPECT_EQ(s.f.Label("MoneyLabel"), label);
@@ -122,14 +122,14 @@ TEST(SlotMachineSaveFaultTest, ASpinTheStoreRefusesIsNotPlayedAndPlaysOnRetry) {
         EXPECT_NE(s.Notice().find("The game cannot save: the disk is full."), std::string::npos) << s.Notice();
         // Spins asked for meanwhile are refused.
         s.f.slot->Spin();
-        EXPECT_FALSE(s.f.slot->DoRotating);
+        EXPECT_FALSE(ReelsTurning(s.f.slot->Phase()));
 
         s.store.failOn.clear();
         s.f.slot->OnClickSaveNoticeOk();
         EXPECT_FALSE(s.NoticeShown());
-        EXPECT_TRUE(s.f.slot->DoRotating);
+        EXPECT_TRUE(ReelsTurning(s.f.slot->Phase()));
         EXPECT_EQ(s.Spins(), spins + 1);
-        s.f.RunUntilIdle();
+        s.f.RunUntilInput();
         EXPECT_EQ(SaveManager::LoadHaveMedalNum(), s.f.lottery().money);
     }
 }
@@ -153,11 +153,11 @@ TEST(SlotMachineSaveFaultTest, APresentationWriteAfterASavedSpinLetsTheSpinPlay)
     FaultScene s;
     const std::size_t spins = s.Spins();
     s.f.slot->Spin();
-    EXPECT_TRUE(s.f.slot->DoRotating);
+    EXPECT_TRUE(ReelsTurning(s.f.slot->Phase()));
     s.store.failOn = "set:ignore_input";
-    s.f.RunUntilIdle();
+    s.f.RunUntilInput();
     EXPECT_EQ(s.Spins(), spins + 1);
-    EXPECT_TRUE(s.f.slot->isInput);
+    EXPECT_TRUE(InputOpen(s.f.slot->Phase()));
     EXPECT_TRUE(s.NoticeShown());
     EXPECT_EQ(SaveManager::LoadIgnoreInput(), 1);
     s.store.failOn.clear();
@@ -172,7 +172,7 @@ TEST(SlotMachineSaveFaultTest, TheAwardTheSeriesCreditTheRetriggerAndTheBet) {
     FaultScene s;
     s.f.Force(Stops(false, true));
     s.f.slot->Spin();
-    s.f.RunUntilIdle();
+    s.f.RunUntilInput();
     s.f.Run(0.5);
     ASSERT_TRUE(SaveManager::LoadGetFreeSpinGame());
 
@@ -194,7 +194,7 @@ TEST(SlotMachineSaveFaultTest, TheAwardTheSeriesCreditTheRetriggerAndTheBet) {
     s.f.Force(Stops(true, false));
     s.f.slot->OnclickFreeSpinTapToContinue();
     for (double t = 0; t < 240 && SaveManager::LoadFreeSpinGameNum() > 1; t += 1.0 / 60) s.f.engine.Advance(1.0 / 60);
-    s.f.RunUntilIdle();
+    s.f.RunUntilInput();
     s.f.Run(0.1);
     ASSERT_EQ(SaveManager::LoadFreeSpinGameNum(), 1);
     const double balance = SaveManager::LoadHaveMedalNum();

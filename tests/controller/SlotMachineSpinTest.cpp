@@ -32,7 +32,7 @@ TEST(SlotMachineSpinTest, FirstStartShowsThousandMedalsLowestBetAndTheDefaultSto
     f.Run(0.3);
     EXPECT_EQ(f.Label("MoneyLabel"), "1000.00");
     EXPECT_DOUBLE_EQ(f.lottery().money, 1000.0);
-    EXPECT_TRUE(f.slot->isInput);
+    EXPECT_TRUE(InputOpen(f.slot->Phase()));
     // Only the plus button at the lowest step.
     EXPECT_FALSE(f.engine.FindObject("btnMinus", true)->activeSelf());
     EXPECT_TRUE(f.engine.FindObject("btnPlus", true)->activeSelf());
@@ -65,7 +65,7 @@ TEST(SlotMachineSpinTest, BalanceCheckLowersTheBetOrShowsTheShortagePopup) {
         } else {
             f.slot->Spin();
         }
-        EXPECT_EQ(f.slot->isInput, !c.spins);
+        EXPECT_EQ(InputOpen(f.slot->Phase()), !c.spins);
         EXPECT_EQ(f.lottery().GetBetIndex(), c.stepAfter);
         EXPECT_EQ(SaveManager::LoadPlayBetNum(), c.stepAfter);
         EXPECT_EQ(f.engine.FindObject("NotEnoughMedal", true)->activeSelf(), c.popup);
@@ -98,7 +98,7 @@ TEST(SlotMachineSpinTest, AutoSpinRunsItsCountAndStopsWhenCancelled) {
     auto* start = f.Sound("InGameSounds/StartSound");
     f.slot->OnClickAutoOkButton(0);
     for (int i = 0; i < 2000 && f.slot->autoSpinGameNum > 0; ++i) f.Run(0.1);
-    f.RunUntilIdle();
+    f.RunUntilInput();
     f.Run(2.0);
     EXPECT_EQ(start->playCount(), 10);
     EXPECT_FALSE(f.engine.FindObject("AutoSpinsLabel", true)->activeSelf());
@@ -113,8 +113,8 @@ TEST(SlotMachineSpinTest, AutoSpinRunsItsCountAndStopsWhenCancelled) {
     f.Run(0.5);
     f.slot->OnClickAutoButton();
     EXPECT_EQ(f.slot->autoSpinGameNum, 0);
-    EXPECT_TRUE(f.slot->DoRotating);  // the running spin finishes
-    f.RunUntilIdle();
+    EXPECT_TRUE(ReelsTurning(f.slot->Phase()));  // the running spin finishes
+    f.RunUntilInput();
     f.Run(3.0);
     EXPECT_EQ(start->playCount(), 11);
     EXPECT_FLOAT_EQ(f.engine.time().timeScale(), 1.0f);  // back to x1 at the result
@@ -148,7 +148,7 @@ TEST(SlotMachineSpinTest, ScatterStopSoundsRiseOnlyForReelsOneThreeAndFiveInOrde
         SCOPED_TRACE(c.scatters[0]);
         SlotSceneFixture f;
         f.Build();
-        f.RunUntilIdle();
+        f.RunUntilInput();
         std::array<int, 5> stops{};
         for (int r = 0; r < 5; ++r) {
             stops[static_cast<std::size_t>(r)] = StopWith(r, c.scatters[static_cast<std::size_t>(r)]);
@@ -161,14 +161,14 @@ TEST(SlotMachineSpinTest, ScatterStopSoundsRiseOnlyForReelsOneThreeAndFiveInOrde
         f.slot->Spin();
         std::array<int, 3> seen{};
         std::vector<int> risingOrder;
-        while (!f.slot->isInput) {
+        ASSERT_TRUE(PlayUntilInput(*f.slot, [&] {
             f.engine.Advance(1.0 / 60);
             for (int i = 0; i < 3; ++i) {
                 const int n = f.slot->StopFreeSpinAudioSource[static_cast<std::size_t>(i)]->playCount();
                 if (n > seen[static_cast<std::size_t>(i)]) risingOrder.push_back(i);
                 seen[static_cast<std::size_t>(i)] = n;
             }
-        }
+        }, 60 * 60));
         EXPECT_EQ(seen, c.risingSounds);
         if (c.scatters[0]) {
             EXPECT_EQ(risingOrder, (std::vector<int>{0, 1, 2}));
@@ -186,10 +186,10 @@ TEST(SlotMachineSpinTest, RestartAfterAnUnshownSpinShowsTheDecidedWindowAndBalan
     {
         SlotSceneFixture f(kept);
         f.Build(77);
-        f.RunUntilIdle();
+        f.RunUntilInput();
         f.slot->Spin();
         f.Run(0.6);
-        ASSERT_TRUE(f.slot->DoRotating);
+        ASSERT_TRUE(ReelsTurning(f.slot->Phase()));
         decided = f.lottery().reelStopPos;
         balance = f.lottery().money;
         ASSERT_NE(f.slot->ShownWindow(), WindowOf(decided));
@@ -199,7 +199,7 @@ TEST(SlotMachineSpinTest, RestartAfterAnUnshownSpinShowsTheDecidedWindowAndBalan
     EXPECT_EQ(g.slot->ShownWindow(), WindowOf(decided));
     g.Run(0.6);
     EXPECT_EQ(g.Label("MoneyLabel"), MedalText(balance));
-    EXPECT_TRUE(g.slot->isInput);
+    EXPECT_TRUE(InputOpen(g.slot->Phase()));
 }
 
 TEST(SlotMachineSpinTest, CreditModeAndBalanceCaps) {
@@ -252,7 +252,7 @@ TEST(SlotMachineSpinTest, DuringFreeSpinsTheBalanceIsNotChecked) {
     f.Run(0.1);
     f.slot->isFreeSpinDuring = true;
     f.slot->Spin();
-    EXPECT_TRUE(f.slot->DoRotating);
+    EXPECT_TRUE(ReelsTurning(f.slot->Phase()));
     EXPECT_EQ(f.lottery().GetBetIndex(), 3);
     EXPECT_FALSE(f.engine.FindObject("NotEnoughMedal", true)->activeSelf());
 }
@@ -264,7 +264,7 @@ namespace {
 TEST(SlotMachineSpinTest, ThreeScattersCountOneEffectAndStopAutoSpinFollowUps) {
     SlotSceneFixture f;
     f.Build();
-    f.RunUntilIdle();
+    f.RunUntilInput();
     std::array<int, 5> stops{};
     for (int r = 0; r < 5; ++r) stops[static_cast<std::size_t>(r)] = StopWith(r, r % 2 == 0);
     f.Force(stops);
@@ -272,7 +272,7 @@ TEST(SlotMachineSpinTest, ThreeScattersCountOneEffectAndStopAutoSpinFollowUps) {
     f.debug.YokokuFollowLottery = true;
     f.slot->SwitchAutoSpeedToggle(0);
     f.slot->OnClickAutoOkButton(0);
-    f.RunUntilIdle();
+    f.RunUntilInput();
     ASSERT_EQ(f.lottery().totalScatter, 3);
     if (f.lottery().bingoList.empty()) {
         EXPECT_EQ(f.slot->NyuushoEffectCount, 1);
@@ -286,7 +286,7 @@ TEST(SlotMachineSpinTest, ThreeScattersCountOneEffectAndStopAutoSpinFollowUps) {
 TEST(SlotMachineSpinTest, AReelWithHeldWildsStopsSilently) {
     SlotSceneFixture f;
     f.Build();
-    f.RunUntilIdle();
+    f.RunUntilInput();
     f.Force({5, 20, 40, 7, 33});
     f.ForcePattern(0);
     f.debug.YokokuFollowLottery = true;
@@ -294,7 +294,7 @@ TEST(SlotMachineSpinTest, AReelWithHeldWildsStopsSilently) {
     // The hold grid of this spin (read by the stop sounds) holds reel 3.
     for (auto& row : *f.lottery().OldWildZgrHoldState) row[2] = static_cast<int>(WILD_STATE::HOLD);
     const int wildBefore = f.slot->StopWildZgrAudioSource->playCount();
-    f.RunUntilIdle();
+    f.RunUntilInput();
     int sounds = f.slot->stopAudioSource->playCount() + f.slot->StopWildZgrAudioSource->playCount() - wildBefore;
     for (auto* s : f.slot->StopFreeSpinAudioSource) sounds += s->playCount();
     EXPECT_EQ(sounds, 4);

@@ -27,6 +27,7 @@
 #include "rules/LotteryDebugLink.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
+#include "support/PlayUntil.h"
 
 class SlotSceneFixture {
 public:
@@ -93,7 +94,7 @@ public:
         sm.AddComponent<ButtonActivater>();
         slot = &sm.AddComponent<SlotMachine>();
         slot->cellItemTemplate = &tmpl;
-        slot->recordSteps = true;
+        slot->rotation.recordSteps = true;
         engine.Advance(1.0 / 60);  // Start
     }
 
@@ -109,16 +110,15 @@ public:
         debug.reelStopPos = stops;
     }
     void ForcePattern(int pattern) {
-        slot->ActivateAoriKyosei = true;
-        slot->aoriPattern = pattern;
+        slot->rotation.ActivateAoriKyosei = true;
+        slot->rotation.aoriPattern = pattern;
     }
 
-    // Advances until input comes back (or `limit` seconds of game time).
-    double RunUntilIdle(double fps = 60.0, double limit = 60.0) {
+    // Advances until input comes back (or `limit` seconds of game time);
+    // the game seconds it took.
+    double RunUntilInput(double fps = 60.0, double limit = 60.0) {
         const double start = engine.time().time();
-        while (!(slot->isInput && !slot->DoRotating) && engine.time().time() - start < limit) {
-            engine.Advance(1.0 / fps);
-        }
+        PlayUntilInput(*slot, [&] { engine.Advance(1.0 / fps); }, static_cast<int>(std::ceil(limit * fps)));
         return engine.time().time() - start;
     }
     void Run(double seconds, double fps = 60.0) {

@@ -75,7 +75,7 @@ TEST(SaveManagerTest, MoneyAtOrAboveTheCapAndNonFiniteValues) {
         const char* text;
     } cases[] = {
         {999999999999.98, "999999999999.98"},
-        {SaveManager::doubleMax, "999999999999.99"},
+        {kMoneyCeiling, "999999999999.99"},
         {1e15, "999999999999.99"},
         {std::numeric_limits<double>::infinity(), "999999999999.99"},
         {std::numeric_limits<double>::quiet_NaN(), "999999999999.99"},
@@ -100,7 +100,7 @@ TEST(SaveManagerTest, UnparsableMoneyReadsTheAbsentValueAndIsLeftAlone) {
     } cases[] = {
         {"abc", 1000.0, 0.0},   {"12,50", 1000.0, 0.0}, {"nan", 1000.0, 0.0}, {"inf", 1000.0, 0.0},
         {"1e400", 1000.0, 0.0}, {"12.5x", 1000.0, 0.0}, {"-", 1000.0, 0.0},   {" 12.50 ", 12.5, 12.5},
-        {"+7", 7.0, 7.0},       {"1e3", 1000.0, 1000.0},
+        {"+7", 7.0, 7.0},       {"1e3", 1000.0, 0.0},
     };
     ScopedSaveStore save;
     auto& store = save.Store();

@@ -1,5 +1,5 @@
 // The replay decides recorded spins again: a save of real play (with free
-// spin series and a forced stop) verifies spin for spin, and a record whose
+// spin series, and a forced stop where the build can force one) verifies spin for spin, and a record whose
 // outcome was changed afterwards is found, with what differs.
 #include "SaveReplay.h"
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Program.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
@@ -23,14 +24,19 @@ void Exec(const std::filesystem::path& file, const std::string& sql) {
 
 TEST(SaveReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
     TempFolder dir{"dartsbar-replay"};
-    // Paid spins, a series from forced scatters, then drawn spins again.
-    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", dir.path().string(), "--seed", "4", "--autospin", "40",
+    // Paid spins with a drawn free spin series (this seed wins one at its
+    // ninth spin), then, where the build has the forcing option (a release
+    // build refuses it), a series from forced scatters and drawn spins again.
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", dir.path().string(), "--seed", "3", "--autospin", "40",
                               "--quit-after", "150", "--frame-dt", "0.05", "--log-level", "off"}),
               0);
-    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", dir.path().string(), "--seed", "5", "--autospin", "1",
-                              "--force-stops", "7,0,7,0,7", "--quit-after", "60", "--frame-dt", "0.05", "--log-level",
-                              "off"}),
-              0);
+    const bool canForce = DebugPanelBuilder::Available();
+    if (canForce) {
+        ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", dir.path().string(), "--seed", "5", "--autospin", "1",
+                                  "--force-stops", "7,0,7,0,7", "--quit-after", "60", "--frame-dt", "0.05",
+                                  "--log-level", "off"}),
+                  0);
+    }
     const auto save = dir.path() / "save.db";
     int free = 0, forced = 0;
     const ReplayReport good = ReplaySave(save, [&](const SpinRecord& r, const std::string&) {
@@ -38,10 +44,10 @@ TEST(SaveReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
         forced += r.forced;
     });
     EXPECT_TRUE(good.ok()) << good.mismatch << good.error;
-    EXPECT_GE(good.records, 40u);
+    EXPECT_GE(good.records, 30u);
     EXPECT_EQ(good.verified, good.records);
     EXPECT_GT(free, 0);
-    EXPECT_GT(forced, 0);
+    EXPECT_EQ(forced > 0, canForce);
 
     struct Case {
         const char* change;

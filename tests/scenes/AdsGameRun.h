@@ -86,8 +86,8 @@ struct AdsGameRun {
     }
     double Money() const { return slot->lottery->money; }
     // Plays until the reels are idle again (a spin's presentation included).
-    void RunUntilIdle(double limit = 30) {
-        for (int i = 0; i < static_cast<int>(limit * 60) && !(slot->isInput && !slot->DoRotating); ++i) Run(1.0 / 60);
+    void RunUntilInput(double limit = 30) {
+        PlayUntilInput(*slot, [this] { Run(1.0 / 60); }, static_cast<int>(limit * 60));
     }
 
     AdSdkSettings settings{std::string(86, 'k'), "0123456789abcdef", "00000000000000aa", "00000000000000bb"};

@@ -84,7 +84,7 @@ TEST(AdsSceneTest, AFullScreenAdTakesTheTapsAndItsCloseButtonClosesIt) {
     g.Run(0.1);
     ASSERT_TRUE(g.local.showing().has_value());
     g.Tap(at("SpinButton"));
-    EXPECT_FALSE(g.slot->DoRotating);
+    EXPECT_FALSE(ReelsTurning(g.slot->Phase()));
     g.Tap({1136.0f / 2 - 58, 640.0f / 2 - 58});  // the close button
     g.Run(0.1);
     EXPECT_FALSE(g.local.showing().has_value());
@@ -181,13 +181,13 @@ TEST(AdsSceneTest, APlayerAtTwentyCentsGetsBackToSpinningThroughEachPath) {
         AdsGameRun g({.store = &store});
         g.Run(1.0);
         ASSERT_TRUE(g.Press("SpinButton"));
-        EXPECT_FALSE(g.slot->DoRotating) << p.what;
+        EXPECT_FALSE(ReelsTurning(g.slot->Phase())) << p.what;
         EXPECT_TRUE(g.Shown("NotEnoughMedal")) << p.what;
         p.take(g);
         EXPECT_DOUBLE_EQ(g.Money(), 0.20 + p.gain) << p.what;
         ASSERT_TRUE(g.Press("SpinButton")) << p.what;
-        EXPECT_TRUE(g.slot->DoRotating) << p.what;
-        g.RunUntilIdle();
+        EXPECT_TRUE(ReelsTurning(g.slot->Phase())) << p.what;
+        g.RunUntilInput();
         EXPECT_TRUE(AuditAddsUp(g)) << p.what;
     }
 }
@@ -263,7 +263,7 @@ TEST(AdsSceneTest, KilledWhileVideosAndTimeBonusPressesRunNoRewardIsPaidTwiceOrL
             bool finished = false;
             double closeAt = 2.2;
             for (int frame = 0; frame < 100000; ++frame) {
-                if (!g.ads->RewardVideoRunning() && g.slot->isInput && !g.slot->DoRotating && frame % 20 == 0) {
+                if (!g.ads->RewardVideoRunning() && InputOpen(g.slot->Phase()) && frame % 20 == 0) {
                     if (mine() % 4 == 0) {
                         g.Press("MedalPlusButtonMintes/TimeBonusButton");
                         g.clock.Advance(TimeSpan::FromMinutes(31));

@@ -78,13 +78,9 @@ struct AutoPlayGame : GameSceneRun {
             forced->reelStopPos = stops[std::min(static_cast<std::size_t>(paid), stops.size() - 1)];
             Step();
             if (each) each();
-            if (slot->DoRotating && !rotating && slot->lottery->NowSpinState == 0) {
-                ++paid;
-                scales.push_back(engine.time().timeScale());
-            }
-            if (slot->isFreeSpinDuring && !during) ++series;
-            rotating = slot->DoRotating;
-            during = slot->isFreeSpinDuring;
+            if (tally.Watch(*slot)) scales.push_back(engine.time().timeScale());
+            paid = tally.paidSpins;
+            series = tally.series;
             const bool banner = Shown("AutoStopBanner");
             if (banner && !bannerWas) {
                 bannerText = Text("AutoStopBanner/Text");
@@ -93,7 +89,7 @@ struct AutoPlayGame : GameSceneRun {
             }
             if (!banner && bannerWas) bannerFor = engine.time().time() - bannerAt;
             bannerWas = banner;
-            const bool busy = slot->DoRotating || !slot->isInput || slot->isFreeSpinDuring ||
+            const bool busy = !InputOpen(slot->Phase()) || slot->isFreeSpinDuring ||
                               SaveManager::LoadGetFreeSpinGame() || slot->autoSpinGameNum > 0;
             quiet = busy ? 0 : quiet + 1.0 / fps;
         }
@@ -111,8 +107,7 @@ struct AutoPlayGame : GameSceneRun {
     int bannerAfterSpin = 0;
 
 private:
-    bool rotating = false;
-    bool during = false;
+    PlayTally tally;
     bool bannerWas = false;
 };
 
@@ -179,8 +174,7 @@ TEST(AutoPlayLimitsTest, AutoSpinComesBackAfterTheSeriesWithTheSpinsItStillHad) 
     Prepare(store, {}, 1);
     AutoPlayGame g(store, 6);
     // The player's x2, as the count selector sets it with the first spin.
-    for (int i = 0; i < 600 && !g.slot->DoRotating; ++i) g.Step();
-    ASSERT_TRUE(g.slot->DoRotating);
+    ASSERT_TRUE(g.UntilTurning(10));
     g.slot->autoSpinSpeed = SPIN_SPEED::X2;
     g.engine.time().SetTimeScale(2.0f);
     int countAtSelection = -1;

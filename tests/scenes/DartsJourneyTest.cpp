@@ -69,7 +69,7 @@ double BonusJournaled(SaveSession& session, int* entries = nullptr) {
 void PlayOn(FeatureSceneRun& run) {
     if (run.Scene() == "game") {
         auto* slot = run.Get<SlotMachine>("SlotMachine");
-        if (slot && slot->isInput && !slot->DoRotating && !slot->lottery->nowDartsMode &&
+        if (slot && InputOpen(slot->Phase()) && !slot->lottery->nowDartsMode &&
             SaveManager::LoadDartsModeStage() == 0 && SaveManager::LoadDartsScoreResult() == 0 &&
             run.session.History().ReadLast(1).empty()) {
             slot->Spin();
@@ -108,12 +108,12 @@ TEST(DartsJourneyTest, FromTheSpinThroughTheThrowsTheGlassAndTheBonusBackToTheSl
 
     // The reels stop: the darts setting comes in; spins are held back.
     auto* setting = run.Get<DartsModeController>("DartsModeController");
-    ASSERT_TRUE(run.RunUntil([&] { return !slot->DoRotating; }, 10));
+    ASSERT_TRUE(run.RunUntil([&] { return !ReelsTurning(slot->Phase()); }, 10));
     run.Step();
     EXPECT_TRUE(setting->InDartsSetting());
     EXPECT_TRUE(run.Shown("bar_bg_left"));
     slot->Spin();
-    EXPECT_FALSE(slot->DoRotating) << "no spin after the one that entered the darts mode";
+    EXPECT_FALSE(ReelsTurning(slot->Phase())) << "no spin after the one that entered the darts mode";
     const double afterSpin = SaveManager::LoadHaveMedalNum();
 
     // The darts scene, behind the loading panel.

@@ -66,7 +66,7 @@ TEST(DartsScreenshotTest, TheSlotInTheDartsSetting) {
     auto* slot = run.Get<SlotMachine>("SlotMachine");
     run.Run(0.6);
     slot->Spin();
-    ASSERT_TRUE(run.RunUntil([&] { return !slot->DoRotating; }, 10));
+    ASSERT_TRUE(run.RunUntil([&] { return !ReelsTurning(slot->Phase()); }, 10));
     run.Run(0.3);
     EXPECT_GT(run.Shoot("slot_darts_setting.png", -560, -300, -280, 300), 0.5) << "the darts corner on the left";
 }

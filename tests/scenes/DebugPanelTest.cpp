@@ -64,8 +64,7 @@ struct PanelGame : GameSceneRun {
         Step();
     }
     bool UntilInput() {
-        for (int i = 0; i < 60 * 40 && (slot->DoRotating || !slot->isInput); ++i) Step();
-        return !slot->DoRotating && slot->isInput;
+        return GameSceneRun::UntilInput(40);
     }
     std::array<int, 5> Stops() const { return debug->reelStopPos; }
 
@@ -112,14 +111,14 @@ TEST_F(DebugPanelTest, TheDebugButtonOpensTheMainPageAndThePagesSwitch) {
 TEST_F(DebugPanelTest, TheTuningRowsStepTheControllerAndShowItsValues) {
     PanelGame g;
     g.Open();
-    const float normal = g.slot->NormalRotTime;
+    const float normal = g.slot->rotation.NormalRotTime;
     g.Press("NormalSpeedLabelUp");
     g.Step();
-    EXPECT_FLOAT_EQ(g.slot->NormalRotTime, normal + 0.01f);
+    EXPECT_FLOAT_EQ(g.slot->rotation.NormalRotTime, normal + 0.01f);
     EXPECT_EQ(g.Text("NormalSpeedLabel"), "0.0500");
     for (int i = 0; i < 20; ++i) g.Press("ReelStopKomaCountLabelDown");
     g.Step();
-    EXPECT_EQ(g.slot->debugReelStopKomaCount, -10);  // clamped at -10, shown as 0
+    EXPECT_EQ(g.slot->rotation.debugReelStopKomaCount, -10);  // clamped at -10, shown as 0
     EXPECT_EQ(g.Text("ReelStopKomaCountLabel"), "0");
     EXPECT_EQ(g.Text("ReelEffectStartCountLabel"), "7");
 
@@ -269,14 +268,13 @@ TEST_F(DebugPanelTest, TheDartsNoticeForcesItsStopsAndPlaysOnAFreeSpin) {
     EXPECT_EQ(g.debug->KouhanYokokuPattern, (std::array<int, 3>{0, 0, 1}));
     g.Press("DebugButton");
 
-    for (int i = 0; i < 60 * 5 && !g.slot->DoRotating; ++i) g.Step();
-    ASSERT_TRUE(g.slot->DoRotating);
+    ASSERT_TRUE(g.UntilTurning(5));
     Lottery& rules = *g.slot->lottery;
     EXPECT_EQ(rules.NowSpinState, 1);
     EXPECT_EQ(rules.lotWildAoriResult, 1);
     EXPECT_EQ(rules.DartsYokokuResult, 15);
     EXPECT_EQ(rules.reelAoriPattern, ToInt(ReelAoriPattern::DARTS_PAT_2_3_4_5));
-    EXPECT_EQ(g.slot->aoriPattern, ToInt(ReelAoriPattern::DARTS_PAT_2_3_4_5));
+    EXPECT_EQ(g.slot->rotation.aoriPattern, ToInt(ReelAoriPattern::DARTS_PAT_2_3_4_5));
     ASSERT_TRUE(g.UntilInput());
     EXPECT_EQ(rules.reelStopPos, (std::array<int, 5>{0, 2, 2, 2, 2}));
     EXPECT_EQ(g.slot->ShownWindow(), WindowOf({0, 2, 2, 2, 2}, true));
@@ -331,8 +329,8 @@ TEST_F(DebugPanelTest, EachPresetPlaysItsTeaseAndStopsInARealSpin) {
         EXPECT_EQ(g.debug->NORMALYokokuPresetSelect, c.preset);
         EXPECT_EQ(g.Text("YokokuPresetLabel"), DebugFunctions::YokokuPresetPatternName[static_cast<std::size_t>(c.preset)]);
         g.slot->Spin();
-        ASSERT_TRUE(g.slot->DoRotating);
-        EXPECT_EQ(g.slot->aoriPattern, ToInt(c.tease));
+        ASSERT_TRUE(ReelsTurning(g.slot->Phase()));
+        EXPECT_EQ(g.slot->rotation.aoriPattern, ToInt(c.tease));
         ASSERT_TRUE(g.UntilInput());
         EXPECT_EQ(g.slot->lottery->reelStopPos, c.stops);
         EXPECT_EQ(g.slot->ShownWindow(), WindowOf(c.stops));

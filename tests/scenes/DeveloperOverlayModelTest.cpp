@@ -47,7 +47,7 @@ TEST(DeveloperOverlayModelTest, TheCurrentSpinAndTheHistoryAreReadWithoutAWrite)
                            [](const std::string& r) { return r.find("routine 'reel 1'") != std::string::npos; }),
               turning.end());
     g.Run(8.0);
-    ASSERT_TRUE(g.slot->isInput);
+    ASSERT_TRUE(InputOpen(g.slot->Phase()));
     const int writes = store.writes;
 
     const SpinFacts f = ReadSpinFacts(*g.slot->lottery);

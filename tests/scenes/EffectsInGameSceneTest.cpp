@@ -45,8 +45,7 @@ struct EffectsGame : GameSceneRun {
     }
     // Runs until the reels have stopped and input is back (at most 15 s).
     void SpinToTheEnd() {
-        for (int i = 0; i < 900 && (slot->DoRotating || !slot->isInput); ++i) engine.Advance(1.0 / 60);
-        ASSERT_FALSE(slot->DoRotating);
+        ASSERT_TRUE(UntilInput(15));
     }
     GameObject& Image(Base b, int reel) { return *wild->WildZgrObj_Lines[static_cast<std::size_t>(WildBrunch::ImageIndex(b, reel))]; }
     GameObject& Object(const char* path) { return *engine.FindObject(path, true); }
@@ -61,10 +60,10 @@ struct EffectsGame : GameSceneRun {
 TEST(EffectsInGameSceneTest, AWholeReelWildShowsAfterTheStopAndSlidesOffAtTheNextSpin) {
     EffectsGame game({0, 30, 0, 0, 0});
     game.slot->DoSpin();
-    ASSERT_TRUE(game.slot->DoRotating);
+    ASSERT_TRUE(ReelsTurning(game.slot->Phase()));
     EXPECT_EQ(game.wild->wild_pos[1], 0) << "the rules write the wild's offset into the display";
     game.wild->WildExpantion[1] = 2;
-    while (game.slot->DoRotating) game.engine.Advance(1.0 / 60);
+    ASSERT_TRUE(game.UntilStopped(15));
     game.engine.Advance(1.0 / 60);
     EXPECT_TRUE(game.Image(Base::HIGHT_1_3, 1).activeSelf()) << "shown at the stop";
     EXPECT_TRUE(game.Object("WildSe").GetComponent<AudioSource>()->isPlaying());
@@ -75,7 +74,7 @@ TEST(EffectsInGameSceneTest, AWholeReelWildShowsAfterTheStopAndSlidesOffAtTheNex
     EXPECT_TRUE(game.wild->WildExpantionState);
 
     game.slot->DoSpin();
-    ASSERT_TRUE(game.slot->DoRotating);
+    ASSERT_TRUE(ReelsTurning(game.slot->Phase()));
     game.Run(0.6);
     EXPECT_FALSE(game.Image(Base::HIGHT_1_3, 1).activeSelf());
     EXPECT_FALSE(game.slot->isWildExpantionAnimeInit);
@@ -95,7 +94,7 @@ TEST(EffectsInGameSceneTest, CutInAndTeaseFramePlayDuringARealSpin) {
     GameObject& face = game.Object("CutInZgr_ef/cutin_face_gold_20f_");
     GameObject& pose = game.Object("CutInZgr_ef/cutin_pose_20f_");
     bool faceSeen = false, poseSeen = false, fifthBlinked = false, otherBlinked = false;
-    for (int i = 0; i < 900 && (game.slot->DoRotating || !game.slot->isInput); ++i) {
+    PlayUntilInput(*game.slot, [&] {
         game.engine.Advance(1.0 / 60);
         faceSeen = faceSeen || face.activeSelf();
         poseSeen = poseSeen || pose.activeSelf();
@@ -103,7 +102,7 @@ TEST(EffectsInGameSceneTest, CutInAndTeaseFramePlayDuringARealSpin) {
         for (const char* other : {"AoriReelEffectController/WakuWhite1", "AoriReelEffectController/WakuWhite2"}) {
             otherBlinked = otherBlinked || game.Object(other).activeSelf();
         }
-    }
+    }, 900);
     EXPECT_TRUE(faceSeen);
     EXPECT_FALSE(poseSeen);
     EXPECT_FALSE(face.activeSelf());
@@ -191,12 +190,12 @@ TEST(EffectsInGameSceneTest, InputReturnsOnlyAfterTheWildDisplaySettles) {
     EffectsGame game({0, 30, 0, 0, 0});
     game.slot->DoSpin();
     game.wild->WildExpantion[1] = 2;
-    while (game.slot->DoRotating) game.engine.Advance(1.0 / 60);
+    ASSERT_TRUE(game.UntilStopped(15));
     double stopped = game.engine.time().time(), settled = -1, input = -1;
     for (int i = 0; i < 600 && input < 0; ++i) {
         game.engine.Advance(1.0 / 60);
         if (settled < 0 && game.wild->WildExpantionState) settled = game.engine.time().time();
-        if (game.slot->isInput) input = game.engine.time().time();
+        if (InputOpen(game.slot->Phase())) input = game.engine.time().time();
     }
     ASSERT_GT(settled, 0);
     ASSERT_GT(input, 0);

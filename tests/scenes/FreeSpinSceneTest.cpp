@@ -93,7 +93,7 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     g.Run(2.6);
     EXPECT_FALSE(g.Shown("FreeSpinShakerChoice"));
     EXPECT_FALSE(g.Shown("fxTitleObject"));
-    EXPECT_TRUE(g.slot->DoRotating);
+    EXPECT_TRUE(ReelsTurning(g.slot->Phase()));
     EXPECT_NE(g.slot->Phase(), SpinPhase::FreeSpinSelection);
     EXPECT_EQ(g.slot->lottery->NowSpinState, 1);
     EXPECT_TRUE(g.slot->FreeSpinBGM->isPlaying());
@@ -117,7 +117,7 @@ TEST(FreeSpinSceneTest, AGameClosedOnTheSelectionScreenOpensOnItAgain) {
     EXPECT_TRUE(g.slot->BeforeShakerSelectContinueButton->raycastTarget);
     EXPECT_FALSE(g.slot->NormalGameBGM->isPlaying());
     g.slot->Spin();
-    EXPECT_FALSE(g.slot->DoRotating);
+    EXPECT_FALSE(ReelsTurning(g.slot->Phase()));
     g.slot->OnclickTapToStart();
     g.Run(1.2);
     g.slot->freeSpinShakerIn->GetComponent<::FreeSpinShaker>()->OnclicShakerButtonR();
@@ -140,9 +140,9 @@ TEST(FreeSpinSceneTest, TheRetriggerShowsPlusTenBesideTheCounter) {
     g.debug.FollowLottery = false;
     g.debug.reelStopPos = {11, 0, 11, 0, 11};  // scatters on the free strips of reels 1, 3 and 5
     g.Run(2.2);
-    ASSERT_TRUE(g.slot->DoRotating);
+    ASSERT_TRUE(ReelsTurning(g.slot->Phase()));
     g.debug.FollowLottery = true;
-    for (int i = 0; i < 600 && !(g.slot->isInput && !g.slot->DoRotating); ++i) g.engine.Advance(1.0 / 60);
+    g.UntilInput(10);
     g.Run(0.5);
     ASSERT_EQ(g.slot->lottery->totalScatter, 3);
     EXPECT_EQ(SaveManager::LoadFreeSpinGameNum(), 12);
@@ -158,7 +158,7 @@ TEST(FreeSpinSceneTest, TheRetriggerShowsPlusTenBesideTheCounter) {
     int started = 0;
     for (int i = 0; i < 60 * 30 && started == 0; ++i) {
         g.engine.Advance(1.0 / 60);
-        if (g.slot->DoRotating) started = 1;
+        if (ReelsTurning(g.slot->Phase())) started = 1;
     }
     EXPECT_EQ(started, 1);
     EXPECT_EQ(SaveManager::LoadFreeSpinGameNum(), 11);
@@ -170,12 +170,10 @@ TEST(FreeSpinSceneTest, AnUnattendedAutoSpinRunPlaysEveryPaidSpinThroughItsSerie
     options.autoSpin = 200;
     FreeSpinGame g(store, options);
     auto* driver = g.engine.FindObject("LaunchOptions")->GetComponent<GameLaunchDriver>();
-    int paid = 0;
-    int series = 0;
-    bool rotating = false;
-    bool during = false;
+    PlayTally tally;
+    const int& paid = tally.paidSpins;
     auto done = [&] {
-        return paid == 200 && g.slot->isInput && !g.slot->DoRotating && !g.slot->isFreeSpinDuring &&
+        return paid == 200 && InputOpen(g.slot->Phase()) && !g.slot->isFreeSpinDuring &&
                g.slot->autoSpinGameNum == 0 && !SaveManager::LoadGetFreeSpinGame();
     };
     for (double t = 0; t < 4000 && !done(); t += 1.0 / 60) {
@@ -183,19 +181,16 @@ TEST(FreeSpinSceneTest, AnUnattendedAutoSpinRunPlaysEveryPaidSpinThroughItsSerie
         // series is played after it); free spins play as drawn.
         g.ForceScatters(!g.slot->isFreeSpinDuring && paid % 40 == 39);
         g.engine.Advance(1.0 / 60);
-        if (g.slot->DoRotating && !rotating && g.slot->lottery->NowSpinState == 0) ++paid;
-        rotating = g.slot->DoRotating;
-        if (g.slot->isFreeSpinDuring && !during) ++series;
-        during = g.slot->isFreeSpinDuring;
+        tally.Watch(*g.slot);
     }
     EXPECT_EQ(paid, 200);
     EXPECT_EQ(driver->paidSpins(), 200);
-    EXPECT_GE(series, 5);
+    EXPECT_GE(tally.series, 5);
     EXPECT_FALSE(g.slot->isFreeSpinDuring);
     EXPECT_FALSE(SaveManager::LoadGetFreeSpinGame());
     EXPECT_EQ(SaveManager::LoadFreeSpinGameNum(), 0);
     g.Run(5.0);
-    EXPECT_FALSE(g.slot->DoRotating);  // and nothing after them
+    EXPECT_FALSE(ReelsTurning(g.slot->Phase()));  // and nothing after them
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(GameRecallScreenshotTest, TheSessionCard) {
     auto g = Game(true);
     for (int i = 0; i < 5; ++i) {
         g->slot->Spin();
-        for (int f = 0; f < 60 * 20 && !(g->slot->Phase() == SpinPhase::Idle && g->slot->isInput); ++f) g->Step();
+        g->UntilIdle(20);
         g->Run(2.0);
     }
     g->fixedClock.Advance(TimeSpan::FromSeconds(12 * 60 + 34));

@@ -48,8 +48,8 @@ struct PlayedGame : GameSceneRun {
     // Spins and plays on to the step that sees the last reel stop.
     void SpinToStop() {
         slot->Spin();
-        for (int i = 0; i < 60 * 30 && !slot->DoRotating; ++i) Step();
-        for (int i = 0; i < 60 * 30 && slot->DoRotating; ++i) Step();
+        UntilTurning(30);
+        UntilStopped(30);
     }
     bool Interactable(GameObject* o) {
         auto* b = o ? o->GetComponent<Selectable>() : nullptr;
@@ -98,13 +98,13 @@ TEST(GameScenePlayTest, ASmallWinInManualPlayFadesAndGivesTheControlsBack) {
     EXPECT_EQ(g.ShownPictures(), 1) << "the winning lines take the reels";
     g.Run(5.0);
     EXPECT_TRUE(g.payLine->isShowLine) << "manual play: the lines cycle until the next spin";
-    EXPECT_FALSE(g.slot->DoRotating);
+    EXPECT_FALSE(ReelsTurning(g.slot->Phase()));
 
     // The next spin, a loss: nothing of the win is left while the reels turn.
     g.StopAt(kNoWin);
     g.slot->Spin();
     g.Run(0.5);
-    ASSERT_TRUE(g.slot->DoRotating);
+    ASSERT_TRUE(ReelsTurning(g.slot->Phase()));
     EXPECT_EQ(g.ShownPictures(), 0);
     EXPECT_FALSE(g.CountEffectsShown());
     EXPECT_FALSE(g.slot->AllLinePlayAnim());
@@ -142,7 +142,7 @@ TEST(GameScenePlayTest, AutoPaysAndHelpWaitWhileAWinIsCounted) {
     EXPECT_FALSE(g.Shown("TotalScore/LineSkipButton"));
     g.StopAt(kNoWin);
     g.slot->OnClickAutoOkButton(0);
-    EXPECT_TRUE(g.slot->DoRotating);
+    EXPECT_TRUE(ReelsTurning(g.slot->Phase()));
     EXPECT_EQ(g.slot->autoSpinGameNum, 9);
 }
 
@@ -153,11 +153,11 @@ TEST(GameScenePlayTest, TheSkipButtonGoesOnAfterTheLineDisplayEndedInAutoSpin) {
     g.StopAt(kNoWin);
     g.SpinToStop();
     g.Run(0.5);
-    ASSERT_TRUE(g.slot->isInput);
+    ASSERT_TRUE(InputOpen(g.slot->Phase()));
     g.slot->autoSpinGameNum = 3;
     g.score->SetShowLineEnd();
     g.slot->OnClickSkipButton();
-    EXPECT_TRUE(g.slot->DoRotating);
+    EXPECT_TRUE(ReelsTurning(g.slot->Phase()));
     EXPECT_EQ(g.slot->autoSpinGameNum, 2);
 }
 
@@ -200,21 +200,19 @@ TEST(GameScenePlayTest, TwoHundredUnattendedSpinsLeaveNothingStaleOnTheReels) {
     launch.autoSpin = 200;
     PlayedGame g(launch);
     g.slot->lottery->money = 100000;
-    int paid = 0, series = 0, turningFrames = 0, resultFrames = 0;
-    bool rotating = false, during = false;
+    PlayTally tally;
+    const int& paid = tally.paidSpins;
+    int turningFrames = 0, resultFrames = 0;
     std::string stale;
     for (double t = 0; t < 4000 && paid < 200; t += 1.0 / 60) {
         // Every 40th paid spin shows three scatters.
         g.debug.FollowLottery = !(!g.slot->isFreeSpinDuring && paid % 40 == 39);
         g.debug.reelStopPos = {7, 0, 7, 0, 7};
         g.Step();
-        if (g.slot->DoRotating && !rotating && g.slot->lottery->NowSpinState == 0) ++paid;
-        rotating = g.slot->DoRotating;
-        if (g.slot->isFreeSpinDuring && !during) ++series;
-        during = g.slot->isFreeSpinDuring;
+        tally.Watch(*g.slot);
         const std::string at = " at " + std::to_string(g.engine.time().time()) + " s";
         // Half a second into a spin its start has cleared the last one.
-        if (g.slot->DoRotating && g.slot->AllRotating) {
+        if (g.slot->Phase() == SpinPhase::Turning) {
             ++turningFrames;
             if (stale.empty() && g.CountEffectsShown()) stale = "count glow while the reels turn" + at;
             if (stale.empty() && g.plate->color.a > 0.01f) stale = "counter plate while the reels turn" + at;
@@ -227,7 +225,7 @@ TEST(GameScenePlayTest, TwoHundredUnattendedSpinsLeaveNothingStaleOnTheReels) {
         }
     }
     EXPECT_EQ(paid, 200);
-    EXPECT_GE(series, 4);
+    EXPECT_GE(tally.series, 4);
     EXPECT_GT(turningFrames, 1000);
     EXPECT_GT(resultFrames, 0);
     EXPECT_EQ(stale, "");

@@ -105,11 +105,6 @@ public:
         forced = slot->lottery->debugFunc;
         Run(0.5);
     }
-    // Plays until the reels have stopped and input is back (at most 30 s).
-    bool UntilInput() {
-        for (int i = 0; i < static_cast<int>(30 * fps) && (slot->DoRotating || !slot->isInput); ++i) Step();
-        return !slot->DoRotating && slot->isInput;
-    }
     // A tap where the player sees `at` (reference units), through the hit
     // testing of the scene's event system.
     void Tap(Vec2 at) {
@@ -223,7 +218,7 @@ TEST(GameScenePresentationTest, AWinningSpinCountsUpRaisesItsLogoAndShowsItsPayL
     game.forced->reelStopPos = kNoWin;
     game.Tap({-40, 150});  // on the reels again: the line skip starts the next spin
     game.Run(0.05);        // at the counter's next fixed step
-    EXPECT_TRUE(game.slot->DoRotating);
+    EXPECT_TRUE(ReelsTurning(game.slot->Phase()));
     EXPECT_TRUE(game.payLine->payLineObj->Children().empty());
     EXPECT_FALSE(game.score->AnimetionStart);
     EXPECT_FALSE(game.slot->AllLinePlayAnim());
@@ -243,17 +238,17 @@ TEST(GameScenePresentationTest, TwentyAutoSpinsWithWinsAmongThemRunToTheEndByThe
     game.forced->reelStopPos = kNoWin;  // the second spin
     int spins = 1, wins = 0, linesShown = 0;
     bool wasRotating = true, counted = false;
-    for (int i = 0; i < 30 * 400 && (game.slot->autoSpinGameNum > 0 || game.slot->DoRotating || !game.slot->isInput);
+    for (int i = 0; i < 30 * 400 && (game.slot->autoSpinGameNum > 0 || !InputOpen(game.slot->Phase()));
          ++i) {
         game.Step();
-        const bool rotating = game.slot->DoRotating;
+        const bool rotating = ReelsTurning(game.slot->Phase());
         if (rotating && !wasRotating) {
             ++spins;
             counted = false;
             // The spin now turning is decided; odd spins win.
             game.forced->reelStopPos = (spins + 1) % 2 == 1 ? kBigWin : kNoWin;
         }
-        if (!rotating && game.slot->isInput && game.slot->lottery->totalScore > 0 && !counted) {
+        if (!rotating && InputOpen(game.slot->Phase()) && game.slot->lottery->totalScore > 0 && !counted) {
             counted = true;
             ++wins;
         }
@@ -264,8 +259,8 @@ TEST(GameScenePresentationTest, TwentyAutoSpinsWithWinsAmongThemRunToTheEndByThe
     EXPECT_EQ(wins, 10);
     EXPECT_EQ(linesShown, 19) << "the last win showed its pay lines";
     EXPECT_EQ(game.slot->autoSpinGameNum, 0);
-    EXPECT_TRUE(game.slot->isInput);
-    EXPECT_FALSE(game.slot->DoRotating);
+    EXPECT_TRUE(InputOpen(game.slot->Phase()));
+    EXPECT_FALSE(ReelsTurning(game.slot->Phase()));
     game.Run(1.0);
     EXPECT_EQ(game.Text("MoneyLabel"), MedalText(SaveManager::LoadHaveMedalNum()));
     EXPECT_EQ(game.session.History().ReadLast(1).back().sequence, 20);

@@ -74,11 +74,11 @@ TEST(GameSceneTest, EveryLookedUpObjectExistsAndTheControlsPlay) {
     EXPECT_FALSE(selector->GetCurrentAnimatorStateInfo(0).IsTag("up"));
 
     run.engine.FindObject("SpinButton", true)->GetComponent<Button>()->Press();
-    EXPECT_TRUE(run.slot->DoRotating);
+    EXPECT_TRUE(ReelsTurning(run.slot->Phase()));
     // The outcome is drawn, so the spin may carry a tease that takes longer
     // than a plain one: play until input returns, within a generous bound.
-    for (int frame = 0; frame < 60 * 30 && !(run.slot->isInput && !run.slot->DoRotating); ++frame) run.Run(1.0 / 60);
-    EXPECT_TRUE(run.slot->isInput);
+    run.UntilInput(30);
+    EXPECT_TRUE(InputOpen(run.slot->Phase()));
     EXPECT_EQ(run.slot->ShownWindow(), run.slot->lottery->zgrCountArry);
     run.Run(3.0);  // a win's balance label counts up to the new balance
     EXPECT_EQ(run.Text("MoneyLabel"), MedalText(run.slot->lottery->money));
@@ -219,10 +219,10 @@ TEST(GameSceneTest, ASpinWaitsForTheDiskOnceAndARestingFrameReadsNothing) {
         EXPECT_EQ(store.counters().keyReads, before.keyReads) << "one second at rest";
         EXPECT_EQ(store.counters().durableCommits, before.durableCommits);
         for (int spin = 0; spin < 3; ++spin) {
-            ASSERT_TRUE(run.slot->isInput);
+            ASSERT_TRUE(InputOpen(run.slot->Phase()));
             before = store.counters();
             run.slot->Spin();
-            for (int frame = 0; frame < 60 * 20 && !(run.slot->isInput && !run.slot->DoRotating); ++frame) run.Step();
+            run.UntilInput(20);
             run.Run(3.0);  // the whole presentation
             ASSERT_EQ(run.slot->lottery->totalFreeSpins, 0) << "the case must stay out of free spins";
             EXPECT_EQ(store.counters().durableCommits, before.durableCommits + 1) << "spin " << spin;
@@ -256,14 +256,14 @@ TEST(GameSceneTest, TapsOnTheDrawnControlsReachThem) {
     ASSERT_TRUE(run.slot->AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up"));
     tap({340, 120 + 110 - 55});  // 25 spins (the second count button)
     EXPECT_EQ(run.slot->autoSpinGameNum, 24);
-    EXPECT_TRUE(run.slot->DoRotating);
+    EXPECT_TRUE(ReelsTurning(run.slot->Phase()));
     tap({470, 120});  // auto again: stops auto spin
     EXPECT_EQ(run.slot->autoSpinGameNum, 0);
-    for (int frame = 0; frame < 60 * 30 && !(run.slot->isInput && !run.slot->DoRotating); ++frame) run.Run(1.0 / 60);
-    ASSERT_TRUE(run.slot->isInput);
+    run.UntilInput(30);
+    ASSERT_TRUE(InputOpen(run.slot->Phase()));
     run.Run(1.0);
     tap({470, -40});  // SPIN
-    EXPECT_TRUE(run.slot->DoRotating);
+    EXPECT_TRUE(ReelsTurning(run.slot->Phase()));
 }
 
 }  // namespace

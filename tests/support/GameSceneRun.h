@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "controller/SlotMachine.h"
+#include "support/PlayUntil.h"
 #include "persistence/SaveSession.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/audio/AudioSystem.h"
@@ -144,6 +145,13 @@ struct GameSceneRun {
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * fps); ++i) Step();
     }
+    // Plays on until the machine reaches the phase (PlayUntil.h), at most
+    // `seconds` of game time; true when it did.
+    bool UntilInput(double seconds = 30) { return PlayUntilInput(*slot, [this] { Step(); }, Frames(seconds)); }
+    bool UntilIdle(double seconds = 30) { return PlayUntilIdle(*slot, [this] { Step(); }, Frames(seconds)); }
+    bool UntilTurning(double seconds = 30) { return PlayUntilTurning(*slot, [this] { Step(); }, Frames(seconds)); }
+    bool UntilStopped(double seconds = 30) { return PlayUntilStopped(*slot, [this] { Step(); }, Frames(seconds)); }
+    int Frames(double seconds) const { return static_cast<int>(seconds * fps); }
     bool Shown(const char* path) {
         platform::GameObject* o = engine.FindObject(path, true);
         return o && o->activeInHierarchy();

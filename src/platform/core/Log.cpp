@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -21,6 +22,40 @@ LogState& State() {
 void StderrSink(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
                  LogLevelName(level).data(), static_cast<int>(message.size()), message.data());
+}
+
+// A control character (a newline in a folder name given on the command line,
+// say) would split one message into lines that look like others, or move
+// the terminal's cursor: each is written as an escape instead (\n, \r, \t,
+// \xNN), so every message stays one line that says what it held.
+bool HasControl(std::string_view message) {
+    for (const char c : message) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) return true;
+    }
+    return false;
+}
+
+std::string EscapeControls(std::string_view message) {
+    std::string out;
+    out.reserve(message.size() + 8);
+    for (const char c : message) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) {
+            out.push_back(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            out += "\\x";
+            out.push_back("0123456789abcdef"[u >> 4]);
+            out.push_back("0123456789abcdef"[u & 15]);
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -55,6 +90,11 @@ std::string_view LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (!IsOn(level)) return;
+    if (HasControl(message)) [[unlikely]] {
+        const std::string escaped = EscapeControls(message);
+        Write(level, escaped);
+        return;
+    }
     LogState& s = State();
     if (s.sink) {
         s.sink(level, message);

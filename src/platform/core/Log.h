@@ -11,6 +11,9 @@
 //    wins over the switch: asking for debug lines gets them in every scene.
 //  - The sink is replaceable so tests can read what was logged
 //    (ScopedLogCapture). The default sink writes to stderr.
+//  - A message is one line whatever it holds: control characters (a
+//    newline in a path given on the command line) reach the sink escaped
+//    as \n, \r, \t or \xNN.
 //  - Main thread only, like the rest of the engine.
 #include <functional>
 #include <string>

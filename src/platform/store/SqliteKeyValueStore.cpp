@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <vector>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -58,13 +60,19 @@ constexpr const char* kStatementSql[] = {
     "SELECT last_sequence FROM record_logs WHERE log = ?1",
 };
 
-// Logs whose counter is missing or behind their newest record: the next
-// append would number a record below records already kept, and the trim,
-// which keeps the highest numbers, would delete the new record at once.
+// Logs whose counter is missing or behind their newest record.
 constexpr const char* kCounterBehindSql =
     "SELECT r.log, max(r.sequence), c.last_sequence FROM records r"
     " LEFT JOIN record_logs c ON c.log = r.log GROUP BY r.log"
-    " HAVING c.last_sequence IS NULL OR c.last_sequence < max(r.sequence) LIMIT 1";
+    " HAVING c.last_sequence IS NULL OR c.last_sequence < max(r.sequence)";
+
+constexpr const char* kRepairCounterSql =
+    "INSERT INTO record_logs (log, last_sequence) VALUES (?1, ?2)"
+    " ON CONFLICT (log) DO UPDATE SET last_sequence = excluded.last_sequence";
+
+// Pages of write-ahead journal after which a commit folds it back into the
+// database.
+constexpr int kWalCheckpointPages = 64;
 
 constexpr char kSqliteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
@@ -119,6 +127,11 @@ std::string CheckHeader(const std::filesystem::path& file, FoundFile& found) {
     return {};
 }
 
+// The lock file is opened where it is, never through a symbolic link: a
+// link planted there would otherwise have the game create or open (and
+// keep open) whatever file it points to.
+int OpenLockFile(const std::string& path) { return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600); }
+
 }  // namespace
 
 SqliteOpenResult SqliteKeyValueStore::Open(const std::filesystem::path& file) {
@@ -126,9 +139,11 @@ SqliteOpenResult SqliteKeyValueStore::Open(const std::filesystem::path& file) {
     // The lock comes first, so a copy that is writing the file is never
     // raced by our own checks.
     const std::string lockPath = file.string() + ".lock";
-    const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int lockFd = OpenLockFile(lockPath);
     if (lockFd < 0) {
-        result.error = "cannot create the lock file \"" + lockPath + "\": " + std::strerror(errno);
+        result.error = "cannot create the lock file \"" + lockPath + "\": " +
+                       (errno == ELOOP ? std::string("it is a symbolic link, which the game does not follow")
+                                       : std::string(std::strerror(errno)));
         return result;
     }
     if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
@@ -184,6 +199,55 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
     if (lockFd_ >= 0) ::close(lockFd_);
 }
 
+// A record counter behind its log's newest record (a hand edit, or a save
+// damaged outside the game) would number the next record below records
+// already kept, and the trim, which keeps the highest numbers, would delete
+// it at once. It is set to the newest sequence, with a line in the log, so
+// the game goes on numbering after what it holds. Returns an error text, or
+// empty.
+std::string SqliteKeyValueStore::RepairCountersBehind() {
+    struct Behind {
+        std::string log;
+        std::int64_t newest = 0;
+        std::optional<std::int64_t> counter;
+    };
+    std::vector<Behind> behind;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, kCounterBehindSql, -1, &s, nullptr) != SQLITE_OK) return sqlite3_errmsg(db_);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        Behind b;
+        const auto* log = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        b.log = log ? log : "";
+        b.newest = sqlite3_column_int64(s, 1);
+        if (sqlite3_column_type(s, 2) != SQLITE_NULL) b.counter = sqlite3_column_int64(s, 2);
+        behind.push_back(std::move(b));
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) return sqlite3_errmsg(db_);
+    if (behind.empty()) return {};
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(db_);
+    for (const Behind& b : behind) {
+        s = nullptr;
+        if (sqlite3_prepare_v2(db_, kRepairCounterSql, -1, &s, nullptr) != SQLITE_OK) break;
+        BindText(s, 1, b.log);
+        sqlite3_bind_int64(s, 2, b.newest);
+        rc = sqlite3_step(s);
+        sqlite3_finalize(s);
+        if (rc != SQLITE_DONE) break;
+        Log::Warning("SqliteKeyValueStore: the record counter of \"" + b.log + "\" was " +
+                     (b.counter ? std::to_string(*b.counter) : std::string("missing")) + ", behind its newest record " +
+                     std::to_string(b.newest) + "; set to " + std::to_string(b.newest));
+        s = nullptr;
+    }
+    if (rc != SQLITE_DONE || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::string error = std::string("cannot repair a record counter: ") + sqlite3_errmsg(db_);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return error;
+    }
+    return {};
+}
+
 // Checks the database, sets the journal up and prepares every statement.
 // `newFile`: the file did not exist or was empty, so it may be set up as
 // ours. Returns an error text, or empty on success.
@@ -228,19 +292,16 @@ std::string SqliteKeyValueStore::Prepare(bool newFile) {
         sqlite3_free(message);
         return error;
     }
-    {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db_, kCounterBehindSql, -1, &s, nullptr) != SQLITE_OK) return sqlite3_errmsg(db_);
-        std::string behind;
-        if (sqlite3_step(s) == SQLITE_ROW) {
-            const auto* log = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-            behind = "the database is damaged (the record counter of \"" + std::string(log ? log : "") + "\" is " +
-                     (sqlite3_column_type(s, 2) == SQLITE_NULL ? std::string("missing")
-                                                              : std::to_string(sqlite3_column_int64(s, 2))) +
-                     ", behind its newest record " + std::to_string(sqlite3_column_int64(s, 1)) + ")";
-        }
-        sqlite3_finalize(s);
-        if (!behind.empty()) return behind;
+    if (std::string bad = RepairCountersBehind(); !bad.empty()) return bad;
+    // The journal is folded back into the database every 64 pages (about
+    // 256 KB) and cut back to 512 KB when it grew past that, so it stays
+    // small however long the game is played; SQLite's own default lets it
+    // reach 4 MB and keeps the file at its largest size for good.
+    sqlite3_wal_autocheckpoint(db_, kWalCheckpointPages);
+    if (sqlite3_exec(db_, "PRAGMA journal_size_limit = 524288", nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string error = message ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        return error;
     }
     for (int i = 0; i < kStatementCount; ++i) {
         if (sqlite3_prepare_v3(db_, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr) !=
@@ -351,7 +412,7 @@ void SqliteKeyValueStore::KeepLock() {
     // that copy holds it, it owns the save now and this copy writes nothing
     // more (two copies writing would interleave two balances).
     const std::string lockPath = file_.string() + ".lock";
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = OpenLockFile(lockPath);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         ::close(lockFd_);
         lockFd_ = fd;

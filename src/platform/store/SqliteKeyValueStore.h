@@ -9,8 +9,9 @@
 //  - Open() never damages what it finds. A file that is not an SQLite
 //    database (or fails SQLite's quick check), an SQLite database of
 //    another program (even one without tables), a file the game may not
-//    write, and a database whose record counter is behind its records are
-//    refused before SQLite writes to them. Only an absent or zero-length
+//    write are refused before SQLite writes to them. A record counter
+//    behind its log's newest record is set to that record's sequence,
+//    with a warning line. Only an absent or zero-length
 //    file is set up as a new save (the empty one with a log line). A file
 //    that another running copy holds is refused too (exclusive advisory
 //    lock on "<file>.lock", released when the store is destroyed or the
@@ -22,6 +23,9 @@
 //  - A failing SQLite call after opening (disk full, I/O error) throws
 //    platform::StoreError naming the operation and its kind, after an error
 //    line in the log; a transaction scope left that way rolls back.
+//  - The write-ahead journal is checkpointed every 64 pages and cut back
+//    to 512 KB, so it stays small.
+//  - The lock file is never opened through a symbolic link.
 //  - Relaxed transactions (BeginRelaxedTransaction) commit with synchronous
 //    NORMAL: no wait for the disk, still atomic, kept by a killed process,
 //    and made durable by the next durable commit (the journal is one file
@@ -121,6 +125,7 @@ private:
 
     SqliteKeyValueStore(std::filesystem::path file, sqlite3* db, int lockFd);
     std::string Prepare(bool newFile);
+    std::string RepairCountersBehind();
     sqlite3_stmt* Stmt(Statement s) const;
     void Fail(const char* what) const;
     void Step(Statement s, const char* what);

@@ -285,10 +285,19 @@ TEST_F(SqliteKeyValueStoreTest, HostileFilesAtOpenTakeOverOnlyAnEmptyFile) {
         {"zero-length file", [this] { std::ofstream(file_, std::ios::binary | std::ios::trunc); }, true, "is empty"},
         {"empty database of another program", [&] { sql("PRAGMA user_version = 7; VACUUM"); }, false,
          "another program"},
+        // A counter behind its records is set to the newest sequence, so the
+        // next record is numbered after them.
         {"record counter lowered", [&] { ourSaveWithRecords(); sql("UPDATE record_logs SET last_sequence = 2"); },
-         false, "behind its newest record 5"},
-        {"record counter dropped", [&] { ourSaveWithRecords(); sql("DELETE FROM record_logs"); }, false,
-         "is missing"},
+         true, "was 2, behind its newest record 5; set to 5"},
+        {"record counter dropped", [&] { ourSaveWithRecords(); sql("DELETE FROM record_logs"); }, true,
+         "was missing, behind its newest record 5; set to 5"},
+        // The lock file is never followed through a link: here one points to
+        // a file of the player's, which must not be opened or created.
+        {"lock file that is a symbolic link",
+         [this] {
+             fs::create_symlink(file_.string() + ".elsewhere", file_.string() + ".lock");
+         },
+         false, "symbolic link"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,10 +311,16 @@ TEST_F(SqliteKeyValueStoreTest, HostileFilesAtOpenTakeOverOnlyAnEmptyFile) {
             EXPECT_TRUE(log.Contains(c.said));
             result.store->SetInt("k", 1);
             EXPECT_EQ(result.store->FindInt("k"), 1);
+            if (result.store->LastSequence("spin_history") > 0) {
+                EXPECT_EQ(result.store->AppendRecord("spin_history", "s"), 6);
+                EXPECT_EQ(result.store->ReadRecords("spin_history", 10).size(), 6u);
+            }
         } else {
             EXPECT_NE(result.error.find(c.said), std::string::npos) << result.error;
             EXPECT_EQ(ReadBytes(file_), before);
         }
+        fs::remove(file_.string() + ".lock");
+        EXPECT_FALSE(fs::exists(file_.string() + ".elsewhere"));
     }
 }
 
