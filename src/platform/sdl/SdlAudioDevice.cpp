@@ -66,7 +66,9 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::OpenOrSilent(SdlLibraries& librarie
         Log::Warning(std::string("Audio: no sound device opened (") + Mix_GetError() + "); the game goes on silent");
         return std::make_unique<NullAudioDevice>();
     }
-    Mix_AllocateChannels(kChannels);
+    // Every voice is mixed here, in the music hook; the mixer's own
+    // channels stay unused.
+    Mix_AllocateChannels(0);
     auto device = std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice());
     Mix_HookMusic(&SdlAudioDevice::MixMusic, device.get());
     return device;
@@ -74,8 +76,6 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::OpenOrSilent(SdlLibraries& librarie
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& [key, c] : converted_) Mix_FreeChunk(c.chunk);
     Mix_CloseAudio();
 }
 
@@ -85,15 +85,37 @@ void SdlAudioDevice::MixMusic(void* self, Uint8* stream, int bytes) {
 
 void SdlAudioDevice::Mix(Sint16* out, int frames) {
     std::fill(out, out + 2 * frames, Sint16{0});
-    std::lock_guard lock(streamsMutex_);
-    if (paused_ || streams_.empty()) return;
-    mixBuffer_.assign(static_cast<std::size_t>(frames) * 2, 0);
-    std::vector<Sint16> block(static_cast<std::size_t>(frames) * 2);
+    std::lock_guard lock(mutex_);
+    if (paused_ || (streams_.empty() && effects_.empty())) return;
+    mix_.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
+    block_.resize(static_cast<std::size_t>(frames) * 2);
+    MixStreams(frames);
+    MixEffects(frames);
+    // The limiter: a frame louder than the ceiling is brought down to it at
+    // once (no sample passes), and the gain comes back over about 80 ms.
+    // Below the ceiling the samples pass unchanged.
+    constexpr float kCeilingSamples = kCeiling * 32767.0f;
+    const float release = 1.0f - std::exp(-1.0f / (0.08f * static_cast<float>(rate_)));
+    float g = limiterGain_;
+    for (int i = 0; i < frames; ++i) {
+        const float l = mix_[2 * static_cast<std::size_t>(i)];
+        const float r = mix_[2 * static_cast<std::size_t>(i) + 1];
+        const float peak = std::max(std::abs(l), std::abs(r));
+        g = std::min(1.0f, g + (1.0f - g) * release);
+        if (peak * g > kCeilingSamples) g = kCeilingSamples / peak;
+        out[2 * i] = static_cast<Sint16>(std::lround(std::clamp(l * g, -32768.0f, 32767.0f)));
+        out[2 * i + 1] = static_cast<Sint16>(std::lround(std::clamp(r * g, -32768.0f, 32767.0f)));
+    }
+    limiterGain_ = g;
+}
+
+void SdlAudioDevice::MixStreams(int frames) {
     for (auto& slot : streams_) {
         int filled = 0;
         int emptyReads = 0;
+        std::fill(block_.begin(), block_.end(), Sint16{0});
         while (filled < frames && !slot->done) {
-            const int got = slot->Read(block.data() + 2 * filled, frames - filled);
+            const int got = slot->Read(block_.data() + 2 * filled, frames - filled);
             filled += got;
             if (filled >= frames) break;
             emptyReads = got > 0 ? 0 : emptyReads + 1;
@@ -103,13 +125,11 @@ void SdlAudioDevice::Mix(Sint16* out, int frames) {
             if (slot->next) {
                 // The queued clip takes over on the next sample; the first
                 // is closed on the game's thread.
+                const float g = slot->gain;
+                for (int i = 0; i < 2 * filled; ++i) mix_[static_cast<std::size_t>(i)] += block_[static_cast<std::size_t>(i)] * g;
+                std::fill(block_.begin(), block_.begin() + 2 * filled, Sint16{0});
                 std::unique_ptr<Stream> ended = std::move(slot);
                 slot = std::move(ended->next);
-                // mix what the first one gave with its gain, the rest with the next's
-                const float g = ended->gain;
-                for (int i = 0; i < 2 * filled; ++i) mixBuffer_[static_cast<std::size_t>(i)] +=
-                    static_cast<std::int32_t>(std::lround(block[static_cast<std::size_t>(i)] * g));
-                std::fill(block.begin(), block.begin() + 2 * filled, Sint16{0});
                 ended->done = true;
                 finished_.push_back(std::move(ended));
                 continue;
@@ -117,13 +137,29 @@ void SdlAudioDevice::Mix(Sint16* out, int frames) {
             slot->done = true;
         }
         const float g = slot->gain;
-        for (int i = 0; i < 2 * filled; ++i) {
-            mixBuffer_[static_cast<std::size_t>(i)] += static_cast<std::int32_t>(std::lround(block[static_cast<std::size_t>(i)] * g));
-        }
-        std::fill(block.begin(), block.end(), Sint16{0});
+        for (int i = 0; i < 2 * filled; ++i) mix_[static_cast<std::size_t>(i)] += block_[static_cast<std::size_t>(i)] * g;
     }
-    for (int i = 0; i < 2 * frames; ++i) {
-        out[i] = static_cast<Sint16>(std::clamp<std::int32_t>(mixBuffer_[static_cast<std::size_t>(i)], -32768, 32767));
+}
+
+void SdlAudioDevice::MixEffects(int frames) {
+    for (Effect& e : effects_) {
+        if (e.done) continue;
+        const auto& pcm = e.clip->pcm();
+        const std::size_t total = pcm.size() / 2;
+        int i = 0;
+        while (i < frames && total > 0) {
+            if (e.frame >= total) {
+                if (!e.loop) break;
+                e.frame = 0;
+            }
+            const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(frames - i), total - e.frame);
+            const std::int16_t* src = pcm.data() + 2 * e.frame;
+            float* dst = mix_.data() + 2 * static_cast<std::size_t>(i);
+            for (std::size_t k = 0; k < 2 * n; ++k) dst[k] += static_cast<float>(src[k]) * e.gain;
+            e.frame += n;
+            i += static_cast<int>(n);
+        }
+        if (!e.loop && e.frame >= total) e.done = true;
     }
 }
 
@@ -151,53 +187,43 @@ std::unique_ptr<SdlAudioDevice::Stream> SdlAudioDevice::OpenStream(const AudioCl
     return s;
 }
 
-Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
-    auto it = converted_.find(clip.get());
-    if (it != converted_.end()) return it->second.chunk;
-    const auto& pcm = clip->pcm();
-    // The chunk reads the clip's own samples: held once, never copied.
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
-                                         static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
-    if (!chunk) return nullptr;
-    converted_.emplace(clip.get(), Converted{clip, chunk});
-    return chunk;
-}
-
 VoiceId SdlAudioDevice::Play(const AudioClipPtr& clip, float gain, bool loop) {
     if (!clip) return kNoVoice;
+    Reap();
     if (clip->streamed()) {
         auto s = OpenStream(clip, gain, loop);
         if (!s) return kNoVoice;
         const VoiceId id = s->id;
-        {
-            std::lock_guard lock(streamsMutex_);
-            streams_.push_back(std::move(s));
-        }
-        Reap();
+        std::lock_guard lock(mutex_);
+        streams_.push_back(std::move(s));
         return id;
     }
-    if (clip->pcm().empty()) {
+    if (clip->pcm().empty()) {  // decoded here if the loader has not got to it yet
         if (!clip->decodeError().empty()) {
-            static std::map<std::string, bool> told;
-            if (!told[clip->name()]) Log::Warning("Audio: sound '" + clip->name() + "': " + clip->decodeError());
-            told[clip->name()] = true;
+            static std::vector<std::string> told;
+            if (std::find(told.begin(), told.end(), clip->name()) == told.end()) {
+                told.push_back(clip->name());
+                Log::Warning("Audio: sound '" + clip->name() + "': " + clip->decodeError());
+            }
         }
         return kNoVoice;
     }
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return kNoVoice;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return kNoVoice;
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    channelVoice_[channel] = nextVoice_++;
-    return channelVoice_[channel];
+    std::lock_guard lock(mutex_);
+    if (effects_.size() >= static_cast<std::size_t>(kChannels)) return kNoVoice;
+    Effect e;
+    e.id = nextVoice_++;
+    e.clip = clip;
+    e.gain = std::clamp(gain, 0.0f, 1.0f);
+    e.loop = loop;
+    effects_.push_back(std::move(e));
+    return effects_.back().id;
 }
 
 VoiceId SdlAudioDevice::PlayAfter(VoiceId previous, const AudioClipPtr& clip, float gain, bool loop) {
     if (!clip || !clip->streamed()) return kNoVoice;
     auto s = OpenStream(clip, gain, loop);
     if (!s) return kNoVoice;
-    std::lock_guard lock(streamsMutex_);
+    std::lock_guard lock(mutex_);
     for (auto& slot : streams_) {
         if (slot->id != previous || slot->done || slot->loop || slot->next) continue;
         const VoiceId id = s->id;
@@ -207,24 +233,14 @@ VoiceId SdlAudioDevice::PlayAfter(VoiceId previous, const AudioClipPtr& clip, fl
     return kNoVoice;  // the first has ended (or loops for ever): the caller starts this one
 }
 
-int SdlAudioDevice::ChannelOf(VoiceId voice) const {
-    if (voice == kNoVoice) return -1;
-    for (int c = 0; c < kChannels; ++c) {
-        if (channelVoice_[c] == voice) return c;
-    }
-    return -1;
-}
-
 void SdlAudioDevice::Stop(VoiceId voice) {
-    const int c = ChannelOf(voice);
-    if (c >= 0) {
-        Mix_HaltChannel(c);
-        channelVoice_[c] = kNoVoice;
-        return;
-    }
+    if (voice == kNoVoice) return;
     std::vector<std::unique_ptr<Stream>> closing;
     {
-        std::lock_guard lock(streamsMutex_);
+        std::lock_guard lock(mutex_);
+        for (Effect& e : effects_) {
+            if (e.id == voice) e.done = true;
+        }
         for (auto& slot : streams_) {
             if (slot->id == voice) {
                 slot->done = true;
@@ -237,24 +253,31 @@ void SdlAudioDevice::Stop(VoiceId voice) {
 }
 
 void SdlAudioDevice::Reap() {
-    // Files are closed here, on the game's thread, never on the sound thread.
+    // Files are closed and clips let go here, on the game's thread, never
+    // on the sound thread.
     std::vector<std::unique_ptr<Stream>> closing;
+    std::vector<AudioClipPtr> clips;
     {
-        std::lock_guard lock(streamsMutex_);
+        std::lock_guard lock(mutex_);
         for (auto& slot : streams_) {
             if (slot->done) closing.push_back(std::move(slot));
         }
         std::erase(streams_, nullptr);
         for (auto& f : finished_) closing.push_back(std::move(f));
         finished_.clear();
+        for (Effect& e : effects_) {
+            if (e.done) clips.push_back(std::move(e.clip));
+        }
+        std::erase_if(effects_, [](const Effect& e) { return e.done; });
     }
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
-    const int c = ChannelOf(voice);
-    if (c >= 0) return Mix_Playing(c) != 0;
     if (voice == kNoVoice) return false;
-    std::lock_guard lock(streamsMutex_);
+    std::lock_guard lock(mutex_);
+    for (const Effect& e : effects_) {
+        if (e.id == voice) return !e.done;
+    }
     for (const auto& slot : streams_) {
         if (slot->id == voice) return !slot->done;
         if (slot->next && slot->next->id == voice) return true;
@@ -263,36 +286,27 @@ bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
 }
 
 void SdlAudioDevice::SetGain(VoiceId voice, float gain) {
-    const int c = ChannelOf(voice);
-    if (c >= 0) {
-        Mix_Volume(c, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-        return;
-    }
+    const float g = std::clamp(gain, 0.0f, 1.0f);
     {
-        std::lock_guard lock(streamsMutex_);
+        std::lock_guard lock(mutex_);
+        for (Effect& e : effects_) {
+            if (e.id == voice) e.gain = g;
+        }
         for (auto& slot : streams_) {
-            if (slot->id == voice) slot->gain = std::clamp(gain, 0.0f, 1.0f);
-            if (slot->next && slot->next->id == voice) slot->next->gain = std::clamp(gain, 0.0f, 1.0f);
+            if (slot->id == voice) slot->gain = g;
+            if (slot->next && slot->next->id == voice) slot->next->gain = g;
         }
     }
     Reap();
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
-    {
-        std::lock_guard lock(streamsMutex_);
-        if (paused_ == paused) return;
-        paused_ = paused;
-    }
-    if (paused) {
-        Mix_Pause(-1);
-    } else {
-        Mix_Resume(-1);
-    }
+    std::lock_guard lock(mutex_);
+    paused_ = paused;
 }
 
 int SdlAudioDevice::streamCount() const {
-    std::lock_guard lock(streamsMutex_);
+    std::lock_guard lock(mutex_);
     int n = 0;
     for (const auto& slot : streams_) n += (slot->done ? 0 : 1) + (slot->next ? 1 : 0);
     return n;
