@@ -582,3 +582,21 @@ def video_reward():
         for k in range(5):
             s.note(1, pitch("C6") + [0, 4, 7, 12, 16][k], 0.25 + k * 0.07, 0.5, 100)
     return mix((midi(build, 4, 120), 0, 1.0), (coin_shower(16, 1.2, 140), 0.4, 0.5))
+
+
+def count_bed(sec, seed=72, loop=False):
+    """Under a count: a soft glitter of small bells, the ticks' bed (the
+    ticks themselves follow the count as it runs)."""
+    r = rng(seed)
+    total = sec + 0.3
+    out = np.zeros(frames(total))
+    notes = [pitch(n) for n in ("C7", "D7", "E7", "G7", "A7", "C8")]
+    t = t_axis(0.3)
+    for k in range(int(sec * 14)):
+        f = 440.0 * 2 ** ((r.choice(notes) - 69) / 12)
+        glint = np.sin(2 * np.pi * f * t) * np.exp(-t / 0.05) * r.uniform(0.3, 1.0)
+        s = frames(k / 14 + r.uniform(0, 0.03))
+        out[s:s + len(glint)] += glint
+    air = bandpass(noise(total, seed + 1), 6000, 11000) * 0.15
+    sig = stereo(out * 0.5 + air)
+    return cut_loop(sig, 0, frames(sec), fade=0.05) if loop else trim_tail(sig, -50.0, 0.05)

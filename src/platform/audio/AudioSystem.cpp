@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -24,6 +25,13 @@ void AudioSystem::Track(AudioSource& source) {
         if (h.Get() == &source) return;
     }
     playing_.emplace_back(&source);
+}
+
+void AudioSystem::PlayInterface(std::string_view name) {
+    if (name.empty() || !device_) return;
+    const float gain = mixer_.GroupGain("SE");
+    if (gain <= 0.0f) return;
+    device_->Play(sounds_.Get(name), std::min(1.0f, gain), false);
 }
 
 void AudioSystem::SetMuted(bool muted) {

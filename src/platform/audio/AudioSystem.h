@@ -41,6 +41,10 @@ public:
     void Track(AudioSource& source);
     void Tick(Engine& engine, double scaledDt, double unscaledDt) override;
 
+    // Plays a short interface sound (a button, a panel opening) from the
+    // library at the effects' volume, on no source: nothing waits for it.
+    void PlayInterface(std::string_view name);
+
     bool muted() const { return mixer_.muted(); }
     // Mutes or unmutes everything; onMuteChanged hears a change.
     void SetMuted(bool muted);
