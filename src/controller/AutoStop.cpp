@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "persistence/SaveManager.h"
+#include "texts/PlayerTexts.h"
 
 AutoStopSettings AutoStopSettings::Load() {
     return {SaveManager::LoadAutoStopFreeSpins(), SaveManager::LoadAutoStopWinMultiple(),
@@ -29,19 +30,15 @@ int WinMultipleOf(double win, double totalBet) {
 }
 
 std::array<std::string, 2> AutoStopMessage(AutoStopCause cause, std::string_view figure) {
-    const std::string f(figure);
+    TextId id{};
     switch (cause) {
-        case AutoStopCause::FreeSpins:
-            return {"オートプレイ停止：フリースピン獲得", "Autoplay stopped: free spins won"};
-        case AutoStopCause::BigWin:
-            return {"オートプレイ停止：大当たり（ベットの" + f + "倍）", "Autoplay stopped: big win (" + f + "x bet)"};
-        case AutoStopCause::BalanceDrop:
-            return {"オートプレイ停止：残高が" + f + "枚減少", "Autoplay stopped: balance down " + f + " medals"};
-        case AutoStopCause::BetLowered:
-            return {"オートプレイ停止：ベットを" + f + "に下げました", "Autoplay stopped: bet lowered to " + f};
-        case AutoStopCause::None: break;
+        case AutoStopCause::FreeSpins: id = TextId::AutoStopFreeSpins; break;
+        case AutoStopCause::BigWin: id = TextId::AutoStopBigWin; break;
+        case AutoStopCause::BalanceDrop: id = TextId::AutoStopBalanceDrop; break;
+        case AutoStopCause::BetLowered: id = TextId::AutoStopBetLowered; break;
+        case AutoStopCause::None: return {"", ""};
     }
-    return {"", ""};
+    return {*PlayerText(id, 0, {figure}), *PlayerText(id, 1, {figure})};
 }
 
 int StepAutoStopPreset(int value, int direction, const int* presets, std::size_t count) {

@@ -406,7 +406,9 @@ public:
 
     // ---- panel (SlotMachinePanel.cpp) ----------------------------------------
     void SetMoney(double val) override;
-    void PlusMoney(double val) override;
+    void ShowBalanceAfterStake(double balance) override;
+    // The balance label: counting up to `balance`, or written at once.
+    void ShowMoney(double balance, bool tween);
     void TweenMoney(float val);
     float tweenMoney() const { return tweenMoneyValue; }
     void tweenMoney(float value);

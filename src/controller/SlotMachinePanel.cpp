@@ -21,26 +21,22 @@ std::string SlotMachine::WinAmountText(double medals) const {
 }
 
 void SlotMachine::SetMoney(double val) {
-    if (val < MoneyLabelFloatMax) {
-        lottery->money = SettleMoney(val);
-        SaveManager::SaveHaveMedalNum(lottery->money);
-        TweenMoney(static_cast<float>(lottery->money));
-    } else if (val < kMoneyCeiling) {
-        lottery->money = SettleMoney(val);
-        moneyTween_.Kill();
-        if (moneyLabel) moneyLabel->text = MedalText(lottery->money);
-        SaveManager::SaveHaveMedalNum(lottery->money);
-    } else {
-        lottery->money = kMoneyCeiling;
-        moneyTween_.Kill();
-        if (moneyLabel) moneyLabel->text = MedalText(lottery->money);
-        SaveManager::SaveHaveMedalNum(lottery->money);
-    }
+    lottery->money = SettleMoney(val);  // at most kMoneyCeiling
+    SaveManager::SaveHaveMedalNum(lottery->money);
+    ShowMoney(lottery->money, val < MoneyLabelFloatMax);
 }
 
-void SlotMachine::PlusMoney(double val) {
-    lottery->money = val < kMoneyCeiling ? SettleMoney(val) : kMoneyCeiling;
-    SaveManager::SaveHaveMedalNum(lottery->money);
+void SlotMachine::ShowBalanceAfterStake(double balance) { ShowMoney(balance, balance < MoneyLabelFloatMax); }
+
+void SlotMachine::ShowMoney(double balance, bool tween) {
+    // A balance the label's float can hold counts up to it; a larger one is
+    // written at once, to the cent.
+    if (tween) {
+        TweenMoney(static_cast<float>(balance));
+        return;
+    }
+    moneyTween_.Kill();
+    if (moneyLabel) moneyLabel->text = MedalText(balance);
 }
 
 void SlotMachine::TweenMoney(float val) {

@@ -15,16 +15,7 @@
 #include "platform/services/LinkOpener.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-
-namespace {
-// The text for the stored language; another stored value keeps the label.
-void WriteByLanguage(platform::Text* label, const char* japanese, const char* english) {
-    if (!label) return;
-    const int language = SaveManager::LoadLanguageType();
-    if (language == 0) label->text = japanese;
-    if (language == 1) label->text = english;
-}
-}  // namespace
+#include "texts/LanguageText.h"
 
 namespace {
 void Show(platform::GameObject* o, bool on) {
@@ -35,7 +26,7 @@ void Show(platform::GameObject* o, bool on) {
 // ---- rating prompt ---------------------------------------------------------------
 
 void SlotMachine::OnclickEvaluation(platform::Text* text) {
-    WriteByLanguage(text, "星をタップして評価をお願いします", "Please tap a star and give an evaluation.");
+    WritePlayerText(text, TextId::RatePrompt);
 }
 
 void SlotMachine::OnClickStar(int num) {
@@ -102,7 +93,7 @@ void SlotMachine::ShowEvaluationThanks(bool isOn) {
 }
 
 void SlotMachine::OnclickEvaluationThanks(platform::Text* text) {
-    WriteByLanguage(text, "ご協力ありがとうございました", "Thanks for your cooperation.");
+    WritePlayerText(text, TextId::RateThanks);
 }
 
 void SlotMachine::OnClickEvaluationThanksReturnButton() {
@@ -114,13 +105,13 @@ void SlotMachine::OnClickEvaluationThanksReturnButton() {
 // ---- other popups -------------------------------------------------------------------
 
 void SlotMachine::ShowNotEnoughMedal(bool isOn) {
-    WriteByLanguage(notEnoughMedaTextl, "メダルが不足しています", "There are not enough medals.");
+    WritePlayerText(notEnoughMedaTextl, TextId::NotEnoughMedals);
     Show(notEnoughMedal, isOn);
     ShowBanner(isOn);
 }
 
 void SlotMachine::ShowBackHomePopUp(bool isOn) {
-    WriteByLanguage(backHomeText, "ゲームを終了して\nタイトルにもどります", "Quit the game and return to the title.");
+    WritePlayerText(backHomeText, TextId::BackHome);
     Show(backHome, isOn);
     ShowBanner(isOn);
 }

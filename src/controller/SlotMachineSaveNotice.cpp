@@ -10,25 +10,21 @@
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "texts/LanguageText.h"
 
 namespace {
 
-struct Reason {
-    const char* japanese;
-    const char* english;
-};
-
-Reason ReasonOf(platform::StoreError::Kind kind) {
+TextId ReasonOf(platform::StoreError::Kind kind) {
     using Kind = platform::StoreError::Kind;
     switch (kind) {
-        case Kind::Full: return {"ディスクがいっぱいです", "the disk is full"};
-        case Kind::ReadOnly: return {"セーブファイルに書き込めません", "the save file is read-only"};
-        case Kind::Busy: return {"ほかのプログラムがセーブファイルを使っています", "another program holds the save file"};
-        case Kind::Io: return {"ディスクの読み書きでエラーが起きました", "the disk reported an error"};
-        case Kind::Damaged: return {"セーブファイルが壊れています", "the save file is damaged"};
+        case Kind::Full: return TextId::SaveReasonFull;
+        case Kind::ReadOnly: return TextId::SaveReasonReadOnly;
+        case Kind::Busy: return TextId::SaveReasonBusy;
+        case Kind::Io: return TextId::SaveReasonIo;
+        case Kind::Damaged: return TextId::SaveReasonDamaged;
         case Kind::Other: break;
     }
-    return {"保存中に思わぬエラーが起きました", "an unexpected error while saving"};
+    return TextId::SaveReasonUnexpected;
 }
 
 // The text for the stored language; another stored value keeps the label.
@@ -55,19 +51,16 @@ void SlotMachine::ShowSaveNotices(const std::vector<SaveNotice>& notices) {
 }
 
 void SlotMachine::ShowSaveError(const platform::StoreError& error, std::function<void()> retry) {
-    const Reason reason = ReasonOf(error.kind());
-    platform::Log::Error(std::string("the game cannot save: ") + reason.english + " (" + error.what() + ")");
+    const TextId reason = ReasonOf(error.kind());
+    platform::Log::Error(std::string("the game cannot save: ") + std::string(*PlayerText(reason, 1)) + " (" + error.what() + ")");
     saveErrorShown_ = true;
     saveRetry_ = std::move(retry);
     // Nothing plays on by itself until the player has chosen.
     autoSpinGameNum = 0;
     SetAutoSpins(0);
     if (autoSpinsLabel) autoSpinsLabel->SetActive(false);
-    WriteByLanguage(saveNoticeText,
-                    std::string("セーブできません: ") + reason.japanese +
-                        "。\nセーブ済みのデータはそのままです。もう一度試すか、ゲームを終了してください。",
-                    std::string("The game cannot save: ") + reason.english +
-                        ".\nNothing already saved was changed. Retry, or quit and free some space.");
+    const int language = SaveManager::LoadLanguageType();
+    if (auto because = PlayerText(reason, language)) WritePlayerText(saveNoticeText, TextId::SaveNotice, language, {*because});
     if (saveNoticeOkText) saveNoticeOkText->text = "RETRY";
     if (saveNoticeQuitButton) saveNoticeQuitButton->SetActive(true);
     if (saveNotice) saveNotice->SetActive(true);

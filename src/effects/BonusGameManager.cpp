@@ -7,6 +7,8 @@
 #include "platform/core/LaunchSettings.h"
 #include "platform/core/Log.h"
 #include "rules/Lottery.h"
+#include "rules/LotteryBonusTypes.h"
+#include "texts/PlayerTexts.h"
 
 void BonusGameManager::Start() {
     platform::Engine& e = engine();
@@ -57,6 +59,20 @@ void BonusGameManager::SetShowResult(std::string_view text) {
     s.amount = s.balanceAfter - balanceBefore_;
     balanceBefore_ = s.balanceAfter;
     chain.push_back(std::move(s));
+}
+
+void BonusGameManager::OnPanelAwarded(int tier, int multiplier) {
+    const auto text = PlayerText(TextId::BonusPanelAward, SaveManager::LoadLanguageType(),
+                                 {std::to_string(tier), std::to_string(multiplier)});
+    SetShowResult(text ? *text : showResult);
+}
+
+void BonusGameManager::OnJackpotAwarded(int jackpot) {
+    const char* prize = jackpot == static_cast<int>(JACKPOTCHANCE_TYPE::MINI)   ? "MINI"
+                        : jackpot == static_cast<int>(JACKPOTCHANCE_TYPE::MEGA) ? "MEGA"
+                                                                                : "GIGA";
+    const auto text = PlayerText(TextId::BonusJackpotAward, SaveManager::LoadLanguageType(), {prize});
+    SetShowResult(text ? *text : showResult);
 }
 
 void BonusGameManager::OnBonusPanelDrawn(int tier, int panel, int lotType) {

@@ -61,7 +61,11 @@ public:
     void SceneLoad();
 
     // LotteryBonusGameLink.
-    void SetShowResult(std::string_view text) override;
+    void OnPanelAwarded(int tier, int multiplier) override;
+    void OnJackpotAwarded(int jackpot) override;
+    // Records an award step with its sentence (the stored language's; with
+    // another stored value the last sentence stays).
+    void SetShowResult(std::string_view text);
     void OnBonusPanelDrawn(int tier, int panel, int lotType) override;
     void OnJackpotChanceDrawn(int jackpot) override;
 

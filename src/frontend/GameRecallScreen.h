@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/LanguageText.h"
+#include "texts/LanguageText.h"
 #include "frontend/SpinStartWatch.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"

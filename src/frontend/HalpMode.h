@@ -3,7 +3,8 @@
 // screen while help is shown writes its explanation into the help label,
 // in the saved language, and tints that element yellow (every other one
 // white). Item 0 is the introduction shown when help opens; items 0 and 13
-// (the option icon) tint nothing.
+// (the option icon) and the items after it (history, session, stop when,
+// keys) tint nothing. The texts come from the player text tables.
 #include <array>
 #include <string>
 #include <string_view>
@@ -14,10 +15,11 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "texts/PlayerTexts.h"
 
 class HalpMode : public platform::Cloneable<HalpMode>, public HelpModeLink {
 public:
-    static constexpr int kItems = 14;
+    static constexpr int kItems = kHelpItemCount;
 
     static const std::array<std::string_view, kItems>& JapaneseTexts();
     static const std::array<std::string_view, kItems>& EnglishTexts();

@@ -2,17 +2,15 @@
 
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
+#include "texts/LanguageText.h"
 
 void KemCreditSwitchTutorial::Start() {
-    const int language = SaveManager::LoadLanguageType();
-    if (tutorial) {
-        if (language == 0) tutorial->text = kJapaneseHint;
-        else if (language == 1) tutorial->text = kEnglishHint;
-    }
+    WritePlayerText(tutorial.Get(), TextId::KemCreditHint, SaveManager::LoadLanguageType());
     StartRoutine(HideAtFirstTap(), "KemCreditSwitchTutorial.HideAtFirstTap");
 }
 
 platform::Routine KemCreditSwitchTutorial::HideAtFirstTap() {
-    co_await platform::WaitUntil([this] { return engine().input().PointerReleased(); });
+    // A key press counts as much as a click: keyboard players see it go too.
+    co_await platform::WaitUntil([this] { return engine().input().PointerReleased() || engine().input().AnyKeyDown(); });
     if (fukidashi) fukidashi->SetActive(false);
 }

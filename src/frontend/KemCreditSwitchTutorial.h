@@ -1,7 +1,7 @@
 #pragma once
 // The hint balloon beside the currency switch: shown at every start of the
 // game scene with the hint in the saved language, hidden at the first
-// pointer release anywhere.
+// pointer release or key press anywhere.
 #include <string_view>
 
 #include "platform/core/Cloneable.h"
@@ -11,9 +11,6 @@
 
 class KemCreditSwitchTutorial : public platform::Cloneable<KemCreditSwitchTutorial> {
 public:
-    static constexpr std::string_view kJapaneseHint = "KEMとCREDITを変更するには\nタップしてください。";
-    static constexpr std::string_view kEnglishHint = "Please tap here to switch KEM notation or CREDIT notation.";
-
     platform::ObjectHandle<platform::GameObject> fukidashi;
     platform::ComponentHandle<platform::Text> tutorial;
 

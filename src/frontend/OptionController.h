@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/LanguageText.h"
+#include "texts/LanguageText.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/LanguageText.h"
+#include "texts/LanguageText.h"
 #include "frontend/SpinStartWatch.h"
 #include "persistence/PlaySession.h"
 #include "platform/core/Cloneable.h"

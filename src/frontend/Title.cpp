@@ -13,7 +13,7 @@ Title::Title()
           "ネットワークシステムの改変により、メールアドレスを使用した\nアカウントはご利用いただけません。タイトル画面の\n"
           "「NETWORK」より新しいアカウントの作成をお願いいたします。\n\n※これまでに貯めたメダルは当アプリでアカウントを作成後、\n"
           "引き続きご利用いただけます。",
-          "Accounts using e-mail address can not be used due to\nnetwork system change. Please tap the \"NETWORK\"\n"
+          "Accounts using e-mail address can not be used due to\nnetwork system change. Please click the \"NETWORK\"\n"
           "on the title screen to create a new account.\n\n※Medals which we saved so far can continue to use\n"
           "after creating an account with this application."},
       termsOfServiceAndPrivacyPolicyTitleText{"オンラインアカウントサービス終了のお知らせ",

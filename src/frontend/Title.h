@@ -4,7 +4,7 @@
 // language button. (How play begins is NetworkMenu's.)
 #include <vector>
 
-#include "frontend/LanguageText.h"
+#include "texts/LanguageText.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"
 

@@ -15,6 +15,7 @@
 #include "rules/Lottery.h"
 #include "rules/LotteryBonusTypes.h"
 #include "rules/LotteryDartsTypes.h"
+#include "rules/MoneyRules.h"
 
 namespace {
 // What a panel draw gives when r lies beyond the weights of the panels that
@@ -60,25 +61,6 @@ int DrawPanel(Lottery& lottery, std::span<const int> weights, int panelMax) {
     return panel < 0 ? kNoPanel : panel;
 }
 
-// The stored language picks the text; any other value leaves the shown text
-// as it was (nullopt).
-std::optional<std::string> PanelAwardText(int tier, int multiplier) {
-    const std::string t = std::to_string(tier);
-    const std::string m = std::to_string(multiplier);
-    switch (SaveManager::LoadLanguageType()) {
-        case 0: return t + "段目で「" + m + "倍」獲得";
-        case 1: return "Stage " + t + ": " + m + "x won";
-        default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> JackpotAwardText(const char* prize) {
-    switch (SaveManager::LoadLanguageType()) {
-        case 0: return std::string("JackpotChanceで「") + prize + "」獲得";
-        case 1: return std::string("Jackpot Chance: ") + prize + " won";
-        default: return std::nullopt;
-    }
-}
 }  // namespace
 
 // ---- table selection ----------------------------------------------------------
@@ -157,7 +139,7 @@ void Lottery::BonusResultFunk(int num, int panel) {
     // The product in single precision, as the bet is held, then widened.
     AwardBonusMedals(static_cast<double>(totalBet * multiplier), false);
     if (bonusGameManager) {
-        if (auto text = PanelAwardText(panel, static_cast<int>(multiplier))) bonusGameManager->SetShowResult(*text);
+        bonusGameManager->OnPanelAwarded(panel, static_cast<int>(multiplier));
     }
 }
 
@@ -165,7 +147,6 @@ void Lottery::BonusResultFunk(int num, int panel) {
 
 void Lottery::LotteryJackpotChance() {
     float amount = 0;
-    const char* prize = nullptr;
     const int drawn = static_cast<int>(LotObj.LotData(TBX310_LotData::LOT_TABLE_LIST::L_D_33_1, 0));
     if (bonusGameManager) {
         const bool prize = drawn >= static_cast<int>(JACKPOTCHANCE_TYPE::MINI) &&
@@ -173,15 +154,15 @@ void Lottery::LotteryJackpotChance() {
         bonusGameManager->OnJackpotChanceDrawn(prize ? drawn : static_cast<int>(JACKPOTCHANCE_TYPE::NONE));
     }
     switch (drawn) {
-        case static_cast<int>(JACKPOTCHANCE_TYPE::MINI): amount = jackpotChanceMini; prize = "MINI"; break;
-        case static_cast<int>(JACKPOTCHANCE_TYPE::MEGA): amount = jackpotChanceMega; prize = "MEGA"; break;
-        case static_cast<int>(JACKPOTCHANCE_TYPE::GIGA): amount = jackpotChanceGiga; prize = "GIGA"; break;
+        case static_cast<int>(JACKPOTCHANCE_TYPE::MINI): amount = jackpotChanceMini; break;
+        case static_cast<int>(JACKPOTCHANCE_TYPE::MEGA): amount = jackpotChanceMega; break;
+        case static_cast<int>(JACKPOTCHANCE_TYPE::GIGA): amount = jackpotChanceGiga; break;
         default: return;  // NONE: nothing happens
     }
     // A fixed amount of medals, not multiplied by the bet.
     AwardBonusMedals(static_cast<double>(amount), true);
     if (bonusGameManager) {
-        if (auto text = JackpotAwardText(prize)) bonusGameManager->SetShowResult(*text);
+        bonusGameManager->OnJackpotAwarded(drawn);
     }
 }
 
@@ -194,7 +175,8 @@ void Lottery::AwardBonusMedals(double amount, bool jackpot) {
         // The saved balance is the truth here: the bonus scene's own rules
         // object never loaded one.
         const double before = SaveManager::LoadHaveMedalNum();
-        PlusMoneyThroughLink(before + amount);
+        money = SettleMoney(before + amount);
+        SaveManager::SaveHaveMedalNum(money);
         if (medalJournal) {
             medalJournal->Append(jackpot ? MedalCause::Jackpot : MedalCause::BonusGame, before,
                                  SaveManager::LoadHaveMedalNum());

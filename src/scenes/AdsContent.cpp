@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/AdPopupView.h"
-#include "scenes/LanguageText.h"
+#include "texts/LanguageText.h"
 #include "scenes/LocalAdScreen.h"
 #include "scenes/MedalEffectPlayer.h"
 #include "scenes/UiParts.h"

@@ -27,6 +27,7 @@
 #include "scenes/FreeSpinSelectionLink.h"
 #include "scenes/UiParts.h"
 #include "scenes/WinPresentationParts.h"
+#include "texts/LanguageText.h"
 
 using namespace platform;
 
@@ -51,6 +52,7 @@ std::string Art(std::string_view name) { return "freespin/" + std::string(name);
 std::string Say(const char* japanese, const char* english) {
     return win_content::SavedLanguage() == 0 ? japanese : english;
 }
+std::string Say(TextId id) { return std::string(*PlayerText(id, win_content::SavedLanguage() == 0 ? 0 : 1)); }
 
 Text& AddText(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string text, float size, Color color,
               Vec2 box) {
@@ -391,7 +393,7 @@ void BuildShakerEntrance(Engine& e, GameObject& canvas, SlotMachine& slot) {
     ui_parts::AddPicture(e, body, "Badge", {0, 0, 0}, Art("logo"), kLogoSize);
     AddText(e, body, "Title", {0, 4, 0}, "FREE SPIN", 64, kCream, {560, 80});
     AddText(e, body, "Subtitle", {0, 118, 0}, Say("フリースピン獲得！", "FREE SPINS WON!"), 34, kGold, {560, 50});
-    AddText(e, body, "TapToStart", {0, -160, 0}, Say("タップしてスタート", "TAP TO START"), 34, kPink, {560, 50});
+    AddText(e, body, "TapToStart", {0, -160, 0}, Say(TextId::FreeSpinTapToStart), 34, kPink, {560, 50});
     logo.AddComponent<Animator>(LogoController());
 
     GameObject& shakers = e.CreateObject("freeSpinShakerIn", &shaker);
@@ -455,7 +457,7 @@ void BuildShakerChoice(Engine& e, GameObject& canvas, SlotMachine& slot) {
     GameObject& words = AddText(e, result, "freeSpinMoji04", {90, -110, 0}, Say("フリースピン", "FREE SPINS"), 58, kGold, {700, 74}).gameObject();
     words.AddComponent<Animator>(RevealController("freeSpinMoji04", 0.7f));
     // Under the words, so it leaves with them at the continue tap.
-    AddText(e, words, "ContinuePrompt", {0, -90, 0}, Say("タップして続ける", "TAP TO CONTINUE"), 28, kCream, {600, 44});
+    AddText(e, words, "ContinuePrompt", {0, -90, 0}, Say(TextId::FreeSpinTapToContinue), 28, kCream, {600, 44});
     Image& after = AddTapArea(e, result, "AfterShakerSelectContinueButton", [&slot] { slot.OnclickFreeSpinTapToContinue(); });
     after.raycastTarget = false;
     result.SetActive(false);

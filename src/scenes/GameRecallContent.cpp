@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiParts.h"
+#include "texts/LanguageText.h"
 
 using namespace platform;
 
@@ -222,7 +223,7 @@ PlaySessionCard& BuildSessionCard(Engine& e, GameObject& systemCanvas) {
         *l.value = &value;
     }
     Text& hint = Label(e, panel, "Hint", {0, kCardHintY, 0}, 13, kDim, {400, 20}, TextAnchor::MiddleCenter, 0);
-    card.fixedLabels.push_back({&hint, {"タップで閉じる", "TAP TO CLOSE"}});
+    card.fixedLabels.push_back({&hint, PlayerTexts(TextId::RecallCloseHint)});
     view.SetActive(false);
     return card;
 }

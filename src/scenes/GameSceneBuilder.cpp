@@ -49,7 +49,7 @@
 #include "scenes/GameLaunchDriver.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/GameRecallContent.h"
-#include "scenes/LanguageText.h"
+#include "texts/LanguageText.h"
 #include "scenes/LoadingContent.h"
 #include "scenes/UiParts.h"
 #include "scenes/WinPresentationContent.h"

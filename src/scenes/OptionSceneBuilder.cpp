@@ -27,6 +27,7 @@
 #include "scenes/FrontendWidgets.h"
 #include "scenes/LoadingContent.h"
 #include "scenes/PosingHostessContent.h"
+#include "texts/LanguageText.h"
 
 using namespace platform;
 using namespace frontend_ui;
@@ -93,7 +94,7 @@ const LanguageTexts kProfileKey{"プロフィール", "PROFILE"};
 const LanguageTexts kCreditKey{"クレジット", "CREDITS"};
 const LanguageTexts kCancel{"キャンセル", "CANCEL"};
 const LanguageTexts kClose{"とじる", "CLOSE"};
-const LanguageTexts kHint{"ゾラヤをタップしてね！", "Tap Zoraya!"};
+const LanguageTexts kHint = PlayerTexts(TextId::OptionHostessHint);
 const LanguageTexts kProfileLines[] = {
     {"名前：ゾラヤ", "Name: Zoraya"},
     {"お仕事：ダーツバーの看板娘", "Job: the face of the darts bar"},

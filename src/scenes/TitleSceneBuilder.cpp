@@ -29,6 +29,7 @@
 #include "scenes/FrontendWidgets.h"
 #include "scenes/LoadingContent.h"
 #include "scenes/PosingHostessContent.h"
+#include "texts/LanguageText.h"
 
 using namespace platform;
 using namespace frontend_ui;
@@ -66,7 +67,7 @@ constexpr Vec2 kWindowKeySize{180, 58};
 
 // Texts of the screen beyond the four of the windows (Title's own).
 const LanguageTexts kLanguageKey{"言語：日本語", "LANGUAGE: ENGLISH"};
-const LanguageTexts kHint{"STARTをタップしてプレイ", "Tap START to play"};
+const LanguageTexts kHint = PlayerTexts(TextId::TitleHint);
 const LanguageTexts kSubtitle{"ダーツバー  ★  ビデオスロット", "DARTS & COCKTAIL VIDEO SLOT"};
 const LanguageTexts kBack{"もどる", "BACK"};
 

@@ -23,13 +23,17 @@ using draw_statistics::ExpectRowDistribution;
 using draw_statistics::SeedWithSharedDraws;
 using TBX310_LotData::LOT_TABLE_LIST;
 
-// The bonus scene's result text as the rules set it, and the chain as the
-// rules report it: "tier:panel:type" per panel, "J:outcome" for the jackpot,
-// "$" where the text was set.
+// The bonus scene's award as the rules report it ("stage T xM" or "jackpot
+// J"; the scene writes the sentence), and the chain: "tier:panel:type" per
+// panel, "J:outcome" for the jackpot, "$" where an award was reported.
 class RecordingBonusScene : public LotteryBonusGameLink {
 public:
-    void SetShowResult(std::string_view text) override {
-        showResult = std::string(text);
+    void OnPanelAwarded(int tier, int multiplier) override {
+        Award("stage " + std::to_string(tier) + " x" + std::to_string(multiplier));
+    }
+    void OnJackpotAwarded(int jackpot) override { Award("jackpot " + std::to_string(jackpot)); }
+    void Award(std::string text) {
+        showResult = std::move(text);
         ++calls;
         chain += "$";
     }
@@ -109,16 +113,16 @@ TEST_F(LotteryBonusTest, OneDrawResolvesTheWholePanelChain) {
         const char* chain;
     };
     const Case cases[] = {
-        {"first tier x100", {First(1)}, 2500, "1段目で「100倍」獲得", "1:1:2$"},
-        {"first tier x200", {First(2)}, 5000, "1段目で「200倍」獲得", "1:2:3$"},
-        {"first tier x300", {First(7)}, 7500, "1段目で「300倍」獲得", "1:7:4$"},
-        {"the last first-tier panel holds x300", {First(35)}, 7500, "1段目で「300倍」獲得", "1:35:4$"},
-        {"second tier x100", {First(0), Second(1)}, 2500, "2段目で「100倍」獲得", "1:0:1 2:1:2$"},
-        {"second tier x300", {First(4), Second(23)}, 7500, "2段目で「300倍」獲得", "1:4:1 2:23:4$"},
+        {"first tier x100", {First(1)}, 2500, "stage 1 x100", "1:1:2$"},
+        {"first tier x200", {First(2)}, 5000, "stage 1 x200", "1:2:3$"},
+        {"first tier x300", {First(7)}, 7500, "stage 1 x300", "1:7:4$"},
+        {"the last first-tier panel holds x300", {First(35)}, 7500, "stage 1 x300", "1:35:4$"},
+        {"second tier x100", {First(0), Second(1)}, 2500, "stage 2 x100", "1:0:1 2:1:2$"},
+        {"second tier x300", {First(4), Second(23)}, 7500, "stage 2 x300", "1:4:1 2:23:4$"},
         {"a second-tier draw past its panels pays nothing", {First(0), {9985, 9999}}, 0, nullptr,
          "1:0:1 2:255:0"},
-        {"third tier x200", {First(0), Second(0), Third(2)}, 5000, "3段目で「200倍」獲得", "1:0:1 2:0:1 3:2:3$"},
-        {"third tier x300", {First(8), Second(4), Third(15)}, 7500, "3段目で「300倍」獲得", "1:8:1 2:4:1 3:15:4$"},
+        {"third tier x200", {First(0), Second(0), Third(2)}, 5000, "stage 3 x200", "1:0:1 2:0:1 3:2:3$"},
+        {"third tier x300", {First(8), Second(4), Third(15)}, 7500, "stage 3 x300", "1:8:1 2:4:1 3:15:4$"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,8 +156,8 @@ TEST_F(LotteryBonusTest, NextFromTheThirdTierLeadsToTheJackpotChance) {
     };
     const Case cases[] = {
         {"nothing", 0, 0, nullptr},
-        {"MINI", 1, 10000, "JackpotChanceで「MINI」獲得"},
-        {"MEGA", 2, 100000, "JackpotChanceで「MEGA」獲得"},
+        {"MINI", 1, 10000, "jackpot 1"},
+        {"MEGA", 2, 100000, "jackpot 2"},
     };
     const auto seed = SeedWithSharedDraws({First(0), Second(0), Third(0)});
     ASSERT_TRUE(seed.has_value());
@@ -207,7 +211,7 @@ TEST_F(LotteryBonusTest, OtherTiersAndMissingPanelsDoNothing) {
     EXPECT_EQ(a.NextU64(), b.NextU64()) << "nothing was drawn";
 }
 
-TEST_F(LotteryBonusTest, AwardsSettleLikeASpinAndGoThroughTheController) {
+TEST_F(LotteryBonusTest, AwardsSettleLikeASpinWithOrWithoutTheController) {
     // A line bet of 0.3 makes a total bet a little above 7.5 in single
     // precision: the award must still land on the cent.
     {
@@ -229,22 +233,22 @@ TEST_F(LotteryBonusTest, AwardsSettleLikeASpinAndGoThroughTheController) {
         l.BonusResultFunk(3, 1);
         EXPECT_EQ(SaveManager::LoadHaveMedalNum(), 999999999999.99);
     }
-    // With the slot machine attached, its PlusMoney settles and shows it.
+    // With the slot machine attached the rules still settle and save the
+    // award themselves; an award is no stake, so nothing is shown as one.
     {
         struct Controller : LotterySlotMachineLink {
-            void SetMoney(double) override { ADD_FAILURE() << "an award is no stake"; }
-            void PlusMoney(double val) override { credited.push_back(val); }
+            void ShowBalanceAfterStake(double) override { ADD_FAILURE() << "an award is no stake"; }
             int GetTotalFreeSpins() const override { return 0; }
             void SetFreeSpins(int) override {}
             void SetFreeSpinDuring(bool) override {}
-            std::vector<double> credited;
         } controller;
         ScopedSaveStore fresh;
         Lottery l(1);
         l.slotMachine = &controller;
         SaveManager::SaveHaveMedalNum(40);
         l.BonusResultFunk(1, 2);  // second tier panel 1: x100 of 25
-        EXPECT_EQ(controller.credited, std::vector<double>{2540});
+        EXPECT_EQ(l.money, 2540.0);
+        EXPECT_EQ(fresh.Store().GetString("have_medal_num"), "2540.00");
     }
 }
 
@@ -265,21 +269,20 @@ TEST_F(LotteryBonusTest, EveryAwardIsJournaledWithItsCause) {
     EXPECT_DOUBLE_EQ(records[1].balanceAfter, SaveManager::LoadHaveMedalNum());
 }
 
-TEST_F(LotteryBonusTest, ResultTextFollowsTheStoredLanguage) {
+// The rules report values whatever the language; the scene writes them.
+TEST_F(LotteryBonusTest, TheAwardIsReportedAsValuesInEveryLanguage) {
     Lottery l(LotSeedForJackpot(1));
     RecordingBonusScene scene;
     l.bonusGameManager = &scene;
-    SaveManager::SaveLanguageType(1);
-    l.BonusResultFunk(1, 2);
-    EXPECT_EQ(scene.showResult, "Stage 2: 100x won");
+    for (int language : {0, 1, 5}) {
+        SaveManager::SaveLanguageType(language);
+        const double before = SaveManager::LoadHaveMedalNum();
+        l.BonusResultFunk(1, 2);
+        EXPECT_EQ(scene.showResult, "stage 2 x100");
+        EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), before + 2500);
+    }
     l.LotteryJackpotChance();
-    EXPECT_EQ(scene.showResult, "Jackpot Chance: MINI won");
-    // Any other language leaves the text as it was; the award is still paid.
-    SaveManager::SaveLanguageType(5);
-    const double before = SaveManager::LoadHaveMedalNum();
-    l.BonusResultFunk(2, 1);
-    EXPECT_EQ(scene.showResult, "Jackpot Chance: MINI won");
-    EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), before + 5000);
+    EXPECT_EQ(scene.showResult, "jackpot 1");
 }
 
 TEST_F(LotteryBonusTest, APanelDrawnBeforeTheTableSelectionPlaysOnTheFirstSet) {

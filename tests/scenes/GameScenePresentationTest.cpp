@@ -276,7 +276,7 @@ TEST(GameScenePresentationTest, TheRatingPromptIsOfferedAtTheEndOfTheFirstThreeS
         game.Run(0.1);
         offered.push_back(game.Shown("evaluation"));
         if (offered.back()) {
-            EXPECT_EQ(game.Text("evaluation/Text"), "星をタップして評価をお願いします");
+            EXPECT_EQ(game.Text("evaluation/Text"), "星をクリックして評価をお願いします");
             EXPECT_FALSE(game.Shown("evaluationOkButton")) << "OK only after a star";
             ASSERT_TRUE(game.Press("evaluation/CloseButton"));
             EXPECT_FALSE(game.Shown("evaluation"));
@@ -305,7 +305,7 @@ TEST(GameScenePresentationTest, SubmittedRatingsSendTheirStarAndOnlyHighOnesOpen
         SaveManager::SaveLanguageType(1);
         game.score->ResultEndButtonProcess();
         ASSERT_TRUE(game.Shown("evaluation"));
-        EXPECT_EQ(game.Text("evaluation/Text"), "Please tap a star and give an evaluation.");
+        EXPECT_EQ(game.Text("evaluation/Text"), "Please click a star and give an evaluation.");
         for (const char* tap : c.taps) ASSERT_TRUE(game.Press(tap)) << tap;
         std::vector<bool> lit;
         for (const char* star : {"evaluation/Star1", "evaluation/Star2", "evaluation/Star3", "evaluation/Star4",
@@ -386,7 +386,7 @@ TEST(GameScenePresentationTest, AGrantThatCannotBeJournaledIsNotMade) {
     EXPECT_DOUBLE_EQ(game.slot->lottery->money, start);
     EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), start);
     EXPECT_EQ(game.Text("MoneyLabel"), MedalText(start));
-    EXPECT_TRUE(game.session.Journal().ReadLast(1).empty());
+    for (const JournalRecord& r : game.session.Journal().ReadLast(10)) EXPECT_TRUE(IsMark(r.cause));
     EXPECT_TRUE(log.Contains("not granted"));
     failing.failJournal = false;
     game.slot->OnClickMedalPlus100();
@@ -406,7 +406,7 @@ TEST(GameScenePresentationTest, HelpAndTheFrameRateAndSoundSwitches) {
     EXPECT_TRUE(game.Shown("HelpMode"));
     EXPECT_TRUE(game.Shown("HelpHideButton"));
     EXPECT_FALSE(game.Shown("HelpShowButton"));
-    EXPECT_NE(game.Text("helpModeController/InfoPanel/InfoText").find("Tap the place"), std::string::npos);
+    EXPECT_NE(game.Text("helpModeController/InfoPanel/InfoText").find("Click the place"), std::string::npos);
     game.Tap({help.x, help.y});
     EXPECT_FALSE(game.Shown("HelpMode"));
     EXPECT_TRUE(game.Shown("HelpShowButton"));

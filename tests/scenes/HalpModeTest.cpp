@@ -42,7 +42,7 @@ TEST_F(HalpModeTest, EveryItemHasATextInBothLanguages) {
         EXPECT_FALSE(help.info[i].empty()) << i;
         EXPECT_FALSE(help.infoEnglish[i].empty()) << i;
     }
-    EXPECT_NE(help.info[4].find("タップし\u3000ベット額"), std::string::npos);
+    EXPECT_NE(help.info[4].find("クリックし\u3000ベット額"), std::string::npos);
     EXPECT_EQ(help.infoEnglish[5], "TOTAL BET\n\nIt is the number of medals necessary to spin. Medals use the in-game "
                                    "currency \" KEM\".");
 }
@@ -66,10 +66,10 @@ TEST_F(HalpModeTest, TappingAnElementShowsItsTextAndTintsOnlyIt) {
 TEST_F(HalpModeTest, TheTextFollowsTheSavedLanguageAndOtherValuesLeaveIt) {
     SaveManager::SaveLanguageType(1);
     Tap(10);
-    EXPECT_EQ(help.helpInfoText->text, "PAY TABLE\n\nTap to display the description of the game.");
+    EXPECT_EQ(help.helpInfoText->text, "PAY TABLE\n\nClick to display the description of the game.");
     SaveManager::SaveLanguageType(3);
     Tap(6);
-    EXPECT_EQ(help.helpInfoText->text, "PAY TABLE\n\nTap to display the description of the game.");
+    EXPECT_EQ(help.helpInfoText->text, "PAY TABLE\n\nClick to display the description of the game.");
     EXPECT_EQ(Tinted(), std::vector<int>{6});
 }
 
@@ -80,7 +80,7 @@ TEST(KemCreditSwitchTutorialTest, HintInTheSavedLanguageHidesAtTheFirstRelease) 
     auto& canvas = engine.CreateObject("Canvas_Game_UI");
     KemCreditSwitchTutorial& hint = BuildKemCreditSwitchHint(engine, canvas, {-300, -250, 0});
     engine.Advance(1.0 / 60);
-    EXPECT_EQ(hint.tutorial->text, "Please tap here to switch KEM notation or CREDIT notation.");
+    EXPECT_EQ(hint.tutorial->text, "Please click here to switch KEM notation or CREDIT notation.");
     engine.input().InjectPointer(platform::PointerEvent::Kind::Press, {200, 100});
     engine.Advance(1.0 / 60);
     engine.Advance(1.0 / 60);

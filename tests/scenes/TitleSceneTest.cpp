@@ -96,7 +96,7 @@ TEST(TitleSceneTest, TheLanguageKeyFlipsEveryTextAndTheNoticeTitleSize) {
     run.Press("LanguageButton");
     EXPECT_EQ(SaveManager::LoadLanguageType(), 0);
     EXPECT_FLOAT_EQ(noticeTitle.fontSize, 28);
-    EXPECT_EQ(run.Text("Hint"), "STARTをタップしてプレイ");
+    EXPECT_EQ(run.Text("Hint"), "STARTをクリックしてプレイ");
 }
 
 TEST(TitleSceneTest, ADoublePressClosesAWindowOnceAndAnEarlyCloseReversesFromWhereItIs) {

@@ -49,7 +49,21 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFil
 TTF_Font* SdlTextCache::FontFor(int pixelSize, int outline) {
     auto key = std::make_pair(pixelSize, outline);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second.get();
+    if (it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font.get();
+    }
+    if (fonts_.size() >= kMaxFaces) {
+        // Resize the face used longest ago rather than open another.
+        auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        FontPtr font = std::move(oldest->second.font);
+        fonts_.erase(oldest);
+        if (TTF_SetFontSize(font.get(), pixelSize) == 0) {
+            TTF_SetFontOutline(font.get(), outline);
+            return fonts_.emplace(key, Face{std::move(font), frame_}).first->second.font.get();
+        }
+    }
     FontPtr font(fontFile_.empty() ? nullptr : TTF_OpenFont(fontFile_.c_str(), pixelSize));
     if (!font) {
         if (!fontErrorLogged_) {
@@ -61,7 +75,7 @@ TTF_Font* SdlTextCache::FontFor(int pixelSize, int outline) {
     }
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(font.get(), outline);
-    return fonts_.emplace(key, std::move(font)).first->second.get();
+    return fonts_.emplace(key, Face{std::move(font), frame_}).first->second.font.get();
 }
 
 void SdlTextCache::NextFrame() {
@@ -69,10 +83,25 @@ void SdlTextCache::NextFrame() {
     if (entries_.size() <= static_cast<std::size_t>(kSoftLimit)) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
+            bytes_ -= static_cast<std::size_t>(it->second.width) * it->second.height * 4;
             it = entries_.erase(it);
         } else {
             ++it;
         }
+    }
+}
+
+void SdlTextCache::Trim() {
+    while (entries_.size() > static_cast<std::size_t>(kHardLimit) || bytes_ > kMaxBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->second.lastUsed < frame_ && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed)) {
+                oldest = it;
+            }
+        }
+        if (oldest == entries_.end()) return;  // all of this frame: kept
+        bytes_ -= static_cast<std::size_t>(oldest->second.width) * oldest->second.height * 4;
+        entries_.erase(oldest);
     }
 }
 
@@ -115,7 +144,10 @@ const SdlTextCache::Entry* SdlTextCache::Get(std::string_view text, int pixelSiz
     entry.width = surface->w;
     entry.height = surface->h;
     entry.lastUsed = frame_;
-    return &entries_.emplace(std::move(key), std::move(entry)).first->second;
+    bytes_ += static_cast<std::size_t>(entry.width) * entry.height * 4;
+    Entry* added = &entries_.emplace(std::move(key), std::move(entry)).first->second;
+    Trim();  // never drops `added`: it is this frame's
+    return added;
 }
 
 }  // namespace platform::sdl

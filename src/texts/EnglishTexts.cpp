@@ -1,0 +1,111 @@
+// The English player texts. Every TextId once; see PlayerTexts.h.
+#include "texts/PlayerTexts.h"
+
+namespace {
+using texts_detail::Entry;
+constexpr Entry kEnglish[] = {
+    {TextId::HelpIntro, "\n\nClick the place you want to know to display the explanation."},
+    {TextId::HelpWin, "WIN\n\nIt is the number of medals acquired this time. Medals use the in-game currency \"KEM\"."},
+    {TextId::HelpMedals, "MEDALS\n\nIt is the number of medals currently possess. Medals use the in-game currency \"KEM\"."},
+    {TextId::HelpLines, "LINES\n\nThere are 25 active lines."},
+    {TextId::HelpBet,
+     "BET\n\nIt is the number of medals bet on one line. Click left and right to decide the amount. Medals use the "
+     "in-game currency \"KEM\"."},
+    {TextId::HelpTotalBet, "TOTAL BET\n\nIt is the number of medals necessary to spin. Medals use the in-game currency \" KEM\"."},
+    {TextId::HelpSpin, "SPIN\n\nClick to rotate the reel and start the game."},
+    {TextId::HelpAuto, "AUTO\n\nIf you select the number, it will automatically start spinning. \nClick again to exit Auto."},
+    {TextId::HelpHostess, "ZORAYA\n\nZoraya, the star hostess of the darts bar. Nobody in the house throws a better dart."},
+    {TextId::HelpHome, "HOME\n\nClick to return to title screen."},
+    {TextId::HelpPays, "PAY TABLE\n\nClick to display the description of the game."},
+    {TextId::HelpTimeBonus,
+     "TIME BONUS\n\nIf you click when the icon is valid you will earn medals. Medals use the in-game currency \"KEM\"."},
+    {TextId::HelpGetMedals,
+     "GET MEDALS\n\nClick to play ad video. \nYou can earn medals when playback is over. Medals use the in-game currency "
+     "\"KEM\"."},
+    {TextId::HelpOptionIcon, "OPTION ICON\n\nClick to go to the option screen."},
+    {TextId::HelpHistory,
+     "HISTORY\n\nWhile the reels are still, click to look back at your latest spins: the reels, the bet, the win and "
+     "the balance before and after each one."},
+    {TextId::HelpSession,
+     "SESSION\n\nThe line under the reels sums up this session: the time played, the spins, the medals staked and "
+     "won, and the net result."},
+    {TextId::HelpStopWhen,
+     "STOP WHEN\n\nBeside the auto spin counts: stop auto spin when free spins are won, on a big win, or once the "
+     "balance has fallen by the amount you choose."},
+    {TextId::HelpKeys,
+     "KEYS\n\nSpace or Enter spins, Left/Right or -/+ change the bet, A auto spin, H help, P pay table, R history, "
+     "M mute. Tab shows the focus ring, the arrows move it, Escape hides it or closes the top window."},
+
+    {TextId::RatePrompt, "Please click a star and give an evaluation."},
+    {TextId::RateThanks, "Thanks for your cooperation."},
+    {TextId::NotEnoughMedals, "There are not enough medals."},
+    {TextId::BackHome, "Quit the game and return to the title."},
+    {TextId::KemCreditHint, "Please click here to switch KEM notation or CREDIT notation."},
+
+    {TextId::TitleHint, "Click START to play"},
+    {TextId::OptionHostessHint, "Click Zoraya!"},
+    {TextId::RecallCloseHint, "CLICK TO CLOSE"},
+    {TextId::FreeSpinTapToStart, "CLICK TO START"},
+    {TextId::FreeSpinTapToContinue, "CLICK TO CONTINUE"},
+
+    {TextId::QuitQuestion, "Quit the game?"},
+    {TextId::QuitButton, "QUIT"},
+    {TextId::CancelButton, "CANCEL"},
+
+    {TextId::AutoStopFreeSpins, "Autoplay stopped: free spins won"},
+    {TextId::AutoStopBigWin, "Autoplay stopped: big win ({0}x bet)"},
+    {TextId::AutoStopBalanceDrop, "Autoplay stopped: balance down {0} medals"},
+    {TextId::AutoStopBetLowered, "Autoplay stopped: bet lowered to {0}"},
+
+    {TextId::SaveNotice, "The game cannot save: {0}.\nNothing already saved was changed. Retry, or quit and free some space."},
+    {TextId::SaveReasonFull, "the disk is full"},
+    {TextId::SaveReasonReadOnly, "the save file is read-only"},
+    {TextId::SaveReasonBusy, "another program holds the save file"},
+    {TextId::SaveReasonIo, "the disk reported an error"},
+    {TextId::SaveReasonDamaged, "the save file is damaged"},
+    {TextId::SaveReasonUnexpected, "an unexpected error while saving"},
+
+    {TextId::BonusPanelAward, "Stage {0}: {1}x won"},
+    {TextId::BonusJackpotAward, "Jackpot Chance: {0} won"},
+
+    {TextId::RealityCheckTitle, "TIME CHECK"},
+    {TextId::RealityCheckBody, "You have played for {0}.\n{1} spins this session, net result {2} medals."},
+    {TextId::RealityCheckContinue, "CONTINUE"},
+    {TextId::RealityCheckStopAuto, "STOP AUTO SPIN"},
+    {TextId::RealityCheckQuit, "QUIT"},
+
+    {TextId::KeysTitle, "KEYS"},
+    {TextId::KeysList,
+     "Space / Enter\tspin\n"
+     "Left / Right, - / +\tchange the bet\n"
+     "A\tauto spin\n"
+     "H\thelp\n"
+     "P\tpay table\n"
+     "R\thistory\n"
+     "M\tmute\n"
+     "F11 / Alt+Enter\tfull screen\n"
+     "Tab / Shift+Tab\tshow the focus ring, next / previous\n"
+     "Arrows\tmove the focus ring\n"
+     "Enter / Space\tpress what has the ring\n"
+     "Escape\thide the ring, close a window, quit\n"
+     "Gamepad\tA press, B back, D-pad move"},
+    {TextId::KeysListDevelopment, "F1\tframe times (development builds)"},
+
+    {TextId::OptionReduceFlashing, "REDUCE FLASHING"},
+    {TextId::OptionRealityCheck, "TIME CHECK"},
+    {TextId::OptionOn, "ON"},
+    {TextId::OptionOff, "OFF"},
+    {TextId::OptionMinutes, "{0} MIN"},
+};
+static_assert(texts_detail::Complete(kEnglish), "every TextId needs exactly one non-empty English text");
+
+struct Table {
+    std::string_view text[static_cast<std::size_t>(TextId::Count)];
+    constexpr Table() : text{} {
+        for (const Entry& e : kEnglish) text[static_cast<std::size_t>(e.id)] = e.text;
+    }
+};
+constexpr Table kTable;
+}  // namespace
+
+std::string_view texts_detail::English(TextId id) { return kTable.text[static_cast<std::size_t>(id)]; }

@@ -1,0 +1,106 @@
+// The Japanese player texts. Every TextId once; see PlayerTexts.h.
+#include "texts/PlayerTexts.h"
+
+namespace {
+using texts_detail::Entry;
+constexpr Entry kJapanese[] = {
+    {TextId::HelpIntro, "\n\n知りたい箇所をクリックすると、\n説明が表示されます。"},
+    {TextId::HelpWin, "WIN\n\n今回獲得したメダル数です。\nメダルは「KEM」というゲーム内通貨を\n使用します。"},
+    {TextId::HelpMedals, "MEDALS\n\n現在所持しているメダル数です。\nメダルは「KEM」というゲーム内通貨を\n使用します。"},
+    {TextId::HelpLines, "LINES\n\n有効ラインは25通りです。"},
+    {TextId::HelpBet,
+     "BET\n\n1ラインにベットするメダル数です。\n左右をクリックし\u3000ベット額を決めます。\nメダルは「KEM」というゲーム内通貨を\n使用します。"},
+    {TextId::HelpTotalBet, "TOTAL BET\n\nスピンするために必要なメダル数です。\nメダルは「KEM」というゲーム内通貨を\n使用します。"},
+    {TextId::HelpSpin, "SPIN\n\nクリックするとリールが回転し、\nゲームを開始します。"},
+    {TextId::HelpAuto, "AUTO\n\n回数を選ぶと自動でスピンを開始します。\n自動でスピンしている時に\n再度クリックすると終了します。"},
+    {TextId::HelpHostess, "ZORAYA\n\nダーツバーの看板ホステス、ゾラヤです。\nダーツの腕前はお店でいちばん。"},
+    {TextId::HelpHome, "HOME\n\nクリックするとタイトル画面に戻ります。"},
+    {TextId::HelpPays, "PAYS\n\nクリックするとゲームの説明を表示します。"},
+    {TextId::HelpTimeBonus,
+     "TIME BONUS\n\nアイコンが有効な時にクリックすると、\nメダルを獲得します。\nメダルは「KEM」というゲーム内通貨を\n使用します。"},
+    {TextId::HelpGetMedals,
+     "GET MEDALS\n\nクリックすると広告動画を再生します。\n再生が終了するとメダル獲得できます。\nメダルは「KEM」というゲーム内通貨を\n使用します。"},
+    {TextId::HelpOptionIcon, "オプションアイコン\n\nオプション画面に移行します。"},
+    {TextId::HelpHistory,
+     "HISTORY\n\nリールが止まっている時にクリックすると、\n最近のスピンの記録（リール、ベット、獲得、\n前後のメダル数）を見られます。"},
+    {TextId::HelpSession,
+     "SESSION\n\nリールの下の行は今回のプレイのまとめです。\nプレイ時間、スピン数、ベットと獲得、\n収支を表示します。"},
+    {TextId::HelpStopWhen,
+     "STOP WHEN\n\nオートの回数の横で、フリースピン獲得時、\n大当たりの時、メダルが選んだ数だけ\n減った時にオートを止められます。"},
+    {TextId::HelpKeys,
+     "キー操作\n\nSpace・Enterでスピン、←→・－＋でベット、\nAオート、Hヘルプ、P配当表、R履歴、Mミュート。\n"
+     "Tabでフォーカス枠、矢印で移動、Escで閉じます。"},
+
+    {TextId::RatePrompt, "星をクリックして評価をお願いします"},
+    {TextId::RateThanks, "ご協力ありがとうございました"},
+    {TextId::NotEnoughMedals, "メダルが不足しています"},
+    {TextId::BackHome, "ゲームを終了して\nタイトルにもどります"},
+    {TextId::KemCreditHint, "KEMとCREDITを変更するには\nクリックしてください。"},
+
+    {TextId::TitleHint, "STARTをクリックしてプレイ"},
+    {TextId::OptionHostessHint, "ゾラヤをクリックしてね！"},
+    {TextId::RecallCloseHint, "クリックで閉じる"},
+    {TextId::FreeSpinTapToStart, "クリックしてスタート"},
+    {TextId::FreeSpinTapToContinue, "クリックして続ける"},
+
+    {TextId::QuitQuestion, "ゲームを終了しますか？"},
+    {TextId::QuitButton, "終了"},
+    {TextId::CancelButton, "キャンセル"},
+
+    {TextId::AutoStopFreeSpins, "オートプレイ停止：フリースピン獲得"},
+    {TextId::AutoStopBigWin, "オートプレイ停止：大当たり（ベットの{0}倍）"},
+    {TextId::AutoStopBalanceDrop, "オートプレイ停止：残高が{0}枚減少"},
+    {TextId::AutoStopBetLowered, "オートプレイ停止：ベットを{0}に下げました"},
+
+    {TextId::SaveNotice, "セーブできません: {0}。\nセーブ済みのデータはそのままです。もう一度試すか、ゲームを終了してください。"},
+    {TextId::SaveReasonFull, "ディスクがいっぱいです"},
+    {TextId::SaveReasonReadOnly, "セーブファイルに書き込めません"},
+    {TextId::SaveReasonBusy, "ほかのプログラムがセーブファイルを使っています"},
+    {TextId::SaveReasonIo, "ディスクの読み書きでエラーが起きました"},
+    {TextId::SaveReasonDamaged, "セーブファイルが壊れています"},
+    {TextId::SaveReasonUnexpected, "保存中に思わぬエラーが起きました"},
+
+    {TextId::BonusPanelAward, "{0}段目で「{1}倍」獲得"},
+    {TextId::BonusJackpotAward, "JackpotChanceで「{0}」獲得"},
+
+    {TextId::RealityCheckTitle, "プレイ時間のお知らせ"},
+    {TextId::RealityCheckBody, "{0}プレイしています。\n今回のスピン {1}回、収支 {2}枚です。"},
+    {TextId::RealityCheckContinue, "続ける"},
+    {TextId::RealityCheckStopAuto, "オートを止める"},
+    {TextId::RealityCheckQuit, "終了"},
+
+    {TextId::KeysTitle, "キー操作"},
+    {TextId::KeysList,
+     "Space / Enter\tスピン\n"
+     "← / →、－ / ＋\tベットの変更\n"
+     "A\tオートスピン\n"
+     "H\tヘルプ\n"
+     "P\t配当表\n"
+     "R\t履歴\n"
+     "M\tミュート\n"
+     "F11 / Alt+Enter\t全画面\n"
+     "Tab / Shift+Tab\tフォーカス枠の表示、次 / 前へ\n"
+     "矢印キー\tフォーカス枠の移動\n"
+     "Enter / Space\t枠のボタンを押す\n"
+     "Escape\t枠を消す、画面を閉じる、終了\n"
+     "ゲームパッド\tA 決定、B 戻る、十字キー 移動"},
+    {TextId::KeysListDevelopment, "F1\tフレーム時間（開発版）"},
+
+    {TextId::OptionReduceFlashing, "点滅を抑える"},
+    {TextId::OptionRealityCheck, "プレイ時間のお知らせ"},
+    {TextId::OptionOn, "オン"},
+    {TextId::OptionOff, "オフ"},
+    {TextId::OptionMinutes, "{0}分"},
+};
+static_assert(texts_detail::Complete(kJapanese), "every TextId needs exactly one non-empty Japanese text");
+
+struct Table {
+    std::string_view text[static_cast<std::size_t>(TextId::Count)];
+    constexpr Table() : text{} {
+        for (const Entry& e : kJapanese) text[static_cast<std::size_t>(e.id)] = e.text;
+    }
+};
+constexpr Table kTable;
+}  // namespace
+
+std::string_view texts_detail::Japanese(TextId id) { return kTable.text[static_cast<std::size_t>(id)]; }

@@ -1,0 +1,76 @@
+// The per-language tables: complete, desktop wording, patterns, and labels
+// written in the stored language.
+#include "texts/PlayerTexts.h"
+
+#include <gtest/gtest.h>
+
+#include "persistence/SaveManager.h"
+#include "persistence/ScopedSaveStore.h"
+#include "platform/core/Engine.h"
+#include "texts/LanguageText.h"
+
+namespace {
+
+// Desktop players click: no text of either table speaks of tapping, and the
+// texts that used to keep their wording apart from that one word.
+TEST(PlayerTextsTest, EveryTextExistsInBothLanguagesAndSaysClickNotTap) {
+    for (int i = 0; i < static_cast<int>(TextId::Count); ++i) {
+        const auto id = static_cast<TextId>(i);
+        for (int language : {0, 1}) {
+            const auto text = PlayerText(id, language);
+            ASSERT_TRUE(text.has_value()) << i;
+            EXPECT_FALSE(text->empty()) << i;
+            std::string lower(*text);
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_EQ(lower.find("tap"), std::string::npos) << i << ": " << *text;
+            EXPECT_EQ(text->find("タップ"), std::string::npos) << i << ": " << *text;
+        }
+    }
+    EXPECT_EQ(*PlayerText(TextId::KemCreditHint, 1), "Please click here to switch KEM notation or CREDIT notation.");
+    EXPECT_EQ(*PlayerText(TextId::KemCreditHint, 0), "KEMとCREDITを変更するには\nクリックしてください。");
+    EXPECT_EQ(*PlayerText(TextId::HelpBet, 0),
+              "BET\n\n1ラインにベットするメダル数です。\n左右をクリックし\u3000ベット額を決めます。\nメダルは「KEM」というゲーム内通貨を\n使用します。");
+    EXPECT_EQ(*PlayerText(TextId::HelpIntro, 1), "\n\nClick the place you want to know to display the explanation.");
+    EXPECT_EQ(*PlayerText(TextId::RatePrompt, 1), "Please click a star and give an evaluation.");
+    EXPECT_EQ(*PlayerText(TextId::QuitQuestion, 1), "Quit the game?");
+}
+
+TEST(PlayerTextsTest, OtherLanguageValuesGiveNothing) {
+    EXPECT_FALSE(PlayerText(TextId::QuitButton, 2).has_value());
+    EXPECT_FALSE(PlayerText(TextId::QuitButton, -1).has_value());
+    EXPECT_FALSE(PlayerText(TextId::Count, 1).has_value());
+}
+
+TEST(PlayerTextsTest, PatternsTakeTheirValuesAsTheyStand) {
+    EXPECT_EQ(*PlayerText(TextId::BonusPanelAward, 0, {"2", "300"}), "2段目で「300倍」獲得");
+    EXPECT_EQ(*PlayerText(TextId::BonusPanelAward, 1, {"2", "300"}), "Stage 2: 300x won");
+    // A value that looks like a pattern is not expanded again; a missing
+    // value leaves its place holder.
+    EXPECT_EQ(FormatText("{0} and {1}", {"{1}"}), "{1} and {1}");
+    EXPECT_EQ(FormatText("{", {}), "{");
+    EXPECT_EQ(FormatText("50{0}", {"%"}), "50%");
+}
+
+TEST(PlayerTextsTest, LabelsAreWrittenInTheStoredLanguageAndOtherValuesLeaveThem) {
+    ScopedSaveStore save;
+    platform::Engine engine{1};
+    auto& o = engine.CreateObject("Label");
+    auto& label = o.AddComponent<platform::Text>();
+    label.text = "before";
+    SaveManager::SaveLanguageType(3);
+    WritePlayerText(&label, TextId::QuitButton);
+    EXPECT_EQ(label.text, "before");
+    SaveManager::SaveLanguageType(0);
+    WritePlayerText(&label, TextId::QuitButton);
+    EXPECT_EQ(label.text, "終了");
+    // The component writes when its object is shown.
+    o.SetActive(false);
+    auto& component = o.AddComponent<LanguageText>();
+    component.text = TextId::CancelButton;
+    SaveManager::SaveLanguageType(1);
+    o.SetActive(true);
+    EXPECT_EQ(label.text, "CANCEL");
+    engine.Shutdown();
+}
+
+}  // namespace
