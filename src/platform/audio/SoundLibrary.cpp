@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <mutex>
 #include <unordered_map>
 
@@ -169,7 +170,18 @@ AudioClipPtr SoundLibrary::Find(std::string_view name) const {
 }
 
 AudioClipPtr SoundLibrary::Get(std::string_view name) {
-    if (auto clip = Find(name)) return clip;
+    if (auto clip = Find(name)) {
+        if (Log::IsOn(LogLevel::Debug) && handedOut_.insert(std::string(name)).second) {
+            char length[32];
+            std::snprintf(length, sizeof length, "%.2f", clip->length());
+            const auto& f = clip->file();
+            Log::Debug("SoundLibrary: '" + std::string(name) + "': " +
+                       (f.empty() ? std::string("(made in the game)")
+                                  : (f.parent_path().filename() / f.filename()).string()) +
+                       " (" + length + " s" + (clip->streamed() ? ", streamed" : "") + ")");
+        }
+        return clip;
+    }
     auto clip = Synthesize(name);
     ++standIns_;
     Log::Warning("SoundLibrary: no sound named '" + std::string(name) + "' in the sound table; using a synthesized stand-in");

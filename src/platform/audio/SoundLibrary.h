@@ -22,6 +22,7 @@
 //    neither the first frame nor the first play of a sound waits for it; a
 //    sound played before its turn is decoded then (once: the other waits).
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,7 @@ public:
 private:
     std::map<std::string, AudioClipPtr, std::less<>> clips_;
     int standIns_ = 0;
+    std::set<std::string, std::less<>> handedOut_;  // named once in the debug log
     std::thread preparing_;
 };
 
