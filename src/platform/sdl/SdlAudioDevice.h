@@ -48,8 +48,9 @@ public:
     // Streams playing or queued now (tests).
     int streamCount() const;
 
-    // The output ceiling: 10^(-1.2/20) of full scale.
-    static constexpr float kCeiling = 0.8710f;
+    // The output ceiling: -1.5 dBFS (10^(-1.5/20)), so even the peaks between
+    // samples stay under -1 dBFS.
+    static constexpr float kCeiling = 0.8414f;
     // Mixes `frames` stereo frames of everything playing into `out` (the
     // sound thread calls it; tests call it to hear what would be played).
     void Mix(Sint16* out, int frames);
