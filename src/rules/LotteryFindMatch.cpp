@@ -94,22 +94,6 @@ constexpr ReelFacts kFreeSpinFacts = FactsOf(PayData::freeSpinReelTable);
 
 }  // namespace
 
-int& Lottery::WinCountOf(int symbol) {
-    switch (symbol) {
-        case 0: return WinCount_BONUS;
-        case 1: return WinCount_FREE_SPIN;
-        case 2: return WinCount_WILD;
-        case 3: return WinCount_BULL;
-        case 4: return WinCount_DARTS;
-        case 5: return WinCount_SHIRT;
-        case 6: return WinCount_COCKTAIL;
-        case 7: return WinCount__18;
-        case 8: return WinCount__19;
-        case 9: return WinCount__20;
-        default: return WinCount_DARTS_BOARD;
-    }
-}
-
 void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     // 1-2. Fresh results.
     bingoList.clear();
@@ -152,8 +136,9 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
 
     // Line runs from the left, wilds substituting (LineEvaluator: the first
     // two reels' columns name the few lines that can still pay).
-    const LineEvaluation lines =
-        LineEvaluator::Instance().Evaluate(winJudgeZgr, std::min(static_cast<int>(lineNum), PayData::LINE_NUM));
+    static const LineEvaluator& evaluator = LineEvaluator::Instance();
+    LineEvaluation lines;
+    evaluator.Evaluate(winJudgeZgr, std::min(static_cast<int>(lineNum), PayData::LINE_NUM), lines);
     for (int i = 0; i < lines.wins; ++i) {
         const LineWin& w = lines.win[i];
         CheckBullHit(w.symbol, w.pay);
@@ -162,7 +147,17 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
         countList.push_back(w.length);
     }
     totalScore = lines.score;
-    for (int symbol = 0; symbol < ToInt(SYMBOL_TYPE::MAX); ++symbol) WinCountOf(symbol) = lines.longest[symbol];
+    WinCount_BONUS = lines.Longest(ToInt(SYMBOL_TYPE::BONUS));
+    WinCount_FREE_SPIN = lines.Longest(ToInt(SYMBOL_TYPE::FREE_SPIN));
+    WinCount_WILD = lines.Longest(ToInt(SYMBOL_TYPE::WILD));
+    WinCount_BULL = lines.Longest(ToInt(SYMBOL_TYPE::BULL));
+    WinCount_DARTS = lines.Longest(ToInt(SYMBOL_TYPE::DARTS));
+    WinCount_SHIRT = lines.Longest(ToInt(SYMBOL_TYPE::SHIRT));
+    WinCount_COCKTAIL = lines.Longest(ToInt(SYMBOL_TYPE::COCKTAIL));
+    WinCount__18 = lines.Longest(ToInt(SYMBOL_TYPE::_18));
+    WinCount__19 = lines.Longest(ToInt(SYMBOL_TYPE::_19));
+    WinCount__20 = lines.Longest(ToInt(SYMBOL_TYPE::_20));
+    WinCount_DARTS_BOARD = lines.Longest(ToInt(SYMBOL_TYPE::DARTS_BOARD));
 
     // Scatter pays by count anywhere in the window.
     BonusScore = ScatterPay(kBonus, totalBonus);
@@ -172,20 +167,21 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
 }
 
 void Lottery::SettleSpin() {
-    // The award itself is drawn when the player starts the series.
-    if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
-
     const double win = WinOf(totalScore);
-    if (totalFreeSpins > 0) {
+    settledFree_ = totalFreeSpins > 0;
+    if (settledFree_) {
         // A free spin takes no stake; its win joins the series' sums, and
         // the whole series is credited with its last spin.
-        SaveManager::SaveFreeSpinGameSpinNow();
         --totalFreeSpins;
         if (slotMachine) slotMachine->SetFreeSpins(totalFreeSpins);
-        SaveManager::SaveFreeSpinGameNum(totalFreeSpins);
-        SaveManager::SaveFreeSpinDuringGetPaySum(SaveManager::LoadFreeSpinDuringGetPaySum() + totalScore);
-        const double medalSum = SaveManager::LoadFreeSpinDuringGetMedalSum() + win;
-        SaveManager::SaveFreeSpinDuringGetMedalSum(medalSum);
+        if (saveState) {
+            seriesPaySum = SaveManager::LoadFreeSpinDuringGetPaySum();
+            seriesMedalSum = SaveManager::LoadFreeSpinDuringGetMedalSum();
+        }
+        // The sums as the store keeps them, so the credit is the saved sum
+        // to the cent.
+        seriesPaySum = SaveManager::SavedMoney(seriesPaySum + totalScore);
+        seriesMedalSum = SaveManager::SavedMoney(seriesMedalSum + win);
         spinStake_ = 0;
         spinCredit_ = 0;
         seriesCredited_ = false;
@@ -194,14 +190,11 @@ void Lottery::SettleSpin() {
         // Crediting here as well would pay the sum so far twice.
         const bool retriggers = totalScatter >= 3;
         if (totalFreeSpins == 0 && !retriggers) {
-            // Read back what was stored, so the credit is the saved sum to
-            // the cent. It is the series' credit, not this spin's own win.
-            const double saved = SaveManager::LoadFreeSpinDuringGetMedalSum();
+            // The series' credit, not this spin's own win.
             seriesBefore_ = money;
-            money = SettleMoney(money + saved);
+            money = SettleMoney(money + seriesMedalSum);
             seriesAfter_ = money;
             seriesCredited_ = true;
-            SaveManager::SaveHaveMedalNum(money);
         }
         if (heldWilds) {
             for (int reel = 0; reel < PayData::REEL_NUM; ++reel) WldZgrHoldStateUpdate(reel);
@@ -209,15 +202,29 @@ void Lottery::SettleSpin() {
     } else {
         seriesCredited_ = false;
         const double before = money;
-        // The stake, then the win, each settled to the cent; inside the
-        // spin's transaction only the final balance reaches the store.
+        // The stake, then the win, each settled to the cent.
         const double afterStake = SettleMoney(money - static_cast<double>(totalBet));
         if (slotMachine) slotMachine->ShowBalanceAfterStake(afterStake);
         money = SettleMoney(afterStake + win);
-        SaveManager::SaveHaveMedalNum(money);
         spinStake_ = before - afterStake;
         spinCredit_ = money - afterStake;
         for (auto& row : wildZgrHoldState) row.fill(kStateNone);
+    }
+}
+
+void Lottery::SaveSpinState() const {
+    SaveManager::SaveSpinType(NowSpinState);
+    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) SaveManager::SaveReelPosition(reel, reelStopPos[reel]);
+    // The award itself is drawn when the player starts the series.
+    if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
+    if (settledFree_) {
+        SaveManager::SaveFreeSpinGameSpinNow();
+        SaveManager::SaveFreeSpinGameNum(totalFreeSpins);
+        SaveManager::SaveFreeSpinDuringGetPaySum(seriesPaySum);
+        SaveManager::SaveFreeSpinDuringGetMedalSum(seriesMedalSum);
+        if (seriesCredited_) SaveManager::SaveHaveMedalNum(money);
+    } else {
+        SaveManager::SaveHaveMedalNum(money);
     }
 }
 
