@@ -117,9 +117,9 @@ void SlotMachine::ShowBackHomePopUp(bool isOn) {
 // ---- help and switches ----------------------------------------------------
 
 void SlotMachine::OnClickShowHelpButton() {
-    Show(GetMedalPushEffect, false);
-    Show(GetMedalEffect, false);
-    Show(GetMedalEffect_Reward, false);
+    Show(getMedals.GetMedalPushEffect, false);
+    Show(getMedals.GetMedalEffect, false);
+    Show(getMedals.GetMedalEffect_Reward, false);
     if (helpMode) helpMode->OnclickInfo(0);
     Show(helpModeObj, true);
     Show(helpHideButton, true);
@@ -182,7 +182,7 @@ void SlotMachine::OnClickMedalInit() {
     const bool paid = GrantMedals(500, static_cast<int>(MedalCause::RewardedVideo), [] {
         SaveManager::SaveRewardVideoPending(SaveManager::LoadRewardVideoPending() - 1);
     });
-    if (paid && adsManager) adsManager->RewardPaid();
+    if (paid && getMedals.adsManager) getMedals.adsManager->RewardPaid();
 }
 
 void SlotMachine::OnClickMedalPlus100() { OnClickMedalPlus100(nullptr); }
