@@ -2,7 +2,7 @@
 // thanks, back home, not enough medals), help, the sound and frame rate
 // switches, the medal grants, reset and GoMenu. (The ad popup and the ads
 // manager's calls are in GetMedalsPopup.cpp, the free spin intro tap with
-// the series in SlotMachineFreeSpin.cpp.)
+// the series in FreeSpinSeries.cpp.)
 #include "controller/GameLinks.h"
 #include "controller/SlotMachine.h"
 
