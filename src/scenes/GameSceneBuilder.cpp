@@ -428,6 +428,7 @@ Machine BuildMachine(Scene& scene) {
     slot.pushSpinSprite = {Art("btn_stop"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
     slot.autoPlay.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
     slot.isBlar = true;  // moving symbols show their motion-blurred art
+    slot.freeSpin.nomalReelBg = &cabinet;
     activater.slot_machine = &slot;
     return {machine, slot};
 }
