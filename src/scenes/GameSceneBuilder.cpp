@@ -507,15 +507,16 @@ MeterLabels BuildMeters(Engine& e, GameObject& ui) {
     return {freeSpinCounter, modeBase, winLabel, moneyLabel, totalBet};
 }
 
-// Lines: a small plate and caption per currency mode, at the mode's place
-// of the lines label, so caption, plate and number stay together. The
+// Lines: a small plate and caption per currency mode (the mode's frame
+// colours), in one place for both modes: the number of lines is no amount,
+// so switching KEM and CREDIT leaves the box where the player saw it. The
 // mode objects lie over the meters and under the amounts and the lines
 // label, which are created after them.
 Text& BuildLines(Engine& e, GameObject& ui, const std::array<GameObject*, 2>& modeBase) {
     GameObject& linesPanel = e.CreateObject("LinesPanel", &ui);
     linesPanel.transform().localPosition = layout::kLinesPanel;
     for (std::size_t mode = 0; mode < 2; ++mode) {
-        const Vec3 at = layout::Plus(layout::kLinesPanel, KemCreditSwitch::LineLabelPos[mode]);
+        const Vec3 at = layout::Plus(layout::kLinesPanel, KemCreditSwitch::LineLabelPos[0]);
         GameObject& plate = ui_parts::AddPicture(e, *modeBase[mode], "LinesPlate", at, Art("meter"), layout::kLinesPlateSize)
                                 .gameObject();
         AddText(e, plate, "Caption", {0, layout::kRowCaptionRise, 0}, "LINES", 16, kGold, {120, 22});
@@ -557,7 +558,10 @@ void BuildCurrencySwitch(Engine& e, GameObject& ui, SlotMachine& slot, const Met
     kemUnit.GetComponent<Text>()->outline = creditUnit.GetComponent<Text>()->outline = false;
     kem.Unit = {&kemUnit, &creditUnit};
     kem.UIBase = meters.modeBase;
-    kem.LineLabel = &lineLabel.gameObject();
+    // The lines box stays put in both modes (see BuildLines): the switch
+    // moves only the amounts.
+    (void)lineLabel;
+    kem.LineLabel = nullptr;
     kem.WinLabel = &meters.win.gameObject();
     kem.TotalBetLabel = &meters.totalBet.gameObject();
     kem.HaveMoneyLabel = &meters.money.gameObject();

@@ -200,9 +200,14 @@ TEST_F(WinScreenshotTest, CreditModeLabelsStayWithTheirCaptions) {
     EXPECT_TRUE(Shown("Kem_Credit_SwitchButton/Unit_KEM"));
     EXPECT_FALSE(Shown("Kem_Credit_SwitchButton/Unit_CREDIT"));
     Shoot("rest_state.png");
+    const Rect linesInKem = FrameRect("LinesPanel/LineLabel");
+    const Rect plateInKem = FrameRect("UIBase_KEM/LinesPlate");
     ASSERT_TRUE(engine.FindObject("Kem_Credit_SwitchButton", true)->GetComponent<Button>()->Press());
     Run(0.7);
     Shoot("credit_mode.png");
+    // The lines box is no amount: it stays where it was.
+    EXPECT_FLOAT_EQ(FrameRect("LinesPanel/LineLabel").x, linesInKem.x);
+    EXPECT_FLOAT_EQ(FrameRect("UIBase_CREDIT/LinesPlate").x, plateInKem.x);
     EXPECT_FALSE(Shown("Kem_Credit_SwitchButton/Unit_KEM"));
     EXPECT_TRUE(Shown("Kem_Credit_SwitchButton/Unit_CREDIT"));
     EXPECT_EQ(Text("UIBase_CREDIT/MedalsMeterCaption"), "CREDITS");
