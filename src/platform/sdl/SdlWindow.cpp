@@ -123,7 +123,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     std::optional<RendererProbe> check;
     if (probe) check.emplace(RendererProbe::Start());  // runs while the window opens
     w->window_ = CreateGameWindow(title, fullScreen, place, placed);
-    w->fullScreen_ = fullScreen;
+    w->fullScreen_ = start.fullScreen;
     w->windowed_ = place;
     if (!w->window_) {
         error = SDL_GetError();
