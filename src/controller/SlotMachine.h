@@ -31,6 +31,7 @@
 
 #include "controller/AutoStop.h"
 #include "controller/GameAudioSource.h"
+#include "controller/FreeSpinSeries.h"
 #include "controller/HelpModeLink.h"
 #include "controller/ReelRotation.h"
 #include "controller/SoundVolumeLink.h"
@@ -298,34 +299,8 @@ public:
     // Objects hidden at start-up when the scene has them.
     std::vector<platform::GameObject*> hiddenAtStart;
 
-    // ---- free spin series: selection screen and free spin display -----------
-    // Found by name when the scene starts (FindFreeSpinObjects); a scene
-    // without some of them plays the series without those pictures.
-    platform::GameObject* fxTitleObject = nullptr;
-    platform::GameObject* FreeSpinShaker = nullptr;  // the selection screen
-    platform::GameObject* FreeSpinShakerChoice = nullptr;
-    platform::GameObject* FreeSpinShakerLogo = nullptr;
-    platform::GameObject* freeSpinShakerIn = nullptr;  // the three shakers
-    platform::GameObject* FreeSpinBg = nullptr;
-    platform::GameObject* FreeSpinBgEf = nullptr;
-    platform::GameObject* nomalReelBg = nullptr;
-    platform::GameObject* nomalBg = nullptr;
-    platform::GameObject* chair01 = nullptr;
-    platform::GameObject* chair02 = nullptr;
-    platform::GameObject* addGameNumText = nullptr;
-    platform::GameObject* MedalPlusButtonMintes = nullptr;
-    platform::Graphic* freeSpinNumSpriteRenderer = nullptr;
-    std::array<std::string, 3> freeSpinNumSprite{"fs_num_5", "fs_num_7", "fs_num_10"};
-    // Tap areas: they take taps while their image is a touch target.
-    platform::Image* BeforeShakerSelectContinueButton = nullptr;
-    platform::Image* AfterShakerSelectContinueButton = nullptr;
-    platform::Animator* FreeSpinShakerLogoAnimator = nullptr;
-    platform::Animator* FreeSpinShakerBg = nullptr;
-    platform::Animator* freeSpinMoji03 = nullptr;
-    platform::Animator* freeSpinMoji04 = nullptr;
-    platform::Animator* freeSpinZora = nullptr;
-    platform::Animator* freeSpinMojiNum = nullptr;
-    platform::Animator* addGameNumAnimator = nullptr;
+    // ---- the free spin series (FreeSpinSeries.cpp) ----------------------------
+    FreeSpinSeries freeSpin{*this};
 
     // ======================================================================
     // The spin's phase (SlotMachinePhase.cpp): the stored step of the spin's
@@ -341,39 +316,14 @@ public:
     void InitLabels();
     void InitArena();
 
-    // ---- free spin series (SlotMachineFreeSpin.cpp) ---------------------------
-    void FindFreeSpinObjects();
-    // Resume at scene start: a pending award, an interrupted retrigger, a
-    // running series, or a series whose last spin was already evaluated.
-    void FreeSpinInit();
+    // ---- free spin series (FreeSpinSeries.cpp) -----------------------------------
     // A darts result left for the bonus game: its scene after 6 seconds.
     void BnsInit();
-    void ShowFreeSpinShaker() override;
-    void ShowFreeSpinShakerDebug() { ShowFreeSpinShaker(); }
-    // The selection screen's first tap: the logo leaves, the shakers come in.
-    void OnclickTapToStart();
-    // A shaker was chosen: draw the count (5, 7 or 10) and reveal it.
-    void FreeSpinGameNumLotteryTiming();
-    void FreeSpinEnd();
-    // The choice screen's continue tap: the series starts 4 seconds later.
-    void OnclickFreeSpinTapToContinue();
-    void DisplayFreeSpinBg(bool isON);
-    void DisplayFreeSpins(bool isON);
-    void DisplayFxTitle(bool isON);
-    void SetShowGetMedaruButtons(bool isON);
-    void ShowChair();
-    void AddGameNumAnimatin();
-    void AddGameNumAnimatinInit();
-    // Three scatters during the series: 10 more spins (from FreespinHighlight).
-    void FreeSpinRetrigger();
-    // After a result is shown (from ShowGetMedals): the selection screen for
-    // an award without a win, the next free spin after a spin without a win,
-    // and, in a scene without a win counter, what the counter would do.
-    void FreeSpinFollowUp(bool won);
-    // Fixed step, idle: the series' total screen once its last spin is shown.
-    void FreeSpinSeriesEndStep();
-    // The result-end process's controller side: back to the normal game.
-    void LeaveFreeSpinSeries() override;
+    // WinPresentationLink: the selection screen, and back to the normal game
+    // after the series' total screen.
+    void ShowFreeSpinShaker() override { freeSpin.ShowFreeSpinShaker(); }
+    void ShowFreeSpinShakerDebug() { freeSpin.ShowFreeSpinShaker(); }
+    void LeaveFreeSpinSeries() override { freeSpin.LeaveFreeSpinSeries(); }
     // Stops the highlight line and the pay line display.
     void HidePayLines();
 
@@ -388,6 +338,12 @@ public:
     void DoRoll();
     // Marks all five reels for the skip and disables the stop button.
     void RequestSkip();
+    static void Play(GameAudioSource* s) {
+        if (s) s->Play();
+    }
+    static void StopSound(GameAudioSource* s) {
+        if (s) s->Stop();
+    }
     // A button's sprite and whether it takes taps.
     void SetButtonSprite(platform::GameObject* button, const std::string& sprite, bool interactable);
 
@@ -641,10 +597,4 @@ private:
     bool GrantMedals(double amount, int cause, const std::function<void()>& alsoInTransaction = nullptr);
     bool rewardClaimRunning_ = false;
     bool WildDisplaySettled() const;
-    static void Play(GameAudioSource* s) {
-        if (s) s->Play();
-    }
-    static void StopSound(GameAudioSource* s) {
-        if (s) s->Stop();
-    }
 };

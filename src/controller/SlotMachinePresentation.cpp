@@ -142,7 +142,7 @@ void SlotMachine::FixedUpdate() {
         counter = 0;
     }
     // The series' total screen once its last spin is shown.
-    FreeSpinSeriesEndStep();
+    freeSpin.FreeSpinSeriesEndStep();
     // Auto spins owed after a series come back once it is closed.
     AutoSpinResumeStep();
     // The debug panel's tuning values kept in range and shown.
@@ -385,7 +385,7 @@ void SlotMachine::Product(int baseX, int baseY) {
 void SlotMachine::ShowGetMedals() {
     const double win = static_cast<double>(lottery->bet * static_cast<float>(lottery->totalScore));
     // A win is counted up by the win counter (in line bets). Without a win,
-    // FreeSpinFollowUp opens a pending award's choice or plays the series on.
+    // freeSpin.FreeSpinFollowUp opens a pending award's choice or plays the series on.
     // Beneath the count (in line bets) the counter shows what was credited,
     // in the player's display mode, so the two read as one win.
     if (win != 0.0 && totalScoreDigit) {
@@ -399,7 +399,7 @@ void SlotMachine::ShowGetMedals() {
     } else {
         SetWin(SaveManager::LoadFreeSpinDuringGetMedalSum());
     }
-    FreeSpinFollowUp(win != 0);
+    freeSpin.FreeSpinFollowUp(win != 0);
 }
 
 void SlotMachine::SetWin(double val) {
@@ -459,7 +459,7 @@ void SlotMachine::FreespinHighlight(int baseX, int baseY) {
             lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(baseY + row)]->ShowAnime(1.5f);
         }
     }
-    FreeSpinRetrigger();  // during a series: 10 more spins
+    freeSpin.FreeSpinRetrigger();  // during a series: 10 more spins
 }
 
 platform::Routine SlotMachine::ZgrEffectAction(std::array<float, 3> dTime, int count, int baseX, int baseY) {
@@ -491,4 +491,13 @@ void SlotMachine::CurcNormalSpeed() {
     if (AoriSpeedLabel) { std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(rotation.AoriRotTime)); AoriSpeedLabel->text = buf; }
     if (ReelStopKomaCountLabel) ReelStopKomaCountLabel->text = std::to_string(rotation.debugReelStopKomaCount + 10);
     if (ReelEffectStartCountLabel) ReelEffectStartCountLabel->text = std::to_string(EnshutuStartDelayKomaCount);
+}
+
+void SlotMachine::HidePayLines() {
+    ClearHighlight();
+    if (auto* lines = payLine ? payLine->GetComponent<PayLine>() : nullptr) lines->HidePayLine();
+}
+
+void SlotMachine::StopFreeSpinBGM() {
+    if (FreeSpinBGM) FreeSpinBGM->Stop();
 }

@@ -92,10 +92,10 @@ void SlotMachine::DoRoll() {
     // The free spin background during a series; else the win of the last
     // spin is cleared (its series sums went with the spin's save, SaveSpinMarks).
     if (isFreeSpinDuring) {
-        DisplayFreeSpinBg(true);
+        freeSpin.DisplayFreeSpinBg(true);
     } else {
         SetWin(0);
-        DisplayFreeSpinBg(false);
+        freeSpin.DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
     // The spin button shows as pressed until the reels have started.
@@ -108,7 +108,7 @@ void SlotMachine::DoRoll() {
         totalScoreDigit->SetShowFreeSpinGetDuring();
         totalScoreDigit->SetHideLineEnd();
     }
-    if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
+    if (freeSpin.freeSpinShakerIn) freeSpin.freeSpinShakerIn->SetActive(false);
     OnclickAdPopupBgHide();
     rotation.ClearSkip();
     // Free spins in hand end auto spin.

@@ -14,6 +14,7 @@
 #include "reels/HighlightLine.h"
 #include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"
+#include "reels/VantrelUtility.h"
 #include "reels/WildBrunch.h"
 
 namespace {
@@ -27,6 +28,7 @@ std::string Numbered(const char* prefix, int n) {
 std::unique_ptr<platform::Component> SlotMachine::Clone() const {
     auto copy = std::make_unique<SlotMachine>(*this);
     copy->rotation.Bind(*copy);
+    copy->freeSpin.Bind(*copy);
     return copy;
 }
 
@@ -212,7 +214,7 @@ void SlotMachine::FindSceneObjects() {
     saveNoticeQuitButton = obj("SaveNotice/QuitButton");
     if (saveNotice) saveNotice->SetActive(false);
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
-    FindFreeSpinObjects();
+    freeSpin.FindFreeSpinObjects();
     FindAutoStopObjects();
 
     // Hidden at start.
@@ -265,7 +267,7 @@ void SlotMachine::RestoreFromSave() {
     // Input is open at start-up.
     spinPhase_ = SpinPhase::Idle;
     // Resume an interrupted series, a pending award or a bonus game.
-    FreeSpinInit();
+    freeSpin.FreeSpinInit();
     BnsInit();
     // Each cell knows its reel.
     for (int r = 0; r < kReels; ++r) {
@@ -289,7 +291,7 @@ void SlotMachine::InitLabels() {
     autoSpinGameNum = 0;
     SetAutoSpins(0);
     if (freeSpinsObject) freeSpinsObject->SetActive(false);
-    DisplayFxTitle(false);
+    freeSpin.DisplayFxTitle(false);
     lottery->SetBet(0);
     SetMoney(SaveManager::LoadHaveMedalNum());
     SetWin(0);
@@ -334,4 +336,12 @@ void SlotMachine::InitArena() {
         }
     }
     ClearAnime();
+}
+
+// A darts result left for the bonus game: its scene after 6 seconds.
+void SlotMachine::BnsInit() {
+    if (SaveManager::LoadDartsScoreResult() <= 0) return;
+    bonusMoveScheduled = true;
+    StartRoutine(Vantrel::Utility::DelayAction(6.0f, [this] { MoveToScene("bonus"); }),
+                 "bonus game after restart");
 }
