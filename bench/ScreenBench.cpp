@@ -287,6 +287,11 @@ void Report(benchmark::State& state, const sdl::SdlRenderBackend& backend, doubl
     state.counters["draws"] = backend.lastFrame().draws;
     state.counters["from_layer"] = backend.lastFrame().fromLayer;
     state.counters["logic_ms"] = frames ? logicMs / frames : 0;
+    const auto held = backend.Held();
+    state.counters["held_MB"] = static_cast<double>(held.total()) / (1 << 20);
+    state.counters["sprites_MB"] = static_cast<double>(held.sprites) / (1 << 20);
+    state.counters["exact_MB"] = static_cast<double>(held.exactSize) / (1 << 20);
+    state.counters["turned_MB"] = static_cast<double>(held.turned) / (1 << 20);
 }
 
 void BM_Screen(benchmark::State& state, const State* s) {

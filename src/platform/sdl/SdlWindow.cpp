@@ -293,6 +293,16 @@ SdlWindow::~SdlWindow() {
                       longestFrame_ * 1000);
         Log::Info(line);
     }
+    if (backend_) {
+        const SdlRenderBackend::HeldPixels held = backend_->Held();
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "Window: the renderer holds %.1f MB of pixels (sprites %.1f, exact-size %.1f, turned %.1f, labels %.1f, "
+                      "layer %.1f)",
+                      held.total() / 1048576.0, held.sprites / 1048576.0, held.exactSize / 1048576.0, held.turned / 1048576.0,
+                      held.labels / 1048576.0, held.layer / 1048576.0);
+        Log::Info(line);
+    }
     backend_.reset();  // textures before their renderer
 }
 
