@@ -148,8 +148,8 @@ void FreeSpinSeries::ShowFreeSpinShaker() {
     SetTouch(AfterShakerSelectContinueButton, false);
     Show(FreeSpinShakerLogo, true);
     Show(FreeSpinShaker, true);
-    machine_->autoSpinGameNum = 0;
-    machine_->SetAutoSpins(0);
+    machine_->autoPlay.autoSpinGameNum = 0;
+    machine_->autoPlay.SetAutoSpins(0);
 }
 
 void FreeSpinSeries::OnclickTapToStart() {
@@ -233,9 +233,9 @@ void FreeSpinSeries::SetShowGetMedaruButtons(bool isON) {
         Show(o, isON);
     }
     if (isON) {
-        machine_->ActivateAutoButton();
+        machine_->autoPlay.ActivateAutoButton();
     } else {
-        machine_->DeactiveAutoButton();
+        machine_->autoPlay.DeactiveAutoButton();
     }
 }
 
@@ -340,7 +340,7 @@ void FreeSpinSeries::LeaveFreeSpinSeries() {
     DisplayFreeSpinBg(false);
     machine_->SetFreeSpinDuring(false);
     ShowChair();
-    machine_->DontActivateAutoButton = false;
+    machine_->autoPlay.DontActivateAutoButton = false;
     SetShowGetMedaruButtons(true);
     DisplayFreeSpins(false);
     // The next spin is a normal one: its music comes back now. (The saved

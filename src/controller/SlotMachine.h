@@ -15,21 +15,22 @@
 //   result presentation and sound state
 //   money, bet and auto spin display
 //   scene objects
-//   operations: start-up / spin / rotation / fixed step and presentation /
+//   operations: start-up / spin / fixed step and presentation /
 //   panel (money, bet, auto, speed, skip) / popups / queries
 //
-// The class is split by concern: SlotMachineStartUp.cpp, SlotMachineSpin.cpp,
-// SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
-// SlotMachinePopups.cpp, SlotMachineAds.cpp (ad popup, rewarded medals),
-// SlotMachineFreeSpin.cpp (the free spin series), SlotMachineSaveNotice.cpp
-// (damaged saves and failed writes), SlotMachineAutoStop.cpp (autoplay
-// limits).
+// It hands whole concerns to parts that own their fields: ReelRotation (the
+// reel rotation driver), FreeSpinSeries (the free spin series) and AutoPlay
+// (auto spin and its limits). The rest is split by concern over
+// SlotMachineStartUp.cpp, SlotMachineSpin.cpp, SlotMachinePresentation.cpp,
+// SlotMachinePanel.cpp, SlotMachinePopups.cpp, SlotMachineAds.cpp (ad
+// popup, rewarded medals) and SlotMachineSaveNotice.cpp (damaged saves and
+// failed writes).
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "controller/AutoStop.h"
+#include "controller/AutoPlay.h"
 #include "controller/GameAudioSource.h"
 #include "controller/FreeSpinSeries.h"
 #include "controller/HelpModeLink.h"
@@ -72,7 +73,6 @@ class WildBrunch;
 
 enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 4 };
 enum class LINE_NUMBER : int { LINE_1 = 0, LINE_2, LINE_3, LINE_4, LINE_5, MAX };
-enum class SPIN_SPEED : int { X1 = 0, X2 = 1, MAX = 2 };
 
 // Where a spin stands. The controller stores the phase and acts on it; the
 // partners read it through the links (GetIsInput, GetDoRotating...).
@@ -111,7 +111,6 @@ public:
     static constexpr float WinLabelMax = 1000000000.0f;
     static constexpr int REEL_ACTIVE_CELL_NUM = 7;
     static constexpr int kReels = 5;
-    static constexpr std::array<int, 5> autoSpinCountTable{10, 25, 50, 100, 200};
 
     // ---- links ---------------------------------------------------------------
     Lottery* lottery = nullptr;
@@ -153,8 +152,6 @@ public:
     bool InProduct = false;
     bool isAuto = false;
     bool isFreeSpinDuring = false;
-    int autoSpinGameNum = 0;
-    bool DontActivateAutoButton = false;
 
     // ---- the reel rotation driver (ReelRotation.cpp) -------------------------
     ReelRotation rotation{*this};
@@ -234,8 +231,6 @@ public:
     // ---- money, bet and auto spin display -------------------------------------
     float tweenMoneyValue = 0;  // the balance shown; see tweenMoney()
     double lastSetValue = 0;
-    SPIN_SPEED autoSpinSpeed = SPIN_SPEED::X1;
-    std::array<platform::Toggle*, 2> autoPlayMagnificate{};
     bool isBlar = false;
     bool isFpsChange = false;
     int evaluationStarNum = 0;
@@ -252,13 +247,6 @@ public:
     std::array<std::string, 4> pushSpinSprite{"btn_spin", "btn_spin_skip", "btn_spin", "btn_spin_off"};
     platform::GameObject* btnMinus = nullptr;
     platform::GameObject* btnPlus = nullptr;
-    platform::GameObject* AutoSpinButton = nullptr;
-    platform::GameObject* DummyAutoSpinButton = nullptr;
-    std::array<std::string, 2> autoSpinSprite{"btn_auto", "btn_auto_on"};
-    platform::GameObject* autoSpinsLabel = nullptr;
-    platform::GameObject* AutoSpinNumSelect = nullptr;
-    platform::Animator* AutoSpinAnimator = nullptr;
-    platform::GameObject* autoPlaceSkipButton = nullptr;
     platform::GameObject* spinSkipButton = nullptr;
     platform::GameObject* helpShowButton = nullptr;
     platform::GameObject* helpHideButton = nullptr;
@@ -373,16 +361,9 @@ public:
     void MinusBet();
     void PlusBet();
     void BetShowButton();
-    void OnClickAutoButton();
-    void OnClickAutoOkButton(int num);
-    void SwitchAutoSpeedToggle(int num);
-    void SetAutoSpins(int val);
-    int GetAutoSpinGameNum() const override { return autoSpinGameNum; }
-    void ResetSpeed();
+    int GetAutoSpinGameNum() const override { return autoPlay.autoSpinGameNum; }
     void ActivateButtons();
     void DeactiveButtons();
-    void ActivateAutoButton();
-    void DeactiveAutoButton();
     void PayTableController();
     void OnClickSkipButton();
     // The amount text of `value` in the current display mode.
@@ -392,55 +373,8 @@ public:
     std::string WinAmountText(double medals) const override;
     int DisplayMode() const { return kemcreditSwitch ? kemcreditSwitch->mode : LotteryDisplayModeLink::KEM; }
 
-    // ---- autoplay limits (SlotMachineAutoStop.cpp) ------------------------------
-    // The stop conditions are player settings in the save store, edited on
-    // the selector's STOP WHEN panel. Every settled auto spin is tested
-    // against them before the next is requested; the first that holds ends
-    // autoplay and the banner says why. A free spin award ends auto spin for
-    // its selection; with the free spin condition off, auto spin comes back
-    // by itself after the series with the spins it still had, at its speed.
-    // The panel's value labels and the lamp of its free spin switch, and
-    // the banner ("AutoStopBanner" with its "Text").
-    platform::Text* autoStopFreeSpinsValue = nullptr;
-    platform::Text* autoStopWinValue = nullptr;
-    platform::Text* autoStopBalanceValue = nullptr;
-    platform::GameObject* autoStopFreeSpinsLamp = nullptr;
-    platform::GameObject* autoStopBanner = nullptr;
-    platform::Text* autoStopBannerText = nullptr;
-    static constexpr float kAutoStopBannerSeconds = 3.0f;
-    // The balance before the first spin of the autoplay under way.
-    double autoPlayStartBalance = 0;
-    // Auto spins owed once the free spin series of an award is over, and
-    // their speed; 0 when nothing is owed.
-    int autoSpinResumeNum = 0;
-    SPIN_SPEED autoSpinResumeSpeed = SPIN_SPEED::X1;
-    // Why autoplay last stopped early (None: its count ran out, the player
-    // stopped it, or it has not stopped), and its message in English (for
-    // the log and tests; the banner follows the game's language).
-    AutoStopCause lastAutoStop = AutoStopCause::None;
-    std::string lastAutoStopMessage;
-    // Starts autoplay with `count` spins from the balance shown now (the
-    // count buttons and the program's --autospin).
-    void StartAutoPlay(int count);
-    // Marks the start of an autoplay: its balance, nothing owed, no banner.
-    void BeginAutoPlay();
-    // After a result is settled (Product); `autoLeft` is the auto spin count
-    // the spin left, read before the presentation could end auto spin for a
-    // selection screen. True when autoplay stopped here.
-    bool CheckAutoStops(int autoLeft);
-    // Ends autoplay for `cause` and shows its message with `figure`.
-    void StopAutoPlay(AutoStopCause cause, std::string_view figure);
-    void ShowAutoStopBanner(const std::string& text);
-    void HideAutoStopBanner();
-    // Fixed step: the owed auto spins come back once the series is closed,
-    // and spin again once the machine has been idle a moment.
-    void AutoSpinResumeStep();
-    // The STOP WHEN panel: the free spin switch and the two steppers
-    // (direction +1 or -1), each saved at once; Refresh writes the labels.
-    void OnClickAutoStopFreeSpins();
-    void OnClickAutoStopWin(int direction);
-    void OnClickAutoStopBalance(int direction);
-    void RefreshAutoStopPanel();
+    // ---- auto spin and the autoplay limits (AutoPlay.cpp) ----------------------
+    AutoPlay autoPlay{*this};
 
     // ---- popups (SlotMachinePopups.cpp) ---------------------------------------
     static constexpr std::string_view kEvaluationEvent = "darts.EvaluationStarNum";
@@ -581,12 +515,6 @@ private:
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
     bool saveErrorShown_ = false;
-    // Autoplay limits: the resumed auto spin waits for an idle moment.
-    bool autoResumeSpinDue_ = false;
-    double autoResumeIdleSeconds_ = 0;
-    platform::RoutineHandle autoStopBannerRoutine_;
-    void FindAutoStopObjects();
-    void SaveAutoStopSetting(const std::function<void()>& write);
     std::function<void()> saveRetry_;
 
     void LongTeaseSounds();

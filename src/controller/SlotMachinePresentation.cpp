@@ -47,7 +47,7 @@ void SlotMachine::FixedUpdate() {
 
     if (ReelsTurning(spinPhase_)) {
         // The auto button shows while auto spins remain.
-        if (autoSpinGameNum > 0) ActivateAutoButton(); else DeactiveAutoButton();
+        if (autoPlay.autoSpinGameNum > 0) autoPlay.ActivateAutoButton(); else autoPlay.DeactiveAutoButton();
         // Reels in a tease get their tease frame.
         for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = CellAt(r, 0)->startAori;
         // The darts notice objects leave once the first reel stops.
@@ -91,9 +91,9 @@ void SlotMachine::FixedUpdate() {
     } else {
         // Free spins in hand keep the auto button hidden.
         if (lottery->totalScatter >= 3 || lottery->totalFreeSpins > 0) {
-            DeactiveAutoButton();
-        } else if (autoSpinGameNum != 0) {
-            ActivateAutoButton();
+            autoPlay.DeactiveAutoButton();
+        } else if (autoPlay.autoSpinGameNum != 0) {
+            autoPlay.ActivateAutoButton();
         }
         // A long tease's loop sounds stop with the reels.
         if (StartLongAori) StopLongTeaseSounds();
@@ -144,7 +144,7 @@ void SlotMachine::FixedUpdate() {
     // The series' total screen once its last spin is shown.
     freeSpin.FreeSpinSeriesEndStep();
     // Auto spins owed after a series come back once it is closed.
-    AutoSpinResumeStep();
+    autoPlay.AutoSpinResumeStep();
     // The debug panel's tuning values kept in range and shown.
     CurcNormalSpeed();
 }
@@ -340,9 +340,9 @@ void SlotMachine::Product(int baseX, int baseY) {
     }
     // The auto spins left, read before the presentation may end auto spin
     // for a selection screen; the stop conditions see the settled result.
-    const int autoLeft = autoSpinGameNum;
+    const int autoLeft = autoPlay.autoSpinGameNum;
     ShowGetMedals();
-    CheckAutoStops(autoLeft);
+    autoPlay.CheckAutoStops(autoLeft);
     if (NyuushoEffectCount > 0) {
         InProduct = true;
         isHighlight = true;
@@ -364,11 +364,11 @@ void SlotMachine::Product(int baseX, int baseY) {
                      "to the bonus game");
     }
     const bool noDarts = !lottery->nowDartsMode && SaveManager::LoadDartsScoreResult() == 0;
-    if (noDarts && (autoSpinGameNum > 0 || lottery->totalScatter >= 3)) {
+    if (noDarts && (autoPlay.autoSpinGameNum > 0 || lottery->totalScatter >= 3)) {
         const bool award = SaveManager::LoadGetFreeSpinGame();
-        if (!award && autoSpinGameNum > 0 && lottery->totalScore == 0) {
+        if (!award && autoPlay.autoSpinGameNum > 0 && lottery->totalScore == 0) {
             StartRoutine(Vantrel::Utility::DelayAction(0.75f, [this] { Spin(); }), "next auto spin");
-        } else if (!award && autoSpinGameNum > 0 && !totalScoreDigit) {
+        } else if (!award && autoPlay.autoSpinGameNum > 0 && !totalScoreDigit) {
             // A win is normally followed up by the win counter once it has
             // counted; a scene without one continues after the win effects.
             StartRoutine(Vantrel::Utility::DelayAction(std::max(0.75f, delaySceneMoveTime), [this] { Spin(); }),
@@ -379,7 +379,7 @@ void SlotMachine::Product(int baseX, int baseY) {
                          "next free spin");
         }
     }
-    if (autoSpinGameNum <= 0) ResetSpeed();
+    if (autoPlay.autoSpinGameNum <= 0) autoPlay.ResetSpeed();
 }
 
 void SlotMachine::ShowGetMedals() {

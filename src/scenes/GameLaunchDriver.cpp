@@ -14,7 +14,7 @@ void GameLaunchDriver::Update() {
         if (!InputOpen(slot.Phase())) return;
         started_ = true;
         platform::Log::Info("Auto spin of " + std::to_string(autoSpin) + " spins from the command line");
-        slot.StartAutoPlay(autoSpin);
+        slot.autoPlay.StartAutoPlay(autoSpin);
     }
     // Paid spins: every spin that starts outside a series.
     const bool rotating = ReelsTurning(slot.Phase());

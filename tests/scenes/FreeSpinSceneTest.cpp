@@ -174,7 +174,7 @@ TEST(FreeSpinSceneTest, AnUnattendedAutoSpinRunPlaysEveryPaidSpinThroughItsSerie
     const int& paid = tally.paidSpins;
     auto done = [&] {
         return paid == 200 && InputOpen(g.slot->Phase()) && !g.slot->isFreeSpinDuring &&
-               g.slot->autoSpinGameNum == 0 && !SaveManager::LoadGetFreeSpinGame();
+               g.slot->autoPlay.autoSpinGameNum == 0 && !SaveManager::LoadGetFreeSpinGame();
     };
     for (double t = 0; t < 4000 && !done(); t += 1.0 / 60) {
         // Every 40th paid spin shows three scatters (the last one too: its
