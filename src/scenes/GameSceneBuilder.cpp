@@ -77,7 +77,7 @@ constexpr Vec2 kReelMaskSize{648, 340};
 // Window row 1 of reel 3 (arena x -3.55, y 4.96) at the window's centre.
 constexpr Vec3 kArenaOrigin{3.55f * kArenaScale, -4.96f * kArenaScale, 0};
 constexpr Vec2 kReelTapSize{640, 336};     // taps on the reels skip or spin
-constexpr Vec3 kTitle{-40, 292, 0};
+constexpr Vec3 kTitle{-40, 274, 0};  // its top edge (boards included) at the window's top
 constexpr Vec2 kTitleSize{720, 92};
 
 // Bottom row: the WIN, MEDALS and TOTAL BET meters. Each meter sits midway

@@ -129,6 +129,7 @@ TEST_F(WinScreenshotTest, PayTableOpenOnItsSymbolList) {
 TEST_F(WinScreenshotTest, FreeSpinResultWithItsTotal) {
     ASSERT_TRUE(target.ok()) << target.error();
     SaveManager::SaveFreeSpinDuringGetPaySum(480);
+    SaveManager::SaveFreeSpinDuringGetMedalSum(4.80);
     score->freeSpinResultIn->SetActive(true);
     score->SetFreeSpinEndDigit();
     score->OnClicSkipButton();  // the count skip: the controller's next step ends the count
@@ -136,6 +137,11 @@ TEST_F(WinScreenshotTest, FreeSpinResultWithItsTotal) {
     Shoot("win_freespin_result.png");
     EXPECT_EQ(score->ShownNumber(), "480");
     EXPECT_TRUE(score->freeSpinResultEnd->activeSelf());
+    // The number's plate stays inside the result's frame.
+    const Rect plate = FrameRect("TotalScore/GetMedal/GetMedalBg");
+    const Rect frame = FrameRect("TotalScore/FreeSpinResultIn");
+    EXPECT_GE(plate.x, frame.x + 20);
+    EXPECT_LE(plate.xMax(), frame.xMax() - 20);
     const int brass = Count(-120, -190, 120, -130, [](SDL_Color c) { return c.r > 180 && c.g > 120 && c.b < 110; });
     EXPECT_GT(brass, 3000);
 }
