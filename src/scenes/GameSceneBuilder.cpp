@@ -17,6 +17,7 @@
 #include "controller/LotteryObject.h"
 #include "controller/SlotMachine.h"
 #include "frontend/DisplaySwitchButton.h"
+#include "scenes/GameScreenLabels.h"
 #include "frontend/GameRecallScreen.h"
 #include "frontend/KemCreditSwitch.h"
 #include "frontend/PlaySessionCard.h"
@@ -851,6 +852,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
 
     const WinPresentation win = BuildEffectsAndPresentation(scene, machine.arena, ui, background, helpHide);
     if (presentation) *presentation = win;
+    FollowLanguageOnGameScreen(scene);
 
     BuildLoading(scene);                                             // the loader, over everything
     DebugPanelBuilder::Build(scene, slot, *rules.lottery, options);  // development builds only
