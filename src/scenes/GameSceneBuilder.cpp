@@ -40,6 +40,7 @@
 #include "reels/HighlightLine.h"
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
+#include "rules/SpinReplay.h"
 #include "scenes/AdsContent.h"
 #include "scenes/DartsModeSlotContent.h"
 #include "scenes/EffectsContent.h"
@@ -373,6 +374,8 @@ LotteryObject& BuildRulesObject(Scene& scene, const LaunchSettings* launch, cons
         rules.lottery->spinHistory = true;
         rules.lottery->spinHistoryLog = &session->History();
         rules.lottery->medalJournal = &session->Journal();
+        // The draws go on where the newest spin record left them.
+        ContinueDrawChain(*rules.lottery, session->History().Store());
     }
     if (options && options->dartsWeight) rules.lottery->dartsModeWeight = *options->dartsWeight;
     return rules;
