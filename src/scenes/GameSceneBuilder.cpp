@@ -26,6 +26,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundOnShow.h"
 #include "platform/ui/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -428,6 +429,7 @@ Machine BuildMachine(Scene& scene) {
     slot.pushSpinSprite = {Art("btn_stop"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
     slot.autoPlay.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
     slot.isBlar = true;  // moving symbols show their motion-blurred art
+    slot.freeSpin.nomalReelBg = &cabinet;
     activater.slot_machine = &slot;
     return {machine, slot};
 }
@@ -703,6 +705,7 @@ GameObject& AddPopupButton(Engine& e, GameObject& parent, const char* name, Vec3
 void AddMessagePopup(Engine& e, GameObject& popups, const char* name, std::function<void()> ok,
                      std::function<void()> cancel) {
     GameObject& p = e.CreateObject(name, &popups);
+    p.AddComponent<SoundOnShow>();
     ui_parts::AddShield(e, p, 0.55f);
     e.CreateObject("Panel", &p).AddComponent<Image>(Art("panel"), Vec2{520, 280});
     AddText(e, p, "Text", {0, 40, 0}, "", 28, kCream, {470, 120});
