@@ -216,7 +216,7 @@ TEST_F(WinScreenshotTest, CreditModeLabelsStayWithTheirCaptions) {
     EXPECT_FLOAT_EQ(FrameRect("UIBase_CREDIT/LinesPlate").x, plateInKem.x);
     EXPECT_FALSE(Shown("Kem_Credit_SwitchButton/Unit_KEM"));
     EXPECT_TRUE(Shown("Kem_Credit_SwitchButton/Unit_CREDIT"));
-    EXPECT_EQ(Text("UIBase_CREDIT/MedalsMeterCaption"), "CREDITS");
+    EXPECT_EQ(Text("UIBase_CREDIT/MedalsMeterCaption"), "クレジット");  // the fixture plays in Japanese
     EXPECT_FALSE(Shown("UIBase_KEM/MedalsMeterCaption"));
     const Rect note = FrameRect("ValueLabel");
     for (const char* caption : {"UIBase_CREDIT/WinMeterCaption", "UIBase_CREDIT/MedalsMeterCaption",
