@@ -1,10 +1,12 @@
 // SlotMachine: the small popups of the game scene (rating prompt and
 // thanks, back home, not enough medals), help, the sound and frame rate
 // switches, the medal grants, reset and GoMenu. (The ad popup and the ads
-// manager's calls are in SlotMachineAds.cpp, the free spin intro tap with
-// the series in SlotMachineFreeSpin.cpp.)
+// manager's calls are in GetMedalsPopup.cpp, the free spin intro tap with
+// the series in FreeSpinSeries.cpp.)
 #include "controller/GameLinks.h"
 #include "controller/SlotMachine.h"
+
+#include "platform/audio/AudioSystem.h"
 #include "persistence/JournalRecord.h"
 #include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
@@ -117,9 +119,9 @@ void SlotMachine::ShowBackHomePopUp(bool isOn) {
 // ---- help and switches ----------------------------------------------------
 
 void SlotMachine::OnClickShowHelpButton() {
-    Show(GetMedalPushEffect, false);
-    Show(GetMedalEffect, false);
-    Show(GetMedalEffect_Reward, false);
+    Show(getMedals.GetMedalPushEffect, false);
+    Show(getMedals.GetMedalEffect, false);
+    Show(getMedals.GetMedalEffect_Reward, false);
     if (helpMode) helpMode->OnclickInfo(0);
     Show(helpModeObj, true);
     Show(helpHideButton, true);
@@ -182,13 +184,20 @@ void SlotMachine::OnClickMedalInit() {
     const bool paid = GrantMedals(500, static_cast<int>(MedalCause::RewardedVideo), [] {
         SaveManager::SaveRewardVideoPending(SaveManager::LoadRewardVideoPending() - 1);
     });
-    if (paid && adsManager) adsManager->RewardPaid();
+    if (paid) PlayInterfaceSound("VideoReward");
+    if (paid && getMedals.adsManager) getMedals.adsManager->RewardPaid();
 }
 
 void SlotMachine::OnClickMedalPlus100() { OnClickMedalPlus100(nullptr); }
 
 bool SlotMachine::OnClickMedalPlus100(const std::function<void()>& alsoInTransaction) {
-    return GrantMedals(100, static_cast<int>(MedalCause::TimeBonus), alsoInTransaction);
+    const bool paid = GrantMedals(100, static_cast<int>(MedalCause::TimeBonus), alsoInTransaction);
+    if (paid) PlayInterfaceSound("TimeBonusGet");
+    return paid;
+}
+
+void SlotMachine::PlayInterfaceSound(std::string_view name) {
+    if (auto* audio = engine().Find<platform::AudioSystem>()) audio->PlayInterface(name);
 }
 
 void SlotMachine::OnClickResetButton() {

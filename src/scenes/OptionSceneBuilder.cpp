@@ -7,6 +7,7 @@
 #include "frontend/AppUrl.h"
 #include "frontend/FrontendLinks.h"
 #include "frontend/InvisibleGraphic.h"
+#include "frontend/MuteShown.h"
 #include "frontend/OptionController.h"
 #include "frontend/SoundVolumeChange.h"
 #include "frontend/StartingSetting.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -61,8 +63,12 @@ constexpr float kKeysY = -214;
 constexpr Vec2 kKeySize{170, 56};
 constexpr float kKeyStep = 190;
 // Profile page: the portrait frame on the left, the lines on the right.
-constexpr Vec3 kPortrait{-245, -45, 0};
-constexpr float kPortraitScale = 0.82f;
+constexpr Vec3 kPortrait{-240, -80, 0};
+// The inside of the card's picture frame (the profile art's 272 x 292 at
+// x 84, y 164 of 900 x 520, shown 860 wide).
+constexpr Vec3 kPortraitWindow{-220, -50, 0};
+constexpr Vec2 kPortraitWindowSize{258, 290};
+constexpr float kPortraitScale = 0.74f;
 constexpr float kProfileLineX = 195;
 constexpr float kProfileFirstLineY = 75;
 constexpr float kProfileLineStep = 54;
@@ -89,6 +95,7 @@ const LanguageTexts kHeader{"オプション", "OPTION"};
 const LanguageTexts kSound{"サウンド", "SOUND"};
 const LanguageTexts kBgm{"BGM", "MUSIC"};
 const LanguageTexts kSe{"効果音", "EFFECTS"};
+const LanguageTexts kMuted{"消音中（M）", "MUTED (M)"};
 const LanguageTexts kLanguage{"言語", "LANGUAGE"};
 const LanguageTexts kProfileKey{"プロフィール", "PROFILE"};
 const LanguageTexts kCreditKey{"クレジット", "CREDITS"};
@@ -241,6 +248,16 @@ OptionPage BuildOptionPage(Engine& e, GameObject& ui, OptionController& controll
                                [&controller](float v) { controller.OnVolumeChangeBgm(v); });
     Slider& se = VolumeSlider(e, page, "SeSlider", {layout::kSliderX, layout::kSeY, 0},
                               [&controller](float v) { controller.OnVolumeChangeSe(v); });
+    // While M has muted the game the sliders show it.
+    Text& muted = Label(e, page, "MutedNote", {layout::kSliderX + 215, layout::kSoundBandY, 0}, "", 22, kGold, {190, 36});
+    follow(muted, kMuted);
+    auto& mute = page.AddComponent<MuteShown>();
+    mute.note = &muted.gameObject();
+    for (Slider* s : {&bgm, &se}) {
+        for (const char* part : {"Fill", "Handle", "Speaker"}) {
+            if (GameObject* o = s->gameObject().FindChild(part)) mute.dimmed.push_back(o->GetComponent<Image>());
+        }
+    }
     auto& group = page.AddComponent<ToggleGroup>();
     Toggle& japanese =
         LanguageToggle(e, page, "JapaneseToggle", {layout::kJapaneseToggleX, layout::kToggleY, 0}, "日本語", group);
@@ -272,8 +289,13 @@ ProfilePage BuildProfilePage(Engine& e, GameObject& ui, OptionController& contro
     GameObject& profileBg = e.CreateObject("ProfileBg", &profile);
     profileBg.AddComponent<Image>("option/profile_ja", layout::kPageSize).raycastTarget = false;
     PageHeader(e, profile, kProfileKey, follow);
-    GameObject& portrait = e.CreateObject("Portrait", &profile);
-    portrait.transform().localPosition = layout::kPortrait;
+    // She stands in the card's picture frame and is cut at its edge, like a
+    // photograph (at her size her feet would hang below it).
+    GameObject& window = e.CreateObject("PortraitWindow", &profile);
+    window.transform().localPosition = layout::kPortraitWindow;
+    window.AddComponent<platform::RectMask>().size = layout::kPortraitWindowSize;
+    GameObject& portrait = e.CreateObject("Portrait", &window);
+    portrait.transform().localPosition = layout::kPortrait - layout::kPortraitWindow;
     portrait.transform().localScale = {layout::kPortraitScale, layout::kPortraitScale, 1};
     BuildHostessFigure(e, portrait, 5, true);
     for (std::size_t i = 0; i < std::size(kProfileLines); ++i) {

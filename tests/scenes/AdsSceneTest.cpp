@@ -59,7 +59,7 @@ TEST(AdsSceneTest, GetMedalsOpensThePopupAndAVideoWatchedToTheEndPays500Once) {
     ASSERT_TRUE(g.local.showing().has_value());
     EXPECT_TRUE(g.Shown("AdsManager/LocalAdScreen/RewardedVideo"));
     // A second tap while the video runs starts nothing.
-    g.slot->OnClickShowInterstitial();
+    g.slot->getMedals.OnClickShowInterstitial();
     EXPECT_TRUE(g.ads->RewardVideoRunning());
     g.Run(15.0);
     EXPECT_TRUE(g.local.showing()->finished);
@@ -74,6 +74,7 @@ TEST(AdsSceneTest, GetMedalsOpensThePopupAndAVideoWatchedToTheEndPays500Once) {
     EXPECT_DOUBLE_EQ(g.Money(), before + 500) << "and never again";
     EXPECT_FALSE(g.Shown("GetMedalEffect_Reward")) << "the effect goes by itself";
     EXPECT_TRUE(AuditAddsUp(g));
+    EXPECT_EQ(g.run->audio.sounds().standIns(), 0) << "the video's music and the reward ship as files";
 }
 
 // Taps go to the ad on screen, never to the machine below it.
