@@ -14,7 +14,8 @@ foreach(f games/dartsbar bin/dartsbar-par bin/dartsbar-sim bin/dartsbar-replay
           share/man/man1/dartsbar-replay.1.gz share/doc/dartsbar/copyright share/doc/dartsbar/changelog.gz
           share/applications/dartsbar.desktop share/metainfo/invalid.dartsbar.slot.metainfo.xml
           share/icons/hicolor/scalable/apps/dartsbar.svg share/dartsbar/assets/dartsbar-art
-          share/dartsbar/assets/bar_backdrop.svg share/dartsbar/assets/title/logo_plate.svg)
+          share/dartsbar/assets/bar_backdrop.svg share/dartsbar/assets/title/logo_plate.svg
+          share/dartsbar/assets/model/dartsbar_model.json)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -31,7 +32,8 @@ if(NOT rc EQUAL 0)
 endif()
 string(FIND "${log}" "scene title" title)
 string(FIND "${log}" "art in ${PREFIX}/share/dartsbar/assets" art)
-if(title EQUAL -1 OR art EQUAL -1)
-  message(FATAL_ERROR "the installed game did not open the title with its installed art:\n${log}")
+string(FIND "${log}" "machine model ${PREFIX}/share/dartsbar/assets/model/dartsbar_model.json" model)
+if(title EQUAL -1 OR art EQUAL -1 OR model EQUAL -1)
+  message(FATAL_ERROR "the installed game did not open the title with its installed art and model:\n${log}")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -25,6 +25,7 @@
 #include "monetisation/AdSdkSettings.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
+#include "rules/MachineModel.h"
 #include "rules/MeterAuditRules.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/core/AssetLocator.h"
@@ -402,7 +403,8 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     engine.scenes().LoadScene(scene);
     Log::Info("dartsbar " + std::string(SystemInfo::VersionText()) + ": scene " + scene + (o.headless ? ", headless" : "") +
               (device->IsSilent() ? ", silent" : "") + ", save data in " + database.folder.string() + ", art in " +
-              (assets.valid() ? assets.root().string() : std::string("(none)")));
+              (assets.valid() ? assets.root().string() : std::string("(none)")) + ", machine model " +
+              machine_model::InstalledPath().string());
 
     // The game stands still while its window is away (headless runs never).
     FocusPause away(o.pauseWhenAway && window != nullptr);
