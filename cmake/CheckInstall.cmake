@@ -15,6 +15,7 @@ foreach(f games/dartsbar bin/dartsbar-par bin/dartsbar-sim bin/dartsbar-replay
           share/applications/dartsbar.desktop share/metainfo/invalid.dartsbar.slot.metainfo.xml
           share/icons/hicolor/scalable/apps/dartsbar.svg share/dartsbar/assets/dartsbar-art
           share/dartsbar/assets/bar_backdrop.svg share/dartsbar/assets/title/logo_plate.svg
+          share/dartsbar/assets/music/base_game.ogg share/dartsbar/assets/sounds/reel_stop.ogg
           share/dartsbar/assets/model/dartsbar_model.json)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
