@@ -11,6 +11,7 @@
 #include "ParSheet.h"
 #include "platform/core/Log.h"
 #include "platform/services/SystemInfo.h"
+#include "rules/MachineModel.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr const char* kHelp =
     "them.\n"
     "  --held-wilds W     off (the shipped machine, default), on, or both\n"
     "  --json             print one JSON object instead of the text sheet\n"
+    "  --model FILE       the figures of the machine model in FILE (default: the\n"
+    "                     shipped one)\n"
     "  --html FILE        also write the report page (HTML with SVG charts) to FILE\n"
     "  --trace-rounds N   rounds of the simulator run the report page plots\n"
     "                     (default 1000000, 0: none)\n"
@@ -41,7 +44,7 @@ bool Number(std::string_view text, T& out) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     bool json = false, off = true, on = false;
-    std::string html;
+    std::string html, model;
     std::uint64_t traceRounds = 1'000'000, seed = 1;
     int threads = 2;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
         } else if (a == "--held-wilds" && value(v) && (v == "off" || v == "on" || v == "both")) {
             off = v != "on";
             on = v != "off";
+        } else if (a == "--model" && value(v) && !v.empty()) {
+            model = v;
         } else if (a == "--html" && value(v) && !v.empty()) {
             html = v;
         } else if (a == "--trace-rounds" && value(v) && Number(v, traceRounds)) {
@@ -74,6 +79,9 @@ int main(int argc, char** argv) {
         }
     }
     platform::Log::SetLevel(platform::LogLevel::Error);
+    // Another model goes in before anything reads a table (a damaged one
+    // ends the program with exit code 2, naming file, table and row).
+    if (!model.empty()) machine_model::InstallOrExit(model);
 
     std::vector<par::ParSheet> sheets;
     for (const bool held : {false, true}) {
@@ -86,8 +94,16 @@ int main(int argc, char** argv) {
     if (json) {
         nlohmann::json j = par::ParReport::Json(sheets.front());
         if (sheets.size() > 1) j["held_wilds_on"] = par::ParReport::Json(sheets.back());
+        if (!model.empty()) {
+            j["model"] = model;
+            j["model_digest"] = machine_model::DigestText(machine_model::InstalledDigest());
+        }
         std::printf("%s\n", j.dump(2).c_str());
     } else {
+        if (!model.empty()) {
+            std::printf("machine model %s (digest %s)\n", model.c_str(),
+                        machine_model::DigestText(machine_model::InstalledDigest()).c_str());
+        }
         for (const par::ParSheet& s : sheets) std::fputs(par::ParReport::Text(s).c_str(), stdout);
     }
     if (!html.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // What one simulator run plays.
 #include <cstdint>
+#include <string>
 
 struct SimConfig {
     enum class HeldWilds { Off, On, Both };
@@ -14,4 +15,5 @@ struct SimConfig {
     bool json = false;
     bool par = false;                  // compare every figure with the exact one
     bool outcomeOnly = false;          // only the draws that decide money
+    std::string model;                 // the machine model file; empty: the shipped one
 };

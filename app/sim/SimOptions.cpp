@@ -32,6 +32,7 @@ std::string SimOptions::HelpText() {
            "  --threads T        worker threads (default: every core)\n"
            "  --held-wilds W     off (the shipped machine, default), on, or both\n"
            "  --json             print one JSON object instead of the table\n"
+           "  --model FILE       play the machine model in FILE (default: the shipped one)\n"
            "  --outcome-only     play only the draws that decide money (no notices, teases\n"
            "                     or saves)\n"
            "  --par              print every figure beside the exact one with its deviation\n"
@@ -116,6 +117,11 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args) {
             } else {
                 return Error{"--held-wilds wants off, on or both, not \"" + std::string(v) + "\""};
             }
+        } else if (arg == "--model") {
+            std::string_view v;
+            if (!next(v)) return missing();
+            if (v.empty()) return Error{"--model wants a model file"};
+            config.model = std::string(v);
         } else {
             return Error{"unknown option \"" + std::string(args[i]) + "\" (see --help)"};
         }

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/SystemInfo.h"
 #include "SimKeyValueStore.h"
+#include "rules/MachineModel.h"
 #include "rules/PayData.h"
 
 namespace {
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const SimConfig& config = std::get<SimConfig>(parsed);
+    // Another model goes in before anything reads a table (a damaged one
+    // ends the run with exit code 2, naming file, table and row).
+    if (!config.model.empty()) machine_model::InstallOrExit(config.model);
     const std::uint64_t seed = config.seedGiven ? config.seed : platform::RandomGenerator::EntropySeed();
     const int threads = config.threads > 0 ? config.threads : SimRunner::DefaultThreads();
     const SimReport::Context context{seed, config.betStep, PayData::bettingTable[config.betStep]};
@@ -96,8 +100,16 @@ int main(int argc, char** argv) {
             into["par"] = par::ComparisonJson(comparisons[i]);
             into["par_within_4_se"] = par::Within(comparisons[i], kLimit);
         }
+        if (!config.model.empty()) {
+            j["model"] = config.model;
+            j["model_digest"] = machine_model::DigestText(machine_model::InstalledDigest());
+        }
         std::printf("%s\n", j.dump(2).c_str());
     } else {
+        if (!config.model.empty()) {
+            std::printf("machine model %s (digest %s)\n", config.model.c_str(),
+                        machine_model::DigestText(machine_model::InstalledDigest()).c_str());
+        }
         for (std::size_t i = 0; i < runs.size(); ++i) {
             std::fputs(SimReport::Text(runs[i], context).c_str(), stdout);
             if (i < comparisons.size()) std::fputs(par::ComparisonText(comparisons[i], kLimit).c_str(), stdout);

@@ -333,6 +333,12 @@ std::filesystem::path ShippedModelPath() {
 const std::filesystem::path& InstalledPath() { return Current().path; }
 std::uint64_t InstalledDigest() { return Current().digest; }
 
+std::string DigestText(std::uint64_t digest) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+    return text;
+}
+
 void InstallOrExit(const std::filesystem::path& path) {
     std::string error;
     const auto model = Read(path, error);

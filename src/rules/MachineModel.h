@@ -60,6 +60,8 @@ std::filesystem::path ShippedModelPath();
 // The file and digest of the model the rules read now.
 const std::filesystem::path& InstalledPath();
 std::uint64_t InstalledDigest();
+// A digest as 16 lower-case hex digits.
+std::string DigestText(std::uint64_t digest);
 
 // Reads, checks and installs the model at `path`; on failure writes the
 // message to stderr and ends the program with kRefusedExitCode.

@@ -16,7 +16,7 @@ TEST(SimOptionsTest, DefaultsAndEveryOption) {
 
     const auto c = std::get<SimConfig>(SimOptions::Parse(
         Args{"--spins", "5000", "--bet-step=14", "--seed", "18446744073709551615", "--threads", "3", "--held-wilds",
-             "both", "--json"}));
+             "both", "--json", "--model", "designs/held.json"}));
     EXPECT_EQ(c.spins, 5000u);
     EXPECT_EQ(c.betStep, 14);
     EXPECT_EQ(c.seed, 18446744073709551615ull);
@@ -24,6 +24,8 @@ TEST(SimOptionsTest, DefaultsAndEveryOption) {
     EXPECT_EQ(c.threads, 3);
     EXPECT_EQ(c.heldWilds, SimConfig::HeldWilds::Both);
     EXPECT_TRUE(c.json);
+    EXPECT_EQ(c.model, "designs/held.json");
+    EXPECT_TRUE(defaults.model.empty()) << "the shipped model unless one is named";
     EXPECT_TRUE(std::holds_alternative<SimOptions::Help>(SimOptions::Parse(Args{"--spins", "5", "--help"})));
 }
 
@@ -41,6 +43,8 @@ TEST(SimOptionsTest, BadArgumentsAreNamedInTheError) {
         {{"--threads", "0"}, "--threads wants"},
         {{"--held-wilds", "maybe"}, "off, on or both"},
         {{"--json=1"}, "--json takes no value"},
+        {{"--model"}, "--model needs a value"},
+        {{"--model="}, "--model wants a model file"},
         {{"--spin", "5"}, "unknown option \"--spin\""},
     };
     for (const auto& c : cases) {
