@@ -26,7 +26,7 @@
 
 void SlotMachine::FixedUpdate() {
     if (!lottery || items.size() != 35) return;
-    ClaimUnpaidRewards();
+    getMedals.ClaimUnpaidRewards();
     // The controls that are live while input is open.
     PayTableController();
     // Music.
