@@ -92,6 +92,31 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
                 o.presses.push_back({std::string(one.substr(0, at)), seconds});
                 v = comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
             }
+        } else if (name == "--keys") {
+            if (!value(v)) return Fail("--keys needs KEY@SECONDS, e.g. --keys Tab@1.5,Return@2");
+            while (!v.empty()) {
+                const std::size_t comma = v.find(',');
+                const std::string_view one = v.substr(0, comma);
+                const std::size_t at = one.rfind('@');
+                double seconds = 0;
+                if (at == std::string_view::npos || at == 0 || !ParseSeconds(one.substr(at + 1), seconds)) {
+                    return Fail("--keys: '" + std::string(one) + "' is not KEY@SECONDS (e.g. Return@1.5)");
+                }
+                std::string_view keyName = one.substr(0, at);
+                bool shift = false;
+                if (keyName.size() > 6 && (keyName.substr(0, 6) == "Shift+" || keyName.substr(0, 6) == "shift+")) {
+                    shift = true;
+                    keyName.remove_prefix(6);
+                }
+                const auto key = platform::KeyFromName(keyName);
+                if (!key) {
+                    return Fail("--keys: '" + std::string(keyName) +
+                                "' is not a key the game reads (SDL key names: Return, Space, Escape, Tab, Left, "
+                                "Right, Up, Down, A to Z, 0 to 9, -, +; Shift+ before one)");
+                }
+                o.keys.push_back({*key, shift, seconds});
+                v = comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
+            }
         } else if (name == "--screenshot") {
             if (!value(v) || v.empty()) return Fail("--screenshot needs a PNG file name, e.g. --screenshot shot.png");
             o.screenshot = std::filesystem::path(std::string(v));
@@ -181,6 +206,8 @@ std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const Sc
            "  --quit-after SECONDS  exit after this much game time\n"
            "  --press PATH@SECONDS  press the button at scene path PATH at that game time\n"
            "                        (repeatable, or PATH@S,PATH@S; for screenshots)\n"
+           "  --keys KEY@SECONDS    press the key (SDL's name: Return, Tab, Shift+Tab, A...)\n"
+           "                        at that game time (repeatable, or KEY@S,KEY@S)\n"
            "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
            "  --frame-dt SECONDS    headless frame length, 0.001 to 1 (default 1/60)\n"
            "  --renderer KIND       window renderer: auto (default; SDL's software renderer\n"

@@ -139,10 +139,8 @@ void SlotMachine::FixedUpdate() {
             ProductFncCallOnce = true;
         }
     }
-    // Keys.
-    auto& input = engine().input();
-    if (input.KeyDown(platform::Key::Escape)) engine().Quit();
-    if (input.KeyDown(platform::Key::Enter) && spinPhase_ == SpinPhase::Idle && !isAuto) Spin();
+    // Keys are the scene's shortcuts (GameKeyShortcuts): Enter presses
+    // SPIN like a click, Escape closes or asks (FocusNavigator).
     // The win count-up, one step per fixed step.
     if (totalScoreDigit) {
         totalScoreDigit->StepCount(counter, engine().time().fixedDeltaTime());

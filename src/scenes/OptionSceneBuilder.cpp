@@ -3,6 +3,7 @@
 // credits page and its link popup; wiring of the controller; Build, which
 // calls the sections in creation order.
 #include "scenes/OptionSceneBuilder.h"
+#include "scenes/KeyboardContent.h"
 
 #include "frontend/AppUrl.h"
 #include "frontend/FrontendLinks.h"
@@ -424,4 +425,5 @@ void OptionSceneBuilder::Build(Scene& scene) {
     WireController(controller, option, profile, credits, popup, zora, follow);
 
     BuildLoading(scene);
+    AddOptionKeys(scene);
 }

@@ -1,5 +1,6 @@
 #include "scenes/SceneCatalog.h"
 
+#include "frontend/StartingSetting.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/AdLaunchOptions.h"
 #include "scenes/BonusSceneBuilder.h"
@@ -24,7 +25,13 @@ const std::vector<SceneCatalog::Entry>& SceneCatalog::Scenes() {
 }
 
 void SceneCatalog::RegisterAll(platform::SceneManager& scenes) {
-    for (const Entry& entry : Scenes()) scenes.RegisterScene(std::string(entry.name), entry.build);
+    // Whatever scene opens first, its texts are in the player's language.
+    for (const Entry& entry : Scenes()) {
+        scenes.RegisterScene(std::string(entry.name), [build = entry.build](platform::Scene& scene) {
+            StartingSetting::ChooseFirstLanguage();
+            build(scene);
+        });
+    }
 }
 
 std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes, bool gameOptionsGiven) {

@@ -2,6 +2,7 @@
 // version); the windows; sounds and components; Build, which calls the
 // sections in creation order.
 #include "scenes/TitleSceneBuilder.h"
+#include "scenes/KeyboardContent.h"
 
 #include "frontend/FrameCounter.h"
 #include "frontend/LetterSpacing.h"
@@ -260,4 +261,5 @@ void TitleSceneBuilder::Build(Scene& scene) {
     BuildSounds(scene);
     WireTitle(title, menu, keys, subtitle, terms, caution);
     BuildLoading(scene);
+    AddTitleKeys(scene);
 }

@@ -8,27 +8,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlKeys.h"
 
 namespace platform::sdl {
 namespace {
-
-std::optional<Key> MapKey(SDL_Keycode code, SDL_Scancode scan) {
-    if (scan == SDL_SCANCODE_AC_BACK) return Key::Back;
-    switch (code) {
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_AC_BACK: return Key::Back;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: break;
-    }
-    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
-    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
-    return std::nullopt;
-}
 
 // The OpenGL renderer string of the current context ("llvmpipe (LLVM 15...)"),
 // empty when the renderer is not an OpenGL one.
@@ -173,7 +156,7 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& e) {
                 break;
             }
             if (e.key.repeat) break;
-            if (auto key = MapKey(e.key.keysym.sym, e.key.keysym.scancode)) input.InjectKey(*key, e.type == SDL_KEYDOWN);
+            if (auto key = KeyFromSdl(e.key.keysym.sym, e.key.keysym.scancode)) input.InjectKey(*key, e.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
