@@ -15,12 +15,12 @@ using namespace platform;
 struct TurningReels : GameSceneRun {
     TurningReels() : GameSceneRun({.engineSeed = 9, .frozenClock = true}) {
         // The reverse stop keeps all five reels turning for over three seconds.
-        slot->ActivateAoriKyosei = true;
-        slot->aoriPattern = 22;
+        slot->rotation.ActivateAoriKyosei = true;
+        slot->rotation.aoriPattern = 22;
     }
     // Brings the machine to a frame in which all five reels turn.
     void EnsureTurning() {
-        while ((slot->Phase() != SpinPhase::Turning) || !ReelsTurning(slot->Phase()) || slot->ReelStopped(4)) {
+        while ((slot->Phase() != SpinPhase::Turning) || !ReelsTurning(slot->Phase()) || slot->rotation.ReelStopped(4)) {
             if (InputOpen(slot->Phase())) {
                 // Keep playing plain spins: no series awarded, medals enough.
                 SaveManager::DeletGetFreeSpinGame();

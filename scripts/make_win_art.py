@@ -228,16 +228,18 @@ def pay_table():
             body += mini_board(x + 24, y, 24, 22, rows, line_colour(i + 1))
             body += number_badge(i + 1, x + 10, y + 33, line_colour(i + 1)).replace('r="22"', 'r="14"')
         write(f"paytable/info_{lang}_1.svg", body, 920, 440)
-        # Page 2: the wild grows over its reel; three scatters start free spins.
+        # Page 2: the wild grows over its reel; three scatters start free spins
+        # (two panels side by side).
         body = '<rect x="0" y="0" width="920" height="440" rx="20" fill="#1a0710"/>\n'
         for r in range(5):
             fill = "#2a8a4c" if r == 2 else "#3a1626"
             body += f'<rect x="{40 + r * 76}" y="80" width="70" height="210" rx="8" fill="{fill}" stroke="#d9a441" stroke-width="2"/>\n'
-        body += poly(star(227, 185, 44, 18), "#ffe27a", ' stroke="#7a2e00" stroke-width="3"')
-        body += poly([(440, 170), (480, 170), (480, 150), (520, 185), (480, 220), (480, 200), (440, 200)], "#ffd24a")
+        # The wild and the hearts themselves are the reels' own sprites, laid
+        # over this picture by the scene (three wilds on the lit reel, three
+        # hearts on the plates).
+        body += '<rect x="470" y="60" width="3" height="260" fill="#d9a441" opacity="0.6"/>\n'
         for k in range(3):
-            body += f'<circle cx="{600 + k * 110}" cy="185" r="46" fill="#5a1a8a" stroke="#3ff0ff" stroke-width="4"/>\n'
-            body += poly(star(600 + k * 110, 187, 30, 13), "#fff3a0")
+            body += f'<circle cx="{600 + k * 110}" cy="185" r="50" fill="#2a0c1c" stroke="#3ff0ff" stroke-width="3"/>\n'
         write(f"paytable/info_{lang}_2.svg", body, 920, 440)
         # Page 3: the darts mode and the bonus panel.
         body = '<rect x="0" y="0" width="920" height="440" rx="20" fill="#1a0710"/>\n'

@@ -30,6 +30,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rules/LineAutomaton.h"
 #include "rules/LotteryTypes.h"
 
 class Lottery;
@@ -71,30 +72,7 @@ ReelOutcome OutcomeAt(::Lottery& rules, int spinState, int reel, int holdBefore,
                       int expansion);
 
 // The run of a pay line, folded into states reel by reel (see above).
-class LineAutomaton {
-public:
-    static const LineAutomaton& Instance();
-
-    // The state every line starts in, before reel 0.
-    static constexpr int kStart = 0;
-    // The state after `depth` reels, moved on by the symbol on reel `depth`.
-    int Next(int depth, int state, int symbol) const { return next_[depth][state * kSymbols + symbol]; }
-    // The same table as one block per depth, for hot loops.
-    const int* NextTable(int depth) const { return next_[depth].data(); }
-    // Whether the state after `depth` reels fixes the run, and which run.
-    bool Settled(int depth, int state) const { return settled_[depth][state] >= 0; }
-    const LineRun& RunOf(int depth, int state) const { return runs_[settled_[depth][state]]; }
-    // The number of the run a settled state fixes (the state of that run
-    // after the last reel).
-    int SettledRun(int depth, int state) const { return settled_[depth][state]; }
-    int States(int depth) const { return static_cast<int>(settled_[depth].size()); }
-
-private:
-    LineAutomaton();
-    std::array<std::vector<int>, kReels> next_;
-    std::array<std::vector<int>, kReels + 1> settled_;  // index into runs_, or -1
-    std::vector<LineRun> runs_;
-};
+using ::LineAutomaton;
 
 // What a settled line adds to the spin, by the number of its run
 // (LineAutomaton::SettledRun): its pay and its longest-run mark.

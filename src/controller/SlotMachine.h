@@ -32,6 +32,7 @@
 #include "controller/AutoStop.h"
 #include "controller/GameAudioSource.h"
 #include "controller/HelpModeLink.h"
+#include "controller/ReelRotation.h"
 #include "controller/SoundVolumeLink.h"
 #include "effects/SceneLoaderLink.h"
 #include "persistence/SaveSession.h"
@@ -108,17 +109,7 @@ public:
     static constexpr double MoneyLabelFloatMax = 99999.9921875;
     static constexpr float WinLabelMax = 1000000000.0f;
     static constexpr int REEL_ACTIVE_CELL_NUM = 7;
-    static constexpr int IGNORE_REEL = 10000;
     static constexpr int kReels = 5;
-    static constexpr int kPatterns = 29;
-
-    static const int rollInterval[kPatterns][kReels];
-    static const int aoriRollInterval[kPatterns][kReels];
-    static const int RotStartAdjustCount[kPatterns][kReels];
-    static const int CutinInterval[3][kReels];
-    static const float RotStartWaitTime[2][kReels];
-    static const int WildZgrAori[10];
-    static const bool playDartsObjActivatePattern[16][4];
     static constexpr std::array<int, 5> autoSpinCountTable{10, 25, 50, 100, 200};
 
     // ---- links ---------------------------------------------------------------
@@ -156,7 +147,6 @@ public:
     platform::GameObject* cellItemTemplate = nullptr;
 
     // ---- spin control --------------------------------------------------------
-    std::array<bool, kReels> DoRotatingReel{};
     bool reelwaitTime = false;
     bool isPushSkipButton = false;
     bool InProduct = false;
@@ -165,34 +155,12 @@ public:
     int autoSpinGameNum = 0;
     bool DontActivateAutoButton = false;
 
-    // ---- skip ------------------------------------------------------------------
-    std::array<bool, kReels> isSpinSkipReel{};
-    std::array<bool, kReels> isRestInterval{};
-    std::array<bool, kReels> isRoutineRestInterval{};
-    std::array<int, kReels> SkipComaNum{5, 5, 5, 5, 5};
+    // ---- the reel rotation driver (ReelRotation.cpp) -------------------------
+    ReelRotation rotation{*this};
 
-    // ---- tease -----------------------------------------------------------------
-    int aoriPattern = 0;
-    std::array<int, kReels> SlowAoriPattern{};
-    std::array<bool, kReels> AoriInitial{};
-    std::array<bool, kReels> aoriTriggerReelStoped{};
-    // Per reel: the steps left in this spin's rotation, the one counter of the
-    // reel's routine through its normal, tease and final steps (a skip or a
-    // tease sets it; every step takes one).
-    std::array<int, kReels> restCroutineInterval{};
-    bool ActivateAoriKyosei = false;
-    // The tease level shown by the tease effect player (an AORI_LEVEL).
-    int ReelAoriLevel = 0;
-
-    // ---- timing ----------------------------------------------------------------
-    float NormalRotTime = 0.04f;
-    float AoriRotTime = 0.02f;
-    float MiddleAoriRotTime = 0.4f;
-    float SlowAoriRotTime = 0.75f;
-    int ReelRotateStartPattern = 1;
+    // ---- result delay ------------------------------------------------------------
     int EnshutuStartDelayKomaCount = 7;
     float EnshutuStartDelayCount = 0;
-    int debugReelStopKomaCount = 0;
 
     // ---- result presentation -------------------------------------------------
     std::array<float, 3> zgrEffectTime{1.9f, 1.9f, 1.9f};
@@ -366,6 +334,8 @@ public:
     SpinPhase Phase() const;
 
     // start-up (SlotMachineStartUp.cpp)
+    // A copy whose parts belong to the copy.
+    std::unique_ptr<platform::Component> Clone() const override;
     void Start() override;
     void OnDestroy() override;
     void InitLabels();
@@ -418,15 +388,8 @@ public:
     void DoRoll();
     // Marks all five reels for the skip and disables the stop button.
     void RequestSkip();
-
-    // ---- rotation (SlotMachineRotation.cpp) ---------------------------------
-    // How a step is carried out: the normal rotation, a middle or slow tease,
-    // or a fast tease (each with its final step).
-    enum class StepKind { Normal, Middle, Slow, Fast };
-    platform::Routine ReelRotate(float dTime, int count, StepKind kind, float waitTime, int ReelNumber);
-    bool GetStartAoriReel() const;
-    // Cell 0 of `reel` has finished a stopping move.
-    bool ReelStopped(int reel) const;
+    // A button's sprite and whether it takes taps.
+    void SetButtonSprite(platform::GameObject* button, const std::string& sprite, bool interactable);
 
     // ---- fixed step and presentation (SlotMachinePresentation.cpp) --------
     void FixedUpdate() override;
@@ -443,7 +406,9 @@ public:
 
     // ---- panel (SlotMachinePanel.cpp) ----------------------------------------
     void SetMoney(double val) override;
-    void PlusMoney(double val) override;
+    void ShowBalanceAfterStake(double balance) override;
+    // The balance label: counting up to `balance`, or written at once.
+    void ShowMoney(double balance, bool tween);
     void TweenMoney(float val);
     float tweenMoney() const { return tweenMoneyValue; }
     void tweenMoney(float value);
@@ -466,6 +431,9 @@ public:
     void OnClickSkipButton();
     // The amount text of `value` in the current display mode.
     std::string AmountText(double value) const;
+    // The same with its unit, capped as the WIN meter caps it; the win
+    // counter shows it under its count.
+    std::string WinAmountText(double medals) const override;
     int DisplayMode() const { return kemcreditSwitch ? kemcreditSwitch->mode : LotteryDisplayModeLink::KEM; }
 
     // ---- autoplay limits (SlotMachineAutoStop.cpp) ------------------------------
@@ -614,10 +582,10 @@ public:
     bool GetDartsYokokuWildForceExpantion() const override { return DartsYokokuWildForceExpantion; }
     const std::vector<Tile*>& GetItems() const override { return items; }
     bool GetAllRotating() const override { return spinPhase_ == SpinPhase::Turning; }
-    int GetReelAoriLevel() const override { return ReelAoriLevel; }
+    int GetReelAoriLevel() const override { return rotation.ReelAoriLevel; }
     void StopFreeSpinBGM() override;
     bool getStartRotate(int ReelNum) const override;
-    float getNormalRotateSpeed() const override { return NormalRotTime; }
+    float getNormalRotateSpeed() const override { return rotation.NormalRotTime; }
     bool GetPlayAoriWakuEffect(int ReelNum) const override;
     void DeactivatePlayDartsYokokuCutIn() override { PlayDartsYokokuCutIn = false; }
     void PlayHeartEfSoundOnce() override;
@@ -625,12 +593,12 @@ public:
     void ShowDebugButton();
     bool LinePlayAnim(int lineNum) const;
     bool AllLinePlayAnim() const override;
-    void AddNormalRotSpeed_001() { NormalRotTime += 0.01f; }
-    void SubtractNormalRotSpeed_001() { NormalRotTime -= 0.01f; }
-    void AddAoriRotSpeed_001() { AoriRotTime += 0.01f; }
-    void SubtractAoriRotSpeed_001() { AoriRotTime -= 0.01f; }
-    void AddReelKomaCount() { ++debugReelStopKomaCount; }
-    void SubtractReelKomaCount() { --debugReelStopKomaCount; }
+    void AddNormalRotSpeed_001() { rotation.NormalRotTime += 0.01f; }
+    void SubtractNormalRotSpeed_001() { rotation.NormalRotTime -= 0.01f; }
+    void AddAoriRotSpeed_001() { rotation.AoriRotTime += 0.01f; }
+    void SubtractAoriRotSpeed_001() { rotation.AoriRotTime -= 0.01f; }
+    void AddReelKomaCount() { ++rotation.debugReelStopKomaCount; }
+    void SubtractReelKomaCount() { --rotation.debugReelStopKomaCount; }
     void AddEffectStartKomaCount() { ++EnshutuStartDelayKomaCount; }
     void SubtractEffectStartKomaCount() { --EnshutuStartDelayKomaCount; }
 
@@ -641,16 +609,6 @@ public:
 
     // The symbols the window shows now, [row][reel] (row 0 bottom).
     std::array<std::array<int, 5>, 3> ShownWindow() const;
-    // Every rotation step of every reel (reel, Now(), move), for diagnosis
-    // and for the timing tests; cleared at each spin start.
-    struct StepRecord {
-        int reel;
-        double time;
-        MoveType move;
-        bool tease;  // a step of a tease (fast, middle or slow)
-    };
-    std::vector<StepRecord> stepLog;
-    bool recordSteps = false;
 
 private:
     // The step of the spin's sequence: Idle (input open), Starting, Turning
@@ -664,7 +622,6 @@ private:
     void FindSceneObjects();
     void ConnectRules();
     void RestoreFromSave();
-    std::array<platform::RoutineHandle, kReels> reelRoutines_{};
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
     bool saveErrorShown_ = false;
@@ -676,15 +633,6 @@ private:
     void SaveAutoStopSetting(const std::function<void()>& write);
     std::function<void()> saveRetry_;
 
-    void NormalStep(int reel);
-    void NormalFinalStep(int reel);
-    void TeaseStep(int reel, StepKind kind);
-    void TeaseFinalStep(int reel, StepKind kind);
-    void Roll(int reel, MoveType move, float velocity, bool prepare, bool tease = false);
-    void TeaseTriggers();
-    void Trigger(int reel) { aoriTriggerReelStoped[static_cast<std::size_t>(reel)] = true; }
-    bool AnyReelInTease() const;
-    void SetButtonSprite(platform::GameObject* button, const std::string& sprite, bool interactable);
     void LongTeaseSounds();
     void StopLongTeaseSounds();
     bool AnyWinCountAtLeast(int n) const;

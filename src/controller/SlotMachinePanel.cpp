@@ -14,27 +14,29 @@ std::string SlotMachine::AmountText(double value) const {
     return DisplayMode() == LotteryDisplayModeLink::CREDIT ? CreditText(value) : MedalText(value);
 }
 
-void SlotMachine::SetMoney(double val) {
-    if (val < MoneyLabelFloatMax) {
-        lottery->money = SettleMoney(val);
-        SaveManager::SaveHaveMedalNum(lottery->money);
-        TweenMoney(static_cast<float>(lottery->money));
-    } else if (val < kMoneyCeiling) {
-        lottery->money = SettleMoney(val);
-        moneyTween_.Kill();
-        if (moneyLabel) moneyLabel->text = MedalText(lottery->money);
-        SaveManager::SaveHaveMedalNum(lottery->money);
-    } else {
-        lottery->money = kMoneyCeiling;
-        moneyTween_.Kill();
-        if (moneyLabel) moneyLabel->text = MedalText(lottery->money);
-        SaveManager::SaveHaveMedalNum(lottery->money);
-    }
+std::string SlotMachine::WinAmountText(double medals) const {
+    const bool credit = DisplayMode() == LotteryDisplayModeLink::CREDIT;
+    if (medals >= static_cast<double>(WinLabelMax)) return credit ? "99999999999 CREDIT" : "999999999.99 KEM";
+    return AmountText(medals) + (credit ? " CREDIT" : " KEM");
 }
 
-void SlotMachine::PlusMoney(double val) {
-    lottery->money = val < kMoneyCeiling ? SettleMoney(val) : kMoneyCeiling;
+void SlotMachine::SetMoney(double val) {
+    lottery->money = SettleMoney(val);  // at most kMoneyCeiling
     SaveManager::SaveHaveMedalNum(lottery->money);
+    ShowMoney(lottery->money, val < MoneyLabelFloatMax);
+}
+
+void SlotMachine::ShowBalanceAfterStake(double balance) { ShowMoney(balance, balance < MoneyLabelFloatMax); }
+
+void SlotMachine::ShowMoney(double balance, bool tween) {
+    // A balance the label's float can hold counts up to it; a larger one is
+    // written at once, to the cent.
+    if (tween) {
+        TweenMoney(static_cast<float>(balance));
+        return;
+    }
+    moneyTween_.Kill();
+    if (moneyLabel) moneyLabel->text = MedalText(balance);
 }
 
 void SlotMachine::TweenMoney(float val) {
@@ -60,6 +62,7 @@ void SlotMachine::TweenMoneyUpdate() {
 }
 
 void SlotMachine::SwitchDisplayMode() {
+    if (totalScoreDigit) totalScoreDigit->RefreshCreditedAmount();
     if (!winLabel) return;
     SetWin(lastSetValue);
 }

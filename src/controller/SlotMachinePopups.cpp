@@ -244,7 +244,7 @@ int SlotMachine::GetBingoList(int num) const {
 }
 
 bool SlotMachine::getStartRotate(int ReelNum) const {
-    return ReelInRange(ReelNum, "getStartRotate") && DoRotatingReel[static_cast<std::size_t>(ReelNum)];
+    return ReelInRange(ReelNum, "getStartRotate") && rotation.DoRotatingReel[static_cast<std::size_t>(ReelNum)];
 }
 
 bool SlotMachine::GetPlayAoriWakuEffect(int ReelNum) const {

@@ -51,33 +51,25 @@ void SlotMachine::FixedUpdate() {
         // Reels in a tease get their tease frame.
         for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = CellAt(r, 0)->startAori;
         // The darts notice objects leave once the first reel stops.
-        if (ReelStopped(0)) {
+        if (rotation.ReelStopped(0)) {
             for (std::size_t i = 0; i < 4; ++i) {
                 if (DartsYokokuObj[i]) DartsYokokuObj[i]->SetActive(false);
                 if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
             }
         }
-        // Whole-spin rotation flags from the reels.
-        bool allStopped = true;
-        bool allStarted = true;
-        for (int r = 0; r < kReels; ++r) {
-            allStopped = allStopped && ReelStopped(r);
-            allStarted = allStarted && DoRotatingReel[static_cast<std::size_t>(r)];
-        }
-        if (allStopped) {
+        // The spin's phase from the reels.
+        if (rotation.AllStopped()) {
             spinPhase_ = SpinPhase::Presenting;
-            DoRotatingReel.fill(false);
-        } else if (allStarted) {
+            rotation.DoRotatingReel.fill(false);
+        } else if (rotation.AllStarted()) {
             spinPhase_ = SpinPhase::Turning;
         }
         // Scatter anticipation.
-        const bool scatterTease = IsScatterTease(aoriPattern);
-        bool anyTrigger = false;
-        for (bool t : aoriTriggerReelStoped) anyTrigger = anyTrigger || t;
-        if (lottery->totalScatter >= 2 && scatterTease && anyTrigger) {
+        const bool scatterTease = IsScatterTease(rotation.aoriPattern);
+        if (lottery->totalScatter >= 2 && scatterTease && rotation.AnyTrigger()) {
             for (int row = 0; row < 3; ++row) {
                 for (int r = 0; r < kReels; ++r) {
-                    if (!ReelStopped(r)) continue;
+                    if (!rotation.ReelStopped(r)) continue;
                     Tile* cell = lineList[static_cast<std::size_t>(r)]->items[static_cast<std::size_t>(row + 2)];
                     if (cell->_type != ToInt(SYMBOL_TYPE::FREE_SPIN)) continue;
                     cell->ShowAoriAnime(1.5f);
@@ -113,7 +105,7 @@ void SlotMachine::FixedUpdate() {
             ++resultDelaySteps_;
             const double fixedStep = engine().time().fixedDeltaTime();
             EnshutuStartDelayCount = static_cast<float>(resultDelaySteps_ * fixedStep);
-            const double due = static_cast<double>(NormalRotTime) * EnshutuStartDelayKomaCount;
+            const double due = static_cast<double>(rotation.NormalRotTime) * EnshutuStartDelayKomaCount;
             if (resultDelaySteps_ * fixedStep >= due - 1e-6) {
                 NyuushoEffectPlayPermit = false;
                 ProductFncCallOnce = false;
@@ -160,11 +152,11 @@ bool SlotMachine::WildDisplaySettled() const { return !wildBrunch || wildBrunch-
 
 
 void SlotMachine::LongTeaseSounds() {
-    bool tease = IsPattern(aoriPattern, ReelAoriPattern::RVERSE_STOP);
+    bool tease = IsPattern(rotation.aoriPattern, ReelAoriPattern::RVERSE_STOP);
     for (int r = 0; r < kReels; ++r) tease = tease || CellAt(r, 0)->startAori;
     if (!tease) return;
     if (!StartLongAori) {
-        switch (aoriPattern) {
+        switch (rotation.aoriPattern) {
             case ToInt(ReelAoriPattern::WILD_SLOW):
             case ToInt(ReelAoriPattern::FREEDOME_AORI):
                 if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 0.5f);
@@ -187,22 +179,22 @@ void SlotMachine::LongTeaseSounds() {
         return;
     }
     if (StartLongAoriLoopSound) return;
-    if (IsPattern(aoriPattern, ReelAoriPattern::PAT_SLOW_4_5_AORI) && CellAt(4, 0)->startAori) {
+    if (IsPattern(rotation.aoriPattern, ReelAoriPattern::PAT_SLOW_4_5_AORI) && CellAt(4, 0)->startAori) {
         StopSound(Normal4thSlowAoriSound);
         Play(Normal5thSlowAoriSound);
         StartLongAoriLoopSound = true;
-    } else if (IsPattern(aoriPattern, ReelAoriPattern::RVERSE_STOP) && !(ReverseStartSound && ReverseStartSound->isPlaying())) {
+    } else if (IsPattern(rotation.aoriPattern, ReelAoriPattern::RVERSE_STOP) && !(ReverseStartSound && ReverseStartSound->isPlaying())) {
         Play(ReverseLoopSound);
         Play(ReverseAlertSound);
         StartLongAoriLoopSound = true;
-    } else if (IsPattern(aoriPattern, ReelAoriPattern::PAT_HIGH_4_5_AORI) && CellAt(4, 0)->startAori && !isPushSkipButton) {
+    } else if (IsPattern(rotation.aoriPattern, ReelAoriPattern::PAT_HIGH_4_5_AORI) && CellAt(4, 0)->startAori && !isPushSkipButton) {
         Play(AoriSound);
         StartLongAoriLoopSound = true;
     }
 }
 
 void SlotMachine::StopLongTeaseSounds() {
-    switch (aoriPattern) {
+    switch (rotation.aoriPattern) {
         case ToInt(ReelAoriPattern::WILD_SLOW):
         case ToInt(ReelAoriPattern::FREEDOME_AORI):
             for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
@@ -249,14 +241,14 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
     }
     if (running_ReelStopSounds[ru]) return;
     running_ReelStopSounds[ru] = true;
-    const bool dartsNotice = IsDartsNotice(aoriPattern);
+    const bool dartsNotice = IsDartsNotice(rotation.aoriPattern);
     // A reverse stop ends on the slow stop sound.
-    if (IsPattern(aoriPattern, ReelAoriPattern::RVERSE_STOP)) {
+    if (IsPattern(rotation.aoriPattern, ReelAoriPattern::RVERSE_STOP)) {
         Play(NormalSlowStopSound);
         return;
     }
     // The slow stop sound for a big run on the fourth or fifth reel.
-    if (IsLateReelTease(aoriPattern)) {
+    if (IsLateReelTease(rotation.aoriPattern)) {
         if (reel == 4 && AnyWinCountAtLeast(5)) {
             Play(NormalSlowStopSound);
             return;
@@ -283,7 +275,7 @@ void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
         if (!dartsNotice) Play(StopWildZgrAudioSource);
         return;
     }
-    if (IsWildSlowTease(aoriPattern) && reel != 0) {
+    if (IsWildSlowTease(rotation.aoriPattern) && reel != 0) {
         Play(FreeSlowStopSound);
         return;
     }
@@ -392,7 +384,12 @@ void SlotMachine::ShowGetMedals() {
     const double win = static_cast<double>(lottery->bet * static_cast<float>(lottery->totalScore));
     // A win is counted up by the win counter (in line bets). Without a win,
     // FreeSpinFollowUp opens a pending award's choice or plays the series on.
-    if (win != 0.0 && totalScoreDigit) totalScoreDigit->SetDigit(static_cast<double>(lottery->totalScore));
+    // Beneath the count (in line bets) the counter shows what was credited,
+    // in the player's display mode, so the two read as one win.
+    if (win != 0.0 && totalScoreDigit) {
+        totalScoreDigit->SetDigit(static_cast<double>(lottery->totalScore));
+        totalScoreDigit->SetCreditedAmount(SettleMoney(win));
+    }
     if (!isFreeSpinDuring) {
         SetWin(win);
         auto showBalance = [this] { SetMoney(lottery->money); };
@@ -485,13 +482,11 @@ platform::Routine SlotMachine::ZgrEffectAction(std::array<float, 3> dTime, int c
 }
 
 void SlotMachine::CurcNormalSpeed() {
-    if (NormalRotTime < 0) NormalRotTime = 0;
-    if (AoriRotTime < 0) AoriRotTime = 0;
-    if (debugReelStopKomaCount < -10) debugReelStopKomaCount = -10;
+    rotation.ClampTuning();
     if (EnshutuStartDelayKomaCount < 0) EnshutuStartDelayKomaCount = 0;
     char buf[32];
-    if (NormalSpeedLabel) { std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(NormalRotTime)); NormalSpeedLabel->text = buf; }
-    if (AoriSpeedLabel) { std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(AoriRotTime)); AoriSpeedLabel->text = buf; }
-    if (ReelStopKomaCountLabel) ReelStopKomaCountLabel->text = std::to_string(debugReelStopKomaCount + 10);
+    if (NormalSpeedLabel) { std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(rotation.NormalRotTime)); NormalSpeedLabel->text = buf; }
+    if (AoriSpeedLabel) { std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(rotation.AoriRotTime)); AoriSpeedLabel->text = buf; }
+    if (ReelStopKomaCountLabel) ReelStopKomaCountLabel->text = std::to_string(rotation.debugReelStopKomaCount + 10);
     if (ReelEffectStartCountLabel) ReelEffectStartCountLabel->text = std::to_string(EnshutuStartDelayKomaCount);
 }

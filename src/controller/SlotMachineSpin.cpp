@@ -19,9 +19,7 @@ void SlotMachine::DoSpin() {
 }
 
 void SlotMachine::RequestSkip() {
-    isSpinSkipReel.fill(true);
-    isRestInterval.fill(true);
-    isRoutineRestInterval.fill(true);
+    rotation.RequestSkip();
     SetButtonSprite(btnStop, pushSpinSprite[1], false);
     isPushSkipButton = true;
 }
@@ -112,20 +110,12 @@ void SlotMachine::DoRoll() {
     }
     if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
     OnclickAdPopupBgHide();
-    // No reel skip is carried over from the last spin.
-    isSpinSkipReel.fill(false);
-    isRestInterval.fill(false);
-    isRoutineRestInterval.fill(false);
+    rotation.ClearSkip();
     // Free spins in hand end auto spin.
     if (lottery->totalFreeSpins > 0) autoSpinGameNum = 0;
     // Each column lands on the drawn stop.
     for (int r = 0; r < kReels; ++r) lineList[static_cast<std::size_t>(r)]->SetResultPos(lottery->reelStopPos[static_cast<std::size_t>(r)]);
-    // The tease pattern of this spin (unless the debug panel forces one).
-    if (!ActivateAoriKyosei) {
-        aoriPattern = lottery->reelAoriPattern;
-        for (std::size_t r = 0; r < kReels; ++r) SlowAoriPattern[r] = lottery->SlowAoriKomaResult[r];
-    }
-    if (aoriPattern < 0 || aoriPattern >= kPatterns) aoriPattern = 0;
+    rotation.ChoosePattern();
     // A presentation still pending (the start-up one, when the first
     // spin comes before the first fixed step) is superseded by this
     // spin, so it cannot hand input back before this spin's own delay.
@@ -152,105 +142,6 @@ void SlotMachine::DoRoll() {
         if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
     }
     // One routine per reel.
-    stepLog.clear();
-    const int cutIn = lottery->CutInPattern >= 0 && lottery->CutInPattern < 3 ? lottery->CutInPattern : 0;
-    const int startRow = ReelRotateStartPattern == 0 ? 0 : 1;
-    for (int r = 0; r < kReels; ++r) {
-        const auto ru = static_cast<std::size_t>(r);
-        restCroutineInterval[ru] = 0;
-        aoriTriggerReelStoped[ru] = false;
-        DoRotatingReel[ru] = false;
-        AoriInitial[ru] = true;
-        const int steps = rollInterval[aoriPattern][r] + CutinInterval[cutIn][r] + debugReelStopKomaCount +
-                          RotStartAdjustCount[aoriPattern][r];
-        StopRoutine(reelRoutines_[ru]);
-        reelRoutines_[ru] = StartRoutine(
-            ReelRotate(NormalRotTime, steps, StepKind::Normal, RotStartWaitTime[startRow][r], r),
-            "reel " + std::to_string(r + 1));
-    }
+    rotation.StartReels();
 }
 
-bool SlotMachine::ReelStopped(int reel) const { return CellAt(reel, 0)->stopMotion; }
-
-bool SlotMachine::AnyReelInTease() const {
-    for (int r = 0; r < kReels; ++r) {
-        if (CellAt(r, 0)->startAori) return true;
-    }
-    return false;
-}
-
-bool SlotMachine::GetStartAoriReel() const {
-    const bool slowPattern = IsSlowTease(aoriPattern);
-    return slowPattern && AnyReelInTease();
-}
-
-void SlotMachine::Roll(int reel, MoveType move, float velocity, bool prepare, bool tease) {
-    if (recordSteps) stepLog.push_back({reel, engine().routines().Now(), move, tease});
-    lineList[static_cast<std::size_t>(reel)]->RollCells(move, velocity, prepare);
-}
-
-void SlotMachine::TeaseTriggers() {
-    auto level = [&](AORI_LEVEL l) { ReelAoriLevel = static_cast<int>(l); };
-    switch (aoriPattern) {
-        case 1:
-            if (ReelStopped(1)) { Trigger(2); Trigger(3); Trigger(4); level(AORI_LEVEL::LOW); }
-            break;
-        case 2:
-            if (ReelStopped(2)) { Trigger(3); Trigger(4); level(AORI_LEVEL::LOW); }
-            break;
-        case 3:
-            if (ReelStopped(3)) { Trigger(4); level(AORI_LEVEL::LOW); }
-            break;
-        case 4:
-            if (ReelStopped(3)) { Trigger(2); level(AORI_LEVEL::LOW); }
-            break;
-        case 5:
-            if (ReelStopped(1)) { Trigger(2); Trigger(3); level(AORI_LEVEL::LOW); }
-            break;
-        case 6:
-            if (ReelStopped(0)) { Trigger(1); level(AORI_LEVEL::LOW); }
-            if (ReelStopped(1)) { Trigger(2); level(AORI_LEVEL::MIDDLE); }
-            if (ReelStopped(2)) { Trigger(3); level(AORI_LEVEL::HIGH); }
-            if (ReelStopped(3)) { Trigger(4); level(AORI_LEVEL::EXTREME); }
-            break;
-        case 23:
-            if (ReelStopped(0)) { Trigger(1); Trigger(2); Trigger(3); Trigger(4); level(AORI_LEVEL::HIGH); }
-            break;
-        case 24:
-        case 26:
-            if (ReelStopped(2)) { Trigger(3); level(AORI_LEVEL::LOW); }
-            break;
-        case 25:
-        case 27:
-            if (ReelStopped(2)) { Trigger(3); level(AORI_LEVEL::LOW); }
-            if (ReelStopped(3)) { Trigger(4); level(AORI_LEVEL::HIGH); }
-            break;
-        case 28:
-            if (ReelStopped(1) && ReelStopped(3)) { Trigger(0); Trigger(2); Trigger(4); level(AORI_LEVEL::HIGH); }
-            break;
-        default: break;
-    }
-}
-
-void SlotMachine::NormalStep(int reel) {
-    const auto ru = static_cast<std::size_t>(reel);
-    auto& rest = restCroutineInterval[ru];
-    // Skip: cut the remaining steps to the skip count, unless a slow tease
-    // is running (it may not be hurried).
-    if (isRestInterval[ru] && rest > SkipComaNum[ru]) {
-        if (!GetStartAoriReel()) {
-            rest = SkipComaNum[ru];
-            lottery->CutInExpantion = false;
-            PlayDartsYokokuCutIn = false;
-        }
-    }
-    isRestInterval[ru] = false;
-    // Tease triggers.
-    TeaseTriggers();
-    // One step; the fifth-last prepares the stop.
-    Roll(reel, MoveType::NORMAL, NormalRotTime, rest == 5);
-}
-
-void SlotMachine::NormalFinalStep(int reel) {
-    Roll(reel, MoveType::REVERSE, NormalRotTime, false);
-}

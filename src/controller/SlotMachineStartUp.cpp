@@ -17,8 +17,6 @@
 #include "reels/WildBrunch.h"
 
 namespace {
-constexpr int I = SlotMachine::IGNORE_REEL;
-
 std::string Numbered(const char* prefix, int n) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%s%03d", prefix, n);
@@ -26,52 +24,11 @@ std::string Numbered(const char* prefix, int n) {
 }
 }  // namespace
 
-// Normal steps before the stop per tease pattern and reel; IGNORE_REEL turns
-// until a tease takes the reel over.
-const int SlotMachine::rollInterval[kPatterns][kReels] = {
-    {25, 32, 39, 46, 53},     {25, 32, I, I, I},        {25, 32, 39, I, I},       {25, 32, 39, 46, I},
-    {25, 39, I, 46, 32},      {25, 39, I, I, 32},       {25, I, I, I, I},         {92, 85, 99, 106, 113},
-    {92, 99, 85, 106, 113},   {92, 99, 106, 85, 113},   {92, 99, 106, 113, 85},   {105, 87, 89, 112, 119},
-    {105, 87, 112, 89, 119},  {105, 87, 112, 119, 89},  {105, 112, 87, 89, 119},  {105, 112, 87, 119, 89},
-    {105, 112, 119, 87, 89},  {118, 87, 89, 91, 125},   {118, 87, 89, 125, 91},   {118, 125, 87, 89, 91},
-    {118, 87, 125, 89, 91},   {133, 87, 89, 91, 93},    {159, 138, 117, 96, 75},  {25, I, I, I, I},
-    {25, 32, 39, I, I},       {25, 32, 39, I, I},       {25, 32, 39, I, I},       {25, 32, 39, I, I},
-    {I, 35, I, 35, I},
-};
-
-// Total steps of a fast tease once it starts.
-const int SlotMachine::aoriRollInterval[kPatterns][kReels] = {
-    {0, 0, 0, 0, 0},   {0, 0, 85, 185, 285}, {0, 0, 0, 85, 185}, {0, 0, 0, 0, 85}, {0, 0, 85, 0, 0},
-    {0, 0, 85, 185, 0}, {0, 0, 0, 0, 0},     {0, 0, 0, 0, 0},    {0, 0, 0, 0, 0},  {0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0},   {0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},    {0, 0, 0, 0, 0},  {0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0},   {0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},    {0, 0, 0, 0, 0},  {0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0},   {0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},    {0, 0, 0, 0, 0},  {0, 0, 0, 7, 0},
-    {0, 0, 0, 7, 14},  {0, 0, 0, 85, 0},     {0, 0, 0, 85, 100}, {85, 0, 89, 0, 93},
-};
-
-#define SLOT_ADJUST_ROW {8, 6, 4, 2, 0}
-const int SlotMachine::RotStartAdjustCount[kPatterns][kReels] = {
-    SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW,
-    SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW,
-    SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW,
-    SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW,
-    SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW, SLOT_ADJUST_ROW,
-};
-#undef SLOT_ADJUST_ROW
-
-const int SlotMachine::CutinInterval[3][kReels] = {{0, 0, 0, 0, 0}, {30, 30, 30, 30, 30}, {30, 30, 30, 30, 30}};
-const float SlotMachine::RotStartWaitTime[2][kReels] = {{0, 0, 0, 0, 0}, {0, 0.1f, 0.2f, 0.3f, 0.35f}};
-const int SlotMachine::WildZgrAori[10] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-
-// Which of reels 2 to 5 show a darts notice, per darts notice result.
-const bool SlotMachine::playDartsObjActivatePattern[16][4] = {
-    {false, false, false, false}, {true, false, false, false}, {false, true, false, false},
-    {false, false, true, false},  {false, false, false, true}, {true, true, false, false},
-    {true, false, true, false},   {true, false, false, true},  {false, true, true, false},
-    {false, true, false, true},   {false, false, true, true},  {true, true, true, false},
-    {true, true, false, true},    {false, true, true, true},   {true, false, true, true},
-    {true, true, true, true},
-};
+std::unique_ptr<platform::Component> SlotMachine::Clone() const {
+    auto copy = std::make_unique<SlotMachine>(*this);
+    copy->rotation.Bind(*copy);
+    return copy;
+}
 
 const std::vector<std::string>& SlotMachine::SoundSourcePaths() {
     static const std::vector<std::string> paths{

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "effects/SceneLoaderLink.h"
+#include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Graphic.h"
@@ -43,14 +44,22 @@ void DartsModeClearGame::OnClickGlass() {
     ShowCard(value);
     {
         platform::StoreTransaction pick = SaveManager::Transaction();
+        int grade = 0;
         if (value == 1) {
             const bool high = SaveManager::LoadDartsResultHattrick() || SaveManager::LoadDartsPointAll() >= ScoreHighTon;
             if (SaveManager::LoadDartsPointAll() < ScoreLowTon) platform::Log::Info("DARTSGAME_NONE");
-            SaveManager::SaveDartsScoreResult(high ? 3 : 1);
+            grade = high ? 3 : 1;
+            SaveManager::SaveDartsScoreResult(grade);
         } else if (value == 0) {
             SaveManager::DeletDartsScoreResult();
         }
         SaveManager::DeletDartsModeStage();
+        // The pick is the cause of the bonus game it wins.
+        if (MedalJournal* journal = SaveManager::AttachedJournal()) {
+            JournalDetail detail;
+            detail.grade = grade;
+            journal->AppendMark(MedalCause::GlassPick, SaveManager::LoadHaveMedalNum(), detail);
+        }
         pick.Commit();
     }
     if (value == 1) {

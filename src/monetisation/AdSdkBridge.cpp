@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "monetisation/AdSdkSettings.h"
+#include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -182,6 +183,20 @@ bool AdSdkBridge::ShowInterstitial() {
 bool AdSdkBridge::ShowRewardVideo() {
     if (!sdk_ || rewardVideoState != AD_STATE::READY || !sdk_->IsRewardedAdReady(rewardedVideoAdUnits[0])) {
         return false;
+    }
+    // The video's start is journaled first: its reward is paid only when
+    // the journal shows a video it belongs to. A start that cannot be saved
+    // shows no video, so no reward is ever earned without its cause.
+    if (MedalJournal* journal = SaveManager::AttachedJournal()) {
+        try {
+            platform::StoreTransaction start = SaveManager::Transaction();
+            journal->AppendMark(MedalCause::VideoStart, SaveManager::LoadHaveMedalNum());
+            start.Commit();
+        } catch (const std::exception& e) {
+            platform::Log::Error(std::string("AdSdkBridge: the video start could not be saved; no video is shown: ") +
+                                 e.what());
+            return false;
+        }
     }
     rewardedRewardVideo = false;
     closedRewardVideo = false;

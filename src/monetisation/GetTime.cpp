@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "persistence/MedalCauses.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -30,10 +31,27 @@ GetTimeSlotMachineLink* GetTime::FindSlotMachine() const {
 void GetTime::ReadSavedTime() {
     nextPushDateTime = platform::DateTime::MinValue();
     const std::optional<std::string> saved = SaveManager::LoadGetDateTimeNow();
-    if (!saved) return;
-    if (auto t = platform::DateTime::FromBinaryText(*saved, Clock())) {
-        nextPushDateTime = *t;
-    } else {
+    bool readable = false;
+    if (saved) {
+        if (auto t = platform::DateTime::FromBinaryText(*saved, Clock())) {
+            nextPushDateTime = *t;
+            readable = true;
+        }
+    }
+    // A time bonus needs 30 minutes since the last one the journal holds,
+    // whatever the saved moment says (dropped or set back by hand). A save
+    // whose journal holds none keeps the saved moment alone: nothing saved
+    // means available at once.
+    std::optional<platform::DateTime> last;
+    if (const platform::KeyValueStore* store = SaveManager::AttachedStore()) last = MedalCauses::LastTimeBonus(*store);
+    if (last && nextPushDateTime < *last + noPushMinut) {
+        if (saved) {
+            platform::Log::Warning(std::string("GetTime: the saved time bonus moment ") +
+                                   (readable ? "is earlier than" : "does not read as a date-time; it is taken as") +
+                                   " 30 minutes after the last time bonus in the journal");
+        }
+        nextPushDateTime = *last + noPushMinut;
+    } else if (saved && !readable) {
         platform::Log::Warning("GetTime: the saved time bonus moment does not read as a date-time; the bonus is available");
     }
 }

@@ -5,7 +5,8 @@
 namespace {
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(MedalCause::MAX)> kCauseTexts = {
-    "free_spin_series", "bonus_game", "jackpot", "time_bonus", "rewarded_video", "reset", "debug"};
+    "free_spin_series", "bonus_game", "jackpot", "time_bonus", "rewarded_video", "reset", "debug",
+    "video_start",      "glass_pick", "checkpoint"};
 
 }  // namespace
 

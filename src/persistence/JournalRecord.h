@@ -14,12 +14,29 @@ enum class MedalCause {
     RewardedVideo,   // medals for watching a video
     Reset,           // the debug reset erased the save: the balance reads fresh
     Debug,           // a debug tool changed the balance
+    // Marks: they move no medals, and are kept as the causes later free
+    // medals need (MedalCauses).
+    VideoStart,      // a rewarded video was started; its reward may follow once
+    GlassPick,       // the glass game of a darts mode was picked (grade: the bonus game it won, 0 none)
+    Checkpoint,      // what a save from before the marks held, accepted once as it was
     MAX
 };
 
 // Stable texts stored in the journal ("free_spin_series", ...).
 std::string_view MedalCauseText(MedalCause cause);
 std::optional<MedalCause> MedalCauseFromText(std::string_view text);
+
+// Whether the entry is a mark (moves no medals).
+constexpr bool IsMark(MedalCause cause) {
+    return cause == MedalCause::VideoStart || cause == MedalCause::GlassPick || cause == MedalCause::Checkpoint;
+}
+
+// The optional figures a mark carries.
+struct JournalDetail {
+    std::optional<int> grade;        // glass pick, checkpoint: the bonus game grade won and not yet played
+    std::optional<int> rewardsOwed;  // checkpoint: rewarded videos reported and not yet paid
+    std::optional<int> dartsStage;   // checkpoint: the darts mode stage under way (0 none)
+};
 
 struct JournalRecord {
     std::int64_t sequence = 0;   // given by the store when appended
@@ -29,4 +46,5 @@ struct JournalRecord {
     double amount = 0.0;         // signed change: balanceAfter - balanceBefore
     double balanceBefore = 0.0;
     double balanceAfter = 0.0;
+    JournalDetail detail;
 };

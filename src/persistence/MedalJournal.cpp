@@ -9,7 +9,8 @@
 MedalJournal::MedalJournal(platform::KeyValueStore& store, const platform::LocalClock& clock)
     : store_(store), clock_(clock) {}
 
-std::int64_t MedalJournal::Append(MedalCause cause, double balanceBefore, double balanceAfter) {
+std::int64_t MedalJournal::Append(MedalCause cause, double balanceBefore, double balanceAfter,
+                                  const JournalDetail& detail) {
     if (!enabled_) return 0;
     JournalRecord r;
     const auto newestSpin = store_.ReadRecords(SpinHistory::kLog, 1);
@@ -20,6 +21,7 @@ std::int64_t MedalJournal::Append(MedalCause cause, double balanceBefore, double
     r.amount = (std::nearbyint(balanceAfter * 100.0) - std::nearbyint(balanceBefore * 100.0)) / 100.0;
     r.balanceBefore = balanceBefore;
     r.balanceAfter = balanceAfter;
+    r.detail = detail;
     MeterPayload::WriteJournal(r, payload_);
     const std::int64_t sequence = store_.AppendRecord(kLog, payload_);
     store_.TrimRecords(kLog, kKeep);

@@ -35,7 +35,11 @@ public:
 
     // Records a balance change from `balanceBefore` to `balanceAfter`; the
     // amount is their difference. Returns the record's sequence.
-    std::int64_t Append(MedalCause cause, double balanceBefore, double balanceAfter);
+    std::int64_t Append(MedalCause cause, double balanceBefore, double balanceAfter, const JournalDetail& detail = {});
+    // Records a mark (IsMark): no medals move, the balance stays `balance`.
+    std::int64_t AppendMark(MedalCause cause, double balance, const JournalDetail& detail = {}) {
+        return Append(cause, balance, balance, detail);
+    }
     std::vector<JournalRecord> ReadLast(std::size_t count) const;
     const platform::KeyValueStore& Store() const { return store_; }
 

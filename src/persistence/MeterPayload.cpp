@@ -95,6 +95,7 @@ void WriteSpin(const SpinRecord& r, std::string& out) {
     w.Raw(",\"after\":").Money(r.balanceAfter);
     if (r.freeSpinsWon) w.Raw(",\"won\":").Int(*r.freeSpinsWon ? 1 : 0);
     if (r.forced) w.Raw(",\"forced\":1");
+    if (r.dartsPoints) w.Raw(",\"darts\":").Int(*r.dartsPoints);
     // Windows: one hexadecimal digit per cell (symbols 0 to 10), bottom row first.
     auto window = [&w](const char* name, const std::array<int, 15>& cells) {
         char text[15];
@@ -142,6 +143,10 @@ std::optional<SpinRecord> ReadSpin(std::string_view payload) {
         if (!it->is_number_integer()) return std::nullopt;
         r.forced = it->get<int>() != 0;
     }
+    if (auto it = j->find("darts"); it != j->end()) {
+        if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 999) return std::nullopt;
+        r.dartsPoints = it->get<int>();
+    }
     for (auto [name, field] : {std::pair{"window", &r.window}, std::pair{"judged", &r.judged}}) {
         auto it = j->find(name);
         if (it == j->end()) continue;
@@ -180,6 +185,9 @@ void WriteJournal(const JournalRecord& r, std::string& out) {
     w.Raw(",\"amount\":").Money(r.amount);
     w.Raw(",\"before\":").Money(r.balanceBefore);
     w.Raw(",\"after\":").Money(r.balanceAfter);
+    if (r.detail.grade) w.Raw(",\"grade\":").Int(*r.detail.grade);
+    if (r.detail.rewardsOwed) w.Raw(",\"rewards\":").Int(*r.detail.rewardsOwed);
+    if (r.detail.dartsStage) w.Raw(",\"darts\":").Int(*r.detail.dartsStage);
     w.Raw("}");
 }
 
@@ -198,6 +206,14 @@ std::optional<JournalRecord> ReadJournal(std::string_view payload) {
     if (!c) return std::nullopt;
     r.cause = *c;
     r.time = platform::DateTime(ticks);
+    // A mark's figures: optional, but malformed when present.
+    for (auto [name, field] : {std::pair{"grade", &r.detail.grade}, std::pair{"rewards", &r.detail.rewardsOwed},
+                               std::pair{"darts", &r.detail.dartsStage}}) {
+        auto it = j->find(name);
+        if (it == j->end()) continue;
+        if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 99999) return std::nullopt;
+        *field = it->get<int>();
+    }
     return r;
 }
 

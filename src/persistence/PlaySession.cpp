@@ -75,6 +75,9 @@ void PlaySession::TakeJournal(std::int64_t last) {
                 break;
             case MedalCause::Reset:
             case MedalCause::Debug:
+            case MedalCause::VideoStart:
+            case MedalCause::GlassPick:
+            case MedalCause::Checkpoint:
             case MedalCause::MAX:
                 break;
         }

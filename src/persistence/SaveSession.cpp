@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "persistence/MedalCauses.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Log.h"
 
 namespace {
 
 std::string Money(double v) { return SaveManager::DoubleToStringHaveMedalNum(v); }
+
+// The points of a ton, which open the glass game.
+constexpr int kTonPoints = 100;
 
 // Sets the saved balance to what the records prove, in one transaction.
 void WriteBalance(double balance) {
@@ -31,6 +35,7 @@ SaveSession::SaveSession(platform::KeyValueStore& store, const platform::LocalCl
         audit_ = MeterAudit::RunAtStartUp(rules);
         if (!audit_.ok) RecoverBrokenChain();
         if (rules) RecoverFreeSpinState(*rules);
+        RecoverUncausedMedals();
     } catch (...) {
         SaveManager::AttachStore(previous_, previousJournal_);
         throw;
@@ -148,4 +153,66 @@ void SaveSession::RecoverFreeSpinState(const MeterAuditRules& rules) {
     notices_.push_back({"フリースピンの状態が記録と合わなかったため、記録のとおりに戻しました（" + what + "）。",
                         "The free spin state in the save did not follow from the records (" + what +
                             "). It was set to what the records show."});
+}
+
+void SaveSession::RecoverUncausedMedals() {
+    const MedalCauseLedger causes = MedalCauses::Read(*SaveManager::AttachedStore());
+    const int rewards = SaveManager::LoadRewardVideoPending();
+    const int bonus = SaveManager::LoadDartsScoreResult();
+    const int stage = SaveManager::LoadDartsModeStage();
+    const platform::KeyValueStore& store = *SaveManager::AttachedStore();
+    const bool played = !store.ReadRecords(SpinHistory::kLog, 1).empty() || !store.ReadRecords(MedalJournal::kLog, 1).empty();
+    if (!causes.marked && played) {
+        // A save of play from before the causes were kept: what it holds is
+        // accepted once as it is, and from this mark on every free medal
+        // needs its cause. (A darts mode whose throws made a ton may still
+        // go on to its glass game.)
+        const int stageAccepted =
+            stage == SaveManager::DARTS_MODE_STAGE_THROWS && SaveManager::LoadDartsPointAll() >= kTonPoints
+                ? SaveManager::DARTS_MODE_STAGE_GLASS_GAME
+                : stage;
+        auto tx = SaveManager::Transaction();
+        journal_.AppendMark(MedalCause::Checkpoint, SaveManager::LoadHaveMedalNum(), {bonus, rewards, stageAccepted});
+        tx.Commit();
+        platform::Log::Info("Save: free medals are journaled with their causes from here on; taken up as it was (" +
+                            std::to_string(rewards) + " video rewards owed, bonus game " + std::to_string(bonus) +
+                            ", darts mode stage " + std::to_string(stage) + ")");
+        return;
+    }
+    if (!causes.marked) {
+        // A new save (or one whose every record is gone): nothing is owed,
+        // and the mark starts the causes' record.
+        auto tx = SaveManager::Transaction();
+        journal_.AppendMark(MedalCause::Checkpoint, SaveManager::LoadHaveMedalNum(), {0, 0, 0});
+        tx.Commit();
+    }
+    std::vector<std::string> refused;
+    auto tx = SaveManager::Transaction();
+    if (rewards > causes.rewardsExplained) {
+        refused.push_back(std::to_string(rewards) + " video rewards owed where the journal shows " +
+                          std::to_string(causes.rewardsExplained) + " videos watched and not paid");
+        SaveManager::SaveRewardVideoPending(causes.rewardsExplained);
+    }
+    if (bonus > 0 && bonus != causes.bonusGrade) {
+        refused.push_back("a bonus game of grade " + std::to_string(bonus) + " that no glass pick won");
+        SaveManager::DeletDartsScoreResult();
+    }
+    if (stage > 0) {
+        const int points = SaveManager::LoadDartsPointAll();
+        if (stage > causes.dartsStage) {
+            refused.push_back("a darts mode at stage " + std::to_string(stage) + " that no spin explains");
+            SaveManager::DeletDartsModeStage();
+        } else if (causes.dartsPoints && points != *causes.dartsPoints) {
+            refused.push_back("darts points " + std::to_string(points) + " where the spin drew " +
+                              std::to_string(*causes.dartsPoints));
+            SaveManager::DeletDartsModeStage();
+        }
+    }
+    tx.Commit();
+    if (refused.empty()) return;
+    std::string what;
+    for (const std::string& r : refused) what += (what.empty() ? "" : "; ") + r;
+    platform::Log::Warning("Save: refused what no record explains (" + what + "); it is not paid");
+    notices_.push_back({"記録にない報酬はお支払いできません（" + what + "）。",
+                        "A reward the records do not explain was not paid (" + what + ")."});
 }

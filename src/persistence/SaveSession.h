@@ -14,6 +14,11 @@
 //  - A free spin state the newest records do not explain (an award mark no
 //    spin set, a count no award explains, a series sum its spins did not
 //    win) is not played: it is reported and set to what the records prove.
+//  - A value the save holds for free medals still to come (a video reward
+//    owed, a bonus game won, a darts mode under way) whose cause is not on
+//    record (MedalCauses) is refused: lowered to what the records explain
+//    and never paid. A save from before the causes were kept is taken up
+//    once with a checkpoint mark that accepts what it holds.
 // Each recovery is one log line and one notice for the player (Notices());
 // its write is one transaction. A write that fails here throws
 // platform::StoreError out of the constructor, having changed nothing.
@@ -65,6 +70,7 @@ private:
     void RecoverUnreadableBalance();
     void RecoverBrokenChain();
     void RecoverFreeSpinState(const MeterAuditRules& rules);
+    void RecoverUncausedMedals();
 
     SpinHistory history_;
     MedalJournal journal_;

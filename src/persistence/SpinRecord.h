@@ -25,6 +25,9 @@ struct SpinRecord {
     // before these were kept read without them (nothing in the optionals).
     std::optional<bool> freeSpinsWon;   // three or more scatters: an award or a retrigger
     bool forced = false;                // the stops were forced (debug panel), not drawn
+    // The spin won a darts mode: the points its throws were drawn to make
+    // (the cause a glass game and a bonus game need).
+    std::optional<int> dartsPoints;
     // The window shown, [row * 5 + reel], row 0 the bottom row.
     std::optional<std::array<int, 15>> window;
     // The window the lines were judged on (expanded and held wilds in

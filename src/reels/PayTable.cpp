@@ -2,13 +2,72 @@
 
 #include <string>
 
+#include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "reels/PayItem.h"
+#include "rules/Lottery.h"
 #include "rules/PayData.h"
+
+namespace {
+
+bool OnAStrip(int symbol) {
+    for (const auto& position : PayData::reelTable) {
+        for (int s : position) {
+            if (s == symbol) return true;
+        }
+    }
+    for (const auto& position : PayData::freeSpinReelTable) {
+        for (int s : position) {
+            if (s == symbol) return true;
+        }
+    }
+    return false;
+}
+
+// "5, 7 or 10" / "5・7・10" from the free spin counts a trigger can award.
+std::string FreeSpinCounts(int language) {
+    const auto& counts = Lottery::FREE_SPIN_GAME_NUM_KIND_DEFAULT;
+    std::string out;
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+        if (k > 0) out += language == 0 ? "・" : (k + 1 == counts.size() ? " or " : ", ");
+        out += std::to_string(counts[k]);
+    }
+    return out;
+}
+
+// A row with a role note carries its pays on its upper half.
+constexpr float kPaysLift = 16.0f;
+
+}  // namespace
+
+PayTable::Role PayTable::RoleOf(int symbol) {
+    if (!OnAStrip(symbol)) return Role::NotInPlay;
+    if (symbol == static_cast<int>(SYMBOL_TYPE::WILD)) return Role::Wild;
+    if (symbol == static_cast<int>(SYMBOL_TYPE::FREE_SPIN)) return Role::Scatter;
+    return Role::Line;
+}
+
+std::string PayTable::RoleText(int symbol, int language) {
+    const bool ja = language == 0;
+    switch (RoleOf(symbol)) {
+        case Role::Wild:
+            return ja ? "WILD：ハート以外のすべての絵柄の代わり。フリースピン中はリール全体に広がり、最後まで残ります"
+                      : "WILD: for every symbol but the heart; in free spins it fills its reel and stays.";
+        case Role::Scatter:
+            return ja ? "スキャッター：どこでも3つでフリースピン" + FreeSpinCounts(language) + "回"
+                      : "SCATTER: 3 anywhere start " + FreeSpinCounts(language) + " free spins";
+        case Role::NotInPlay:
+            return ja ? "このゲームのリールには出ません" : "NOT IN PLAY: on no reel of this game";
+        case Role::Line:
+            break;
+    }
+    return {};
+}
 
 void PayTable::DrawPayTable(const platform::GameObject& payItemTemplate) {
     constexpr int kSymbols = static_cast<int>(SYMBOL_TYPE::MAX);
     const int last = std::min(static_cast<int>(sprites.size()), kSymbols) - 1;
+    const int language = SaveManager::AttachedStore() ? SaveManager::LoadLanguageType() : 1;
     for (int i = last; i >= 0; --i) {
         platform::GameObject& row = engine().Instantiate(payItemTemplate, &gameObject());
         row.transform().localScale = platform::Vec3::One();
@@ -16,14 +75,25 @@ void PayTable::DrawPayTable(const platform::GameObject& payItemTemplate) {
         PayItem* item = row.GetComponent<PayItem>();
         if (!item) continue;
         if (item->sprite) item->sprite->SetSpriteName(sprites[static_cast<std::size_t>(i)]);
+        const Role role = RoleOf(i);
+        const std::string note = RoleText(i, language);
         // Pays are whole line-bet multiples; to_string of an int has no locale.
         const char* prefixes[3] = {"5x - ", "4x - ", "3x - "};
         for (int k = 0; k < 3; ++k) {
-            if (item->labels[static_cast<std::size_t>(k)]) {
-                item->labels[static_cast<std::size_t>(k)]->text =
-                    prefixes[k] + std::to_string(PayData::payTable[i][4 - k]);
-            }
+            auto& label = item->labels[static_cast<std::size_t>(k)];
+            if (!label) continue;
+            // The scatter pays nothing by itself: its note takes the row.
+            label->text = role == Role::Scatter ? std::string() : prefixes[k] + std::to_string(PayData::payTable[i][4 - k]);
+            if (!note.empty()) label->transform().localPosition.y += kPaysLift;
+            if (role == Role::NotInPlay) label->color = {0.55f, 0.5f, 0.5f, 1.0f};
         }
-        if (item->labels[3]) item->labels[3]->text.clear();
+        if (auto& label = item->labels[3]) {
+            label->text = note;
+            if (role == Role::Scatter) {  // alone in its row: centred, at the pays' size
+                label->transform().localPosition.y += kPaysLift;
+                label->fontSize = 18.0f;
+            }
+            if (role == Role::NotInPlay) label->color = {1.0f, 0.55f, 0.5f, 1.0f};
+        }
     }
 }

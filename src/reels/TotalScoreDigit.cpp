@@ -107,6 +107,10 @@ void TotalScoreDigit::DestroyDigits() {
         if (image) engine().DestroyImmediate(image->gameObject());
     }
     digits.clear();
+    if (creditedLabel) {
+        creditedLabel->gameObject().SetActive(false);
+        creditedLabel->color.a = 1.0f;
+    }
 }
 
 void TotalScoreDigit::BuildRow() {
@@ -192,6 +196,31 @@ void TotalScoreDigit::SetDigit(double value) {
     if (value != 0.0) Trigger(totalScoreAnimator, "Show");
     Trigger(getMedalBgAnime, "PayStart");
     AnimetionStart = true;
+    creditedMedals_ = -1.0;
+    ShowCreditedAmount(0);
+}
+
+void TotalScoreDigit::SetCreditedAmount(double medals) {
+    creditedMedals_ = medals;
+    ShowCreditedAmount(creditedShownCount_ = 0);
+}
+
+void TotalScoreDigit::RefreshCreditedAmount() { ShowCreditedAmount(creditedShownCount_); }
+
+// The amount follows the count in cents: count × medals / total, the whole
+// amount once the count has reached its total.
+void TotalScoreDigit::ShowCreditedAmount(int count) {
+    creditedShownCount_ = count;
+    if (!creditedLabel) return;
+    const std::string text =
+        creditedMedals_ < 0.0 || !slotMachine || countMaxValue <= 0
+            ? std::string()
+            : slotMachine->WinAmountText(count >= countMaxValue
+                                             ? creditedMedals_
+                                             : std::round(creditedMedals_ * 100.0 * count / countMaxValue) / 100.0);
+    creditedLabel->text = text;
+    creditedLabel->gameObject().SetActive(!text.empty() && count > 0 && isShowGetMedal);
+    if (!digits.empty() && digits.front()) creditedLabel->color.a = digits.front()->color.a;
 }
 
 void TotalScoreDigit::ShowLoopValue(int count) {
@@ -248,6 +277,7 @@ void TotalScoreDigit::CountStep(int count) {
     }
     if (countSpeeedDigit == 0) countSpeeedDigit = 1;
     countSpeeed = 100 * countSpeeedDigit;
+    ShowCreditedAmount(std::clamp(count, 0, countMaxValue));
 }
 
 void TotalScoreDigit::ShowLogo(int num) {
@@ -283,6 +313,7 @@ void TotalScoreDigit::FinalDigits() {
         image->gameObject().SetActive(true);
     }
     SetRowWidth(digit);
+    ShowCreditedAmount(countMaxValue);
 }
 
 void TotalScoreDigit::CountEnd() {
@@ -326,6 +357,7 @@ void TotalScoreDigit::FadeStep() {
     for (auto& image : digits) {
         if (image && image->color.a > 0.0f) image->color.a = std::max(0.0f, image->color.a - kFadePerStep);
     }
+    if (creditedLabel && !digits.empty() && digits.front()) creditedLabel->color.a = digits.front()->color.a;
 }
 
 // The end animation has played once the first state with the end tag has
@@ -461,6 +493,7 @@ void TotalScoreDigit::FadeOutWinLogo() {
     for (auto& image : digits) {
         if (image) image->gameObject().SetActive(false);
     }
+    if (creditedLabel) creditedLabel->gameObject().SetActive(false);
     HideCountEffects();
     isShowGetMedal = false;
     if (!isShowGetNedalEfDuring) return;
@@ -480,6 +513,7 @@ void TotalScoreDigit::FadeOutZero() {
     for (auto& image : digits) {
         if (image) image->gameObject().SetActive(false);
     }
+    if (creditedLabel) creditedLabel->gameObject().SetActive(false);
     HideCountEffects();
     AnimetionStart = false;
     isSkipButton = false;
@@ -505,4 +539,5 @@ void TotalScoreDigit::RemapReferences(const platform::CloneMap& map) {
     map.Remap(payNumEffLoopAudio);
     map.Remap(getMedalBgAnime);
     map.Remap(ResultFreespinContinueButton);
+    map.Remap(creditedLabel);
 }

@@ -39,6 +39,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "reels/WinPresentationLink.h"
 
 class CoinDrop;
@@ -82,6 +83,10 @@ public:
     platform::ComponentHandle<platform::Animator> canvasFxTitle2Anim;
     platform::ComponentHandle<CoinDrop> coinDrop;
     platform::ComponentHandle<PayLine> payLine;
+    // Beneath the count: the medals the win credited, as the WIN meter
+    // reads them (the count is in line bets; this is the same win in the
+    // player's display mode). Optional; hidden while no amount is known.
+    platform::ComponentHandle<platform::Text> creditedLabel;
     WinPresentationLink* slotMachine = nullptr;
 
     // Auto spin and free spins: press the logo skip by itself (see above).
@@ -110,6 +115,12 @@ public:
 
     // ---- controller calls -------------------------------------------------
     void SetDigit(double value);
+    // What the win being counted credited, in medals; call after SetDigit.
+    // While counting the label follows the count (count × medals / total),
+    // at the end it shows the amount itself.
+    void SetCreditedAmount(double medals);
+    // Rewrites the amount in the current display mode (after a switch).
+    void RefreshCreditedAmount();
     void ShowLoopValue(int count);
     void ShowFreeSpinTotalGetValue(int count);
     void ShowFreeSpinTotalPaySound();
@@ -174,6 +185,7 @@ private:
     void PlayCountSound();
     void StopCountSound();
     void FadeStep();
+    void ShowCreditedAmount(int count);
     bool ContinuesByItself() const;
     platform::Routine AutoLogoSkip();
     bool EndAnimationPlayed();
@@ -191,6 +203,8 @@ private:
     void ShowBannerAd();
 
     bool endShown_ = false;
+    double creditedMedals_ = -1.0;  // below 0: no amount known
+    int creditedShownCount_ = 0;
     int shownLogo_ = 0;
     bool autoSkipStarted_ = false;
     bool resultDelayPending_ = false;

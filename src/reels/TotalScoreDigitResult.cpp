@@ -43,6 +43,7 @@ platform::Routine TotalScoreDigit::ResultTotalDelay(double seconds) {
 void TotalScoreDigit::SetFreeSpinEndDigit() {
     DestroyDigits();
     SetDigit(SaveManager::LoadFreeSpinDuringGetPaySum());
+    SetCreditedAmount(SaveManager::LoadFreeSpinDuringGetMedalSum());
     if (payNumEffLoopAudio) {
         payNumEffLoopAudio->clip = payNumEffLoopAudioClip[1];
         payNumEffLoopAudio->loop = true;

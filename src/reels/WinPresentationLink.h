@@ -7,6 +7,7 @@
 // Found with FindWinPresentationLink(engine): the first component on the
 // scene object "SlotMachine" that implements it, or null (a scene without a
 // controller: every caller then behaves as if input were refused).
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -50,6 +51,10 @@ public:
     virtual void ShowInterstitial() = 0;
     // Shows (true) or hides the banner ad.
     virtual void ShowBanner(bool isOn) = 0;
+    // A medal amount as the WIN meter reads it, with its unit, in the
+    // display mode the player chose ("1260.00 KEM", "126000 CREDIT"); empty
+    // when the scene has no such display (the counter then shows none).
+    virtual std::string WinAmountText(double /*medals*/) const { return {}; }
 };
 
 WinPresentationLink* FindWinPresentationLink(const platform::Engine& engine,

@@ -135,6 +135,8 @@ GameRecall GameRecall::Read(const platform::KeyValueStore& store) {
             ++recall.skipped_;
             continue;
         }
+        // Marks move no medals: the recall shows what changed the balance.
+        if (IsMark(r->cause)) continue;
         r->sequence = stored.sequence;
         Placed p{{r->afterSpin, 1, stored.sequence}, {}};
         p.entry.kind = RecallEntry::Kind::Journal;

@@ -53,24 +53,6 @@ int Lottery::FirstIndexReaching(std::span<const int> weights, int r) {
     return -1;
 }
 
-void Lottery::SetMoneyThroughLink(double val) {
-    if (slotMachine) {
-        slotMachine->SetMoney(val);
-        return;
-    }
-    money = SettleMoney(val);
-    SaveManager::SaveHaveMedalNum(money);
-}
-
-void Lottery::PlusMoneyThroughLink(double val) {
-    if (slotMachine) {
-        slotMachine->PlusMoney(val);
-        return;
-    }
-    money = SettleMoney(val);
-    SaveManager::SaveHaveMedalNum(money);
-}
-
 int Lottery::CurrentTotalFreeSpins() const {
     return slotMachine ? slotMachine->GetTotalFreeSpins() : totalFreeSpins;
 }

@@ -6,7 +6,7 @@
 // Plain C++: a test or the simulator constructs one, spins it as often as it
 // likes and reads every field. Everything outside the rules is reached through
 // the small links below, each optional:
-//   slotMachine      balance display and save, free spin label and flags
+//   slotMachine      balance label, free spin label and flags
 //   wildBrunch       the wild expansion display's arrays
 //   kemcreditSwitch  the currency display mode of the bet labels
 //   betLabels        the bet and line texts
@@ -316,9 +316,16 @@ public:
     int LotteryFreeSpinReelStop();
 
     // ---- win evaluation ------------------------------------------------------
-    // Evaluate the spin from reelStopPos and settle stake and win. The two
-    // arguments are not read.
+    // Evaluate the spin from reelStopPos: the raw and judged windows, the
+    // hold marks, the line runs, the scatter counts and the score. Writes no
+    // save key and moves no medal; SettleSpin does. The two arguments are
+    // not read.
     void FindMatch(int baseX = 0, int baseY = 0);
+    // Settle the evaluated spin: a paid spin's stake and win against the
+    // balance, a free spin's win into the series' sums (the whole series
+    // credited with its last spin), the free spins left, the pending award,
+    // the hold grid. The one place a spin moves medals.
+    void SettleSpin();
     // Build winJudgeZgr (expanded and held wilds) and mark the hold grid.
     void WildRewriting();
     // The run of one line's five judged cells (reels 0 to 4): leading wilds
@@ -450,10 +457,6 @@ public:
     int GetHeartEffectYokokuResult() const { return heartEffectYokokuResult; }
 
 private:
-    // Balance changes: through the controller when attached, else settled
-    // and saved here with the same maths.
-    void SetMoneyThroughLink(double val);
-    void PlusMoneyThroughLink(double val);
     int CurrentTotalFreeSpins() const;
     void ReserveResultLists();
     // The spin's record, then the journal record of a series credited by it.

@@ -15,6 +15,7 @@
 #include "rules/Lottery.h"
 #include "rules/LotteryBonusTypes.h"
 #include "rules/LotteryDartsTypes.h"
+#include "rules/MoneyRules.h"
 
 namespace {
 // What a panel draw gives when r lies beyond the weights of the panels that
@@ -174,7 +175,8 @@ void Lottery::AwardBonusMedals(double amount, bool jackpot) {
         // The saved balance is the truth here: the bonus scene's own rules
         // object never loaded one.
         const double before = SaveManager::LoadHaveMedalNum();
-        PlusMoneyThroughLink(before + amount);
+        money = SettleMoney(before + amount);
+        SaveManager::SaveHaveMedalNum(money);
         if (medalJournal) {
             medalJournal->Append(jackpot ? MedalCause::Jackpot : MedalCause::BonusGame, before,
                                  SaveManager::LoadHaveMedalNum());

@@ -1,12 +1,13 @@
 // Win evaluation: the raw and judged windows, wild expansion and the hold
-// grid, the 25 line runs, scatter counts and pays, and the settlement of
-// stake and win against the balance.
+// grid, the 25 line runs, scatter counts and pays; then the settlement of
+// stake and win against the balance (SettleSpin).
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 
 #include "persistence/SaveManager.h"
+#include "rules/LineEvaluation.h"
 #include "rules/Lottery.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
@@ -48,17 +49,6 @@ inline LineRun RunOf(Cell cell) {
     }
     return LineRun{symbol, length};
 }
-
-// The pay lines (as bits, line k at bit k) that take rows (first, second) on
-// the first two reels, indexed first * 3 + second.
-constexpr std::array<std::uint32_t, PayData::WINDOW_ROW_NUM * PayData::WINDOW_ROW_NUM> kLinesOfRowPair = [] {
-    static_assert(PayData::LINE_NUM <= 32, "one bit per line");
-    std::array<std::uint32_t, PayData::WINDOW_ROW_NUM * PayData::WINDOW_ROW_NUM> pairs{};
-    for (int k = 0; k < PayData::LINE_NUM; ++k) {
-        pairs[PayData::lineTable[k][0] * PayData::WINDOW_ROW_NUM + PayData::lineTable[k][1]] |= std::uint32_t{1} << k;
-    }
-    return pairs;
-}();
 
 // What the window of one reel shows at one stop: the strips never change, so
 // the three cells and the counts the evaluation takes from them are worked
@@ -160,56 +150,31 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     }
     totalWild = static_cast<int>(std::count(WildStopReel.begin(), WildStopReel.end(), true));
 
-    // The award itself is drawn when the player starts the series.
-    if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
-
-    // Line runs from the left, wilds substituting. Most lines end after
-    // their first cell: two different symbols with no wild between them make
-    // a run of one, which never pays. Whether that happens depends only on
-    // the rows a line takes on the first two reels, so the nine row pairs
-    // are judged once and only the lines of the pairs that can continue are
-    // walked, in line order.
-    int longest[ToInt(SYMBOL_TYPE::MAX)] = {};
-    const int lines = std::min(static_cast<int>(lineNum), PayData::LINE_NUM);
-    std::uint32_t open = 0;
-    for (int first = 0; first < PayData::WINDOW_ROW_NUM; ++first) {
-        const int a = winJudgeZgr[first][0];
-        for (int second = 0; second < PayData::WINDOW_ROW_NUM; ++second) {
-            const int b = winJudgeZgr[second][1];
-            // Without a branch: whether a pair joins is as random as the draw.
-            const bool joins = (a == kWild) | (b == kWild) | (a == b);
-            open |= kLinesOfRowPair[first * PayData::WINDOW_ROW_NUM + second] & (0u - static_cast<std::uint32_t>(joins));
-        }
+    // Line runs from the left, wilds substituting (LineEvaluator: the first
+    // two reels' columns name the few lines that can still pay).
+    const LineEvaluation lines =
+        LineEvaluator::Instance().Evaluate(winJudgeZgr, std::min(static_cast<int>(lineNum), PayData::LINE_NUM));
+    for (int i = 0; i < lines.wins; ++i) {
+        const LineWin& w = lines.win[i];
+        CheckBullHit(w.symbol, w.pay);
+        bingoList.push_back(w.line);
+        typeList.push_back(w.symbol);
+        countList.push_back(w.length);
     }
-    open &= lines > 0 ? (std::uint32_t{1} << lines) - 1 : 0;  // lines is at most 25
-    for (; open != 0; open &= open - 1) {
-        const int k = std::countr_zero(open);
-        const int(&line)[PayData::REEL_NUM] = PayData::lineTable[k];
-        const LineRun run = RunOf([&](int reel) { return winJudgeZgr[line[reel]][reel]; });
-        const int runSymbol = run.symbol;
-        const int length = run.length;
-        if (length < 2) continue;
-
-        longest[runSymbol] = std::max(longest[runSymbol], length);
-        const int score = LinePay(run);
-        CheckBullHit(runSymbol, score);
-        if (score >= 1) {
-            totalScore += score;
-            bingoList.push_back(k);
-            typeList.push_back(runSymbol);
-            countList.push_back(length);
-        }
-    }
-
-    for (int symbol = 0; symbol < ToInt(SYMBOL_TYPE::MAX); ++symbol) WinCountOf(symbol) = longest[symbol];
+    totalScore = lines.score;
+    for (int symbol = 0; symbol < ToInt(SYMBOL_TYPE::MAX); ++symbol) WinCountOf(symbol) = lines.longest[symbol];
 
     // Scatter pays by count anywhere in the window.
     BonusScore = ScatterPay(kBonus, totalBonus);
     FreespinScore = ScatterPay(kFreeSpin, totalScatter);
     if (BonusScore > 0) totalScore += BonusScore;
     if (FreespinScore > 0) totalScore += FreespinScore;
+}
 
-    // Settlement.
+void Lottery::SettleSpin() {
+    // The award itself is drawn when the player starts the series.
+    if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
+
     const double win = WinOf(totalScore);
     if (totalFreeSpins > 0) {
         // A free spin takes no stake; its win joins the series' sums, and
@@ -233,9 +198,10 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
             // the cent. It is the series' credit, not this spin's own win.
             const double saved = SaveManager::LoadFreeSpinDuringGetMedalSum();
             seriesBefore_ = money;
-            PlusMoneyThroughLink(money + saved);
+            money = SettleMoney(money + saved);
             seriesAfter_ = money;
             seriesCredited_ = true;
+            SaveManager::SaveHaveMedalNum(money);
         }
         if (heldWilds) {
             for (int reel = 0; reel < PayData::REEL_NUM; ++reel) WldZgrHoldStateUpdate(reel);
@@ -243,19 +209,12 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     } else {
         seriesCredited_ = false;
         const double before = money;
-        double afterStake;
-        if (slotMachine) {
-            SetMoneyThroughLink(money - static_cast<double>(totalBet));
-            afterStake = money;
-            PlusMoneyThroughLink(money + win);
-        } else {
-            // The same two settlements as through the controller; inside the
-            // spin's transaction only the final balance reaches the store, so
-            // it is written once.
-            afterStake = SettleMoney(money - static_cast<double>(totalBet));
-            money = SettleMoney(afterStake + win);
-            SaveManager::SaveHaveMedalNum(money);
-        }
+        // The stake, then the win, each settled to the cent; inside the
+        // spin's transaction only the final balance reaches the store.
+        const double afterStake = SettleMoney(money - static_cast<double>(totalBet));
+        if (slotMachine) slotMachine->ShowBalanceAfterStake(afterStake);
+        money = SettleMoney(afterStake + win);
+        SaveManager::SaveHaveMedalNum(money);
         spinStake_ = before - afterStake;
         spinCredit_ = money - afterStake;
         for (auto& row : wildZgrHoldState) row.fill(kStateNone);

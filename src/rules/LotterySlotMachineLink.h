@@ -1,17 +1,16 @@
 #pragma once
 // What the rules object calls on the slot machine controller of the game
 // scene. The rules object works without one (tests, the simulator): then it
-// keeps the free spin count itself and settles the balance with SettleMoney
-// and the save store, exactly as the controller does.
+// keeps the free spin count itself. The balance is the rules' own: they
+// settle and save it whether a controller is attached or not, and only tell
+// the controller what to show.
 class LotterySlotMachineLink {
 public:
     virtual ~LotterySlotMachineLink() = default;
 
-    // Set the rules object's `money` to SettleMoney(val), store it
-    // (SaveManager::SaveHaveMedalNum) and show it on the balance label.
-    virtual void SetMoney(double val) = 0;
-    // As SetMoney, without touching the balance label.
-    virtual void PlusMoney(double val) = 0;
+    // A paid spin took its stake: show the balance after the stake on the
+    // balance label (the win is shown with the result).
+    virtual void ShowBalanceAfterStake(double balance) { (void)balance; }
     // Free spins left in the running series, as the controller holds them.
     virtual int GetTotalFreeSpins() const = 0;
     // Show the free spins left.

@@ -51,6 +51,7 @@ void Lottery::SetReelStopDeme() {
     LotteryWildExpansion();
     LotteryReelStopPos();
     FindMatch();
+    SettleSpin();
 
     if (NowSpinState == static_cast<int>(SPIN_STATE::FREE)) {
         LotteryInFreeSpinProduct();

@@ -17,7 +17,14 @@ void PayTablePanel::Start() {
         if (platform::GameObject* o = engine().FindNamed("SlotMachine")) slotMachine = o->GetComponent<SlotMachine>();
     }
     if (slotMachine && slotMachine->cellItemTemplate) {
-        if (const Tile* cell = slotMachine->cellItemTemplate->GetComponent<Tile>()) screen.InitPayTable(*cell);
+        if (const Tile* cell = slotMachine->cellItemTemplate->GetComponent<Tile>()) {
+            screen.InitPayTable(*cell);
+            for (auto& [image, symbol] : symbolPictures) {
+                if (image && symbol >= 0 && static_cast<std::size_t>(symbol) < cell->sprites.size()) {
+                    image->SetSpriteName(cell->sprites[static_cast<std::size_t>(symbol)]);
+                }
+            }
+        }
     }
     screen.PayInfoChangeLanguage();
     screen.ClosePayTable();

@@ -5,8 +5,12 @@
 // pictures when the scene starts, opens the panel from the pay table button
 // and closes it from its close button and at every spin start (the first
 // step in which the reels turn).
+#include <utility>
+#include <vector>
+
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"
+#include "platform/ui/Image.h"
 #include "reels/PayTableScreen.h"
 
 class SlotMachine;
@@ -15,6 +19,9 @@ class PayTablePanel : public platform::Cloneable<PayTablePanel> {
 public:
     PayTableScreen screen;
     SlotMachine* slotMachine = nullptr;
+    // Pictures of symbols on the explanation pages, each given the sprite
+    // the reels show for its SYMBOL_TYPE when the scene starts.
+    std::vector<std::pair<platform::ComponentHandle<platform::Image>, int>> symbolPictures;
 
     void Start() override;
     void FixedUpdate() override;

@@ -209,6 +209,11 @@ void BuildMedalRow(platform::Engine& engine, GameObject& root, GameObject& paren
     bgImage.color.a = 0.0f;
     score.getMedalBg = &bg;
     score.getMedalBgAnime = &bg.AddComponent<platform::Animator>(MedalBgController());
+    // The credited amount under the digits, on the plate's lower band.
+    auto& credited = win_content::Label(engine, row, "CreditedAmount", "", {0, -72}, 30, {1.0f, 0.95f, 0.7f, 1.0f},
+                                        {700, 40});
+    credited.gameObject().SetActive(false);
+    score.creditedLabel = &credited;
 
     GameObject& digitTemplate = parent.scene()->CreateTemplate("TotalScoreDigit");
     digitTemplate.AddComponent<platform::Image>("win/digit_0", Vec2{80, 100}).raycastTarget = false;

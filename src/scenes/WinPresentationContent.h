@@ -56,6 +56,9 @@ struct PayTableContent {
     platform::Button* closeButton = nullptr;  // bind to the controller's ClosePayTable
     std::array<platform::Image*, 3> payInfoPanel{};
     std::array<std::string, 6> payInfoSprite{};
+    // The symbols drawn over the wild and scatter page's picture, with the
+    // SYMBOL_TYPE each shows; the panel gives them the reels' own sprites.
+    std::vector<std::pair<platform::Image*, int>> symbolPictures;
 };
 // "InfoPanel" under `systemCanvas` (the game's "Canvas_System_UI"): four
 // pages on a horizontal ring, page 3 the symbol list, pages 0 to 2 the

@@ -19,6 +19,7 @@
 #include "reels/PayItem.h"
 #include "reels/PayLine.h"
 #include "reels/PayTable.h"
+#include "rules/SYMBOL_TYPE.h"
 #include "scenes/WinPresentationContent.h"
 #include "scenes/WinPresentationParts.h"
 
@@ -61,7 +62,7 @@ constexpr float kPageSpacing = 20.0f;
 // One pay table row: the symbol plate, the symbol and four labels.
 GameObject& BuildPayItemTemplate(platform::Engine& engine, platform::Scene& scene) {
     GameObject& row = scene.CreateTemplate("PayItem");
-    row.AddComponent<platform::Image>("paytable/row", Vec2{450, 66}).raycastTarget = false;
+    row.AddComponent<platform::Image>("paytable/row", Vec2{450, 70}).raycastTarget = false;
     auto& item = row.AddComponent<PayItem>();
     GameObject& symbol = engine.CreateObject("Symbol", &row);
     symbol.transform().localPosition = {-183, 0, 0};
@@ -69,25 +70,63 @@ GameObject& BuildPayItemTemplate(platform::Engine& engine, platform::Scene& scen
     symbolImage.preserveAspect = true;
     symbolImage.raycastTarget = false;
     item.sprite = &symbolImage;
-    constexpr std::array<float, 4> kX = {-80, 30, 140, 200};
-    for (std::size_t k = 0; k < 4; ++k) {
+    constexpr std::array<float, 3> kX = {-80, 30, 140};
+    for (std::size_t k = 0; k < 3; ++k) {
         auto& label = Label(engine, row, "Label" + std::to_string(k), "", {kX[k], 0}, 20,
                             k == 0 ? platform::Color{1.0f, 0.85f, 0.3f, 1.0f} : platform::Color{1, 1, 1, 1}, {110, 40});
         label.alignment = platform::TextAnchor::MiddleLeft;
         label.wrap = false;
         item.labels[k] = &label;
     }
+    // The role note (wild, scatter, not in play) under the pays, across the
+    // row right of the symbol; empty for the plain line symbols.
+    auto& note = Label(engine, row, "Label3", "", {42, -16}, 14, {0.6f, 0.95f, 1.0f, 1.0f}, {360, 36});
+    note.alignment = platform::TextAnchor::MiddleLeft;
+    note.wrap = true;
+    note.outlineWidth = 1.5f;
+    item.labels[3] = &note;
     return row;
 }
 
 constexpr std::array<std::array<const char*, 2>, 3> kPageCaptions = {{
     {"25本の有効ライン。左のリールから同じ絵柄が3つ以上並ぶと配当です。",
      "25 active lines. Three or more of a symbol from the left reel pay."},
-    {"WILDはリール全体に広がり、他の絵柄の代わりになります。\nFREE SPINが3つ揃うとフリースピン開始！",
-     "WILD grows over its reel and stands in for other symbols.\nThree FREE SPIN symbols start the free spins!"},
+    {"WILDはハート以外のすべての絵柄の代わり。フリースピン中はリール全体に広がって残ります。\nハートがどこでも3つでフリースピン5・7・10回！",
+     "WILD stands in for every symbol but the heart; in free spins it fills its reel and stays.\nThree hearts anywhere start 5, 7 or 10 free spins!"},
     {"ダーツモードで3本投げて、ボーナスゲームのパネルでメダルを獲得！",
      "Throw three darts in the darts mode, then win medals on the bonus panels!"},
 }};
+
+// The wild and scatter page: the picture draws five reels, the third one lit
+// as a wild grown over it, an arrow and three scatter plates; the symbols on
+// them are the reels' own (the panel gives them their sprites at start).
+void AddRoleSymbols(platform::Engine& engine, GameObject& picture, PayTableContent& out, int language) {
+    // The picture is drawn 920 x 440 and shown at 400 / 440 of that.
+    constexpr float kScale = 400.0f / 440.0f;
+    auto at = [](float x, float y) { return Vec3{(x - 460.0f) * kScale, -(y - 220.0f) * kScale, 0}; };
+    auto add = [&](std::string name, Vec3 position, float size, int symbol) {
+        GameObject& o = engine.CreateObject(std::move(name), &picture);
+        o.transform().localPosition = position;
+        auto& image = o.AddComponent<platform::Image>("", Vec2{size, size});
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        out.symbolPictures.push_back({&image, symbol});
+    };
+    for (int row = 0; row < 3; ++row) {
+        add("Wild" + std::to_string(row), at(227, 115 + 70.0f * static_cast<float>(row)), 60, static_cast<int>(SYMBOL_TYPE::WILD));
+    }
+    for (int k = 0; k < 3; ++k) {
+        add("Scatter" + std::to_string(k), at(600 + 110.0f * static_cast<float>(k), 185), 80,
+            static_cast<int>(SYMBOL_TYPE::FREE_SPIN));
+    }
+    const bool ja = language == 0;
+    Label(engine, picture, "WildTitle", ja ? "WILD（フリースピン中）" : "WILD IN FREE SPINS", {at(227, 50).x, at(227, 50).y}, 22,
+          {0.6f, 1.0f, 0.7f, 1.0f}, {360, 36});
+    Label(engine, picture, "ScatterTitle", ja ? "スキャッター × 3" : "SCATTER × 3", {at(710, 110).x, at(710, 110).y}, 22,
+          {0.6f, 0.95f, 1.0f, 1.0f}, {360, 36});
+    Label(engine, picture, "ScatterResult", ja ? "フリースピン 5・7・10回" : "5, 7 OR 10 FREE SPINS", {at(710, 262).x, at(710, 262).y},
+          22, {1.0f, 0.85f, 0.3f, 1.0f}, {360, 36});
+}
 
 }  // namespace
 
@@ -125,12 +164,13 @@ PayTableContent BuildPayTable(platform::Engine& engine, GameObject& systemCanvas
             auto& caption = Label(engine, page, "Caption", kPageCaptions[static_cast<std::size_t>(p)][language == 0 ? 0 : 1],
                                   {0, -212}, 19, {1, 1, 1, 1}, {900, 50});
             caption.wrap = true;
+            if (p == 1) AddRoleSymbols(engine, picture, out, language);
         } else {
             GameObject& list = engine.CreateObject("PayTable", &page);
             out.payTable = &list.AddComponent<PayTable>();
             auto& rows = list.AddComponent<platform::GridLayoutGroup>();
-            rows.cellSize = {450, 66};
-            rows.spacing = {14, 8};
+            rows.cellSize = {450, 70};
+            rows.spacing = {14, 6};
             rows.columns = 2;
             rows.origin = {-232, 196};
         }

@@ -56,6 +56,7 @@ WinPresentation AddWinPresentation(platform::Scene& scene, Vec3 payTableButtonAt
     auto& link = out.payTable.infoPanel->AddComponent<PayTablePanel>();
     link.screen.payItemTemplate = out.payTable.payItemTemplate;
     link.screen.payInfoSprite = out.payTable.payInfoSprite;
+    for (auto [image, symbol] : out.payTable.symbolPictures) link.symbolPictures.push_back({image, symbol});
     platform::ComponentHandle<PayTablePanel> handle(&link);
     out.payTable.closeButton->onClick.AddListener([handle] {
         if (handle) handle->Close();

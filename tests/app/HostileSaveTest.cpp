@@ -54,7 +54,9 @@ std::string NewestRecordBalance(const fs::path& file) {
 }
 
 std::string Records(const fs::path& file) {
-    return Query(file, "SELECT group_concat(log || sequence || payload, '|') FROM records");
+    // The marks that start-up may add leave the history as it was.
+    return Query(file, "SELECT group_concat(log || sequence || payload, '|') FROM records"
+                       " WHERE json_extract(payload, '$.cause') IS NOT 'checkpoint'");
 }
 
 class HostileSaveTest : public ::testing::Test {
@@ -139,6 +141,16 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
         // cannot show what the missing ones did.
         {"newest records removed", [](const fs::path& f) { Exec(f, "DELETE FROM records WHERE sequence > 4"); }, 0,
          "records 5 to 6 are missing", File::Recovered, proven},
+        // Free medals without their cause: refused and never paid.
+        {"a thousand video rewards no video explains",
+         [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('reward_video_pending', 0, 1000)"); }, 0,
+         "1000 video rewards owed where the journal shows 0 videos", File::Recovered, proven},
+        {"a bonus game no glass pick won",
+         [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('bonus_zgr_num', 0, 3)"); }, 0,
+         "a bonus game of grade 3 that no glass pick won", File::Recovered, proven},
+        {"a glass game no darts mode won",
+         [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('darts_mode_stage', 0, 2)"); }, 0,
+         "a darts mode at stage 2 that no spin explains", File::Recovered, proven},
         {"a record removed from the middle", [](const fs::path& f) { Exec(f, "DELETE FROM records WHERE sequence = 3"); },
          0, "records 3 to 3 are missing from the middle", File::Recovered, proven},
         {"a series sum its spins did not win (series save)",

@@ -49,11 +49,11 @@ TEST(SlotMachinePresentationTest, SkipDuringASlowTeaseChangesNothing) {
         f.debug.YokokuFollowLottery = true;
         f.Force({5, 20, 40, 7, 33});
         f.ForcePattern(6);  // reels 2 to 5 tease one after another, slowly
-        f.slot->SlowAoriPattern = {0, 4, 4, 4, 4};
+        f.slot->rotation.SlowAoriPattern = {0, 4, 4, 4, 4};
         const double start = f.engine.time().time();
         f.slot->Spin();
         while (f.engine.time().time() - start < 2.2) f.engine.Advance(1.0 / 60);
-        ASSERT_TRUE(f.slot->GetStartAoriReel());
+        ASSERT_TRUE(f.slot->rotation.GetStartAoriReel());
         if (pass == 1) {
             f.slot->DoSpin();
             f.Run(0.8);
@@ -62,7 +62,7 @@ TEST(SlotMachinePresentationTest, SkipDuringASlowTeaseChangesNothing) {
         }
         f.RunUntilInput(60, 60);
         std::vector<int> perReel(5);
-        for (const auto& s : f.slot->stepLog) ++perReel[static_cast<std::size_t>(s.reel)];
+        for (const auto& s : f.slot->rotation.stepLog) ++perReel[static_cast<std::size_t>(s.reel)];
         steps[static_cast<std::size_t>(pass)] = perReel;
         EXPECT_EQ(f.slot->ShownWindow(), f.DecidedWindow());
     }

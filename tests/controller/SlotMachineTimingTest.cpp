@@ -19,7 +19,7 @@ struct ReelTimes {
 ReelTimes TimesOf(const SlotMachine& slot, double spinStart, double scale = 1.0) {
     ReelTimes t;
     t.firstStep.fill(-1);
-    for (const auto& s : slot.stepLog) {
+    for (const auto& s : slot.rotation.stepLog) {
         const auto r = static_cast<std::size_t>(s.reel);
         if (t.firstStep[r] < 0) t.firstStep[r] = (s.time - spinStart) / scale;
         ++t.steps[r];
@@ -59,7 +59,7 @@ TEST(SlotMachineTimingTest, PlainSpinStartsStopsAndHandsBackOnTimeAtEveryFrameRa
                 f.engine.Advance(1.0 / fps);
                 const double now = f.engine.time().unscaledTime() - startReal;
                 for (int r = 0; r < 5; ++r) {
-                    if (stopped[static_cast<std::size_t>(r)] < 0 && f.slot->ReelStopped(r)) stopped[static_cast<std::size_t>(r)] = now;
+                    if (stopped[static_cast<std::size_t>(r)] < 0 && f.slot->rotation.ReelStopped(r)) stopped[static_cast<std::size_t>(r)] = now;
                 }
                 if (InputOpen(f.slot->Phase())) inputBack = now;
             }
@@ -118,7 +118,7 @@ TEST(SlotMachineTimingTest, StopOrdersOfTheSandwichReverseAndThreeReelTeases) {
             // sees that and fires the tease: 89 more steps 0.02 s apart
             // after one more normal step wait, the last its fast stop.
             int tease = 0;
-            for (const auto& s : f.slot->stepLog) {
+            for (const auto& s : f.slot->rotation.stepLog) {
                 if (s.tease) {
                     EXPECT_EQ(s.reel, 2);
                     EXPECT_GT(s.time - start, teaseStart);
@@ -145,7 +145,7 @@ TEST(SlotMachineTimingTest, ThreeReelTeaseRunsEightyNineOneEightySevenAndTwoEigh
     const ReelTimes t = TimesOf(*f.slot, start);
     std::array<int, 5> after{};
     std::array<int, 5> fast{};
-    for (const auto& s : f.slot->stepLog) {
+    for (const auto& s : f.slot->rotation.stepLog) {
         if (s.tease) ++after[static_cast<std::size_t>(s.reel)];
         if (s.move == MoveType::HIGHSPEED || s.move == MoveType::AORIREELSTOP) ++fast[static_cast<std::size_t>(s.reel)];
     }
@@ -165,14 +165,14 @@ TEST(SlotMachineTimingTest, ThreeReelTeaseRunsEightyNineOneEightySevenAndTwoEigh
 // reel on the decided window, as each reel stops, also when the player
 // skips at various moments.
 TEST(SlotMachineTimingTest, EveryStoppedReelShowsTheDecidedColumnForEveryPatternAndSkip) {
-    for (int pattern = 0; pattern < SlotMachine::kPatterns; ++pattern) {
+    for (int pattern = 0; pattern < ReelRotation::kPatterns; ++pattern) {
         for (double skipAt : {-1.0, 0.2, 0.9, 1.7, 2.6}) {
             SCOPED_TRACE(testing::Message() << "pattern " << pattern << " skip at " << skipAt);
             SlotSceneFixture f;
             f.Build(100 + static_cast<std::uint64_t>(pattern));
             f.RunUntilInput();
             f.ForcePattern(pattern);
-            f.slot->SlowAoriPattern = {3, 9, 0, 5, 7};
+            f.slot->rotation.SlowAoriPattern = {3, 9, 0, 5, 7};
             const double start = f.engine.time().time();
             f.slot->Spin();
             bool skipped = false;
@@ -184,7 +184,7 @@ TEST(SlotMachineTimingTest, EveryStoppedReelShowsTheDecidedColumnForEveryPattern
                 f.engine.Advance(1.0 / 60);
                 const auto shown = f.slot->ShownWindow();
                 for (int r = 0; r < 5; ++r) {
-                    if (!f.slot->ReelStopped(r)) continue;
+                    if (!f.slot->rotation.ReelStopped(r)) continue;
                     for (int row = 0; row < 3; ++row) {
                         ASSERT_EQ(shown[static_cast<std::size_t>(row)][static_cast<std::size_t>(r)],
                                   f.lottery().zgrCountArry[static_cast<std::size_t>(row)][static_cast<std::size_t>(r)])
@@ -210,13 +210,13 @@ TEST(SlotMachineTimingTest, SkipLeavesFiveStepsToReelsThatHadMore) {
     // At 1.16 s reel 1 (33 steps, the last at 1.28) has four steps left.
     while (f.engine.time().time() - start < 1.17) f.engine.Advance(1.0 / 60);
     std::array<int, 5> before{};
-    for (const auto& s : f.slot->stepLog) ++before[static_cast<std::size_t>(s.reel)];
+    for (const auto& s : f.slot->rotation.stepLog) ++before[static_cast<std::size_t>(s.reel)];
     f.slot->DoSpin();
     EXPECT_TRUE(f.slot->isPushSkipButton);
     f.slot->DoSpin();  // a second press changes nothing
     f.RunUntilInput();
     std::array<int, 5> total{};
-    for (const auto& s : f.slot->stepLog) ++total[static_cast<std::size_t>(s.reel)];
+    for (const auto& s : f.slot->rotation.stepLog) ++total[static_cast<std::size_t>(s.reel)];
     EXPECT_EQ(total[0], 33);
     for (std::size_t r = 1; r < 5; ++r) EXPECT_EQ(total[r] - before[r], 5) << "reel " << r + 1;
     EXPECT_EQ(f.slot->ShownWindow(), f.DecidedWindow());

@@ -94,7 +94,7 @@ public:
         sm.AddComponent<ButtonActivater>();
         slot = &sm.AddComponent<SlotMachine>();
         slot->cellItemTemplate = &tmpl;
-        slot->recordSteps = true;
+        slot->rotation.recordSteps = true;
         engine.Advance(1.0 / 60);  // Start
     }
 
@@ -110,8 +110,8 @@ public:
         debug.reelStopPos = stops;
     }
     void ForcePattern(int pattern) {
-        slot->ActivateAoriKyosei = true;
-        slot->aoriPattern = pattern;
+        slot->rotation.ActivateAoriKyosei = true;
+        slot->rotation.aoriPattern = pattern;
     }
 
     // Advances until input comes back (or `limit` seconds of game time);

@@ -35,6 +35,7 @@ protected:
             }
         }
         rules.FindMatch();
+        rules.SettleSpin();
         par::SpinOutcome o;
         o.score = rules.totalScore;
         o.bonus = rules.totalBonus;
@@ -107,28 +108,6 @@ TEST_F(SpinModelTest, DistributionCoversEverySpin) {
         for (const auto& [key, p] : par::SpinDistribution(state, 0, false)) total += p;
         EXPECT_NEAR(static_cast<double>(total), 1.0, 1e-15) << "state " << state;
     }
-}
-
-TEST(LineAutomaton, StatesFollowTheRulesRuns) {
-    const par::LineAutomaton& a = par::LineAutomaton::Instance();
-    const std::array<std::array<int, 5>, 5> lines{{
-        {2, 2, 2, 8, 8},    // wilds lead into a five-symbol _19 run
-        {2, 2, 1, 7, 7},    // a scatter ends the wilds' run
-        {3, 3, 7, 7, 7},    // a run of two
-        {7, 2, 7, 2, 7},    // wilds inside a run
-        {0, 2, 2, 2, 2},    // BONUS never runs
-    }};
-    for (const auto& cells : lines) {
-        int state = par::LineAutomaton::kStart;
-        for (int depth = 0; depth < 5; ++depth) state = a.Next(depth, state, cells[depth]);
-        const LineRun expected = Lottery::EvaluateLineRun(cells);
-        EXPECT_EQ(a.RunOf(5, state).symbol, expected.symbol);
-        EXPECT_EQ(a.RunOf(5, state).length, expected.length);
-    }
-    // After two different plain symbols nothing can change the run.
-    int state = a.Next(0, par::LineAutomaton::kStart, 7);
-    state = a.Next(1, state, 8);
-    EXPECT_TRUE(a.Settled(2, state));
 }
 
 }  // namespace

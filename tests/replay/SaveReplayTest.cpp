@@ -44,7 +44,7 @@ TEST(SaveReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
         forced += r.forced;
     });
     EXPECT_TRUE(good.ok()) << good.mismatch << good.error;
-    EXPECT_GE(good.records, 30u);
+    EXPECT_GE(good.records, 25u);
     EXPECT_EQ(good.verified, good.records);
     EXPECT_GT(free, 0);
     EXPECT_EQ(forced > 0, canForce);

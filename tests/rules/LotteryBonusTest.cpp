@@ -211,7 +211,7 @@ TEST_F(LotteryBonusTest, OtherTiersAndMissingPanelsDoNothing) {
     EXPECT_EQ(a.NextU64(), b.NextU64()) << "nothing was drawn";
 }
 
-TEST_F(LotteryBonusTest, AwardsSettleLikeASpinAndGoThroughTheController) {
+TEST_F(LotteryBonusTest, AwardsSettleLikeASpinWithOrWithoutTheController) {
     // A line bet of 0.3 makes a total bet a little above 7.5 in single
     // precision: the award must still land on the cent.
     {
@@ -233,22 +233,22 @@ TEST_F(LotteryBonusTest, AwardsSettleLikeASpinAndGoThroughTheController) {
         l.BonusResultFunk(3, 1);
         EXPECT_EQ(SaveManager::LoadHaveMedalNum(), 999999999999.99);
     }
-    // With the slot machine attached, its PlusMoney settles and shows it.
+    // With the slot machine attached the rules still settle and save the
+    // award themselves; an award is no stake, so nothing is shown as one.
     {
         struct Controller : LotterySlotMachineLink {
-            void SetMoney(double) override { ADD_FAILURE() << "an award is no stake"; }
-            void PlusMoney(double val) override { credited.push_back(val); }
+            void ShowBalanceAfterStake(double) override { ADD_FAILURE() << "an award is no stake"; }
             int GetTotalFreeSpins() const override { return 0; }
             void SetFreeSpins(int) override {}
             void SetFreeSpinDuring(bool) override {}
-            std::vector<double> credited;
         } controller;
         ScopedSaveStore fresh;
         Lottery l(1);
         l.slotMachine = &controller;
         SaveManager::SaveHaveMedalNum(40);
         l.BonusResultFunk(1, 2);  // second tier panel 1: x100 of 25
-        EXPECT_EQ(controller.credited, std::vector<double>{2540});
+        EXPECT_EQ(l.money, 2540.0);
+        EXPECT_EQ(fresh.Store().GetString("have_medal_num"), "2540.00");
     }
 }
 

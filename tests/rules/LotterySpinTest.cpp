@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "support/ForwardingStore.h"
 #include "LotteryFixture.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "rules/MoneyRules.h"
@@ -133,80 +134,95 @@ TEST_F(LotterySpinTest, BalanceStopsAtTheCeiling) {
     EXPECT_EQ(SaveManager::LoadHaveMedalNum(), kMoneyCeiling);
 }
 
-// A controller that keeps the balance as the real one does, and can fail.
+// A controller as the rules see it: it is shown the balance after a stake
+// and the free spins left.
 class FakeSlotMachine : public LotterySlotMachineLink {
 public:
     explicit FakeSlotMachine(Lottery& lottery) : lottery_(lottery) {}
-    void SetMoney(double val) override {
-        lottery_.money = SettleMoney(val);
-        SaveManager::SaveHaveMedalNum(lottery_.money);
-        ++setMoneyCalls;
-    }
-    void PlusMoney(double val) override {
-        if (failOnPlusMoney) throw std::runtime_error("disk full");
-        lottery_.money = SettleMoney(val);
-        SaveManager::SaveHaveMedalNum(lottery_.money);
-        ++plusMoneyCalls;
-    }
+    void ShowBalanceAfterStake(double balance) override { shownAfterStake.push_back(balance); }
     int GetTotalFreeSpins() const override { return lottery_.totalFreeSpins; }
     void SetFreeSpins(int count) override { shownFreeSpins = count; }
     void SetFreeSpinDuring(bool) override { ++freeSpinDuringCleared; }
 
-    bool failOnPlusMoney = false;
-    int setMoneyCalls = 0, plusMoneyCalls = 0, shownFreeSpins = -1, freeSpinDuringCleared = 0;
+    std::vector<double> shownAfterStake;
+    int shownFreeSpins = -1, freeSpinDuringCleared = 0;
 
 private:
     Lottery& lottery_;
 };
 
-TEST_F(LotterySpinTest, AttachedControllerSettlesAndShows) {
+// A store whose commit fails on demand (a full disk), as a real one can.
+struct FailingCommitStore : ForwardingStore<platform::MemoryKeyValueStore> {
+    void CommitTransaction() override {
+        if (failCommit) throw std::runtime_error("disk full");
+        ForwardingStore::CommitTransaction();
+    }
+    bool failCommit = false;
+};
+
+TEST_F(LotterySpinTest, SettlesTheSameWithOrWithoutAController) {
+    // The controller is shown the balance after the stake; the balance and
+    // what is saved are the same as without a controller, to the cent.
     FakeSlotMachine machine(lottery);
     lottery.slotMachine = &machine;
     lottery.LotteryInitialize();
     lottery.money = 1000;
     SpinAt({56, 31, 54, 32, 25});
-    EXPECT_EQ(machine.setMoneyCalls, 1);
-    EXPECT_EQ(machine.plusMoneyCalls, 1);
+    EXPECT_EQ(machine.shownAfterStake, std::vector<double>{999.75});
     EXPECT_EQ(machine.freeSpinDuringCleared, 1);
     EXPECT_DOUBLE_EQ(lottery.money, 999.90);
+    {
+        ScopedSaveStore otherSave;
+        LotteryDebugLink otherDebug;
+        otherDebug.FollowLottery = false;
+        otherDebug.reelStopPos = {56, 31, 54, 32, 25};
+        Lottery other{12345};
+        other.debugFunc = &otherDebug;
+        other.LotteryInitialize();
+        other.money = 1000;
+        other.RollStartLot();
+        EXPECT_EQ(other.money, lottery.money);
+        EXPECT_EQ(otherSave.Store().GetString("have_medal_num"), "999.90");
+    }
+    EXPECT_EQ(save.Store().GetString("have_medal_num"), "999.90");
 
     lottery.totalFreeSpins = 3;
     SpinAt({56, 31, 54, 32, 25});
     EXPECT_EQ(machine.shownFreeSpins, 2);
+    EXPECT_EQ(machine.shownAfterStake.size(), 1u) << "a free spin takes no stake";
     EXPECT_EQ(machine.freeSpinDuringCleared, 1);  // not cleared inside a series
 }
 
 TEST_F(LotterySpinTest, FailedSpinLeavesNeitherStoreWritesNorRulesChanges) {
-    platform::MemoryKeyValueStore store;
+    FailingCommitStore store;
     ScopedSaveStore attach(store);
     store.SetString("have_medal_num", "1000.00");
     store.SetInt("reel_position_00", 39);
 
     FakeSlotMachine machine(lottery);
-    machine.failOnPlusMoney = true;
     lottery.slotMachine = &machine;
     lottery.LotteryInitialize();
     lottery.money = 1000;
     const auto stopsBefore = lottery.reelStopPos;
-    const std::size_t keysBefore = store.KeyCount();
+    const std::size_t keysBefore = store.inner.KeyCount();
 
     ForceStops({56, 31, 54, 32, 25});
+    store.failCommit = true;
     EXPECT_THROW(lottery.RollStartLot(), std::runtime_error);
 
     EXPECT_FALSE(store.InTransaction());
-    EXPECT_EQ(store.KeyCount(), keysBefore);
-    EXPECT_EQ(store.GetString("have_medal_num"), "1000.00");  // the stake was taken, then rolled back
-    EXPECT_EQ(store.GetInt("reel_position_00"), 39);
+    EXPECT_EQ(store.inner.KeyCount(), keysBefore);
+    EXPECT_EQ(store.inner.GetString("have_medal_num"), "1000.00");  // the stake was taken, then rolled back
+    EXPECT_EQ(store.inner.GetInt("reel_position_00"), 39);
     EXPECT_FALSE(store.HasKey("spin_mode"));
-    EXPECT_EQ(machine.setMoneyCalls, 1);
     EXPECT_DOUBLE_EQ(lottery.money, 1000);
     EXPECT_EQ(lottery.reelStopPos, stopsBefore);
 
-    // The same spin goes through once the controller works again.
-    machine.failOnPlusMoney = false;
+    // The same spin goes through once the store works again.
+    store.failCommit = false;
     lottery.RollStartLot();
-    EXPECT_EQ(store.GetString("have_medal_num"), "999.90");
-    EXPECT_EQ(store.GetInt("reel_position_00"), 56);
+    EXPECT_EQ(store.inner.GetString("have_medal_num"), "999.90");
+    EXPECT_EQ(store.inner.GetInt("reel_position_00"), 56);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ struct AdsGameRun {
             .engineSeed = 3,
             .store = o.store,
             .seed = o.seed,
+            .clock = &clock,
             .services =
                 [this, extra = o.services](platform::Engine& e) {
                     e.Provide<AdSdkSettings>(settings);

@@ -4,6 +4,8 @@
 // videos and time bonus presses run.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,8 @@
 #include <random>
 
 #include "AdsGameRun.h"
+#include "persistence/MedalJournal.h"
+#include "platform/services/FixedLocalClock.h"
 #include "persistence/MeterAudit.h"
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
@@ -135,6 +139,9 @@ TEST(AdsSceneTest, ARewardLeftUnpaidByAKillIsPaidOnceAtTheNextStart) {
     {
         ScopedSaveStore save(store);
         SaveManager::SaveRewardVideoPending(1);
+        // The video the reward was reported for.
+        platform::FixedLocalClock clock;
+        MedalJournal(store, clock).AppendMark(MedalCause::VideoStart, SaveManager::LoadHaveMedalNum());
     }
     AdsGameRun g({.store = &store});
     g.Run(1.0);
@@ -210,6 +217,39 @@ TEST(AdsSceneTest, TheTimeBonusGlowsWhenAvailableAndSurvivesARestart) {
     g.Run(0.5);
     EXPECT_EQ(g.run->Text("MedalPlusButtonMintes/TimeBonusButton/Text"), "18:00");
     EXPECT_FALSE(g.Shown("MedalPlusButtonMintes/backEf"));
+}
+
+// The time bonus waits 30 minutes from the last one the journal holds,
+// whatever became of the saved moment.
+TEST(AdsSceneTest, TheTimeBonusCountsFromTheJournalWhenItsSavedMomentIsGoneOrSetBack) {
+    const DateTime noon = DateTime::FromLocal(2026, 12, 24, 12, 0, 0);
+    struct Case {
+        const char* name;
+        std::function<void(platform::KeyValueStore&)> edit;
+    } cases[] = {
+        {"deleted", [](platform::KeyValueStore& s) { s.DeleteKey("date_time_now"); }},
+        {"unreadable", [](platform::KeyValueStore& s) { s.SetString("date_time_now", "soon"); }},
+        {"set back to long ago", [](platform::KeyValueStore& s) { s.SetString("date_time_now", "-9223372036854775807"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryKeyValueStore store;
+        {
+            AdsGameRun g({.store = &store, .now = noon});
+            g.Run(0.5);
+            ASSERT_TRUE(g.Press("MedalPlusButtonMintes/TimeBonusButton"));
+            g.Run(0.5);
+        }
+        c.edit(store);
+        AdsGameRun g({.store = &store, .now = noon + TimeSpan::FromMinutes(12)});
+        g.Run(0.5);
+        const double before = g.Money();
+        EXPECT_EQ(g.run->Text("MedalPlusButtonMintes/TimeBonusButton/Text"), "18:00");
+        g.Press("MedalPlusButtonMintes/TimeBonusButton");
+        g.Run(0.5);
+        EXPECT_DOUBLE_EQ(g.Money(), before) << "no second bonus inside the 30 minutes";
+        EXPECT_EQ(JournalCount(g, MedalCause::TimeBonus), 1);
+    }
 }
 
 TEST(AdsSceneTest, TheRatingPromptsCloseButtonRequestsAnInterstitialAtMostEveryThirtySeconds) {

@@ -15,6 +15,8 @@
 
 #include "effects/BonusChainPlayer.h"
 #include "effects/BonusGameManager.h"
+#include "persistence/MedalJournal.h"
+#include "platform/services/FixedLocalClock.h"
 #include "persistence/SaveManager.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/services/SystemInfo.h"
@@ -30,9 +32,15 @@ namespace {
 
 using platform::MemoryKeyValueStore;
 
+// A bonus game won by a glass pick, its cause on record as the pick leaves it.
 void SavePendingResult(platform::KeyValueStore& store, int result) {
-    SaveManager::AttachStore(&store);
+    platform::FixedLocalClock clock;
+    MedalJournal journal(store, clock);
+    SaveManager::AttachStore(&store, &journal);
     SaveManager::SaveDartsScoreResult(result);
+    JournalDetail pick;
+    pick.grade = result;
+    journal.AppendMark(MedalCause::GlassPick, SaveManager::LoadHaveMedalNum(), pick);
     SaveManager::AttachStore(nullptr);
 }
 
@@ -201,7 +209,9 @@ TEST(BonusSceneTest, KilledAtAnyMomentTheBonusIsPendingOrPaidOnce) {
             ++pending;
         } else {
             EXPECT_EQ(result, 0);
-            EXPECT_LE(session.Journal().ReadLast(100).size(), 1u) << "one chain pays one award at most";
+            int awards = 0;
+            for (const auto& r : session.Journal().ReadLast(100)) awards += !IsMark(r.cause);
+            EXPECT_LE(awards, 1) << "one chain pays one award at most";
             ++paid;
         }
         SaveManager::AttachStore(nullptr);

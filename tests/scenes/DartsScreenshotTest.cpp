@@ -13,6 +13,8 @@
 #include "effects/BonusGameManager.h"
 #include "effects/DartsModeAnimeController.h"
 #include "effects/DartsThrowFlight.h"
+#include "persistence/MedalJournal.h"
+#include "platform/services/FixedLocalClock.h"
 #include "persistence/SaveManager.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "rules/DARTS_BORD_ARRY.h"
@@ -135,6 +137,10 @@ TEST(DartsScreenshotTest, TheBonusPanelsMidChainAndTheJackpotResult) {
     SaveManager::AttachStore(&store);
     SaveManager::SaveDartsScoreResult(3);
     SaveManager::AttachStore(nullptr);
+    platform::FixedLocalClock clock;
+    JournalDetail pick;  // the glass pick that won it
+    pick.grade = 3;
+    MedalJournal(store, clock).AppendMark(MedalCause::GlassPick, 1000.0, pick);
     ShotRun run("bonus", store, *seed, lotSeed);
     auto* player = run.Get<BonusChainPlayer>("GameObject");
     ASSERT_TRUE(run.RunUntil([&] { return player->ShownBoard() == 2 && player->LitPanel() > 5; }, 20));

@@ -111,14 +111,14 @@ TEST_F(DebugPanelTest, TheDebugButtonOpensTheMainPageAndThePagesSwitch) {
 TEST_F(DebugPanelTest, TheTuningRowsStepTheControllerAndShowItsValues) {
     PanelGame g;
     g.Open();
-    const float normal = g.slot->NormalRotTime;
+    const float normal = g.slot->rotation.NormalRotTime;
     g.Press("NormalSpeedLabelUp");
     g.Step();
-    EXPECT_FLOAT_EQ(g.slot->NormalRotTime, normal + 0.01f);
+    EXPECT_FLOAT_EQ(g.slot->rotation.NormalRotTime, normal + 0.01f);
     EXPECT_EQ(g.Text("NormalSpeedLabel"), "0.0500");
     for (int i = 0; i < 20; ++i) g.Press("ReelStopKomaCountLabelDown");
     g.Step();
-    EXPECT_EQ(g.slot->debugReelStopKomaCount, -10);  // clamped at -10, shown as 0
+    EXPECT_EQ(g.slot->rotation.debugReelStopKomaCount, -10);  // clamped at -10, shown as 0
     EXPECT_EQ(g.Text("ReelStopKomaCountLabel"), "0");
     EXPECT_EQ(g.Text("ReelEffectStartCountLabel"), "7");
 
@@ -274,7 +274,7 @@ TEST_F(DebugPanelTest, TheDartsNoticeForcesItsStopsAndPlaysOnAFreeSpin) {
     EXPECT_EQ(rules.lotWildAoriResult, 1);
     EXPECT_EQ(rules.DartsYokokuResult, 15);
     EXPECT_EQ(rules.reelAoriPattern, ToInt(ReelAoriPattern::DARTS_PAT_2_3_4_5));
-    EXPECT_EQ(g.slot->aoriPattern, ToInt(ReelAoriPattern::DARTS_PAT_2_3_4_5));
+    EXPECT_EQ(g.slot->rotation.aoriPattern, ToInt(ReelAoriPattern::DARTS_PAT_2_3_4_5));
     ASSERT_TRUE(g.UntilInput());
     EXPECT_EQ(rules.reelStopPos, (std::array<int, 5>{0, 2, 2, 2, 2}));
     EXPECT_EQ(g.slot->ShownWindow(), WindowOf({0, 2, 2, 2, 2}, true));
@@ -330,7 +330,7 @@ TEST_F(DebugPanelTest, EachPresetPlaysItsTeaseAndStopsInARealSpin) {
         EXPECT_EQ(g.Text("YokokuPresetLabel"), DebugFunctions::YokokuPresetPatternName[static_cast<std::size_t>(c.preset)]);
         g.slot->Spin();
         ASSERT_TRUE(ReelsTurning(g.slot->Phase()));
-        EXPECT_EQ(g.slot->aoriPattern, ToInt(c.tease));
+        EXPECT_EQ(g.slot->rotation.aoriPattern, ToInt(c.tease));
         ASSERT_TRUE(g.UntilInput());
         EXPECT_EQ(g.slot->lottery->reelStopPos, c.stops);
         EXPECT_EQ(g.slot->ShownWindow(), WindowOf(c.stops));

@@ -386,7 +386,7 @@ TEST(GameScenePresentationTest, AGrantThatCannotBeJournaledIsNotMade) {
     EXPECT_DOUBLE_EQ(game.slot->lottery->money, start);
     EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), start);
     EXPECT_EQ(game.Text("MoneyLabel"), MedalText(start));
-    EXPECT_TRUE(game.session.Journal().ReadLast(1).empty());
+    for (const JournalRecord& r : game.session.Journal().ReadLast(10)) EXPECT_TRUE(IsMark(r.cause));
     EXPECT_TRUE(log.Contains("not granted"));
     failing.failJournal = false;
     game.slot->OnClickMedalPlus100();

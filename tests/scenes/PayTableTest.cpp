@@ -81,9 +81,11 @@ TEST_F(PayTableTest, RowsRunFromDartsBoardDownToBonusWithTheirPays) {
         EXPECT_EQ(item.labels[0]->text, r.five);
         EXPECT_EQ(item.labels[1]->text, r.four);
         EXPECT_EQ(item.labels[2]->text, r.three);
-        EXPECT_EQ(item.labels[3]->text, "");
+        // The bonus coin's row is marked as not in play (it is on no strip).
+        EXPECT_EQ(item.labels[3]->text.empty(), r.index != 10);
     }
     for (const PayItem* item : rows) {
+        if (item == rows[9]) continue;  // the scatter's row says what it starts instead (PayTableRolesTest)
         EXPECT_EQ(item->labels[0]->text.rfind("5x - ", 0), 0u);
         EXPECT_EQ(item->labels[1]->text.rfind("4x - ", 0), 0u);
         EXPECT_EQ(item->labels[2]->text.rfind("3x - ", 0), 0u);

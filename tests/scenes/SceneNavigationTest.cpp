@@ -246,6 +246,9 @@ TEST(GameSceneMovesTest, ADartsResultGoesToTheBonusGameBehindThePanel) {
         // game would leave it.
         GameSceneRun first({.store = &store});
         SaveManager::SaveDartsScoreResult(3);
+        JournalDetail pick;  // its cause: the glass pick that won it
+        pick.grade = 3;
+        first.session.Journal().AppendMark(MedalCause::GlassPick, SaveManager::LoadHaveMedalNum(), pick);
     }
     int bonus = 0;
     GameSceneRun g({.store = &store, .services = [&bonus](platform::Engine& e) {

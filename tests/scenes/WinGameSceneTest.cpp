@@ -19,6 +19,10 @@
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/WinPresentationContent.h"
 #include "support/GameSceneRun.h"
+#include "persistence/SaveManager.h"
+#include "rules/MoneyRules.h"
+#include "rules/SYMBOL_TYPE.h"
+#include "reels/Tile.h"
 
 namespace {
 
@@ -76,6 +80,124 @@ TEST_F(WinGameSceneTest, PayTableOpensFromItsButtonAndASpinClosesIt) {
     EXPECT_EQ(win.payTable.pageScrollRect->prevPageIndex, 3);
     ASSERT_TRUE(Press("Canvas_System_UI/InfoPanel/CloseButton"));
     EXPECT_FALSE(PanelOpen());
+}
+
+// A win of 750 line bets (30 total bets) on forced stops: the counter counts
+// line bets and, beneath them, the medals they credit, in the display mode
+// the player chose.
+class WinBannerAmountTest : public ::testing::Test, protected WinParts, protected GameSceneRun {
+protected:
+    WinBannerAmountTest()
+        : GameSceneRun({.engineSeed = 7,
+                        .seed = 20261223,
+                        .launch = StopsAt({4, 54, 20, 16, 24}),
+                        .presentation = &win,
+                        .startFrames = 6}) {}
+    using GameSceneRun::Run;
+    std::string Amount() {
+        GameObject* o = engine.FindObject("TotalScore/GetMedal/CreditedAmount", true);
+        return o && o->activeInHierarchy() ? o->GetComponent<platform::Text>()->text : std::string();
+    }
+};
+
+TEST_F(WinBannerAmountTest, WinBannerAmountFollowsTheCountAndEndsOnTheWinMeter) {
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press("btnPlus"));
+    const double lineBet = static_cast<double>(slot->lottery->bet);
+    ASSERT_GT(lineBet, 0.01);
+    slot->Spin();
+    int steps = 0, checked = 0;
+    std::string last;
+    for (; steps < 60 * 20 && !(win.totalScore->isSkipButton && win.totalScore->ShownNumber() == "750"); ++steps) {
+        Step();
+        const std::string shown = win.totalScore->ShownNumber();
+        if (shown.empty()) continue;
+        // At every step the amount is the shown count times the line bet.
+        EXPECT_EQ(Amount(), MedalText(SettleMoney(std::stoi(shown) * lineBet)) + " KEM") << "count " << shown;
+        ++checked;
+    }
+    ASSERT_EQ(win.totalScore->ShownNumber(), "750");
+    EXPECT_GT(checked, 50);
+    EXPECT_EQ(slot->lottery->totalScore, 750);
+    // The end: one win, read the same on the counter and the WIN meter.
+    EXPECT_EQ(Amount(), slot->winLabel->text + " KEM");
+    EXPECT_EQ(Amount(), MedalText(SettleMoney(750 * lineBet)) + " KEM");
+
+    ASSERT_TRUE(Press("Kem_Credit_SwitchButton"));
+    Step();
+    EXPECT_EQ(win.totalScore->ShownNumber(), "750");  // the count keeps its line bets
+    EXPECT_EQ(Amount(), slot->winLabel->text + " CREDIT");
+    EXPECT_EQ(Amount(), CreditText(SettleMoney(750 * lineBet)) + " CREDIT");
+}
+
+// The free spin result counts the series' pay and shows the medals it paid.
+TEST_F(WinBannerAmountTest, WinBannerAmountOnTheFreeSpinResultIsTheSeriesMedals) {
+    SaveManager::SaveFreeSpinDuringGetPaySum(480);
+    SaveManager::SaveFreeSpinDuringGetMedalSum(24.0);
+    win.totalScore->freeSpinResultIn->SetActive(true);
+    win.totalScore->SetFreeSpinEndDigit();
+    win.totalScore->OnClicSkipButton();
+    Run(0.4);
+    EXPECT_EQ(win.totalScore->ShownNumber(), "480");
+    EXPECT_EQ(Amount(), "24.00 KEM");
+    // A series that paid nothing shows its zero and no amount.
+    win.totalScore->HideValue();
+    SaveManager::SaveFreeSpinDuringGetPaySum(0);
+    SaveManager::SaveFreeSpinDuringGetMedalSum(0.0);
+    win.totalScore->SetFreeSpinEndDigit();
+    Run(0.4);
+    EXPECT_EQ(Amount(), "");
+}
+
+// The pay table says what each symbol is on this machine, in the player's
+// language: the wild's note, the scatter's trigger instead of zero pays, the
+// symbol on no strip marked; the pictures are the reels' own sprites.
+TEST(PayTableRolesTest, PayTableRolesAreTheSymbolsRealRolesInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* wild;
+        const char* scatter;
+        const char* notInPlay;
+    };
+    for (const Case& c : {Case{0, "ハート以外", "フリースピン5・7・10回", "出ません"},
+                          Case{1, "every symbol but the heart", "3 anywhere start 5, 7 or 10 free spins", "NOT IN PLAY"}}) {
+        SCOPED_TRACE(c.language);
+        platform::MemoryKeyValueStore store;
+        store.SetInt("language_type", c.language);
+        WinPresentation win;
+        GameSceneRun g({.store = &store, .seed = 20261223, .presentation = &win, .startFrames = 6});
+        const Tile& cell = *g.slot->cellItemTemplate->GetComponent<Tile>();
+        auto rows = win.payTable.payTable->gameObject().Children();
+        ASSERT_EQ(rows.size(), 11u);
+        auto row = [&](SYMBOL_TYPE s) { return rows[10 - static_cast<std::size_t>(s)]->GetComponent<PayItem>(); };
+        auto label = [&](SYMBOL_TYPE s, std::size_t k) { return row(s)->labels[k]->text; };
+        for (int s = 0; s < 11; ++s) {
+            EXPECT_EQ(row(static_cast<SYMBOL_TYPE>(s))->sprite->SpriteName(), cell.sprites[static_cast<std::size_t>(s)]) << s;
+        }
+        // The wild keeps its pays and says what it stands for and how it grows.
+        EXPECT_EQ(label(SYMBOL_TYPE::WILD, 0), "5x - 1200");
+        EXPECT_NE(label(SYMBOL_TYPE::WILD, 3).find(c.wild), std::string::npos) << label(SYMBOL_TYPE::WILD, 3);
+        // The scatter pays nothing itself: no "0" pays, its trigger instead.
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(label(SYMBOL_TYPE::FREE_SPIN, k), "");
+        EXPECT_NE(label(SYMBOL_TYPE::FREE_SPIN, 3).find(c.scatter), std::string::npos) << label(SYMBOL_TYPE::FREE_SPIN, 3);
+        // The bonus coin is on no strip: its row stays, marked.
+        EXPECT_EQ(label(SYMBOL_TYPE::BONUS, 0), "5x - 2000");
+        EXPECT_NE(label(SYMBOL_TYPE::BONUS, 3).find(c.notInPlay), std::string::npos) << label(SYMBOL_TYPE::BONUS, 3);
+        for (SYMBOL_TYPE s : {SYMBOL_TYPE::BULL, SYMBOL_TYPE::DARTS, SYMBOL_TYPE::SHIRT, SYMBOL_TYPE::COCKTAIL,
+                              SYMBOL_TYPE::_18, SYMBOL_TYPE::_19, SYMBOL_TYPE::_20, SYMBOL_TYPE::DARTS_BOARD}) {
+            EXPECT_EQ(label(s, 3), "") << static_cast<int>(s);
+            EXPECT_EQ(PayTable::RoleOf(static_cast<int>(s)), PayTable::Role::Line);
+        }
+        // The wild and scatter page shows the reels' wild and heart.
+        int wilds = 0, hearts = 0;
+        for (GameObject* o : g.engine.FindObject("Canvas_System_UI/InfoPanel/PageView/Pages/Page1/Picture", true)->Children()) {
+            auto* image = o->GetComponent<platform::Image>();
+            if (!image || o->GetComponent<platform::Text>()) continue;
+            wilds += image->SpriteName() == cell.sprites[static_cast<std::size_t>(SYMBOL_TYPE::WILD)];
+            hearts += image->SpriteName() == cell.sprites[static_cast<std::size_t>(SYMBOL_TYPE::FREE_SPIN)];
+        }
+        EXPECT_EQ(wilds, 3);
+        EXPECT_EQ(hearts, 3);
+    }
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ struct GameSceneRun {
         GameLaunchOptions launch = {};
         // A clock frozen at its default time instead of the system's.
         bool frozenClock = false;
+        // The save session's clock (it stamps the journal), when the run's
+        // services give the scene a clock of their own; must outlive the run.
+        const platform::LocalClock* clock = nullptr;
         // When set, the scene is built through BuildWithPresentation and
         // hands its win presentation's parts back here.
         WinPresentation* presentation = nullptr;
@@ -75,8 +78,9 @@ struct GameSceneRun {
     GameSceneRun() : GameSceneRun(Options{}) {}
     explicit GameSceneRun(Options options)
         : store(options.store ? *options.store : ownStore),
-          clock(options.frozenClock ? static_cast<const platform::LocalClock&>(fixedClock)
-                                   : static_cast<const platform::LocalClock&>(systemClock)),
+          clock(options.clock         ? *options.clock
+                : options.frozenClock ? static_cast<const platform::LocalClock&>(fixedClock)
+                                      : static_cast<const platform::LocalClock&>(systemClock)),
           session(store, clock),
           engine(options.engineSeed),
           animation(engine),

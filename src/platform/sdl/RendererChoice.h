@@ -2,7 +2,9 @@
 // Which SDL renderer the window draws with. Auto takes the accelerated one
 // on a real GPU and SDL's software renderer when the accelerated one is a
 // software rasteriser (OpenGL on llvmpipe draws the same frames slower and
-// with more CPU than SDL's own software path). The other two force a side.
+// with more CPU than SDL's own software path); it asks a child process
+// (RendererProbe), so the OpenGL driver it looked at never loads in the
+// game's. The other two force a side.
 #include <optional>
 #include <string_view>
 

@@ -8,22 +8,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/RendererProbe.h"
 #include "platform/sdl/SdlKeys.h"
 
 namespace platform::sdl {
 namespace {
-
-// The OpenGL renderer string of the current context ("llvmpipe (LLVM 15...)"),
-// empty when the renderer is not an OpenGL one.
-std::string GlRendererString(const SDL_RendererInfo& info) {
-    const std::string name = info.name ? info.name : "";
-    if (name.rfind("opengl", 0) != 0) return {};
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
-    return text ? reinterpret_cast<const char*>(text) : "";
-}
 
 WindowPtr CreateGameWindow(const std::string& title, bool fullScreen) {
     // Full screen from the start is a flag of the new window, so the system
@@ -63,17 +52,56 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // SDL's software renderer shows its frames through the system's own
+    // window framebuffer (X shared memory), not through an OpenGL texture:
+    // on a software OpenGL that path alone doubles the CPU of a frame and
+    // loads LLVM. An explicit SDL_FRAMEBUFFER_ACCELERATION still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The automatic choice asks a child process what the accelerated
+    // renderer would be, so a software OpenGL never loads in this one. A
+    // render driver named through SDL_RENDER_DRIVER is SDL's to pick.
+    const char* driverAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool probe = choice == RendererChoice::Auto && !(driverAsked && *driverAsked);
+    std::optional<RendererProbe> check;
+    if (probe) check.emplace(RendererProbe::Start());  // runs while the window opens
     w->window_ = CreateGameWindow(title, fullScreen);
     w->fullScreen_ = fullScreen;
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;
     }
-    const char* overrideHint = choice == RendererChoice::Auto ? " (--renderer or DARTSBAR_RENDERER: software or accelerated)" : "";
-    if (choice != RendererChoice::Software) {
+    const char* overrideHint = " (--renderer or DARTSBAR_RENDERER: software or accelerated)";
+    std::string why;
+    bool accelerated = choice != RendererChoice::Software;
+    if (check) {
+        const RendererProbe::Answer answer = check->Result(std::chrono::milliseconds(3000));
+        if (!answer.answered) {
+            why = "the renderer check failed (" + answer.problem + ")";
+            accelerated = false;
+        } else if (answer.renderer.empty()) {
+            why = "this display has no accelerated renderer";
+            accelerated = false;
+        } else {
+            const std::string seen = answer.renderer + (answer.gl.empty() ? "" : " (" + answer.gl + ")");
+            if (IsSoftwareRasteriser(answer.gl)) {
+                // The same frames cost several times the CPU through a
+                // software OpenGL: SDL's own software path draws them.
+                why = "the accelerated renderer " + seen + " is a software rasteriser";
+                accelerated = false;
+            } else {
+                why = "the accelerated renderer " + seen + " draws on a GPU";
+            }
+        }
+    } else if (choice == RendererChoice::Auto) {
+        why = std::string("SDL_RENDER_DRIVER asks for ") + driverAsked;
+    } else {
+        why = std::string("asked for ") + (choice == RendererChoice::Software ? "software" : "accelerated");
+        overrideHint = "";
+    }
+    if (accelerated) {
         w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
         if (!w->renderer_) {
-            Log::Info(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+            why += std::string("; it could not be made (") + SDL_GetError() + ")";
         } else {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(w->renderer_.get(), &info);
@@ -81,18 +109,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
             w->rendererName_ = std::string(info.name ? info.name : "?") + (gl.empty() ? "" : " (" + gl + ")");
             w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
             w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;  // SDL_RENDER_DRIVER may pick it
-            if (choice == RendererChoice::Auto && IsSoftwareRasteriser(gl)) {
-                // The same frames cost several times the CPU through a
-                // software OpenGL: SDL's own software path draws them.
-                Log::Info("Window: the accelerated renderer " + w->rendererName_ +
-                          " is a software rasteriser; drawing with SDL's software renderer instead" + overrideHint);
-                w->renderer_.reset();
-                w->window_ = CreateGameWindow(title, fullScreen);  // a window that never held an OpenGL context
-                if (!w->window_) {
-                    error = SDL_GetError();
-                    return nullptr;
-                }
-            }
         }
     }
     if (!w->renderer_) {
@@ -105,9 +121,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
         error = SDL_GetError();
         return nullptr;
     }
-    Log::Info("Window: drawing with the " + w->rendererName_ + " renderer" + (w->vsync_ ? ", vsync" : "") +
-              (choice == RendererChoice::Auto ? "" : std::string(" (asked for ") +
-                                                         (choice == RendererChoice::Software ? "software" : "accelerated") + ")"));
+    Log::Info("Window: drawing with the " + w->rendererName_ + " renderer" + (w->vsync_ ? ", vsync" : "") + ": " + why +
+              (w->software_ ? overrideHint : ""));
     w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), std::move(assets), fontFile);
     w->backend_->SetPresentOnEndFrame(true);
     w->last_ = std::chrono::steady_clock::now();
