@@ -128,6 +128,7 @@ TitleKeys BuildKeys(Engine& e, GameObject& ui, Title& title) {
     Text& languageCaption = SideCaption(language);
     languageCaption.transform().localPosition = {18, 0, 0};
     languageCaption.size.x -= 40;
+    languageCaption.fontSize = 17;  // "LANGUAGE: ENGLISH" on one line in the proportional font
     GameObject& globe = e.CreateObject("Globe", &language);
     globe.transform().localPosition = {-layout::kLanguageSize.x / 2 + 8, 0, 0};
     globe.AddComponent<Image>("title/globe", Vec2{46, 46}).raycastTarget = false;

@@ -29,7 +29,9 @@ public:
     static constexpr int kSoftLimit = 256;
     static constexpr std::uint64_t kKeepFrames = 120;
 
-    SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
+    // `latinFontFile`: a proportional font for texts written in Latin letters
+    // only (English); empty sets every text in `fontFile`.
+    SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile, std::filesystem::path latinFontFile = {});
 
     struct Entry {
         TexturePtr texture;
@@ -39,7 +41,9 @@ public:
     };
     // `pixelSize`, `outlinePixels` and `spacingPixels` are in output pixels;
     // `wrapPixels` 0 breaks lines only at '\n'. Spaced text (spacing not 0)
-    // is set glyph by glyph and breaks only at '\n'.
+    // is set glyph by glyph and breaks only at '\n'. Wrapped lines break
+    // where the fill's letters fill the width, and the outline follows the
+    // same breaks. A text of Latin letters only is set in the Latin font.
     const Entry* Get(std::string_view text, int pixelSize, SDL_Color color, int outlinePixels, SDL_Color outlineColor,
                      int align, int wrapPixels, int spacingPixels = 0);
     // Marks a frame boundary for the eviction clock.
@@ -49,12 +53,15 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
-    TTF_Font* FontFor(int pixelSize, int outline);
+    TTF_Font* FontFor(int pixelSize, int outline, bool latin);
+    // `text` with a '\n' wherever a line must break to fit `wrap` pixels.
+    static std::string BreakLines(TTF_Font* font, const std::string& text, int wrap);
     // Lines set glyph by glyph with `spacing` extra pixels between letters.
     SurfacePtr RenderSpaced(TTF_Font* font, const std::string& text, SDL_Color color, int align, int spacing);
     struct Key {
         std::string text;
         int pixelSize, outline, align, wrap, spacing;
+        bool latin;
         Uint32 color, outlineColor;
         bool operator==(const Key&) const = default;
     };
@@ -64,7 +71,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
-    std::map<std::pair<int, int>, FontPtr> fonts_;
+    std::filesystem::path latinFontFile_;
+    std::map<std::tuple<int, int, bool>, FontPtr> fonts_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t frame_ = 0;
     bool fontErrorLogged_ = false;
