@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     app::SetWindowOverlayFactory([](platform::Engine& engine, platform::sdl::SdlWindow& window,
                                     const std::filesystem::path& saveFile, SpinHistory& history) {
         return std::unique_ptr<platform::sdl::WindowOverlay>(
-            new DeveloperOverlay(engine, window.handle(), window.renderer(), saveFile, &history));
+            new DeveloperOverlay(engine, window.handle(), window.renderer(), saveFile, &history, &window.backend()));
     });
 #endif
     return app::Main(argc, argv, std::cout, std::cerr);

@@ -171,6 +171,11 @@ def ui():
             '<rect x="22" y="60" width="256" height="3" fill="#f3f0e6" opacity="0.35"/>'
             '<rect x="150" y="70" width="3" height="80" fill="#f3f0e6" opacity="0.25"/>')
     write("darts", "scoreboard", svg(300, 170, body, defs))
+    # The result board: the same slate, larger, with a chalk rule under its title.
+    body = ('<rect width="640" height="380" rx="20" fill="url(#frame)"/>'
+            '<rect x="14" y="14" width="612" height="352" rx="12" fill="url(#slate)"/>'
+            '<rect x="170" y="62" width="300" height="3" fill="#f3f0e6" opacity="0.3"/>')
+    write("darts", "result_board", svg(640, 380, body, defs))
     # The title plate: a neon frame.
     body = ('<rect x="6" y="6" width="508" height="88" rx="44" fill="#1a0512" stroke="#ff4fa8" stroke-width="8"/>'
             '<rect x="16" y="16" width="488" height="68" rx="34" fill="none" stroke="#ffd0ea" stroke-width="2" opacity="0.8"/>')

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, and only
-# those that are missing, so it is cheap to run before every build and works
+# Installs the Debian packages the game needs to build, run and test (and,
+# with the argument "package", to check its Debian package), and only those
+# that are missing, so it is cheap to run before every build and works
 # offline once everything is in place.
 set -euo pipefail
 
@@ -12,6 +13,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libimgui-dev
 )
+
+# "setup.sh package" also installs what checks the Debian package.
+if [[ "${1:-}" == package ]]; then
+  packages+=(lintian desktop-file-utils appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "GameIcon.h"
 #include "ScriptedKeys.h"
 #include "ScriptedPresses.h"
 
@@ -132,6 +133,16 @@ bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator&
     return true;
 }
 
+// How the window opens: --fullscreen or --window, else as the player left
+// it; at the place it had as a window; with the game's icon.
+sdl::WindowStart WindowStartFor(const ProgramOptions& o) {
+    sdl::WindowStart start;
+    start.fullScreen = o.fullScreen.value_or(SaveManager::LoadWindowFullScreen());
+    if (const auto p = SaveManager::LoadWindowPlace()) start.place = sdl::WindowPlace{p->x, p->y, p->width, p->height, p->display};
+    start.iconSvg = kGameIconSvg;
+    return start;
+}
+
 // The window's renderer: --renderer, else the DARTSBAR_RENDERER setting,
 // else the automatic choice.
 sdl::RendererChoice RendererFor(const ProgramOptions& o) {
@@ -242,7 +253,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         std::string error = libraries->Has(SDL_INIT_VIDEO) ? "" : libraries->error();
         if (error.empty()) {
             window = sdl::SdlWindow::Open("Darts Bar", assets, sdl::FontLocator::FindForLabels(), error,
-                                          RendererFor(o), SaveManager::LoadWindowFullScreen());
+                                          RendererFor(o), WindowStartFor(o));
         }
         if (!window) {
             err << "dartsbar: no display to open a window on (" << error << "); use --headless to run without one\n";
@@ -256,6 +267,14 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
                 SaveManager::SaveWindowFullScreen(on);
             } catch (const std::exception& e) {
                 Log::Warning(std::string("The full screen choice is not kept: ") + e.what());
+            }
+        };
+        // Moved or resized as a window: the place is kept for the next start.
+        window->onPlaceChanged = [](const sdl::WindowPlace& p) {
+            try {
+                SaveManager::SaveWindowPlace({p.x, p.y, p.width, p.height, p.display});
+            } catch (const std::exception& e) {
+                Log::Warning(std::string("The window's place is not kept: ") + e.what());
             }
         };
     }
@@ -369,6 +388,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     renderer.Detach(engine);
     audio.Detach(engine);
     if (window) {
+        window->KeepPlaceNow();  // a move just before quitting is kept too
         window->SetOverlay(nullptr);
         overlay.reset();
         engine.RemoveSystem(*window);

@@ -138,6 +138,11 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
                 }
                 o.frameDt = seconds;
             }
+        } else if (name == "--fullscreen" || name == "--window") {
+            if (inlineValue) return Fail(n + " takes no value");
+            const bool full = name == "--fullscreen";
+            if (o.fullScreen && *o.fullScreen != full) return Fail("--fullscreen and --window cannot both be given");
+            o.fullScreen = full;
         } else if (name == "--renderer") {
             if (!value(v)) return Fail("--renderer needs auto, software or accelerated");
             o.renderer = platform::sdl::ParseRendererChoice(v);
@@ -176,16 +181,37 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::span<
 }
 
 namespace {
+constexpr std::size_t kHelpColumn = 24;
+
 // "  left" padded to the help column; a long left part gets its help on the
-// next line, in the column.
+// next line, in the column. The help is broken between words so that no line
+// is wider than kHelpWidth (a word longer than a line stands on its own).
 std::string HelpLine(std::string left, const std::string& help) {
     left = "  " + left;
-    if (left.size() < 24) {
-        left.resize(24, ' ');
+    if (left.size() < kHelpColumn) {
+        left.resize(kHelpColumn, ' ');
     } else {
-        left += "\n" + std::string(24, ' ');
+        left += "\n" + std::string(kHelpColumn, ' ');
     }
-    return left + help + "\n";
+    std::string text = left;
+    std::size_t lineStart = text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1;
+    bool first = true;
+    std::size_t from = 0;
+    while (from < help.size()) {
+        const std::size_t space = help.find(' ', from);
+        const std::string word = help.substr(from, space == std::string::npos ? std::string::npos : space - from);
+        from = space == std::string::npos ? help.size() : space + 1;
+        if (word.empty()) continue;
+        if (!first && text.size() - lineStart + 1 + word.size() > kHelpWidth) {
+            text += "\n" + std::string(kHelpColumn, ' ');
+            lineStart = text.size() - kHelpColumn;
+        } else if (!first) {
+            text += ' ';
+        }
+        text += word;
+        first = false;
+    }
+    return text + "\n";
 }
 }  // namespace
 
@@ -213,6 +239,8 @@ std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const Sc
            "  --renderer KIND       window renderer: auto (default; SDL's software renderer\n"
            "                        when the GPU one is a software rasteriser), software or\n"
            "                        accelerated; the setting DARTSBAR_RENDERER does the same\n"
+           "  --fullscreen          open full screen this time (F11 or Alt+Enter switches)\n"
+           "  --window              open in a window this time\n"
            "  --help                show this text\n"
            "  --version             show the version\n" +
            (sceneList.empty() ? std::string() : "\nScenes:\n" + sceneList) +

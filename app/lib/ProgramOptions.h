@@ -51,6 +51,9 @@ struct ProgramOptions {
     double frameDt = 1.0 / 60.0;  // headless frame length, seconds
     // --renderer; without it the DARTSBAR_RENDERER setting, else auto.
     std::optional<platform::sdl::RendererChoice> renderer;
+    // --fullscreen (true) or --window (false): how the window opens this
+    // time; without either, as the player left it last time.
+    std::optional<bool> fullScreen;
     // --press PATH@SECONDS: press the button (or flip the toggle) at scene
     // path PATH once game time reaches SECONDS; for screenshots and demos of
     // a screen a player reaches by taps. In the order given.
@@ -89,7 +92,10 @@ struct SceneSpec {
     std::string help;
 };
 
+// Every line of it fits kHelpWidth columns: long option helps are broken
+// between words.
 std::string HelpText(std::span<const OptionSpec> gameOptions = {}, std::span<const SceneSpec> scenes = {});
+inline constexpr std::size_t kHelpWidth = 80;
 
 // Headless frame lengths: below a millisecond the game clock would crawl
 // (or, for a small enough value, stop adding up) and --quit-after might

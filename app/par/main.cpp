@@ -10,20 +10,25 @@
 #include "ParReport.h"
 #include "ParSheet.h"
 #include "platform/core/Log.h"
+#include "platform/services/SystemInfo.h"
 
 namespace {
 
 constexpr const char* kHelp =
     "usage: dartsbar-par [options]\n"
-    "Works out the machine's figures exactly from its tables and rules and prints them.\n"
+    "Works out the machine's figures exactly from its tables and rules and prints\n"
+    "them.\n"
     "  --held-wilds W     off (the shipped machine, default), on, or both\n"
     "  --json             print one JSON object instead of the text sheet\n"
     "  --html FILE        also write the report page (HTML with SVG charts) to FILE\n"
-    "  --trace-rounds N   rounds of the simulator run the report page plots (default 1000000, 0: none)\n"
+    "  --trace-rounds N   rounds of the simulator run the report page plots\n"
+    "                     (default 1000000, 0: none)\n"
     "  --seed S           seed of that run (default 1)\n"
     "  --threads T        threads for the win distribution (default 2)\n"
     "  --help             this text\n"
-    "Scores are in multiples of the total bet; a round is a paid spin with the free spin series it awards.\n";
+    "  --version          the version\n"
+    "Scores are in multiples of the total bet; a round is a paid spin with the free\n"
+    "spin series it awards.\n";
 
 template <class T>
 bool Number(std::string_view text, T& out) {
@@ -49,6 +54,9 @@ int main(int argc, char** argv) {
         std::string v;
         if (a == "--help" || a == "-h") {
             std::fputs(kHelp, stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("dartsbar-par %s\n", std::string(platform::SystemInfo::VersionText()).c_str());
             return 0;
         } else if (a == "--json") {
             json = true;

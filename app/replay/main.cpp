@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "SaveReplay.h"
+#include "platform/services/SystemInfo.h"
 
 int main(int argc, char** argv) {
     std::string file;
@@ -16,9 +17,15 @@ int main(int argc, char** argv) {
         const std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
             std::printf("Usage: dartsbar-replay SAVE.db [--each]\n"
-                        "  Decides every recorded spin again on the real rules from the generator state it\n"
-                        "  recorded, and checks its stops, window, win and balance after.\n"
-                        "  --each  print a line per spin\n");
+                        "  Decides every recorded spin again on the real rules from the generator state\n"
+                        "  it recorded, and checks its stops, window, win and balance after.\n"
+                        "  --each     print a line per spin\n"
+                        "  --help     this text\n"
+                        "  --version  the version\n");
+            return 0;
+        }
+        if (a == "--version") {
+            std::printf("dartsbar-replay %s\n", std::string(platform::SystemInfo::VersionText()).c_str());
             return 0;
         }
         if (a == "--each") {

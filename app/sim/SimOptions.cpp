@@ -24,19 +24,24 @@ bool ParseNumber(std::string_view text, T& out) {
 std::string SimOptions::HelpText() {
     return "usage: dartsbar-sim [options]\n"
            "Plays the machine's real rules without a window and prints its figures.\n"
-           "  --spins N          paid spins to play (default 10000000); free spins come on top\n"
+           "  --spins N          paid spins to play (default 10000000); free spins come on\n"
+           "                     top\n"
            "  --bet-step I       bet step 0..14 (default 0, 0.01 per line)\n"
-           "  --seed S           seed of the draw; with the same thread count a run repeats exactly\n"
-           "                     (default: from entropy, printed with the results)\n"
+           "  --seed S           seed of the draw; with the same thread count a run repeats\n"
+           "                     exactly (default: from entropy, printed with the results)\n"
            "  --threads T        worker threads (default: every core)\n"
            "  --held-wilds W     off (the shipped machine, default), on, or both\n"
            "  --json             print one JSON object instead of the table\n"
-           "  --outcome-only     play only the draws that decide money (no notices, teases or saves)\n"
-           "  --par              print every figure beside the exact one with its deviation in standard\n"
-           "                     errors; exits with 3 when one lies beyond 4 standard errors\n"
+           "  --outcome-only     play only the draws that decide money (no notices, teases\n"
+           "                     or saves)\n"
+           "  --par              print every figure beside the exact one with its deviation\n"
+           "                     in standard errors; exits with 3 when one lies beyond 4\n"
+           "                     standard errors\n"
            "  --help             this text\n"
-           "Return to player and the win distribution are taken over rounds (a paid spin with the free\n"
-           "spin series it starts); speeds count every decided spin, paid and free.\n";
+           "  --version          the version\n"
+           "Return to player and the win distribution are taken over rounds (a paid spin\n"
+           "with the free spin series it starts); speeds count every decided spin, paid\n"
+           "and free.\n";
 }
 
 SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args) {
@@ -62,6 +67,7 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args) {
         auto missing = [&] { return Error{std::string(arg) + " needs a value (see --help)"}; };
 
         if (arg == "--help" || arg == "-h") return Help{};
+        if (arg == "--version") return Version{};
         if (arg == "--json") {
             if (hasInlineValue) return Error{"--json takes no value"};
             config.json = true;

@@ -11,10 +11,11 @@
 class SimOptions {
 public:
     struct Help {};
+    struct Version {};
     struct Error {
         std::string message;
     };
-    using Result = std::variant<SimConfig, Help, Error>;
+    using Result = std::variant<SimConfig, Help, Version, Error>;
 
     static Result Parse(const std::vector<std::string>& args);
     static std::string HelpText();

@@ -14,6 +14,7 @@
 #include "SimReport.h"
 #include "SimRunner.h"
 #include "platform/core/Log.h"
+#include "platform/services/SystemInfo.h"
 #include "SimKeyValueStore.h"
 #include "rules/PayData.h"
 
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     const SimOptions::Result parsed = SimOptions::Parse(args);
     if (std::holds_alternative<SimOptions::Help>(parsed)) {
         std::fputs(SimOptions::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (std::holds_alternative<SimOptions::Version>(parsed)) {
+        std::printf("dartsbar-sim %s\n", std::string(platform::SystemInfo::VersionText()).c_str());
         return 0;
     }
     if (const auto* error = std::get_if<SimOptions::Error>(&parsed)) {

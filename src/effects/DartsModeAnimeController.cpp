@@ -47,7 +47,7 @@ void DartsModeAnimeController::Start() {
     ScoreTextBox = ScoreText ? &ScoreText->gameObject() : nullptr;
     ScoreViewNum = 0;
     ShowScore(ScoreViewNum);
-    if (RoundText) RoundText->text = std::to_string(0);
+    ShowRound(0);
     animationDone = animationPlay = false;
     ended_ = finishScheduled_ = false;
 
@@ -59,6 +59,7 @@ void DartsModeAnimeController::Start() {
             ScoreViewNum = ThrowScore[0] + ThrowScore[1] + ThrowScore[2];
             ShowScore(ScoreViewNum);
             arryNum = 3;
+            ShowRound(arryNum);
             EndThrows();
             break;
         default:
@@ -105,6 +106,7 @@ void DartsModeAnimeController::ThrowAndResult() {
         if (ResultPattern[t] == 2) zorayaAnim->SetInteger("MortifyPattern", MortifyPattern[t]);
         if (ResultPattern[t] == 1) zorayaAnim->SetInteger("JoyPattern", JoyPattern[t]);
         ScoreViewNum += ThrowScore[t];
+        ShowRound(arryNum + 1);
         if (throwFlight) {
             throwFlight->Queue({arryNum, ThrowField[t], ThrowScore[t], ScoreViewNum});
         } else {
@@ -123,12 +125,7 @@ void DartsModeAnimeController::EndThrows() {
         // No ton: the darts mode ends here, so a restart goes to the slot.
         SaveManager::DeletDartsModeStage();
         if (backButton) backButton->SetActive(true);
-        if (finalScoreText) {
-            const std::string total = std::to_string(SaveManager::LoadDartsPointAll());
-            finalScoreText->text = SaveManager::LoadLanguageType() == 1
-                                       ? "TOTAL " + total + "\nA ton (100) opens the glass game"
-                                       : "合計 " + total + " 点\n100点でグラスゲーム！";
-        }
+        ShowResult();
     } else {
         SaveManager::SaveDartsModeStage(SaveManager::DARTS_MODE_STAGE_GLASS_GAME);
         zorayaAnim->SetTrigger("clear_game_start");
@@ -137,6 +134,32 @@ void DartsModeAnimeController::EndThrows() {
     for (platform::GameObject* o : {dartsModeBg1, dartsModeBg2, dartsBordUI, dModeTitle, throwDarts1}) {
         if (o) o->SetActive(false);
     }
+}
+
+// Below a ton the mode ends on its result: each dart with its field and
+// points, the total, and what a ton would have opened.
+void DartsModeAnimeController::ShowResult() {
+    const bool en = SaveManager::LoadLanguageType() == 1;
+    static constexpr const char* kOrdinalEn[3] = {"1st dart", "2nd dart", "3rd dart"};
+    static constexpr const char* kOrdinalJa[3] = {"1投目", "2投目", "3投目"};
+    for (std::size_t t = 0; t < 3; ++t) {
+        if (!resultDarts[t]) continue;
+        const std::string field = DartsBoardLayout::FieldName(ThrowField[t]);
+        resultDarts[t]->text = std::string(en ? kOrdinalEn[t] : kOrdinalJa[t]) + "   " + field + "   " +
+                               std::to_string(ThrowScore[t]) + (en ? " pt" : " 点");
+    }
+    const std::string total = std::to_string(SaveManager::LoadDartsPointAll());
+    if (finalScoreText) finalScoreText->text = en ? "TOTAL " + total : "合計 " + total + " 点";
+    if (tonNoteText) {
+        tonNoteText->text = en ? "A ton (100 or more) opens the glass game:\nfind the bonus card among ten glasses\n"
+                                 "and play the bonus game for medals."
+                               : "100点以上でグラスゲームへ！\n10個のグラスからボーナスカードを見つければ\nボーナスゲームでメダル獲得のチャンス";
+    }
+    if (resultPanel) resultPanel->SetActive(true);
+}
+
+void DartsModeAnimeController::ShowRound(int thrown) {
+    if (RoundText) RoundText->text = std::to_string(thrown);
 }
 
 void DartsModeAnimeController::ShowScore(int value) {

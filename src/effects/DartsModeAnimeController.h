@@ -53,8 +53,12 @@ public:
     // Plays each dart's flight and landing, and shows the score as each dart
     // lands; without one the score shows at the request.
     DartsThrowFlight* throwFlight = nullptr;
-    // The total as the throws end below a ton, shown over the way back.
+    // The result below a ton, over the way back: the panel, one line per
+    // dart (field and points), the total, and what a ton would have opened.
+    platform::GameObject* resultPanel = nullptr;
+    std::array<platform::Text*, 3> resultDarts{};
     platform::Text* finalScoreText = nullptr;
+    platform::Text* tonNoteText = nullptr;
     // Seconds after the third throw has played until the throws end by
     // themselves (the player need not ask a fourth time); negative waits for
     // the fourth request.
@@ -70,6 +74,9 @@ public:
 
 private:
     void EndThrows();
+    void ShowResult();
+    // ROUND: the number of darts thrown so far.
+    void ShowRound(int thrown);
     void ShowScore(int value);
     platform::GameObject* Need(const char* path);
 

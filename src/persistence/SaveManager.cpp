@@ -352,6 +352,31 @@ int SaveManager::LoadEvaluationShowNum() {
 void SaveManager::SaveEvaluationShowStore() { Store().SetInt(SAVE_KEY_EVALUATION_SHOWNUM, 3); }
 void SaveManager::SaveWindowFullScreen(bool fullScreen) { Store().SetInt(SAVE_KEY_WINDOW_FULL_SCREEN, fullScreen ? 1 : 0); }
 bool SaveManager::LoadWindowFullScreen() { return Store().GetInt(SAVE_KEY_WINDOW_FULL_SCREEN, 0) == 1; }
+void SaveManager::SaveWindowPlace(const WindowPlace& place) {
+    platform::KeyValueStore& store = Store();
+    // A setting, not money: no need to wait for the disk.
+    platform::StoreTransaction transaction(store, platform::StoreTransaction::Durability::Relaxed);
+    store.SetInt(SAVE_KEY_WINDOW_X, place.x);
+    store.SetInt(SAVE_KEY_WINDOW_Y, place.y);
+    store.SetInt(SAVE_KEY_WINDOW_WIDTH, place.width);
+    store.SetInt(SAVE_KEY_WINDOW_HEIGHT, place.height);
+    store.SetInt(SAVE_KEY_WINDOW_DISPLAY, place.display);
+    transaction.Commit();
+}
+std::optional<SaveManager::WindowPlace> SaveManager::LoadWindowPlace() {
+    if (!Store().FindInt(SAVE_KEY_WINDOW_WIDTH)) return std::nullopt;  // never saved
+    constexpr int kAbsent = std::numeric_limits<int>::min();
+    WindowPlace p;
+    p.x = LoadIntInRange(SAVE_KEY_WINDOW_X, kAbsent, -32768, 32767);
+    p.y = LoadIntInRange(SAVE_KEY_WINDOW_Y, kAbsent, -32768, 32767);
+    p.width = LoadIntInRange(SAVE_KEY_WINDOW_WIDTH, kAbsent, 1, 32767);
+    p.height = LoadIntInRange(SAVE_KEY_WINDOW_HEIGHT, kAbsent, 1, 32767);
+    p.display = LoadIntInRange(SAVE_KEY_WINDOW_DISPLAY, kAbsent, 0, 63);
+    for (int v : {p.x, p.y, p.width, p.height, p.display}) {
+        if (v == kAbsent) return std::nullopt;
+    }
+    return p;
+}
 
 // ---- autoplay limits ------------------------------------------------------
 

@@ -126,6 +126,15 @@ public:
     static constexpr std::string_view SAVE_KEY_EVALUATION_SHOWNUM = "evaluation_show_num";
     // The desktop window's full screen choice (1 full screen; absent: a window).
     static constexpr std::string_view SAVE_KEY_WINDOW_FULL_SCREEN = "window_full_screen";
+    // The desktop window's place as a window, kept when the player moves or
+    // resizes it: its top left on the desktop, its inside's size in screen
+    // pixels and the screen it was on (0 the first). Absent: a size that
+    // fits the screen, centred.
+    static constexpr std::string_view SAVE_KEY_WINDOW_X = "window_x";
+    static constexpr std::string_view SAVE_KEY_WINDOW_Y = "window_y";
+    static constexpr std::string_view SAVE_KEY_WINDOW_WIDTH = "window_width";
+    static constexpr std::string_view SAVE_KEY_WINDOW_HEIGHT = "window_height";
+    static constexpr std::string_view SAVE_KEY_WINDOW_DISPLAY = "window_display";
     // Rewarded videos whose reward the ad provider reported and whose medals
     // are not paid yet: written when the reward arrives, lowered in the
     // transaction that pays it, so a kill in between pays it at the next
@@ -294,6 +303,14 @@ public:
     static void SaveEvaluationShowStore();
     static void SaveWindowFullScreen(bool fullScreen);
     static bool LoadWindowFullScreen();
+    // The window's place (the keys above), written in one transaction. A
+    // place with any key missing or out of range (sizes 1..32767, positions
+    // -32768..32767, screens 0..63) reads as none.
+    struct WindowPlace {
+        int x = 0, y = 0, width = 0, height = 0, display = 0;
+    };
+    static void SaveWindowPlace(const WindowPlace& place);
+    static std::optional<WindowPlace> LoadWindowPlace();
     // Autoplay limits (the keys above). A value the game never writes (a
     // multiple or drop that is no preset, a flag other than 0 or 1) reads as
     // off with a diagnostic line; saving one writes nothing and says so.

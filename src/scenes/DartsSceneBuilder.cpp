@@ -56,7 +56,8 @@ constexpr float kScoreX = -60, kRoundX = 75;  // the board's two columns
 constexpr float kScoreCaptionY = 48, kScoreFigureY = -22;
 constexpr Vec3 kThrowButton{385, -250, 0};
 constexpr Vec3 kCentreButton{-230, -250, 0};
-constexpr Vec3 kFinalScore{0, 230, 0};  // over the way back
+constexpr Vec3 kResultPanel{-200, 60, 0};  // over the way back, left of the hostess
+constexpr Vec2 kResultPanelSize{640, 380};
 constexpr Vec2 kButton{280, 100};
 // The glass game: two rows of five to the left of the hostess.
 constexpr float kGlassX0 = -470, kGlassDx = 140;
@@ -278,6 +279,21 @@ Glasses BuildGlassGame(Engine& e, GameObject& clearGame) {
 
 // ---- the way out: the glass game's outcome and the keys after the throws ----------------
 
+// The result below a ton, on a chalkboard over the way back.
+void BuildResult(Engine& e, GameObject& ui, DartsModeAnimeController& anime) {
+    GameObject& panel = AddImage(e, ui, "ResultPanel", layout::kResultPanel, Art("result_board"), layout::kResultPanelSize);
+    AddLabel(e, panel, "Title", {0, 150, 0}, DartsSay("結果", "RESULT"), 34, {400, 50}, kGold);
+    for (int t = 0; t < 3; ++t) {
+        anime.resultDarts[static_cast<std::size_t>(t)] =
+            &AddLabel(e, panel, "Dart" + std::to_string(t + 1), {0, 95 - 44.0f * static_cast<float>(t), 0}, "", 28,
+                      {520, 42}, kChalk);
+    }
+    anime.finalScoreText = &AddLabel(e, panel, "Total", {0, -50, 0}, "", 40, {520, 54}, kGold);
+    anime.tonNoteText = &AddLabel(e, panel, "TonNote", {0, -128, 0}, "", 19, {560, 90}, kChalk);
+    panel.SetActive(false);
+    anime.resultPanel = &panel;
+}
+
 struct GlassOutcome {
     GameObject& success;
     GameObject& toBonus;
@@ -307,7 +323,11 @@ GlassOutcome BuildWayOut(Engine& e, GameObject& ui, GameObject& clearGame, Scene
     });
     GameObject& back = AddCaptionButton(e, ui, "gameBackButton", layout::kCentreButton, Art("btn_back"), layout::kButton,
                                         backToSlot, [&loader] { loader.MoveToScene("game"); });
-    anime.finalScoreText = &AddLabel(e, back, "Result", layout::kFinalScore, "", 44, {700, 130}, kGold);
+    // Both ways out wait for the end of the throws; shown from the start
+    // they would flash on the screen until the controller's first frame.
+    clearButton.SetActive(false);
+    back.SetActive(false);
+    BuildResult(e, ui, anime);
     return {success, toBonus, missBack};
 }
 

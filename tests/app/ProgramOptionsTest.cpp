@@ -57,6 +57,9 @@ TEST(ProgramOptionsTest, DefaultsWithNothingGiven) {
     EXPECT_FALSE(r.options.quitAfter);
     EXPECT_DOUBLE_EQ(r.options.frameDt, 1.0 / 60.0);
     EXPECT_FALSE(r.options.renderer);  // the setting, else the automatic choice
+    EXPECT_FALSE(r.options.fullScreen);  // as the player left it
+    EXPECT_EQ(Parse({"--fullscreen"}).options.fullScreen, true);
+    EXPECT_EQ(Parse({"--window", "--window"}).options.fullScreen, false);
 }
 
 TEST(ProgramOptionsTest, BadLinesExitTwoWithAMessageNamingTheProblem) {
@@ -87,6 +90,8 @@ TEST(ProgramOptionsTest, BadLinesExitTwoWithAMessageNamingTheProblem) {
         {{"--at", "3"}, "--screenshot"},
         {{"--headless=yes"}, "--headless"},
         {{"--data-dir="}, "--data-dir"},
+        {{"--fullscreen", "--window"}, "cannot both"},
+        {{"--window=1"}, "--window"},
     };
     for (const Case& c : cases) {
         const auto r = Parse(c.args);
@@ -127,6 +132,34 @@ TEST(ProgramOptionsTest, GameOptionsParseCheckAndAppearInHelp) {
     }
     EXPECT_EQ(Parse({"--autospin", "3"}).action, ParsedCommandLine::Action::Error) << "unknown when no scene declares it";
     EXPECT_NE(HelpText(game).find("--autospin N"), std::string::npos);
+}
+
+// A game option's help of any length is broken between words into the help
+// column, so no line of --help is wider than a terminal of 80 columns.
+TEST(ProgramOptionsTest, EveryHelpLineFitsEightyColumns) {
+    const std::string longHelp =
+        "start auto spin with N spins, stopping at the first free spin award, at a big win, or when the balance "
+        "has fallen by the amount set in STOP WHEN; an-unbreakable-word-that-is-longer-than-any-help-column-could-hold";
+    const std::vector<OptionSpec> game = {{"--a-very-long-option-name-indeed", "VALUE", longHelp, nullptr},
+                                          {"--autospin", "N", longHelp, nullptr}};
+    const std::vector<SceneSpec> scenes = {{"game", longHelp}};
+    const std::string help = HelpText(game, scenes);
+    std::size_t start = 0, lines = 0;
+    std::string words;
+    while (start < help.size()) {
+        const std::size_t end = help.find('\n', start);
+        const std::string line = help.substr(start, end - start);
+        const bool unbreakable = line.find("an-unbreakable") != std::string::npos;
+        EXPECT_TRUE(line.size() <= kHelpWidth || unbreakable) << line.size() << ": " << line;
+        start = end + 1;
+        ++lines;
+    }
+    EXPECT_GT(lines, 20u);
+    // Nothing is lost in the breaking: joined again, the lines give the help.
+    std::string joined = help;
+    const std::string indent = "\n" + std::string(24, ' ');
+    for (std::size_t at; (at = joined.find(indent)) != std::string::npos;) joined.replace(at, indent.size(), " ");
+    EXPECT_NE(joined.find("--autospin N          " + longHelp + "\n"), std::string::npos) << help;
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "platform/store/MemoryKeyValueStore.h"
 #include "rules/DARTS_BORD_ARRY.h"
 #include "rules/Lottery.h"
+#include "platform/core/EngineSystem.h"
+#include <vector>
 #include "support/FeatureSceneRun.h"
 #include "support/WonDartsMode.h"
 
@@ -233,6 +235,86 @@ TEST(DartsSceneTest, ARestartResumesTheThrowsOrTheGlassGame) {
         ASSERT_TRUE(run.Press("gameBackButton"));
         EXPECT_TRUE(run.RunUntil([&] { return run.Scene() == "game"; }, 3));
     }
+}
+
+
+// What every drawn frame shows of the ways out, from the first frame of
+// the scene on (a frame drawn before the controller's first update stays on
+// the screen while the next one is slow to make).
+struct WayOutWatch : platform::EngineSystem {
+    int frames = 0;
+    std::vector<std::string> seen;  // "frame: button" for each way out on screen
+    void Tick(platform::Engine& engine, double, double) override {
+        if (engine.scenes().ActiveSceneName() != "Darts_mode_game") return;
+        ++frames;
+        for (const char* path : {"gameBackButton", "ChangeClearGameButton", "gameBack", "changeBonusModeButton"}) {
+            platform::GameObject* o = engine.FindObject(path, true);
+            if (o && o->activeInHierarchy()) seen.push_back(std::to_string(frames) + ": " + path);
+        }
+    }
+};
+
+// The round counts the darts thrown, the ways out stay hidden until the
+// throws end, and below a ton the result shows each dart, the total and
+// what a ton would have opened, over the way back.
+TEST(DartsSceneTest, DartsRoundCountsTheThrowsAndTheResultBelowATonSaysWhatATonOpens) {
+    struct Case {
+        int language;
+        const char* dart1;
+        const char* total;
+        const char* tonNote;
+    };
+    for (const Case& c : {Case{1, "1st dart   T20   60 pt", "TOTAL 99", "A ton (100 or more) opens the glass game"},
+                          Case{0, "1投目   T20   60 点", "合計 99 点", "100点以上でグラスゲームへ"}}) {
+        SCOPED_TRACE(c.language);
+        MemoryKeyValueStore store;
+        SaveWonDartsMode(store, {kT20, kT13, kMiss});
+        store.SetInt("language_type", c.language);
+        WayOutWatch watch;
+        FeatureSceneRun run({.scene = "Darts_mode_game",
+                             .store = &store,
+                             .services = [&](platform::Engine& e) { e.AddSystem(platform::FrameStage::Render, watch); },
+                             .detach = [&](platform::Engine& e) { e.RemoveSystem(watch); }});
+        auto& anime = *run.Get<DartsModeAnimeController>("DartsModeAnimeController");
+        EXPECT_EQ(run.Text("DartsBordUI/Round_text"), "0");
+        for (int t = 0; t < 3; ++t) {
+            ASSERT_TRUE(run.RunUntil([&] { return !anime.animationPlay && run.Press("ThrowDarts1"); }, 6));
+            EXPECT_EQ(run.Text("DartsBordUI/Round_text"), std::to_string(t + 1));
+        }
+        const int framesBeforeTheEnd = watch.frames;
+        ASSERT_TRUE(run.RunUntil([&] { return anime.ThrowsEnded(); }, 8));
+        run.Run(0.5);
+        EXPECT_GT(framesBeforeTheEnd, 60);
+        ASSERT_FALSE(watch.seen.empty());
+        EXPECT_GT(std::stoi(watch.seen.front()), framesBeforeTheEnd) << "a way out was drawn at frame " << watch.seen.front();
+        EXPECT_EQ(run.Text("DartsBordUI/Round_text"), "3");
+        // The result below a ton, over the way back.
+        EXPECT_TRUE(run.Shown("gameBackButton"));
+        ASSERT_TRUE(run.Shown("ResultPanel"));
+        EXPECT_EQ(run.Text("ResultPanel/Dart1"), c.dart1);
+        EXPECT_NE(run.Text("ResultPanel/Dart3").find("MISS"), std::string::npos);
+        EXPECT_EQ(run.Text("ResultPanel/Total"), c.total);
+        EXPECT_NE(run.Text("ResultPanel/TonNote").find(c.tonNote), std::string::npos) << run.Text("ResultPanel/TonNote");
+    }
+}
+
+// A ton goes on to the glass game: no result board, and the round stays at
+// three after a restart into the glass game.
+TEST(DartsSceneTest, DartsRoundAfterATonAndARestartIntoTheGlassGame) {
+    MemoryKeyValueStore store;
+    SaveWonDartsMode(store, {kT20, kBull, kS5});
+    {
+        DartsRun run(store);
+        run.ThrowAll();
+        run.Run(0.5);
+        EXPECT_FALSE(run.Shown("ResultPanel"));
+        EXPECT_TRUE(run.Shown("ChangeClearGameButton"));
+        EXPECT_EQ(run.Text("DartsBordUI/Round_text"), "3");
+    }
+    DartsRun again(store);
+    EXPECT_EQ(again.Text("DartsBordUI/Round_text"), "3");
+    EXPECT_TRUE(again.Shown("ChangeClearGameButton"));
+    EXPECT_FALSE(again.Shown("gameBackButton"));
 }
 
 }  // namespace

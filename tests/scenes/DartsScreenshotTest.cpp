@@ -94,7 +94,7 @@ TEST(DartsScreenshotTest, ThrowsBoardAndScore) {
     EXPECT_GT(run.Shoot("darts_board_three_darts.png", 250, 110, 550, 280), 0.5) << "the score board";
 }
 
-TEST(DartsScreenshotTest, NoTonShowsTheTotalAndTheWayBack) {
+TEST(DartsScreenshotTest, NoTonShowsTheResultAndTheWayBack) {
     MemoryKeyValueStore store;
     SaveWonDartsMode(store, {static_cast<int>(DARTS_BORD_ARRY::SCORE_20_S_LINE2), static_cast<int>(DARTS_BORD_ARRY::ZERO),
                              static_cast<int>(DARTS_BORD_ARRY::SCORE_5_W_LINE1)});
@@ -105,7 +105,8 @@ TEST(DartsScreenshotTest, NoTonShowsTheTotalAndTheWayBack) {
         run.Run(0.5);
     }
     run.Run(0.5);
-    EXPECT_EQ(run.Text("gameBackButton/Result"), "合計 30 点\n100点でグラスゲーム！");
+    EXPECT_EQ(run.Text("ResultPanel/Total"), "合計 30 点");
+    EXPECT_EQ(run.Text("ResultPanel/Dart1"), "1投目   S20   20 点");
     EXPECT_GT(run.Shoot("darts_no_ton.png", -500, -300, 40, 0), 0.5);
 }
 

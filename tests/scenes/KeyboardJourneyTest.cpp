@@ -50,6 +50,10 @@ struct KeyRun : FrontendSceneRun {
     bool PayTableOpen() { return engine.FindObjectOfType<PayTablePanel>(true)->screen.IsOpen(); }
     SlotMachine& slot() { return *engine.FindObjectOfType<SlotMachine>(); }
     bool Idle() { return slot().GetIsInput() && slot().Phase() == SpinPhase::Idle; }
+    // Until the button at `name` could be clicked (a win's count-up ends).
+    void RunUntilPressable(const std::string& name, double limit = 20) {
+        for (int i = 0; i < static_cast<int>(limit * 60) && !On<Button>(name).IsInteractable(); ++i) Step();
+    }
     void RunUntilIdle(double limit = 20) {
         for (int i = 0; i < static_cast<int>(limit * 60) && !Idle(); ++i) Step();
     }
@@ -68,8 +72,9 @@ TEST(KeyboardJourneyTest, TitleToGameSpinAutoSpinRecallHomeAndQuitByKeysOnly) {
     const double before = SaveManager::LoadHaveMedalNum();
     run.Key(Key::Space);
     EXPECT_NE(run.slot().Phase(), SpinPhase::Idle);
-    EXPECT_LT(SaveManager::LoadHaveMedalNum(), before + 1e-9);
+    EXPECT_NE(SaveManager::LoadHaveMedalNum(), before) << "staked (and maybe won)";
     run.RunUntilIdle();
+    run.RunUntilPressable("btnPlus");
     // Right raises the bet, Minus lowers it again.
     const int bet = run.slot().lottery->GetBetIndex();
     run.Key(Key::Right);
@@ -89,6 +94,7 @@ TEST(KeyboardJourneyTest, TitleToGameSpinAutoSpinRecallHomeAndQuitByKeysOnly) {
     run.Key(Key::A);
     EXPECT_EQ(run.slot().autoSpinGameNum, 0);
     run.RunUntilIdle();
+    run.RunUntilPressable("HistoryButton");
     // R opens the recall, Escape closes it.
     auto* recall = run.engine.FindObjectOfType<GameRecallScreen>(true);
     ASSERT_NE(recall, nullptr);

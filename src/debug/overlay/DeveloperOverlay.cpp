@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/sdl/SdlRenderBackend.h"
 
 namespace {
 constexpr std::size_t kShownSpins = 12;
@@ -34,8 +35,9 @@ void Rows(const std::vector<OverlayRow>& rows) {
 // ---- set-up and events --------------------------------------------------------------
 
 DeveloperOverlay::DeveloperOverlay(platform::Engine& engine, SDL_Window* window, SDL_Renderer* renderer,
-                                   std::filesystem::path saveFile, SpinHistory* history)
-    : engine_(engine), saveFile_(std::move(saveFile)), history_(history) {
+                                   std::filesystem::path saveFile, SpinHistory* history,
+                                   const platform::sdl::SdlRenderBackend* backend)
+    : engine_(engine), saveFile_(std::move(saveFile)), history_(history), backend_(backend) {
     IMGUI_CHECKVERSION();
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
@@ -106,12 +108,19 @@ void DeveloperOverlay::Draw(SDL_Renderer*) {
 
 void DeveloperOverlay::DrawFrames() {
     ImGui::SetNextWindowPos({8, 8}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({330, 190}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({330, 206}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Frames (F1 hides)")) {
         const auto ms = frames_.Milliseconds();
         const auto steps = frames_.FixedSteps();
         const platform::Time& t = engine_.time();
         ImGui::Text("frame %.2f ms avg, %.2f ms longest", frames_.AverageMilliseconds(), frames_.LongestMilliseconds());
+        if (backend_) {
+            // The game's own frame: what it drew and how long that took,
+            // before this overlay and the present.
+            const auto& f = backend_->lastFrame();
+            ImGui::Text("drawing %.2f ms, %d draws (%d from the static layer, %d culled)", f.drawMs, f.draws, f.fromLayer,
+                        f.culled);
+        }
         const float width = ImGui::GetContentRegionAvail().x;
         ImGui::PlotLines("##ms", ms.data(), static_cast<int>(ms.size()), 0, "frame ms (0-50)", 0.0f, 50.0f, {width, 60});
         ImGui::PlotHistogram("##steps", steps.data(), static_cast<int>(steps.size()), 0, "fixed steps (0-6)", 0.0f, 6.0f,
@@ -124,7 +133,7 @@ void DeveloperOverlay::DrawFrames() {
 }
 
 void DeveloperOverlay::DrawSpin() {
-    ImGui::SetNextWindowPos({8, 206}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos({8, 222}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({330, 420}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Current spin")) {
         auto* rules = FindOn<LotteryObject>(engine_, "LotteryObject");

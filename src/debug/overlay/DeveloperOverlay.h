@@ -17,6 +17,9 @@
 #include "platform/sdl/WindowOverlay.h"
 
 class SpinHistory;
+namespace platform::sdl {
+class SdlRenderBackend;
+}  // namespace platform::sdl
 struct ImGuiContext;
 struct SDL_Window;
 namespace platform {
@@ -26,10 +29,11 @@ class GameObject;
 
 class DeveloperOverlay final : public platform::sdl::WindowOverlay {
 public:
-    // `history` may be null (no spin list). The overlay adds its frame time
-    // recorder to `engine`; all must outlive it.
+    // `history` may be null (no spin list), `backend` too (no draw figures).
+    // The overlay adds its frame time recorder to `engine`; all must outlive it.
     DeveloperOverlay(platform::Engine& engine, SDL_Window* window, SDL_Renderer* renderer,
-                     std::filesystem::path saveFile, SpinHistory* history);
+                     std::filesystem::path saveFile, SpinHistory* history,
+                     const platform::sdl::SdlRenderBackend* backend = nullptr);
     ~DeveloperOverlay() override;
     DeveloperOverlay(const DeveloperOverlay&) = delete;
     DeveloperOverlay& operator=(const DeveloperOverlay&) = delete;
@@ -52,6 +56,7 @@ private:
     FrameTimeRecorder frames_;
     std::filesystem::path saveFile_;
     SpinHistory* history_;
+    const platform::sdl::SdlRenderBackend* backend_;
     ImGuiContext* context_ = nullptr;
     bool shown_ = false;
     // The spin list and file size are read twice a second, not every frame.

@@ -12,6 +12,11 @@ bool IsDirectory(const std::filesystem::path& p) {
     return !p.empty() && std::filesystem::is_directory(p, ec);
 }
 
+bool HasMarker(const std::filesystem::path& p) {
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_regular_file(p / AssetLocator::kMarkerFile, ec);
+}
+
 std::filesystem::path ExecutableDirectory() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -21,18 +26,25 @@ std::filesystem::path ExecutableDirectory() {
 }  // namespace
 
 AssetLocator AssetLocator::Find(const std::filesystem::path& fallback) {
+    return Search(ExecutableDirectory(), fallback);
+}
+
+AssetLocator AssetLocator::Search(const std::filesystem::path& programDir, const std::filesystem::path& fallback) {
+    // A folder named by the setting is the player's own choice and taken as
+    // it is; every other place is a guess and must carry the marker.
+    if (const char* env = std::getenv("DARTSBAR_ASSETS"); env && *env && IsDirectory(env)) return AssetLocator(env);
     std::vector<std::filesystem::path> candidates;
-    if (const char* env = std::getenv("DARTSBAR_ASSETS"); env && *env) candidates.emplace_back(env);
-    if (auto dir = ExecutableDirectory(); !dir.empty()) {
+    if (const auto& dir = programDir; !dir.empty()) {
         candidates.push_back(dir / "assets");
         candidates.push_back(dir.parent_path() / "assets");
         candidates.push_back(dir.parent_path().parent_path() / "assets");
-        // Installed: <prefix>/bin/dartsbar and <prefix>/share/dartsbar/assets.
+        // Installed: <prefix>/games/dartsbar (or bin/) and
+        // <prefix>/share/dartsbar/assets.
         candidates.push_back(dir.parent_path() / "share" / "dartsbar" / "assets");
     }
     candidates.push_back(fallback);
     for (const auto& c : candidates) {
-        if (IsDirectory(c)) return AssetLocator(c);
+        if (HasMarker(c)) return AssetLocator(c);
     }
     return AssetLocator({});
 }

@@ -6,8 +6,8 @@
 
 namespace platform::sdl {
 
-SdlOffscreenTarget::SdlOffscreenTarget(int width, int height) {
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+SdlOffscreenTarget::SdlOffscreenTarget(int width, int height, Uint32 format) {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
     if (!surface_) {
         error_ = std::string("offscreen surface: ") + SDL_GetError();
         return;

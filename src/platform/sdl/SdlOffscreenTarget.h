@@ -15,7 +15,10 @@ namespace platform::sdl {
 
 class SdlOffscreenTarget {
 public:
-    SdlOffscreenTarget(int width = static_cast<int>(kReferenceWidth), int height = static_cast<int>(kReferenceHeight));
+    // `format`: the surface's pixel format. ARGB8888 by default; a window's
+    // own (SDL_PIXELFORMAT_RGB888 on X) to price what a window frame costs.
+    SdlOffscreenTarget(int width = static_cast<int>(kReferenceWidth), int height = static_cast<int>(kReferenceHeight),
+                       Uint32 format = SDL_PIXELFORMAT_ARGB8888);
 
     bool ok() const { return renderer_ != nullptr; }
     const std::string& error() const { return error_; }
@@ -27,6 +30,7 @@ public:
     SDL_Color Pixel(int x, int y);
     bool SavePng(const std::filesystem::path& file, std::string& error);
     SDL_Surface* surface() { return surface_.get(); }
+    Uint32 format() const { return surface_ ? surface_->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN); }
 
 private:
     SurfacePtr surface_;

@@ -83,8 +83,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdatePixelScale();
     SDL_RendererInfo info{};
-    compose_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
-               (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    compose_ = software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 void SdlRenderBackend::SetComposeStaticLayer(bool on) {
@@ -99,6 +99,12 @@ void SdlRenderBackend::UpdatePixelScale() {
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
+    frameStart_ = std::chrono::steady_clock::now();
+    paintedDirect_ = 0;
+    turnUsed_ = 0;
+    if (turnSources_.size() > 8) {
+        std::erase_if(turnSources_, [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepSizedFrames; });
+    }
     UpdatePixelScale();
     text_.NextFrame();
     ++frame_;
@@ -164,6 +170,21 @@ void SdlRenderBackend::Copy(SDL_Texture* texture, const SDL_Rect* src, const Qua
     const SDL_FPoint tl = ToScreen({x0, y1});
     const SDL_FRect dst{tl.x, tl.y, part.width * b.width, part.height * b.height};
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (trace_) {
+        BareDraw d;
+        d.texture = texture;
+        d.wholeSource = src == nullptr;
+        if (src) d.source = *src;
+        d.target = dst;
+        d.angle = -static_cast<double>(quad.rotation);
+        const SDL_FPoint pivot = ToScreen(quad.position);
+        d.centre = {pivot.x - dst.x, pivot.y - dst.y};
+        d.flip = static_cast<SDL_RendererFlip>(flip);
+        SDL_GetTextureColorMod(texture, &d.modulate.r, &d.modulate.g, &d.modulate.b);
+        SDL_GetTextureAlphaMod(texture, &d.modulate.a);
+        SDL_GetTextureBlendMode(texture, &d.blend);
+        Trace(std::move(d));
+    }
     if (quad.rotation == 0.0f) {
         SDL_RenderCopyExF(renderer_, texture, src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
@@ -203,10 +224,102 @@ void SdlRenderBackend::PaintSprite(const SpriteInfo& sprite, const Quad& quad, C
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    if (quad.rotation != 0.0f && software_ && !trace_ && PaintTurned(sprite.texture, quad, c, source)) return;
     // Opaque art at full alpha needs no blending (a plain copy in software).
     const bool opaque = textures_[sprite.texture - 1].opaque && c.a == 255 && quad.rotation == 0.0f;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Copy(texture, &src, quad, source);
+}
+
+bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint, const Rect& source) {
+    const float s = pixelScale_;
+    const int w = static_cast<int>(std::lround(quad.size.x * s)), h = static_cast<int>(std::lround(quad.size.y * s));
+    if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return false;
+    // What shows: the turned part's bounds on the stage, in output pixels.
+    SDL_FPoint corners[4];
+    Corners(quad, source, corners);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const SDL_FPoint& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const int ox0 = std::max(0, static_cast<int>(std::floor(x0 * s)) - 1);
+    const int oy0 = std::max(0, static_cast<int>(std::floor(y0 * s)) - 1);
+    const int ox1 = std::min(static_cast<int>(std::lround(kReferenceWidth * s)), static_cast<int>(std::ceil(x1 * s)) + 1);
+    const int oy1 = std::min(static_cast<int>(std::lround(kReferenceHeight * s)), static_cast<int>(std::ceil(y1 * s)) + 1);
+    const int ow = ox1 - ox0, oh = oy1 - oy0;
+    if (ow <= 0 || oh <= 0) return true;  // nothing on the stage
+
+    const SizeKey key{sprite, w, h};
+    auto it = turnSources_.find(key);
+    if (it == turnSources_.end()) {
+        std::string error;
+        SurfacePtr pixels = SvgRasterizer::Load(textures_[static_cast<std::size_t>(sprite - 1)].file, w, h, error);
+        if (!pixels) return false;
+        it = turnSources_.emplace(key, TurnSource{RotationSource::FromSurface(pixels.get()), frame_}).first;
+        if (it->second.pixels.empty()) return false;
+    }
+    it->second.lastUsed = frame_;
+
+    // Output pixel centres back into the art: about the pivot by the
+    // opposite turn (anticlockwise degrees, y up on the stage), then from
+    // the unturned box's top left, mirrored by the flips.
+    const Rect b = quad.Bounds();
+    const SDL_FPoint pivot = ToScreen(quad.position);
+    const SDL_FPoint topLeft = ToScreen({b.x, b.yMax()});
+    const double rad = quad.rotation * std::numbers::pi / 180.0, cs = std::cos(rad), sn = std::sin(rad);
+    const double kx = w / static_cast<double>(b.width), ky = h / static_cast<double>(b.height);
+    // On the y-down screen the stage's anticlockwise turn maps an art point
+    // q to p = pivot + M (q - pivot), M = [cs sn; -sn cs]; so q = pivot + M^T (p - pivot).
+    auto artAt = [&](double px, double py, double& u, double& v) {
+        const double dx = px - pivot.x, dy = py - pivot.y;
+        const double qx = pivot.x + cs * dx - sn * dy, qy = pivot.y + sn * dx + cs * dy;
+        u = (qx - topLeft.x) * kx;
+        v = (qy - topLeft.y) * ky;
+        if (quad.flipX) u = w - u;
+        if (quad.flipY) v = h - v;
+    };
+    RotationMapping map;
+    double ua, va, ub, vb, uc, vc;
+    artAt((ox0 + 0.5) / s, (oy0 + 0.5) / s, ua, va);
+    artAt((ox0 + 1.5) / s, (oy0 + 0.5) / s, ub, vb);
+    artAt((ox0 + 0.5) / s, (oy0 + 1.5) / s, uc, vc);
+    map.u0 = ua, map.v0 = va;
+    map.dudx = ub - ua, map.dvdx = vb - va, map.dudy = uc - ua, map.dvdy = vc - va;
+    // The part shown, in art pixels from the top left (source is from the lower left).
+    map.partX0 = source.x * w, map.partX1 = (source.x + source.width) * w;
+    map.partY0 = (1.0 - source.y - source.height) * h, map.partY1 = (1.0 - source.y) * h;
+    map.tint = tint;
+
+    // The buffer of this draw; redrawn only when the draw changed.
+    std::uint64_t signature = 14695981039346656037ull;
+    auto mix = [&signature](const auto& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof v; ++i) signature = (signature ^ p[i]) * 1099511628211ull;
+    };
+    mix(sprite), mix(w), mix(h), mix(ox0), mix(oy0), mix(ow), mix(oh), mix(map.u0), mix(map.v0), mix(map.dudx), mix(map.dvdx);
+    mix(map.partX0), mix(map.partX1), mix(map.partY0), mix(map.partY1), mix(tint);
+    if (turnUsed_ == turnBuffers_.size()) turnBuffers_.emplace_back();
+    TurnBuffer& buffer = turnBuffers_[turnUsed_++];
+    if (!buffer.texture || buffer.w < ow || buffer.h < oh) {
+        buffer.w = std::max(ow, buffer.w), buffer.h = std::max(oh, buffer.h);
+        buffer.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, buffer.w, buffer.h));
+        buffer.key = 0;
+        if (!buffer.texture) return false;
+        SDL_SetTextureBlendMode(buffer.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect area{0, 0, ow, oh};
+    if (buffer.key != signature) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(buffer.texture.get(), &area, &pixels, &pitch) != 0) return false;
+        RenderRotated(it->second.pixels, map, static_cast<std::uint32_t*>(pixels), pitch / 4, ow, oh);
+        SDL_UnlockTexture(buffer.texture.get());
+        buffer.key = signature;
+    }
+    // A little over the exact pixel so the renderer's scale truncates to it.
+    const SDL_FRect dst{(ox0 + 0.25f) / s, (oy0 + 0.25f) / s, (ow + 0.25f) / s, (oh + 0.25f) / s};
+    SDL_RenderCopyF(renderer_, buffer.texture.get(), &area, &dst);
+    return true;
 }
 
 void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {
@@ -216,6 +329,13 @@ void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {
         const Rect b = quad.Bounds();
         const SDL_FPoint tl = ToScreen({b.x, b.yMax()});
         const SDL_FRect r{tl.x, tl.y, b.width, b.height};
+        if (trace_) {
+            BareDraw d;
+            d.kind = BareDraw::Kind::Fill;
+            d.target = r;
+            d.modulate = c;
+            Trace(std::move(d));
+        }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
         return;
@@ -224,7 +344,20 @@ void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {
     Corners(quad, {0, 0, 1, 1}, p);
     const SDL_Vertex v[4] = {{p[0], c, {0, 0}}, {p[1], c, {0, 0}}, {p[2], c, {0, 0}}, {p[3], c, {0, 0}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    if (trace_) {
+        BareDraw d;
+        d.kind = BareDraw::Kind::Triangles;
+        d.vertices.assign(v, v + 4);
+        d.indices.assign(idx, idx + 6);
+        Trace(std::move(d));
+    }
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void SdlRenderBackend::Trace(BareDraw draw) {
+    draw.clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (draw.clipped) SDL_RenderGetClipRect(renderer_, &draw.clip);
+    trace_->push_back(std::move(draw));
 }
 
 const SdlTextCache::Entry* SdlRenderBackend::PlaceText(std::string_view utf8, const TextStyle& style, const Quad& box,
@@ -279,7 +412,15 @@ void SdlRenderBackend::PaintLine(std::span<const Vec2> points, float width, Colo
         }
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
-    if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    if (v.empty()) return;
+    if (trace_) {
+        BareDraw d;
+        d.kind = BareDraw::Kind::Triangles;
+        d.vertices = v;
+        d.indices = idx;
+        Trace(std::move(d));
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 // ---- recording and the static layer -------------------------------------------
@@ -294,7 +435,10 @@ SdlRenderBackend::Command& SdlRenderBackend::Record(Command::Kind kind) {
 }
 
 void SdlRenderBackend::DrawSprite(const SpriteInfo& sprite, const Quad& quad, Color tint, const Rect& source) {
-    if (!compose_) return PaintSprite(sprite, quad, tint, source);
+    if (!compose_) {
+        ++paintedDirect_;
+        return PaintSprite(sprite, quad, tint, source);
+    }
     if (sprite.texture <= 0 || source.width <= 0 || source.height <= 0 || tint.a <= 0) return;
     Command& c = Record(Command::Kind::Sprite);
     c.texture = sprite.texture;
@@ -304,7 +448,10 @@ void SdlRenderBackend::DrawSprite(const SpriteInfo& sprite, const Quad& quad, Co
 }
 
 void SdlRenderBackend::DrawRect(const Quad& quad, Color color) {
-    if (!compose_) return PaintRect(quad, color);
+    if (!compose_) {
+        ++paintedDirect_;
+        return PaintRect(quad, color);
+    }
     if (color.a <= 0) return;
     Command& c = Record(Command::Kind::Rect);
     c.quad = quad;
@@ -312,7 +459,10 @@ void SdlRenderBackend::DrawRect(const Quad& quad, Color color) {
 }
 
 void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, const Quad& box) {
-    if (!compose_) return PaintText(utf8, style, box);
+    if (!compose_) {
+        ++paintedDirect_;
+        return PaintText(utf8, style, box);
+    }
     if (utf8.empty() || style.color.a <= 0) return;
     Command& c = Record(Command::Kind::Text);
     c.text.assign(utf8);
@@ -321,7 +471,10 @@ void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, c
 }
 
 void SdlRenderBackend::DrawLine(std::span<const Vec2> points, float width, Color color) {
-    if (!compose_) return PaintLine(points, width, color);
+    if (!compose_) {
+        ++paintedDirect_;
+        return PaintLine(points, width, color);
+    }
     if (points.size() < 2 || width <= 0 || color.a <= 0) return;
     Command& c = Record(Command::Kind::Line);
     c.points.assign(points.begin(), points.end());
@@ -455,9 +608,9 @@ bool SdlRenderBackend::ComposeLayer(const StaticLayerPlanner::Plan& plan) {
     if (!layer_ || w != layerW_ || h != layerH_) {
         // The layer takes the output's own pixel format, so blending into it
         // rounds exactly as blending into the output does: the window's, or
-        // that of the offscreen targets (SdlOffscreenTarget: RGBA32).
+        // that of the offscreen target (SetOutputFormat).
         SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_RGBA32;
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : outputFormat_;
         layer_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
         layerW_ = w;
         layerH_ = h;
@@ -541,7 +694,14 @@ void SdlRenderBackend::Flush() {
 }
 
 void SdlRenderBackend::EndFrame() {
-    if (compose_) Flush();
+    if (compose_) {
+        Flush();
+    } else {
+        stats_ = {};
+        stats_.draws = paintedDirect_;
+    }
+    SDL_RenderFlush(renderer_);  // SDL may batch: the painting is done here
+    stats_.drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (beforePresent_) beforePresent_();
     if (present_) SDL_RenderPresent(renderer_);

@@ -20,9 +20,14 @@
 //    show nothing on the stage (outside it or their clip) are not painted;
 //    nor is the clear when an opaque sprite covers the whole stage. The
 //    pixels are those of painting every draw in order.
+//  - Software renderers draw turned sprites themselves (SoftwareRotation):
+//    the art rasterized at its drawn size, turned into a buffer the size of
+//    what shows, the tint multiplied in, copied with plain blending; the
+//    buffer is redrawn only when the draw changed.
 //  - The renderer must outlive the backend; textures die with the backend.
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -37,6 +42,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SoftwareRotation.h"
 
 namespace platform::sdl {
 
@@ -63,6 +69,9 @@ public:
     // Output pixels per reference unit (1 for a 1136 x 640 target).
     float pixelScale() const { return pixelScale_; }
 
+    // The pixel format of an offscreen output (a window's is asked of SDL):
+    // the static layer is composed in it. ARGB8888 unless told.
+    void SetOutputFormat(Uint32 format) { outputFormat_ = format; }
     // The static layer: on by default exactly for software renderers.
     void SetComposeStaticLayer(bool on);
     bool composesStaticLayer() const { return compose_; }
@@ -73,8 +82,34 @@ public:
         int fromLayer = 0;  // painted by the composed layer
         bool composed = false;  // the layer was composed in this frame
         bool cleared = false;   // the stage was filled with the clear colour
+        double drawMs = 0;      // BeginFrame to the end of painting (not the present)
     };
     const FrameStats& lastFrame() const { return stats_; }
+
+    // One draw as a bare SDL program would make it: the texture (the
+    // sprite's raster or the label's), source and target rectangles, turn,
+    // flip, colour and alpha modulation and blend mode; or a filled
+    // rectangle; or triangles. The benchmarks replay a frame's list of them
+    // to price what the renderer itself costs for the same pictures.
+    struct BareDraw {
+        enum class Kind : std::uint8_t { Copy, Fill, Triangles } kind = Kind::Copy;
+        SDL_Texture* texture = nullptr;
+        bool wholeSource = true;
+        SDL_Rect source{};
+        SDL_FRect target{};
+        double angle = 0;  // degrees clockwise on screen, about `centre`
+        SDL_FPoint centre{};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Color modulate{255, 255, 255, 255};  // the fill colour of a Fill
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        bool clipped = false;
+        SDL_Rect clip{};
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    // While set, every draw painted is also written to `out` as a BareDraw
+    // (with the static layer off, that is every draw of the frame).
+    void SetTrace(std::vector<BareDraw>* out) { trace_ = out; }
 
 private:
     // One recorded draw, with its clip.
@@ -113,6 +148,10 @@ private:
     void ApplyClip(const Command& c, bool& clipped, Rect& current);
 
     void UpdatePixelScale();
+    void Trace(BareDraw draw);
+    // A turned sprite drawn through SoftwareRotation; false when it cannot
+    // be (the caller lets SDL turn it).
+    bool PaintTurned(int sprite, const Quad& quad, SDL_Color tint, const Rect& source);
     void Copy(SDL_Texture* texture, const SDL_Rect* src, const Quad& quad, const Rect& part);
 
     SDL_Renderer* renderer_;
@@ -147,6 +186,7 @@ private:
     std::function<void()> beforePresent_;
 
     bool compose_ = false;
+    Uint32 outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
     Color clear_;
     bool clipped_ = false;  // the clip of the draws being recorded
     Rect clip_;
@@ -158,6 +198,26 @@ private:
     int layerW_ = 0, layerH_ = 0;
     bool layerFailed_ = false;
     FrameStats stats_;
+    std::vector<BareDraw>* trace_ = nullptr;
+
+    bool software_ = false;
+    // Turned art at its drawn size, by sprite texture id, width and height.
+    struct TurnSource {
+        RotationSource pixels;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<SizeKey, TurnSource> turnSources_;
+    // Output buffers, one per turned draw of a frame (SDL paints them at
+    // the end of the frame), with what each holds.
+    struct TurnBuffer {
+        TexturePtr texture;
+        int w = 0, h = 0;
+        std::uint64_t key = 0;
+    };
+    std::vector<TurnBuffer> turnBuffers_;
+    std::size_t turnUsed_ = 0;
+    int paintedDirect_ = 0;  // draws of this frame painted as they came (no static layer)
+    std::chrono::steady_clock::time_point frameStart_{};
 };
 
 }  // namespace platform::sdl

@@ -129,7 +129,32 @@ TTF_Font* SdlTextCache::FontFor(int pixelSize, int outline, bool latin) {
     latin = latin && !latinFontFile_.empty();
     auto key = std::make_tuple(pixelSize, outline, latin);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second.get();
+    if (it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font.get();
+    }
+    if (fonts_.size() >= kMaxFaces) {
+        // Resize the face of the same font used longest ago rather than
+        // open another.
+        auto oldest = fonts_.end();
+        for (auto f = fonts_.begin(); f != fonts_.end(); ++f) {
+            if (std::get<2>(f->first) != latin) continue;
+            if (oldest == fonts_.end() || f->second.lastUsed < oldest->second.lastUsed) oldest = f;
+        }
+        if (oldest != fonts_.end()) {
+            FontPtr font = std::move(oldest->second.font);
+            fonts_.erase(oldest);
+            if (TTF_SetFontSize(font.get(), pixelSize) == 0) {
+                TTF_SetFontOutline(font.get(), outline);
+                return fonts_.emplace(key, Face{std::move(font), frame_}).first->second.font.get();
+            }
+        } else {
+            // Only faces of the other font: close the one used longest ago.
+            fonts_.erase(std::min_element(fonts_.begin(), fonts_.end(), [](const auto& x, const auto& y) {
+                return x.second.lastUsed < y.second.lastUsed;
+            }));
+        }
+    }
     const std::filesystem::path& file = latin ? latinFontFile_ : fontFile_;
     FontPtr font(file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize));
     if (!font && latin) return FontFor(pixelSize, outline, false);
@@ -143,7 +168,7 @@ TTF_Font* SdlTextCache::FontFor(int pixelSize, int outline, bool latin) {
     }
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(font.get(), outline);
-    return fonts_.emplace(key, std::move(font)).first->second.get();
+    return fonts_.emplace(key, Face{std::move(font), frame_}).first->second.font.get();
 }
 
 void SdlTextCache::NextFrame() {
@@ -151,10 +176,25 @@ void SdlTextCache::NextFrame() {
     if (entries_.size() <= static_cast<std::size_t>(kSoftLimit)) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
+            bytes_ -= static_cast<std::size_t>(it->second.width) * it->second.height * 4;
             it = entries_.erase(it);
         } else {
             ++it;
         }
+    }
+}
+
+void SdlTextCache::Trim() {
+    while (entries_.size() > static_cast<std::size_t>(kHardLimit) || bytes_ > kMaxBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->second.lastUsed < frame_ && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed)) {
+                oldest = it;
+            }
+        }
+        if (oldest == entries_.end()) return;  // all of this frame: kept
+        bytes_ -= static_cast<std::size_t>(oldest->second.width) * oldest->second.height * 4;
+        entries_.erase(oldest);
     }
 }
 
@@ -199,7 +239,10 @@ const SdlTextCache::Entry* SdlTextCache::Get(std::string_view text, int pixelSiz
     entry.width = surface->w;
     entry.height = surface->h;
     entry.lastUsed = frame_;
-    return &entries_.emplace(std::move(key), std::move(entry)).first->second;
+    bytes_ += static_cast<std::size_t>(entry.width) * entry.height * 4;
+    Entry* added = &entries_.emplace(std::move(key), std::move(entry)).first->second;
+    Trim();  // never drops `added`: it is this frame's
+    return added;
 }
 
 }  // namespace platform::sdl

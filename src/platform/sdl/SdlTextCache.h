@@ -8,7 +8,11 @@
 //    font that cannot render it (logged once per font problem).
 //  - Entries unused for kKeepFrames frames are dropped once the cache holds
 //    more than kSoftLimit textures; a counting label therefore never grows
-//    the cache without bound.
+//    the cache without bound. Past kHardLimit textures or kMaxBytes of
+//    pixels the least recently used go at once (never one of this frame's).
+//  - At most kMaxFaces font faces are open: a label that zooms through
+//    every pixel size resizes the least recently used face instead of
+//    opening one per size (each face holds its own glyph cache).
 //  - Needs TTF_Init (SdlLibraries) for its whole life.
 #include <SDL2/SDL.h>
 
@@ -27,7 +31,10 @@ namespace platform::sdl {
 class SdlTextCache {
 public:
     static constexpr int kSoftLimit = 256;
+    static constexpr int kHardLimit = 512;
+    static constexpr std::size_t kMaxBytes = 16u << 20;
     static constexpr std::uint64_t kKeepFrames = 120;
+    static constexpr std::size_t kMaxFaces = 6;
 
     // `latinFontFile`: a proportional font for texts written in Latin letters
     // only (English); empty sets every text in `fontFile`.
@@ -51,6 +58,9 @@ public:
 
     const std::filesystem::path& fontFile() const { return fontFile_; }
     std::size_t size() const { return entries_.size(); }
+    // Pixel bytes held by the cached textures, and the font faces open.
+    std::size_t bytes() const { return bytes_; }
+    std::size_t faces() const { return fonts_.size(); }
 
 private:
     TTF_Font* FontFor(int pixelSize, int outline, bool latin);
@@ -72,7 +82,14 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
     std::filesystem::path latinFontFile_;
-    std::map<std::tuple<int, int, bool>, FontPtr> fonts_;
+    // Drops least recently used entries (not this frame's) until the limits hold.
+    void Trim();
+    struct Face {
+        FontPtr font;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::tuple<int, int, bool>, Face> fonts_;  // by pixel size, outline and Latin font
+    std::size_t bytes_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t frame_ = 0;
     bool fontErrorLogged_ = false;

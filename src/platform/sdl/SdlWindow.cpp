@@ -4,23 +4,50 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <thread>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/RendererProbe.h"
 #include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SvgRasterizer.h"
+#include "platform/sdl/XWindowManager.h"
 
 namespace platform::sdl {
 namespace {
 
-WindowPtr CreateGameWindow(const std::string& title, bool fullScreen) {
+WindowPtr CreateGameWindow(const std::string& title, bool fullScreen, const WindowPlace& place, bool placed) {
     // Full screen from the start is a flag of the new window, so the system
-    // maps it at the desktop's size at once.
+    // maps it at the desktop's size at once; the place is where it goes
+    // back to as a window.
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    return WindowPtr(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight), flags));
+    const int x = placed ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = placed ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    WindowPtr window(SDL_CreateWindow(title.c_str(), x, y, place.width, place.height, flags));
+    if (window) SDL_SetWindowMinimumSize(window.get(), std::min(kMinimumWindow, place.width), std::min(kMinimumWindow, place.height));
+    return window;
 }
+
+// The frame the window manager put around the window is known (false
+// without a manager, or before it has framed the window).
+bool FrameKnown(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && (top > 0 || left > 0);
+}
+
+// Whether a window manager looks after the windows. SDL's full screen asks
+// the manager for it; with none (a bare X server, a kiosk) nothing would
+// resize the window while SDL takes it for the screen's size, and the stage
+// would be drawn for the screen inside the old window. Only X can be
+// without one.
+bool WindowsAreManaged() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::string_view(driver) != "x11" || XWindowManagerRuns();
+}
+
+constexpr auto kPlaceSettles = std::chrono::milliseconds(500);
+constexpr auto kFrameWait = std::chrono::seconds(2);
 
 }  // namespace
 
@@ -36,7 +63,7 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocator assets,
                                            const std::filesystem::path& fontFile, std::string& error,
-                                           RendererChoice choice, bool fullScreen) {
+                                           RendererChoice choice, const WindowStart& start) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         error = "the video system did not start";
         return nullptr;
@@ -52,6 +79,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const std::vector<ScreenArea> screens = UsableScreens();
+    const WindowPlace place =
+        FitWindowPlace(start.place, screens, static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
+    const bool placed = !screens.empty();
+    w->managed_ = WindowsAreManaged();
+    const bool fullScreen = start.fullScreen && w->managed_;  // else made full screen below
     // SDL's software renderer shows its frames through the system's own
     // window framebuffer (X shared memory), not through an OpenGL texture:
     // on a software OpenGL that path alone doubles the CPU of a frame and
@@ -64,8 +97,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     const bool probe = choice == RendererChoice::Auto && !(driverAsked && *driverAsked);
     std::optional<RendererProbe> check;
     if (probe) check.emplace(RendererProbe::Start());  // runs while the window opens
-    w->window_ = CreateGameWindow(title, fullScreen);
+    w->window_ = CreateGameWindow(title, fullScreen, place, placed);
     w->fullScreen_ = fullScreen;
+    w->windowed_ = place;
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;
@@ -125,11 +159,114 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
               (w->software_ ? overrideHint : ""));
     w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_.get(), std::move(assets), fontFile);
     w->backend_->SetPresentOnEndFrame(true);
+    w->SetIcon(start.iconSvg);
     w->last_ = std::chrono::steady_clock::now();
+    w->opened_ = w->last_;
+    if (placed && !start.fullScreen) w->settling_ = place;
+    if (start.fullScreen && !w->managed_) w->CoverScreen(true);
+    if (!w->managed_) Log::Info("Window: no window manager; full screen is a window covering the screen");
+    Log::Info("Window: " + std::to_string(place.width) + "x" + std::to_string(place.height) + " at " +
+              std::to_string(place.x) + "," + std::to_string(place.y) + " on screen " + std::to_string(place.display + 1) +
+              " of " + std::to_string(screens.size()) + (start.fullScreen ? ", full screen" : ""));
     return w;
 }
 
+std::vector<ScreenArea> SdlWindow::UsableScreens() {
+    std::vector<ScreenArea> screens;
+    // The invisible drivers' screens are made up: their windows keep the
+    // stage's own size.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") return screens;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+        if (r.w > 0 && r.h > 0) screens.push_back({r.x, r.y, r.w, r.h});
+    }
+    return screens;
+}
+
+void SdlWindow::SetIcon(std::string_view svg) {
+    if (svg.empty()) return;
+    std::string error;
+    SurfacePtr icon = SvgRasterizer::FromMemory(svg, 128, 128, error);
+    if (!icon) {
+        Log::Warning("Window: the icon is not drawn: " + error);
+        return;
+    }
+    SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+WindowPlace SdlWindow::CurrentPlace() const {
+    WindowPlace p;
+    SDL_GetWindowPosition(window_.get(), &p.x, &p.y);
+    SDL_GetWindowSize(window_.get(), &p.width, &p.height);
+    p.display = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
+    return p;
+}
+
+void SdlWindow::CoverScreen(bool on) {
+    SDL_Window* window = window_.get();
+    if (on) {
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &screen) != 0) return;
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+    } else {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+    }
+}
+
+void SdlWindow::KeepPlaceNow() {
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
+        if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) placeChanged_ = true;
+    }
+    settling_.reset();
+    FollowPlace(true);
+}
+
+void SdlWindow::FollowPlace(bool settled) {
+    const auto now = std::chrono::steady_clock::now();
+    if (settling_) {
+        const WindowPlace at = CurrentPlace();
+        if (at.x == settling_->x && at.y == settling_->y) {
+            if (now - opened_ >= kFrameWait) settling_.reset();
+        } else if (FrameKnown(window_.get())) {
+            // Framed now: the move asks for the window's inside at the place,
+            // the frame around it.
+            SDL_SetWindowPosition(window_.get(), settling_->x, settling_->y);
+            settling_.reset();
+        } else if (now - opened_ >= kFrameWait) {
+            settling_.reset();
+        }
+        placeChanged_ = false;  // the manager's moves are not the player's
+        return;
+    }
+    if (!placeChanged_ || (!settled && now - placeChangedAt_ < kPlaceSettles)) return;
+    placeChanged_ = false;
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    if (fullScreen_ || (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) return;
+    const WindowPlace now_at = CurrentPlace();
+    if (now_at == windowed_) return;
+    windowed_ = now_at;
+    if (onPlaceChanged) onPlaceChanged(windowed_);
+}
+
 SdlWindow::~SdlWindow() {
+    if (frames_ > 0) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "Window: %ld frames after the first second, %.1f per second, %ld (%.2f %%) longer than 17.7 ms (a 60 Hz frame and 1 ms), "
+                      "longest %.1f ms",
+                      frames_, frames_ / std::max(framesSeconds_, 1e-9), lateFrames_, 100.0 * lateFrames_ / frames_,
+                      longestFrame_ * 1000);
+        Log::Info(line);
+    }
     backend_.reset();  // textures before their renderer
 }
 
@@ -150,10 +287,27 @@ bool SdlWindow::IsFullScreenKey(SDL_Keycode key, Uint16 modifiers) {
 
 bool SdlWindow::SetFullScreen(bool on) {
     if (on == fullScreen_) return true;
-    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (on) {
+        // Where it goes back to: the window as it is now.
+        const Uint32 flags = SDL_GetWindowFlags(window_.get());
+        windowedMaximised_ = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+        if (!windowedMaximised_ && (flags & SDL_WINDOW_MINIMIZED) == 0) windowed_ = CurrentPlace();
+        settling_.reset();
+    }
+    if (!managed_) {
+        CoverScreen(on);
+    } else if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("Window: cannot switch ") + (on ? "to full screen" : "back to a window") + ": " +
                      SDL_GetError());
         return false;
+    } else if (!on && !windowedMaximised_) {
+        // Without a window manager SDL keeps the full screen's size as the
+        // window's own while the system has put the window back at its old
+        // size: the stage would be laid out for the screen and cut off in
+        // the window. Asking for the old size and place again makes SDL and
+        // the system agree (and the renderer's viewport follows).
+        SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
     }
     fullScreen_ = on;
     if (onFullScreenChanged) onFullScreenChanged(on);
@@ -201,6 +355,10 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& e) {
         }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Clear();
+            if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                placeChanged_ = true;
+                placeChangedAt_ = std::chrono::steady_clock::now();
+            }
             break;
         default: break;
     }
@@ -217,6 +375,7 @@ void SdlWindow::Tick(Engine& engine, double, double) {
         if (overlay_ && e.type != SDL_QUIT && overlay_->HandleEvent(e)) continue;
         Handle(engine, e);
     }
+    FollowPlace();
 }
 
 void SdlWindow::SetOverlay(WindowOverlay* overlay) {
@@ -259,6 +418,13 @@ double SdlWindow::FrameSeconds(int targetFrameRate) {
     const Clock::time_point now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
+    if (now - opened_ > std::chrono::seconds(1)) {
+        ++frames_;
+        framesSeconds_ += elapsed;
+        // A frame a sixtieth late by more than a millisecond's jitter.
+        if (elapsed > 1.0 / 60 + 0.001) ++lateFrames_;
+        longestFrame_ = std::max(longestFrame_, elapsed);
+    }
     return std::min(elapsed, 0.1);
 }
 

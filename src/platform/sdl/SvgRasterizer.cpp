@@ -36,7 +36,9 @@ SurfacePtr SvgRasterizer::FromMemory(std::string_view svg, int width, int height
         error = IMG_GetError();
         return nullptr;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // ARGB8888: SDL's software blitters have their fast blending paths for
+    // it onto the 32-bit outputs windows have (XRGB8888, ARGB8888).
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!rgba) error = SDL_GetError();
     return rgba;
 }

@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "support/ScopedEnv.h"
 
@@ -28,6 +32,29 @@ TEST(AssetLocatorTest, EnvironmentVariableWinsWhenTheFolderExists) {
     const auto found = AssetLocator::Find(dir).root();
     EXPECT_NE(found, std::filesystem::path("/no/such/folder/anywhere")) << "a missing folder is skipped";
     EXPECT_TRUE(std::filesystem::is_directory(found));
+}
+
+// The installed layout: <prefix>/games/dartsbar with its art in
+// <prefix>/share/dartsbar/assets. A folder named "assets" near the program
+// is taken only with the marker file in it.
+TEST(AssetLocatorTest, OnlyAFolderWithTheMarkerIsTakenForTheArt) {
+    namespace fs = std::filesystem;
+    const ScopedEnv unset("DARTSBAR_ASSETS", nullptr);
+    const fs::path prefix = fs::temp_directory_path() / ("assets-marker-" + std::to_string(::getpid()));
+    fs::remove_all(prefix);
+    const fs::path games = prefix / "games", installed = prefix / "share" / "dartsbar" / "assets";
+    fs::create_directories(games / "assets");  // a stray folder beside the program
+    fs::create_directories(prefix / "assets");  // and another one folder up
+    fs::create_directories(installed);
+    EXPECT_FALSE(AssetLocator::Search(games, {}).valid()) << "no marker anywhere: no art";
+    std::ofstream(installed / AssetLocator::kMarkerFile) << "art\n";
+    EXPECT_EQ(AssetLocator::Search(games, {}).root(), installed) << "the stray folders are passed over";
+    std::ofstream(games / "assets" / AssetLocator::kMarkerFile) << "art\n";
+    EXPECT_EQ(AssetLocator::Search(games, {}).root(), games / "assets") << "a marked copy beside the program wins";
+    fs::remove(games / "assets" / AssetLocator::kMarkerFile);
+    fs::remove_all(installed);
+    EXPECT_EQ(AssetLocator::Search(games, installed.parent_path()).valid(), false) << "an unmarked fallback too";
+    fs::remove_all(prefix);
 }
 
 }  // namespace

@@ -93,5 +93,42 @@ TEST_F(SdlTextCacheTest, CountingLabelDoesNotGrowTheCacheWithoutBound) {
     EXPECT_LE(cache_.size(), static_cast<std::size_t>(SdlTextCache::kSoftLimit) + SdlTextCache::kKeepFrames + 1);
 }
 
+// A caption zooming through every pixel size keeps a few faces open, and a
+// face resized to a size sets the label exactly as a face opened at it.
+TEST_F(SdlTextCacheTest, AZoomingCaptionResizesAFewFacesInsteadOfOpeningOnePerSize) {
+    for (int px = 1; px <= 75; ++px) {
+        ASSERT_TRUE(cache_.Get("BIG WIN", px, white_, 2, black_, TTF_WRAPPED_ALIGN_CENTER, 0)) << px;
+        cache_.NextFrame();
+    }
+    EXPECT_LE(cache_.faces(), SdlTextCache::kMaxFaces);
+    SdlTextCache fresh{target_.renderer(), FontLocator::FindForLabels()};
+    for (int px : {12, 40, 75}) {
+        const auto* resized = cache_.Get("JACKPOT 1,000", px, white_, 3, black_, TTF_WRAPPED_ALIGN_CENTER, 0);
+        const auto* opened = fresh.Get("JACKPOT 1,000", px, white_, 3, black_, TTF_WRAPPED_ALIGN_CENTER, 0);
+        ASSERT_TRUE(resized && opened);
+        EXPECT_EQ(resized->width, opened->width) << px;
+        EXPECT_EQ(resized->height, opened->height) << px;
+    }
+}
+
+// Big labels are held to a pixel budget, whatever their count, without
+// dropping any label of the frame being drawn.
+TEST_F(SdlTextCacheTest, PixelsHeldStayWithinTheBudgetAndThisFramesLabelsStay) {
+    const SdlTextCache::Entry* first = nullptr;
+    for (int frame = 0; frame < 60; ++frame) {
+        const auto* e = cache_.Get("WIN " + std::to_string(frame), 160, white_, 4, black_, TTF_WRAPPED_ALIGN_CENTER, 0);
+        ASSERT_TRUE(e);
+        if (frame == 59) first = e;
+        cache_.NextFrame();
+    }
+    EXPECT_LE(cache_.bytes(), SdlTextCache::kMaxBytes);
+    const auto* again = cache_.Get("WIN 59", 160, white_, 4, black_, TTF_WRAPPED_ALIGN_CENTER, 0);
+    EXPECT_EQ(again, first);
+    const auto* b = cache_.Get("WIN 60", 160, white_, 4, black_, TTF_WRAPPED_ALIGN_CENTER, 0);
+    const auto* c = cache_.Get("WIN 61", 160, white_, 4, black_, TTF_WRAPPED_ALIGN_CENTER, 0);
+    ASSERT_TRUE(b && c);
+    EXPECT_EQ(cache_.Get("WIN 59", 160, white_, 4, black_, TTF_WRAPPED_ALIGN_CENTER, 0), first) << "used this frame";
+}
+
 }  // namespace
 }  // namespace platform::sdl

@@ -1,0 +1,137 @@
+#include "platform/sdl/SoftwareRotation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform::sdl {
+namespace {
+
+// The output pixels x in [0, width) at which `f0 + x * df` lies in [lo, hi).
+void Within(double f0, double df, double lo, double hi, int width, int& x0, int& x1) {
+    if (df == 0) {
+        if (f0 < lo || f0 >= hi) x0 = x1 = 0;
+        return;
+    }
+    double a = (lo - f0) / df, b = (hi - f0) / df;
+    if (a > b) std::swap(a, b);
+    x0 = std::max(x0, static_cast<int>(std::ceil(a)));
+    x1 = std::min(x1, static_cast<int>(std::ceil(b)));
+    (void)width;
+}
+
+inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
+    // Two channels at a time (0x00FF00FF lanes); w in 0..256.
+    const std::uint32_t rb = (((p & 0x00FF00FFu) * (256 - w) + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ag = ((((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w)) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+}  // namespace
+
+RotationSource RotationSource::FromSurface(SDL_Surface* surface) {
+    RotationSource s;
+    if (!surface || surface->w <= 0 || surface->h <= 0) return s;
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb || SDL_MUSTLOCK(argb.get())) return s;
+    s.width = argb->w;
+    s.height = argb->h;
+    const int bw = s.width + 2, bh = s.height + 2;
+    s.pixels.assign(static_cast<std::size_t>(bw) * bh, 0u);
+    s.blocksX = (bw + kBlock - 1) / kBlock;
+    s.blocksY = (bh + kBlock - 1) / kBlock;
+    std::vector<std::uint8_t> filled(static_cast<std::size_t>(s.blocksX) * s.blocksY, 0);
+    for (int y = 0; y < s.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        std::uint32_t* to = &s.pixels[static_cast<std::size_t>(y + 1) * bw + 1];
+        for (int x = 0; x < s.width; ++x) {
+            const std::uint32_t p = row[x], a = p >> 24;
+            if (a == 0) continue;
+            const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+            to[x] = (a << 24) | (mul((p >> 16) & 0xFF) << 16) | (mul((p >> 8) & 0xFF) << 8) | mul(p & 0xFF);
+            filled[static_cast<std::size_t>((y + 1) / kBlock) * s.blocksX + (x + 1) / kBlock] = 1;
+        }
+    }
+    // Grown by one block: a filter tap in a neighbouring block still counts.
+    s.busy.assign(filled.size(), 0);
+    for (int by = 0; by < s.blocksY; ++by) {
+        for (int bx = 0; bx < s.blocksX; ++bx) {
+            if (!filled[static_cast<std::size_t>(by) * s.blocksX + bx]) continue;
+            for (int y = std::max(0, by - 1); y <= std::min(s.blocksY - 1, by + 1); ++y) {
+                for (int x = std::max(0, bx - 1); x <= std::min(s.blocksX - 1, bx + 1); ++x) {
+                    s.busy[static_cast<std::size_t>(y) * s.blocksX + x] = 1;
+                }
+            }
+        }
+    }
+    return s;
+}
+
+void RenderRotated(const RotationSource& source, const RotationMapping& map, std::uint32_t* out, int pitch, int width,
+                   int height) {
+    if (width <= 0 || height <= 0) return;
+    if (source.empty() || map.tint.a == 0) {
+        for (int y = 0; y < height; ++y) std::memset(out + static_cast<std::ptrdiff_t>(y) * pitch, 0, width * 4u);
+        return;
+    }
+    // Straight colour from premultiplied, with the tint: channel * tint / alpha.
+    std::array<std::uint32_t, 256> recipR{}, recipG{}, recipB{};
+    for (int a = 1; a < 256; ++a) {
+        recipR[a] = static_cast<std::uint32_t>(map.tint.r * 65536u / a);
+        recipG[a] = static_cast<std::uint32_t>(map.tint.g * 65536u / a);
+        recipB[a] = static_cast<std::uint32_t>(map.tint.b * 65536u / a);
+    }
+    const std::uint32_t tintA = map.tint.a;
+    const int bw = source.width + 2;
+    const int maxU = source.width, maxV = source.height;  // top-left tap limits in the bordered picture
+    const std::uint32_t* px = source.pixels.data();
+    const std::uint8_t* busy = source.busy.data();
+    const int blocksX = source.blocksX;
+    constexpr double kOne = 65536.0;
+    // The sampling point in the bordered picture, half a pixel back for the taps.
+    const auto fixedStep = [](double d) { return static_cast<std::int32_t>(std::lround(d * kOne)); };
+    const std::int32_t dUx = fixedStep(map.dudx), dVx = fixedStep(map.dvdx);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
+        const double u0 = map.u0 + y * map.dudy, v0 = map.v0 + y * map.dvdy;
+        int x0 = 0, x1 = width;
+        Within(u0, map.dudx, map.partX0, map.partX1, width, x0, x1);
+        Within(v0, map.dvdx, map.partY0, map.partY1, width, x0, x1);
+        x0 = std::clamp(x0, 0, width);
+        x1 = std::clamp(x1, x0, width);
+        if (x0 > 0) std::memset(row, 0, static_cast<std::size_t>(x0) * 4);
+        if (x1 < width) std::memset(row + x1, 0, static_cast<std::size_t>(width - x1) * 4);
+        std::int32_t U = static_cast<std::int32_t>(std::lround((u0 + x0 * map.dudx + 0.5) * kOne));
+        std::int32_t V = static_cast<std::int32_t>(std::lround((v0 + x0 * map.dvdx + 0.5) * kOne));
+        for (int x = x0; x < x1; ++x, U += dUx, V += dVx) {
+            const int iu = std::clamp(U >> 16, 0, maxU), iv = std::clamp(V >> 16, 0, maxV);
+            if (!busy[(iv / RotationSource::kBlock) * blocksX + iu / RotationSource::kBlock]) {
+                row[x] = 0;
+                continue;
+            }
+            const std::uint32_t* p = px + static_cast<std::ptrdiff_t>(iv) * bw + iu;
+            const std::uint32_t p00 = p[0], p10 = p[1], p01 = p[bw], p11 = p[bw + 1];
+            if ((p00 | p10 | p01 | p11) == 0) {
+                row[x] = 0;
+                continue;
+            }
+            const std::uint32_t fx = (static_cast<std::uint32_t>(U) >> 8) & 0xFF, fy = (static_cast<std::uint32_t>(V) >> 8) & 0xFF;
+            const std::uint32_t c = Lerp(Lerp(p00, p10, fx), Lerp(p01, p11, fx), fy);
+            const std::uint32_t a = c >> 24;
+            const std::uint32_t outA = (a * tintA + 127) / 255;
+            if (outA == 0) {
+                row[x] = 0;
+                continue;
+            }
+            const std::uint32_t r = std::min<std::uint32_t>(255, (((c >> 16) & 0xFF) * recipR[a]) >> 16);
+            const std::uint32_t g = std::min<std::uint32_t>(255, (((c >> 8) & 0xFF) * recipG[a]) >> 16);
+            const std::uint32_t b = std::min<std::uint32_t>(255, ((c & 0xFF) * recipB[a]) >> 16);
+            row[x] = (outA << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+}  // namespace platform::sdl
