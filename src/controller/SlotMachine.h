@@ -381,6 +381,10 @@ public:
     void DoSpin();
     void DoSpinProcess() { DoSpin(); }
     void Spin();
+    // While held (a reality check is on screen), a spin that would start
+    // (auto spin, the free spin series) waits, and starts when released.
+    void HoldSpins(bool hold);
+    bool spinsHeld() const { return spinsHeld_; }
     void SlotMachineSpin() override { Spin(); }
     void ClearAnime() override;
     // Starts the reels on the spin the rules object has just decided and
@@ -625,6 +629,8 @@ private:
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
     bool saveErrorShown_ = false;
+    bool spinsHeld_ = false;
+    bool spinWaiting_ = false;  // a spin came while held
     // Autoplay limits: the resumed auto spin waits for an idle moment.
     bool autoResumeSpinDue_ = false;
     double autoResumeIdleSeconds_ = 0;

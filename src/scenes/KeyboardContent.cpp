@@ -9,7 +9,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/BackAction.h"
+#include "frontend/RealityCheck.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiParts.h"
 #include "scenes/PayTablePanel.h"
 
 using namespace platform;
@@ -131,6 +135,63 @@ void AddGameKeys(Scene& scene, SlotMachine& slot) {
         {Key::P, {Handle(scene, "PayTableButton")}},
         {Key::R, {Handle(scene, "HistoryButton")}},
     };
+}
+
+namespace {
+namespace layout {
+constexpr Vec2 kPanel{640, 360};
+constexpr Vec3 kTitle{0, 128, 0};
+constexpr Vec3 kBody{0, 34, 0};
+constexpr Vec2 kBodyBox{560, 120};
+constexpr float kButtonY = -110;
+constexpr float kButtonStep = 200;
+constexpr Vec2 kButtonSize{186, 64};
+}  // namespace layout
+
+Text& PanelLabel(Engine& e, GameObject& parent, const char* name, Vec3 at, float size, Color color, Vec2 box) {
+    GameObject& o = e.CreateObject(name, &parent);
+    o.transform().localPosition = at;
+    Text& t = o.AddComponent<Text>("", size);
+    t.size = box;
+    t.color = color;
+    t.outline = true;
+    t.outlineColor = ui_parts::kInk;
+    t.outlineWidth = 2.0f;
+    return t;
+}
+}  // namespace
+
+void BuildRealityCheck(Scene& scene, GameObject& popups, SlotMachine& slot) {
+    Engine& e = scene.engine();
+    GameObject& root = e.CreateObject("RealityCheck", &popups);
+    auto& check = root.AddComponent<RealityCheck>();
+    check.slotMachine = &slot;
+    GameObject& panel = e.CreateObject("Panel", &root);
+    ui_parts::AddShield(e, panel, 0.65f);
+    e.CreateObject("Frame", &panel).AddComponent<Image>("slot/panel", layout::kPanel).raycastTarget = false;
+    check.panel = &panel;
+    check.title = &PanelLabel(e, panel, "Title", layout::kTitle, 32, ui_parts::kGold, {560, 44});
+    check.body = &PanelLabel(e, panel, "Body", layout::kBody, 24, ui_parts::kCream, layout::kBodyBox);
+    ComponentHandle<RealityCheck> handle(&check);
+    auto button = [&](const char* name, float x, auto onClick) -> Text& {
+        GameObject& b = ui_parts::AddPressable(e, panel, name, {x, layout::kButtonY, 0}, "slot/btn_side", layout::kButtonSize,
+                                               [handle, onClick] {
+                                                   if (handle) (handle.Get()->*onClick)();
+                                               });
+        GameObject& label = e.CreateObject("Text", &b);
+        Text& t = label.AddComponent<Text>("", 20.0f);
+        t.size = {layout::kButtonSize.x - 14, 44};
+        t.color = ui_parts::kInk;
+        return t;
+    };
+    check.continueText = &button("ContinueButton", -layout::kButtonStep, &RealityCheck::OnClickContinue);
+    check.stopAutoText = &button("StopAutoButton", 0, &RealityCheck::OnClickStopAutoSpin);
+    check.quitText = &button("QuitButton", layout::kButtonStep, &RealityCheck::OnClickQuit);
+    panel.FindChild("ContinueButton")->GetComponent<Button>()->focusFirst = true;
+    panel.AddComponent<BackAction>().onBack = [handle] {
+        if (handle) handle->OnClickContinue();
+    };
+    panel.SetActive(false);
 }
 
 void AddTitleKeys(Scene& scene) {

@@ -4,8 +4,9 @@
 // screen's shortcuts. Called by the scene builders once the scene is built;
 // it finds the controls by the names the builders gave them.
 namespace platform {
+class GameObject;
 class Scene;
-}
+}  // namespace platform
 class SlotMachine;
 
 void AddGameKeys(platform::Scene& scene, SlotMachine& slot);
@@ -13,3 +14,6 @@ void AddTitleKeys(platform::Scene& scene);
 void AddOptionKeys(platform::Scene& scene);
 // Bonus and darts scenes: the ring starts on their first control; nothing
 // there is a popup of its own.
+
+// The reality check's panel on the game's system canvas, over every popup.
+void BuildRealityCheck(platform::Scene& scene, platform::GameObject& popups, SlotMachine& slot);

@@ -68,7 +68,7 @@ constexpr Entry kEnglish[] = {
     {TextId::BonusPanelAward, "Stage {0}: {1}x won"},
     {TextId::BonusJackpotAward, "Jackpot Chance: {0} won"},
 
-    {TextId::RealityCheckTitle, "TIME CHECK"},
+    {TextId::RealityCheckTitle, "REALITY CHECK"},
     {TextId::RealityCheckBody, "You have played for {0}.\n{1} spins this session, net result {2} medals."},
     {TextId::RealityCheckContinue, "CONTINUE"},
     {TextId::RealityCheckStopAuto, "STOP AUTO SPIN"},
@@ -92,7 +92,7 @@ constexpr Entry kEnglish[] = {
     {TextId::KeysListDevelopment, "F1\tframe times (development builds)"},
 
     {TextId::OptionReduceFlashing, "REDUCE FLASHING"},
-    {TextId::OptionRealityCheck, "TIME CHECK"},
+    {TextId::OptionRealityCheck, "REALITY CHECK"},
     {TextId::OptionOn, "ON"},
     {TextId::OptionOff, "OFF"},
     {TextId::OptionMinutes, "{0} MIN"},

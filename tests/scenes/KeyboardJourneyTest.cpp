@@ -9,7 +9,9 @@
 #include "frontend/GameRecallScreen.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Input.h"
+#include "platform/core/LaunchSettings.h"
 #include "platform/sdl/SdlGamepad.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/FocusNavigator.h"
 #include "scenes/PayTablePanel.h"
 #include "support/FrontendSceneRun.h"
@@ -18,9 +20,17 @@ using namespace platform;
 
 namespace {
 
-struct KeyRun : FrontendSceneRun {
+// A fixed seed: the same spins every run (a base of its own, so it exists
+// before the first scene starts).
+struct SeededLaunch {
+    LaunchSettings launch{5, true, {}};
+};
+
+struct KeyRun : SeededLaunch, FrontendSceneRun {
     explicit KeyRun(std::string first = "title")
-        : FrontendSceneRun(Options{.firstScene = std::move(first), .desktopControls = true}) {}
+        : FrontendSceneRun(Options{.firstScene = std::move(first),
+                                   .services = [this](Engine& e) { e.Provide<LaunchSettings>(launch); },
+                                   .desktopControls = true}) {}
 
     FocusNavigator& nav() { return *engine.FindObjectOfType<FocusNavigator>(); }
     // A key pressed and released as a player would (two frames).
@@ -51,8 +61,14 @@ struct KeyRun : FrontendSceneRun {
     SlotMachine& slot() { return *engine.FindObjectOfType<SlotMachine>(); }
     bool Idle() { return slot().GetIsInput() && slot().Phase() == SpinPhase::Idle; }
     // Until the button at `name` could be clicked (a win's count-up ends).
-    void RunUntilPressable(const std::string& name, double limit = 20) {
-        for (int i = 0; i < static_cast<int>(limit * 60) && !On<Button>(name).IsInteractable(); ++i) Step();
+    void RunUntilPressable(const std::string& name, double limit = 30) {
+        auto reachable = [&] {
+            for (const auto& r : engine.FindObjectOfType<EventSystem>()->ReachableControls()) {
+                if (r.control.Get() == &On<Button>(name) && On<Button>(name).IsInteractable()) return true;
+            }
+            return false;
+        };
+        for (int i = 0; i < static_cast<int>(limit * 60) && !reachable(); ++i) Step();
     }
     void RunUntilIdle(double limit = 20) {
         for (int i = 0; i < static_cast<int>(limit * 60) && !Idle(); ++i) Step();
@@ -82,6 +98,7 @@ TEST(KeyboardJourneyTest, TitleToGameSpinAutoSpinRecallHomeAndQuitByKeysOnly) {
     run.Key(Key::Minus);
     EXPECT_EQ(run.slot().lottery->GetBetIndex(), bet);
     // A opens the counts; the ring goes to 10 and Enter starts 10 spins.
+    run.RunUntilPressable("AutoSpinButton");
     run.Key(Key::A);
     run.Run(0.5);
     ASSERT_TRUE(run.TabTo("AutoCount10"));
@@ -104,6 +121,7 @@ TEST(KeyboardJourneyTest, TitleToGameSpinAutoSpinRecallHomeAndQuitByKeysOnly) {
     EXPECT_FALSE(recall->IsOpen());
     EXPECT_FALSE(run.Shown("QuitQuestion")) << "closing a popup asks nothing";
     // HOME by the ring: its question starts on CANCEL; Left goes to OK.
+    run.RunUntilPressable("HomeButton");
     ASSERT_TRUE(run.TabTo("HomeButton"));
     run.Key(Key::Enter);
     EXPECT_TRUE(run.Shown("BackHome"));
