@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "GameIcon.h"
 #include "ScriptedKeys.h"
 #include "ScriptedPresses.h"
+#include "scenes/TextDump.h"
 
 #include "controller/GameLinks.h"
 #include "frontend/FrontendLinks.h"
@@ -78,6 +81,69 @@ WindowOverlayFactory& OverlayFactory() {
 }
 extern "C" void OnStopSignal(int) { gStopSignal = 1; }
 
+FatalErrorBox& ErrorBox() {
+    static FatalErrorBox box;
+    return box;
+}
+
+// SDL's message box on X draws each line as it stands: the text is broken
+// between words into lines a small screen shows whole.
+std::string BreakIntoLines(const std::string& text, std::size_t width) {
+    std::string out;
+    std::size_t lineLength = 0;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = text.find_first_of(" \n", from);
+        const std::string word = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            out += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            out += ' ';
+            ++lineLength;
+        }
+        out += word;
+        lineLength += word.size();
+        if (end == std::string::npos) break;
+        if (text[end] == '\n') {
+            out += '\n';
+            lineLength = 0;
+        }
+        from = end + 1;
+    }
+    return out;
+}
+
+void ShowInMessageBox(const std::string& title, const std::string& message) {
+    // Allowed before SDL starts its video; with no display SDL says so and
+    // the message stays on the error stream alone.
+    const std::string lines = BreakIntoLines(message, 60);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0) {
+        Log::Warning(std::string("The error could not be shown in a message box: ") + SDL_GetError());
+    }
+}
+
+// An error that stops the program: on the error stream, and in a message box
+// for a player who started the game from the desktop menu and sees no
+// terminal.
+void Fatal(const ProgramOptions& o, std::ostream& err, const std::string& message) {
+    err << "dartsbar: " << message << "\n";
+    err.flush();
+    if (o.headless) return;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x && *x) && !(wayland && *wayland)) return;
+    // The program ends once the box is closed; until then a stop signal
+    // ends it at once instead of waiting for the box (nothing is left to save).
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SDL would turn them into a quit event nobody reads
+    std::string text = message;
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    const FatalErrorBox& box = ErrorBox();
+    (box ? box : FatalErrorBox(ShowInMessageBox))("Darts Bar Slot cannot go on", text);
+}
+
 // The front end's links from the build settings; the other apps' pages come
 // as one text separated by '|'.
 FrontendLinks BuildFrontendLinks() {
@@ -103,6 +169,19 @@ std::string SceneList(const SceneManager& scenes) {
 bool StaticLayerWanted() {
     const char* setting = std::getenv("DARTSBAR_STATIC_LAYER");
     return !(setting && std::string_view(setting) == "off");
+}
+
+// Writes what the screen says now (VisibleTexts), one line per text.
+bool DumpText(const Engine& engine, const std::filesystem::path& file, std::ostream& err) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : VisibleTexts(engine)) out << line << "\n";
+    out.close();
+    if (!out) {
+        err << "dartsbar: text dump not written to " << file.string() << "\n";
+        return false;
+    }
+    Log::Info("Text dump written to " + file.string() + " at game time " + std::to_string(engine.time().time()));
+    return true;
 }
 
 // Renders the current frame on an offscreen target and writes it as PNG.
@@ -158,6 +237,7 @@ sdl::RendererChoice RendererFor(const ProgramOptions& o) {
 }  // namespace
 
 void SetWindowOverlayFactory(WindowOverlayFactory factory) { OverlayFactory() = std::move(factory); }
+void SetFatalErrorBox(FatalErrorBox box) { ErrorBox() = std::move(box); }
 
 int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     (void)out;
@@ -180,7 +260,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     const std::string dataDir = o.dataDir ? o.dataDir->string() : std::string();
     SaveDatabase::Result database = SaveDatabase::Open(dataDir);
     if (!database) {
-        err << "dartsbar: " << database.error << "\n";
+        Fatal(o, err, database.error);
         return 1;
     }
     SystemLocalClock clock;
@@ -189,7 +269,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     try {
         session = std::make_unique<SaveSession>(*database.store, clock, &auditRules);
     } catch (const StoreError& e) {
-        err << "dartsbar: the game cannot save: " << e.what() << "\n";
+        Fatal(o, err, std::string("the game cannot save: ") + e.what());
         return 1;
     }
     SaveSession& save = *session;
@@ -256,7 +336,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
                                           RendererFor(o), WindowStartFor(o));
         }
         if (!window) {
-            err << "dartsbar: no display to open a window on (" << error << "); use --headless to run without one\n";
+            Fatal(o, err, "no display to open a window on (" + error + "); use --headless to run without one");
             return 1;
         }
         engine.AddSystem(FrameStage::Input, *window);
@@ -347,23 +427,26 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
             // part of rolled back, so the save holds what it held before.
             // Stopping now keeps it that way.
             Log::Error(std::string("the game cannot save: ") + e.what() + "; quitting");
-            err << "dartsbar: the game cannot save: " << e.what()
-                << "\nNothing already saved was changed. Free some disk space or check the save folder, then "
-                   "start again.\n";
+            Fatal(o, err,
+                  std::string("the game cannot save: ") + e.what() +
+                      "\nNothing already saved was changed. Free some disk space or check the save folder, then "
+                      "start again.");
             exitCode = 1;
             break;
         }
         const double now = engine.time().time();
-        if (o.screenshot && now + kEpsilon >= o.screenshotAt) {
-            exitCode = TakeScreenshot(engine, renderer, assets, *o.screenshot, err) ? 0 : 1;
+        if ((o.screenshot || o.dumpText) && now + kEpsilon >= o.screenshotAt) {
+            const bool dumped = !o.dumpText || DumpText(engine, *o.dumpText, err);
+            const bool shot = !o.screenshot || TakeScreenshot(engine, renderer, assets, *o.screenshot, err);
+            exitCode = dumped && shot ? 0 : 1;
             break;
         }
         const bool stop = engine.QuitRequested() || gStopSignal || (o.quitAfter && now + kEpsilon >= *o.quitAfter);
         if (stop) {
             // Asked for a picture and ending before its time: that is no success.
-            if (o.screenshot) {
+            if (o.screenshot || o.dumpText) {
                 err << "dartsbar: stopped at game time " << now << " before the screenshot time " << o.screenshotAt
-                    << "; no screenshot written\n";
+                    << "; no screenshot or text dump written\n";
                 exitCode = 1;
             }
             break;

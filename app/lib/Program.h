@@ -45,6 +45,14 @@ using WindowOverlayFactory = std::function<std::unique_ptr<platform::sdl::Window
     SpinHistory& history)>;
 void SetWindowOverlayFactory(WindowOverlayFactory factory);
 
+// Shows an error that stops the game to a player who started it from the
+// desktop (the default: SDL's message box). The program writes the same
+// text to its error stream first; the box is shown only for a windowed run
+// with a display (DISPLAY or WAYLAND_DISPLAY), never for --headless. Tests
+// put their own in; null puts the default back.
+using FatalErrorBox = std::function<void(const std::string& title, const std::string& message)>;
+void SetFatalErrorBox(FatalErrorBox box);
+
 int RunProgram(const ProgramOptions& options, std::ostream& out, std::ostream& err);
 // The options the scenes declare (SceneCatalog::Options), as parsed specs.
 std::vector<OptionSpec> GameOptionSpecs();

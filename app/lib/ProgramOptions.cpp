@@ -123,6 +123,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
             if (std::string problem = ScreenshotPathProblem(*o.screenshot); !problem.empty()) {
                 return Fail("--screenshot: " + problem);
             }
+        } else if (name == "--dump-text") {
+            if (!value(v) || v.empty()) return Fail("--dump-text needs a file name, e.g. --dump-text screen.txt");
+            o.dumpText = std::filesystem::path(std::string(v));
+            if (std::string problem = ScreenshotPathProblem(*o.dumpText); !problem.empty()) {
+                return Fail("--dump-text: " + problem);
+            }
         } else if (name == "--at" || name == "--quit-after" || name == "--frame-dt") {
             double seconds = 0;
             if (!value(v)) return Fail(n + " needs a number of seconds, e.g. " + n + " 3.0");
@@ -170,7 +176,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
             }
         }
     }
-    if (sawAt && !o.screenshot) return Fail("--at needs --screenshot FILE (the picture to take at that time)");
+    if (sawAt && !o.screenshot && !o.dumpText) {
+        return Fail("--at needs --screenshot FILE or --dump-text FILE (what to write at that time)");
+    }
     return r;
 }
 
@@ -228,6 +236,7 @@ std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const Sc
            "  --data-dir DIR        keep the save file in DIR\n"
            "  --seed N              seed the random draws (repeatable runs)\n"
            "  --screenshot FILE     render the game offscreen to the PNG FILE ...\n"
+           "  --dump-text FILE      write every shown text with its scene path to FILE ...\n"
            "  --at SECONDS          ... at this game time, then exit (default 0)\n"
            "  --quit-after SECONDS  exit after this much game time\n"
            "  --press PATH@SECONDS  press the button at scene path PATH at that game time\n"

@@ -42,7 +42,10 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> screenshot;
-    double screenshotAt = 0.0;  // game seconds
+    // --dump-text FILE: every shown text and number display with its scene
+    // path, one per line, written at the same game time as the screenshot.
+    std::optional<std::filesystem::path> dumpText;
+    double screenshotAt = 0.0;  // game seconds (the screenshot's and the text dump's)
     std::optional<double> quitAfter;  // game seconds
     platform::LogLevel logLevel = platform::LogLevel::Info;
     // --log-level was given: that level holds in every scene, also where the

@@ -17,6 +17,7 @@ LotteryMachine::LotteryMachine(const Options& options, std::unique_ptr<platform:
     lottery_.LotObj.test_random = draw;
     lottery_.heldWilds = options.heldWilds;
     lottery_.spinHistory = false;
+    lottery_.saveState = false;
     SaveManager::SavePlayBetNum(options.betStep);
     lottery_.Start();
     lottery_.LotteryInitialize();
@@ -28,9 +29,6 @@ LotteryMachine::~LotteryMachine() { SaveManager::AttachStore(previousStore_); }
 
 SimSpin LotteryMachine::Spin() {
     lottery_.RollStartLot();
-    // The controller clears the spin-in-progress mark once the result is
-    // presented.
-    if (lottery_.NowSpinState == static_cast<int>(SPIN_STATE::FREE)) SaveManager::DeletFreeSpinGameSpinNow();
     return SimSpin{lottery_.totalScore, lottery_.BonusScore + lottery_.FreespinScore, lottery_.IsFreeSpinIrruptive(),
                    lottery_.nowDartsMode};
 }
@@ -41,14 +39,10 @@ void LotteryMachine::StartSeries() {
     lottery_.totalFreeSpins = SaveManager::LoadFreeSpinGameNum();
 }
 
-void LotteryMachine::Retrigger() {
-    lottery_.totalFreeSpins = SaveManager::LoadFreeSpinGameNum() + Lottery::kRetriggerFreeSpins;
-    SaveManager::SaveFreeSpinGameNum(lottery_.totalFreeSpins);
-    SaveManager::DeletGetFreeSpinGame();
-}
+void LotteryMachine::Retrigger() { lottery_.totalFreeSpins += Lottery::kRetriggerFreeSpins; }
 
 void LotteryMachine::EndSeries() {
-    SaveManager::DeletFreeSpinDuringGetMedalSum();
-    SaveManager::DeletFreeSpinDuringGetPaySum();
+    lottery_.seriesMedalSum = 0;
+    lottery_.seriesPaySum = 0;
     lottery_.NowSpinState = static_cast<int>(SPIN_STATE::NORMAL);
 }

@@ -1,14 +1,13 @@
 #pragma once
 // The real rules object behind the simulator's machine interface
 // (SimRound.h), driven the way the game's controller drives it: the same
-// RollStartLot, the same award draw, the same save store operations for the
-// retrigger and the end of a series.
+// RollStartLot, the same award draw, the same retrigger and end of a series,
+// on the machine's state (MachineState) in memory.
 //
-// Each machine attaches its own store to SaveManager on the thread that
-// builds it and must be used and destroyed on that thread. No spin history
-// is written (Lottery::spinHistory stays off), and the balance is settled
-// but not saved (SimSlotMachineLink); every other save of a spin goes to the
-// store as in the game.
+// A spin saves nothing (Lottery::saveState and spinHistory are off). Each
+// machine still attaches its own store to SaveManager on the thread that
+// builds it, for the start (the bet step) and the award draw, and must be
+// used and destroyed on that thread.
 #include <memory>
 
 #include "SimSlotMachineLink.h"

@@ -358,6 +358,12 @@ public:
     // use too), or nothing when it is not one; empty reads 0. No
     // diagnostic: for checks and fuzzing.
     static std::optional<double> DecodeMoney(std::string_view text);
+    // What a money key reads back once `value` is saved under it (the
+    // value to the cent, within the ceiling). No store is touched.
+    static double SavedMoney(double value) {
+        MoneyText buffer;
+        return DecodeMoney(std::string_view(buffer.data(), FormatMoney(value, buffer))).value_or(0.0);
+    }
 
 private:
     // The attached store; throws (ThrowNoStore) when none is.

@@ -16,10 +16,12 @@
 // The save store is reached through SaveManager, which must have a store
 // attached; one spin's writes are one transaction.
 //
+// The lasting state (balance, bet, spin state, stops, free spins, series
+// sums, hold grid) is the MachineState base; a failed spin puts back a copy.
+//
 // Index of the class body:
 //   construction and options
 //   links and generators
-//   credit and bet
 //   spin state and stops
 //   evaluation results
 //   wild expansion and hold
@@ -46,6 +48,7 @@
 #include "rules/LotterySlotMachineLink.h"
 #include "rules/LotteryTypes.h"
 #include "rules/LotteryWildDisplayLink.h"
+#include "rules/MachineState.h"
 #include "rules/PayData.h"
 
 // Builders of the bonus panel tables, so each table is written once as a rule
@@ -70,7 +73,7 @@ constexpr std::array<int, N> PanelResults() {
 class MedalJournal;
 class SpinHistory;
 
-class Lottery {
+class Lottery : public MachineState {
 public:
     // ---- construction and options ------------------------------------------
     // Seeds the draw and the own shared generator from entropy.
@@ -88,6 +91,10 @@ public:
     // HOLD at the end of each free spin's evaluation, so they play as wilds
     // for the rest of the series. Off is the shipped machine.
     bool heldWilds = false;
+    // Save the machine's state with every spin (see MachineState), in the
+    // spin's transaction. On for the game and tests; the simulator's
+    // machines switch it off and keep the state in memory only.
+    bool saveState = true;
     // Spin history: when on, every decided spin appends its record to
     // spinHistoryLog inside the spin's transaction (a spin with the history
     // on and no log attached fails, writing nothing). The game switches it
@@ -122,18 +129,7 @@ public:
     // weights run out first. The walk of every small inline lottery.
     static int FirstIndexReaching(std::span<const int> weights, int r);
 
-    // ---- credit and bet ------------------------------------------------------
-    double money = 10000;
-    float bet = 1;
-    int betIndex = 0;
-    float lineNum = 25;
-    float totalBet = 25;
-    int totalFreeSpins = 0;
-
-    // ---- spin state and stops ------------------------------------------------
-    int NowSpinState = static_cast<int>(SPIN_STATE::NORMAL);
-    int BeforeSpinState = static_cast<int>(SPIN_STATE::NORMAL);
-    std::array<int, 5> reelStopPos{};
+    // ---- spin state and stops (the state itself: MachineState) ---------------
     static constexpr std::array<int, 5> defaultReelStopPos{39, 48, 29, 12, 57};
     static constexpr int REEL_HOSEI = 2;
 
@@ -172,8 +168,6 @@ public:
     // ---- wild expansion and hold ---------------------------------------------
     std::array<int, 5> wildExpansion{};
     std::array<int, 5> wildStopPos{255, 255, 255, 255, 255};
-    // WILD_STATE per cell; carried from spin to spin during free spins.
-    LotteryGrid wildZgrHoldState{};
     // A separate all-NONE grid until the first evaluation, from then on the
     // very grid wildZgrHoldState (the reel stop sounds read it).
     LotteryGrid* OldWildZgrHoldState = &initialOldWildZgrHoldState_;
@@ -289,7 +283,7 @@ public:
     void SetReelStopDeme();
     // The per-spin reset of the result fields.
     void RollStartInit();
-    // Draw the five stops of the current spin state, save them, apply forced
+    // Draw the five stops of the current spin state and apply forced
     // stops of the debug panel.
     void LotteryReelStopPos();
     // The table a reel's stop is drawn from in a normal or a free spin.
@@ -326,6 +320,10 @@ public:
     // credited with its last spin), the free spins left, the pending award,
     // the hold grid. The one place a spin moves medals.
     void SettleSpin();
+    // Write what the spin just decided changed of the machine's state, under
+    // today's keys (MachineState): the spin type, the stops, the balance or
+    // the series' count and sums, and the spin's marks.
+    void SaveSpinState() const;
     // Build winJudgeZgr (expanded and held wilds) and mark the hold grid.
     void WildRewriting();
     // The run of one line's five judged cells (reels 0 to 4): leading wilds
@@ -472,6 +470,8 @@ private:
     // The generators before the spin being decided (kept with the history on).
     platform::RandomGenerator::State drawStateBefore_{};
     platform::RandomGenerator::State sharedStateBefore_{};
+    // The last spin was settled as a free spin.
+    bool settledFree_ = false;
     // A free spin series credited by the last spin: the balance around it.
     bool seriesCredited_ = false;
     double seriesBefore_ = 0;

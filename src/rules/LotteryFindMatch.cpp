@@ -172,20 +172,21 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
 }
 
 void Lottery::SettleSpin() {
-    // The award itself is drawn when the player starts the series.
-    if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
-
     const double win = WinOf(totalScore);
-    if (totalFreeSpins > 0) {
+    settledFree_ = totalFreeSpins > 0;
+    if (settledFree_) {
         // A free spin takes no stake; its win joins the series' sums, and
         // the whole series is credited with its last spin.
-        SaveManager::SaveFreeSpinGameSpinNow();
         --totalFreeSpins;
         if (slotMachine) slotMachine->SetFreeSpins(totalFreeSpins);
-        SaveManager::SaveFreeSpinGameNum(totalFreeSpins);
-        SaveManager::SaveFreeSpinDuringGetPaySum(SaveManager::LoadFreeSpinDuringGetPaySum() + totalScore);
-        const double medalSum = SaveManager::LoadFreeSpinDuringGetMedalSum() + win;
-        SaveManager::SaveFreeSpinDuringGetMedalSum(medalSum);
+        if (saveState) {
+            seriesPaySum = SaveManager::LoadFreeSpinDuringGetPaySum();
+            seriesMedalSum = SaveManager::LoadFreeSpinDuringGetMedalSum();
+        }
+        // The sums as the store keeps them, so the credit is the saved sum
+        // to the cent.
+        seriesPaySum = SaveManager::SavedMoney(seriesPaySum + totalScore);
+        seriesMedalSum = SaveManager::SavedMoney(seriesMedalSum + win);
         spinStake_ = 0;
         spinCredit_ = 0;
         seriesCredited_ = false;
@@ -194,14 +195,11 @@ void Lottery::SettleSpin() {
         // Crediting here as well would pay the sum so far twice.
         const bool retriggers = totalScatter >= 3;
         if (totalFreeSpins == 0 && !retriggers) {
-            // Read back what was stored, so the credit is the saved sum to
-            // the cent. It is the series' credit, not this spin's own win.
-            const double saved = SaveManager::LoadFreeSpinDuringGetMedalSum();
+            // The series' credit, not this spin's own win.
             seriesBefore_ = money;
-            money = SettleMoney(money + saved);
+            money = SettleMoney(money + seriesMedalSum);
             seriesAfter_ = money;
             seriesCredited_ = true;
-            SaveManager::SaveHaveMedalNum(money);
         }
         if (heldWilds) {
             for (int reel = 0; reel < PayData::REEL_NUM; ++reel) WldZgrHoldStateUpdate(reel);
@@ -209,15 +207,29 @@ void Lottery::SettleSpin() {
     } else {
         seriesCredited_ = false;
         const double before = money;
-        // The stake, then the win, each settled to the cent; inside the
-        // spin's transaction only the final balance reaches the store.
+        // The stake, then the win, each settled to the cent.
         const double afterStake = SettleMoney(money - static_cast<double>(totalBet));
         if (slotMachine) slotMachine->ShowBalanceAfterStake(afterStake);
         money = SettleMoney(afterStake + win);
-        SaveManager::SaveHaveMedalNum(money);
         spinStake_ = before - afterStake;
         spinCredit_ = money - afterStake;
         for (auto& row : wildZgrHoldState) row.fill(kStateNone);
+    }
+}
+
+void Lottery::SaveSpinState() const {
+    SaveManager::SaveSpinType(NowSpinState);
+    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) SaveManager::SaveReelPosition(reel, reelStopPos[reel]);
+    // The award itself is drawn when the player starts the series.
+    if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
+    if (settledFree_) {
+        SaveManager::SaveFreeSpinGameSpinNow();
+        SaveManager::SaveFreeSpinGameNum(totalFreeSpins);
+        SaveManager::SaveFreeSpinDuringGetPaySum(seriesPaySum);
+        SaveManager::SaveFreeSpinDuringGetMedalSum(seriesMedalSum);
+        if (seriesCredited_) SaveManager::SaveHaveMedalNum(money);
+    } else {
+        SaveManager::SaveHaveMedalNum(money);
     }
 }
 

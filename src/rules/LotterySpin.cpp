@@ -11,12 +11,7 @@ using TBX310_LotData::LOT_TABLE_LIST;
 void Lottery::RollStartLot() {
     // What a failed spin must give back: the store rolls its writes back, and
     // the rules object returns to the state those writes described.
-    const double moneyBefore = money;
-    const int freeSpinsBefore = totalFreeSpins;
-    const int nowStateBefore = NowSpinState;
-    const int beforeStateBefore = BeforeSpinState;
-    const std::array<int, 5> stopsBefore = reelStopPos;
-    const LotteryGrid holdBefore = wildZgrHoldState;
+    const MachineState before = *this;
     // The generators as this spin finds them, for its record: what a replay
     // needs to decide the spin again. Only the game keeps a history.
     if (spinHistory) {
@@ -27,16 +22,11 @@ void Lottery::RollStartLot() {
         platform::StoreTransaction transaction = SaveManager::Transaction();
         SetReelStopDeme();
         ChangeDartsModeLot();
-        AppendMeterRecords(moneyBefore);
+        AppendMeterRecords(before.money);
         if (slotMachine) slotMachine->SaveSpinMarks();
         transaction.Commit();
     } catch (...) {
-        money = moneyBefore;
-        totalFreeSpins = freeSpinsBefore;
-        NowSpinState = nowStateBefore;
-        BeforeSpinState = beforeStateBefore;
-        reelStopPos = stopsBefore;
-        wildZgrHoldState = holdBefore;
+        static_cast<MachineState&>(*this) = before;
         throw;
     }
 }
@@ -46,12 +36,12 @@ void Lottery::SetReelStopDeme() {
 
     BeforeSpinState = NowSpinState;
     NowSpinState = static_cast<int>(CurrentTotalFreeSpins() != 0 ? SPIN_STATE::FREE : SPIN_STATE::NORMAL);
-    SaveManager::SaveSpinType(NowSpinState);
 
     LotteryWildExpansion();
     LotteryReelStopPos();
     FindMatch();
     SettleSpin();
+    if (saveState) SaveSpinState();
 
     if (NowSpinState == static_cast<int>(SPIN_STATE::FREE)) {
         LotteryInFreeSpinProduct();
@@ -88,8 +78,6 @@ void Lottery::LotteryReelStopPos() {
     for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
         reelStopPos[reel] = static_cast<int>(LotObj.LotData(ReelStopTable(NowSpinState, reel), 0));
     }
-    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) SaveManager::SaveReelPosition(reel, reelStopPos[reel]);
-
     if (debugFunc && !debugFunc->FollowLottery) {
         // The panel steps positions up without a limit; a reel has 60, so
         // the forced stop is its position on the strip. Wrapping here keeps
@@ -97,7 +85,6 @@ void Lottery::LotteryReelStopPos() {
         for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
             reelStopPos[reel] = PayData::WrapPosition(debugFunc->reelStopPos[reel]);
         }
-        for (int reel = 0; reel < PayData::REEL_NUM; ++reel) SaveManager::SaveReelPosition(reel, reelStopPos[reel]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/AdPopupView.h"
 
+#include "monetisation/AdSdkBridge.h"
 #include "monetisation/AdsManager.h"
 #include "platform/core/Engine.h"
 
@@ -20,11 +21,25 @@ void AdPopupView::Start() {
 
 void AdPopupView::Update() {
     const AdsManager* ads = Manager();
-    const bool ready = ads && ads->RewardVideoCanShow() && !ads->RewardVideoRunning();
+    const bool running = ads && ads->RewardVideoRunning();
+    const bool ready = ads && ads->RewardVideoCanShow() && !running;
     const bool open = popup && popup->activeSelf();
+    // How the video that just closed ended: the bridge's reward mark at its close.
+    if (wasRunning_ && !running && ads && ads->adSdkBridge) {
+        const AdSdkBridge& bridge = *ads->adSdkBridge;
+        outcome_ = !bridge.GetClosedRewardVideoFlag() ? Outcome::None
+                   : bridge.GetRewardedRewardVideoFlag() ? Outcome::Paid
+                                                         : Outcome::EndedEarly;
+    }
+    wasRunning_ = running;
+    if (!open) outcome_ = Outcome::None;  // a reopened popup starts afresh
     if (open) {
+        const bool burst = rewardEffect && rewardEffect->activeInHierarchy();
+        const bool note = !ready && !running && !burst;
         Show(watchButton, ready);
-        Show(noVideo, !ready);
+        Show(noVideo, note && outcome_ == Outcome::None);
+        Show(videoPaid, note && outcome_ == Outcome::Paid);
+        Show(videoEndedEarly, note && outcome_ == Outcome::EndedEarly);
     }
     const bool buttonUp = getMedalsButton && getMedalsButton->activeInHierarchy() &&
                           !(helpOverlay && helpOverlay->activeInHierarchy());

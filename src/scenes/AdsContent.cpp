@@ -39,7 +39,7 @@ constexpr Vec3 kClose{kPanel.x / 2 - 20, kPanel.y / 2 - 20, 0};
 constexpr Vec2 kCloseSize{58, 58};
 constexpr Vec2 kPressFlash{260, 140};
 constexpr Vec2 kRewardBurst{360, 360};
-constexpr Vec3 kRewardText{0, -150, 0};
+constexpr Vec3 kRewardText{0, -100, 0};  // inside the panel's frame (its lower edge is at -170)
 constexpr Vec2 kReadyGlow{190, 90};
 constexpr float kCoinSpread = 90;
 constexpr Vec2 kCoinSize{44, 44};
@@ -60,6 +60,9 @@ struct Words {
 };
 constexpr Words kPopupMessage{"動画を見て\nメダル500枚をゲット！", "Watch a video and\nget 500 medals!"};
 constexpr Words kWatchLabel{"動画を見る", "WATCH"};
+constexpr Words kVideoPaid{"ご視聴ありがとうございました。\nメダル500枚を獲得しました！", "Thanks for watching!\n500 medals are in your balance."};
+constexpr Words kVideoEndedEarly{"動画を最後まで見るとメダルを獲得できます。\n途中で閉じた動画は対象外です。",
+                                 "Only a video watched to the end pays.\nThis one was closed early: no medals."};
 constexpr Words kNoVideo{"ただいま動画を準備中です。\nしばらくしてからお試しください。", "No video right now.\nPlease try again soon."};
 
 Text& AddWords(Engine& e, GameObject& parent, const char* name, Vec3 at, Words words, float size, Color color,
@@ -105,6 +108,10 @@ void BuildAdPopup(Scene& scene, GameObject& popups, SlotMachine& slot) {
     AddWords(e, popup, "Text", layout::kMessage, kPopupMessage, 24, kCream, layout::kMessageBox);
     Text& noVideo = AddWords(e, popup, "NoVideo", layout::kWatch, kNoVideo, 20, kCream, {460, 70});
     noVideo.gameObject().SetActive(false);
+    Text& paid = AddWords(e, popup, "VideoPaid", layout::kWatch, kVideoPaid, 20, kCream, {460, 70});
+    paid.gameObject().SetActive(false);
+    Text& early = AddWords(e, popup, "VideoEndedEarly", layout::kWatch, kVideoEndedEarly, 20, kCream, {460, 70});
+    early.gameObject().SetActive(false);
 
     GameObject& watch = AddPressable(e, popup, "adButton", layout::kWatch, "ads/btn_watch", layout::kWatchSize,
                                      [&slot] { slot.OnClickShowInterstitial(); });
@@ -141,6 +148,9 @@ void BuildAdPopup(Scene& scene, GameObject& popups, SlotMachine& slot) {
     view.popup = &popup;
     view.watchButton = &watch;
     view.noVideo = &noVideo.gameObject();
+    view.videoPaid = &paid.gameObject();
+    view.videoEndedEarly = &early.gameObject();
+    view.rewardEffect = &reward;
     view.readyGlow = &glow.gameObject();
     view.getMedalsButton = getMedals;
     popup.SetActive(false);

@@ -25,9 +25,11 @@ namespace {
 namespace layout {
 constexpr Vec2 kScreen{kReferenceWidth, kReferenceHeight};
 constexpr Vec2 kBannerSize{640, 64};
-constexpr Vec3 kBanner{0, -kReferenceHeight / 2 + kBannerSize.y / 2, 0};
-constexpr Vec3 kBannerText{10, 0, 0};
-constexpr Vec3 kBannerBadge{-kBannerSize.x / 2 + 16, kBannerSize.y / 2 + 8, 0};
+// At the top centre, over the marquee: clear of every meter along the bottom
+// and of the controls in the top corners (HOME, the speed toggles).
+constexpr Vec3 kBanner{0, kReferenceHeight / 2 - kBannerSize.y / 2, 0};
+constexpr Vec3 kBannerText{16, 0, 0};
+constexpr Vec3 kBannerBadge{-kBannerSize.x / 2 + 72, 0, 0};  // between the art's board and the words
 constexpr Vec3 kAdBadge{-kReferenceWidth / 2 + 52, kReferenceHeight / 2 - 34, 0};
 constexpr Vec3 kClose{kReferenceWidth / 2 - 58, kReferenceHeight / 2 - 58, 0};
 constexpr Vec2 kCloseSize{64, 64};
@@ -228,7 +230,7 @@ LocalAdScreen& BuildLocalAdScreen(Engine& e, GameObject& parent) {
     canvas.sortingOrder = 100;
     LocalAdScreen& screen = root.AddComponent<LocalAdScreen>();
 
-    // The banner: a strip at the bottom centre that can be tapped.
+    // The banner: a strip at the top centre that can be tapped.
     GameObject& banner = AddPressable(e, root, "Banner", layout::kBanner, "ads/banner", layout::kBannerSize,
                                       [&screen] { screen.OnClickAd(); });
     screen.banner = &banner;

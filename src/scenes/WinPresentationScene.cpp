@@ -6,6 +6,7 @@
 #include "reels/TotalScoreDigit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "scenes/LastGameNote.h"
 #include "scenes/PayTablePanel.h"
 #include "scenes/WinPresentationParts.h"
 #include "scenes/WinPresentationContent.h"
@@ -23,6 +24,22 @@ GameObject& CanvasRoot(platform::Scene& scene, const char* name, int sortingOrde
 }
 
 constexpr float kLinePictureWidth = 710.0f;
+
+// After a restart: the last game's result, on a band over the marquee (the reels stay clear for its lines).
+void BuildLastGameNote(platform::Scene& scene, GameObject& gameUi, PayLine& payLine) {
+    platform::Engine& engine = scene.engine();
+    GameObject& root = engine.CreateObject("LastGameNote", &gameUi);
+    auto& note = root.AddComponent<LastGameNote>();
+    GameObject& band = engine.CreateObject("Band", &root);
+    band.transform().localPosition = {0, 286, 0};
+    auto& plate = band.AddComponent<platform::Image>("slot/autostop_banner", platform::Vec2{660, 52});
+    plate.raycastTarget = false;
+    auto& text = win_content::Label(engine, band, "Text", "", {0, 0}, 21, {1.0f, 0.95f, 0.75f, 1.0f}, {670, 38});
+    band.SetActive(false);
+    note.banner = &band;
+    note.text = &text;
+    note.payLine = &payLine;
+}
 
 }  // namespace
 
@@ -81,6 +98,7 @@ WinPresentation AddWinPresentation(platform::Scene& scene, Vec3 payTableButtonAt
     }
     out.help = &BuildHelp(engine, *helpRoot, HelpAreasOf(scene), HelpExtraAreasOf(scene));
 
+    BuildLastGameNote(scene, gameUi, *out.payLine);
 
     return out;
 }

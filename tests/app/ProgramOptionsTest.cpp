@@ -88,6 +88,8 @@ TEST(ProgramOptionsTest, BadLinesExitTwoWithAMessageNamingTheProblem) {
         {{"--renderer", "gpu"}, "gpu"},
         {{"--renderer"}, "--renderer"},
         {{"--at", "3"}, "--screenshot"},
+        {{"--dump-text", "/tmp"}, "not a regular file"},
+        {{"--dump-text"}, "--dump-text"},
         {{"--headless=yes"}, "--headless"},
         {{"--data-dir="}, "--data-dir"},
         {{"--fullscreen", "--window"}, "cannot both"},

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -16,7 +17,9 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "support/ProgramRun.h"
 #include "support/ScreenshotFile.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
+#include "platform/store/SaveDatabase.h"
 
 namespace app {
 namespace {
@@ -95,6 +98,55 @@ TEST(ProgramTest, SaveFileThatIsNotADatabaseStopsTheProgramAndStaysAsItWas) {
     EXPECT_EQ(content, "my holiday notes, not a save");
 }
 
+// A player who starts the game from the desktop menu sees no terminal: an
+// error that stops it is also shown in a message box, when there is a
+// display to show it on and the run has a window.
+TEST(ProgramTest, FatalStartUpErrorsAreAlsoShownInAMessageBox) {
+    struct Shown {
+        std::string title, message;
+    };
+    std::vector<Shown> shown;
+    SetFatalErrorBox([&shown](const std::string& title, const std::string& message) { shown.push_back({title, message}); });
+    const ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
+    const ScopedEnv noDriver("SDL_VIDEODRIVER", nullptr);
+    TempFolder notASave{"dartsbar-box"}, inUse{"dartsbar-box"}, fine{"dartsbar-box"};
+    { std::ofstream(notASave.path() / "save.db") << "my holiday notes, not a save"; }
+    auto held = platform::SaveDatabase::Open(inUse.path().string());  // a copy already running
+    ASSERT_TRUE(held) << held.error;
+    struct Case {
+        const char* what;
+        const char* display;  // DISPLAY; null: none
+        const TempFolder& data;
+        bool headless;
+        const char* says;  // in the message; null: no box
+    };
+    const Case cases[] = {
+        {"not the game's save", ":97", notASave, false, "save"},
+        {"a second running copy", ":97", inUse, false, "another running copy"},
+        {"a display that cannot be opened", ":97", fine, false, "DISPLAY=:97 cannot be opened"},
+        {"no display at all: nowhere to show a box", nullptr, notASave, false, nullptr},
+        {"headless: never a box", ":97", inUse, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        const ScopedEnv display("DISPLAY", c.display);
+        std::vector<const char*> args = {"--data-dir", c.data.path().c_str(), "--quit-after", "1", "--log-level", "off"};
+        if (c.headless) args.push_back("--headless");
+        std::string err;
+        EXPECT_EQ(RunDartsbar(args, &err), 1) << c.what;
+        EXPECT_NE(err.find("dartsbar: "), std::string::npos) << c.what << ": the error stream has it too";
+        if (!c.says) {
+            EXPECT_TRUE(shown.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown[0].title, "Darts Bar Slot cannot go on");
+        EXPECT_NE(shown[0].message.find(c.says), std::string::npos) << c.what << ": " << shown[0].message;
+        EXPECT_EQ(shown[0].message.find("dartsbar: "), std::string::npos) << "the box speaks to a player";
+    }
+    SetFatalErrorBox(nullptr);
+}
+
 TEST(ProgramTest, ScreenshotThatCannotBeTakenFailsWithExitOne) {
     std::string err;
     EXPECT_EQ(RunDartsbar({"--headless", "--screenshot", "/no/such/dir/shot.png", "--log-level", "off"}, &err), 1);
@@ -104,6 +156,30 @@ TEST(ProgramTest, ScreenshotThatCannotBeTakenFailsWithExitOne) {
     EXPECT_EQ(RunDartsbar({"--headless", "--screenshot", file.c_str(), "--at", "5", "--quit-after", "1", "--log-level", "off"}, &err), 1);
     EXPECT_NE(err.find("no screenshot"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// --dump-text writes what the screen says at that game time: the shown
+// labels with their scene paths, nothing hidden, off the screen or scrolled
+// out of view (the closed pay table), and the win counter's digits.
+TEST(ProgramTest, DumpTextWritesEveryShownTextWithItsScenePath) {
+    TempFolder dir{"dartsbar-dump"};
+    const auto file = dir.path() / "screen.txt";
+    ASSERT_EQ(RunDartsbar({"--headless", "--data-dir", dir.path().c_str(), "--scene", "game", "--force-stops",
+                           "4,54,20,16,24", "--press", "SpinButton@1.0", "--dump-text", file.c_str(), "--at", "16",
+                           "--log-level", "off"}),
+              0);
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("Canvas_Game_UI/SpinButton/Text\tSPIN"));
+    EXPECT_TRUE(has("Canvas_Game_UI/WinLabel\t7.50"));
+    EXPECT_TRUE(has("Canvas_Game_UI/TotalScore\t750")) << "the counter's digits";
+    EXPECT_TRUE(has("Canvas_Game_UI/TotalScore/GetMedal/CreditedAmount\t7.50 KEM"));
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("InfoPanel"), std::string::npos) << "the closed pay table is off the screen: " << line;
+        EXPECT_NE(line.find('\t'), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/SaveDatabase.h"
 #include "support/TempFolder.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/RectGraphic.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -120,6 +123,75 @@ TEST(AdsSceneTest, WhatAVideoPaysByHowItEnds) {
         EXPECT_FALSE(g.ads->RewardVideoRunning()) << c.what << ": the routine ended";
         EXPECT_FALSE(g.Shown("GetMedalEffect_Reward") && c.paid == 0) << c.what;
     }
+}
+
+// What the popup says after a video: at the moment the 500 medals are paid
+// it says nothing else (and the "+500" sits inside its frame), then thanks;
+// a video closed early is told that only a video watched to the end pays.
+TEST(AdsSceneTest, ThePopupsWordsAfterAVideoSayHowItEnded) {
+    struct Case {
+        const char* what;
+        double closeAt;
+        const char* note;  // shown once the video has closed and any burst has gone
+    };
+    for (const Case& c : {Case{"watched to the end", 15.5, "adPopupBg/VideoPaid"},
+                          Case{"closed early", 5.0, "adPopupBg/VideoEndedEarly"}}) {
+        SCOPED_TRACE(c.what);
+        AdsGameRun g({.ads = {.loadSeconds = 60.0, .seed = 7}});
+        g.Run(61.0);
+        g.Press("AdvertisementButton");
+        ASSERT_TRUE(g.Press(kWatch));
+        g.Run(c.closeAt);
+        g.local.Close();
+        bool burstSeen = false;
+        for (int i = 0; i < 60 * 4; ++i) {
+            g.run->Step();
+            const bool burst = g.Shown("GetMedalEffect_Reward");
+            burstSeen = burstSeen || burst;
+            const int notes = g.Shown("adPopupBg/NoVideo") + g.Shown("adPopupBg/VideoPaid") + g.Shown("adPopupBg/VideoEndedEarly");
+            if (burst) EXPECT_EQ(notes, 0) << "a note over the 500 medals' burst at step " << i;
+            EXPECT_LE(notes, 1);
+        }
+        EXPECT_EQ(burstSeen, std::string(c.what) == "watched to the end");
+        EXPECT_TRUE(g.Shown(c.note));
+        // The "+500" lies inside the popup's panel.
+        const Vec3 plus = g.engine().FindObject("GetMedalEffect_Reward/Text", true)->transform().position();
+        const Vec3 panel = g.engine().FindObject("adPopupBg/Panel", true)->transform().position();
+        const auto* plusText = g.engine().FindObject("GetMedalEffect_Reward/Text", true)->GetComponent<Text>();
+        EXPECT_GE(plus.y - plusText->fontSize / 2, panel.y - 340.0f / 2 + 20) << "clear of the panel's lower frame";
+    }
+}
+
+// The banner shows with a dialog, over no meter and no control.
+TEST(AdsSceneTest, TheBannerCoversNoMeterAndNoControl) {
+    AdsGameRun g({});
+    g.Run(1.0);
+    g.slot->ShowNotEnoughMedal(true);
+    g.Run(0.5);
+    ASSERT_TRUE(g.local.BannerVisible());
+    GameObject* banner = g.engine().FindObject("AdsManager/LocalAdScreen/Banner", true);
+    ASSERT_TRUE(banner && banner->activeInHierarchy());
+    auto rectOf = [](GameObject& o) {
+        const auto* graphic = o.GetComponent<RectGraphic>();
+        const Vec3 at = o.transform().position();
+        const Vec3 scale = o.transform().lossyScale();
+        const float w = graphic ? graphic->size.x * scale.x : 0, h = graphic ? graphic->size.y * scale.y : 0;
+        return Rect{at.x - w / 2, at.y - h / 2, w, h};
+    };
+    const Rect b = rectOf(*banner);
+    int checked = 0;
+    for (RectGraphic* graphic : g.engine().FindObject("Canvas_Game_UI", true)->GetComponentsInChildren<RectGraphic>()) {
+        GameObject& o = graphic->gameObject();
+        const bool control = o.GetComponent<Button>() != nullptr;
+        const bool meter = o.name().find("Meter") != std::string::npos || o.name() == "WinLabel" ||
+                           o.name() == "MoneyLabel" || o.name() == "BetLabel";
+        if (!(control || meter) || !o.activeInHierarchy()) continue;
+        const Rect r = rectOf(o);
+        const Rect overlap = r.Intersect(b);
+        EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0) << "the banner covers " << o.Path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST(AdsSceneTest, WithoutAdsTheWatchButtonIsHiddenAndTheNoteSaysWhy) {

@@ -85,7 +85,8 @@ TEST_F(AdsScreenshotTest, TheBannerUnderTheShortagePopup) {
     g.slot->ShowNotEnoughMedal(true);
     g.Run(0.3);
     Shoot(g, "ads_banner.png");
-    EXPECT_GT(Count(-320, -320, 320, -256, Pinkish), 1500);
+    // At the top centre, over the marquee; the meters along the bottom stay clear.
+    EXPECT_GT(Count(-320, 256, 320, 320, Pinkish), 1500);
 }
 
 TEST_F(AdsScreenshotTest, TheTimeBonusAvailableAndCountingDown) {

@@ -43,11 +43,12 @@ bool SpinUntilAward(LotteryMachine& machine, int limit) {
 TEST(LotteryMachineTest, SeriesRunsTheDrawnCountAndEndsClean) {
     auto machine = MakeMachine<SimKeyValueStore>(2024);
     ASSERT_TRUE(SpinUntilAward(*machine, 5000));
-    EXPECT_TRUE(SaveManager::LoadGetFreeSpinGame());
+    // The machine's state stays in memory: a spin writes no key.
+    EXPECT_FALSE(SaveManager::AttachedStore()->HasKey(SaveManager::SAVE_KEY_REEL_POSITION[0][0]));
+    EXPECT_FALSE(SaveManager::AttachedStore()->HasKey(SaveManager::SAVE_KEY_GET_FREE_SPIN_GAME[0]));
     machine->StartSeries();
     const int count = machine->FreeSpinsLeft();
     EXPECT_TRUE(count == 5 || count == 7 || count == 10) << count;
-    EXPECT_FALSE(SaveManager::LoadGetFreeSpinGame()) << "drawing the count settles the award";
 
     const double before = machine->Rules().money;
     int played = 0;
@@ -62,8 +63,10 @@ TEST(LotteryMachineTest, SeriesRunsTheDrawnCountAndEndsClean) {
     }
     EXPECT_GE(played, count);
     EXPECT_NEAR(machine->Rules().money - before, seriesWin, 0.011) << "the series' sum is credited at its end";
+    EXPECT_NEAR(machine->Rules().seriesMedalSum, seriesWin, 0.011);
     machine->EndSeries();
-    EXPECT_FALSE(SaveManager::AttachedStore()->HasKey(SaveManager::SAVE_KEY_FREE_SPIN_DURING_GET_SUM[0]));
+    EXPECT_EQ(machine->Rules().seriesMedalSum, 0.0);
+    EXPECT_EQ(machine->Rules().seriesPaySum, 0.0);
 
     const double beforePaid = machine->Rules().money;
     const SimSpin paid = machine->Spin();

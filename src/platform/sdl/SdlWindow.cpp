@@ -74,7 +74,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        error = "DISPLAY and WAYLAND_DISPLAY are not set";
+        const char* x = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        if (x && *x) {
+            error = std::string("the display DISPLAY=") + x + " cannot be opened";
+        } else if (wayland && *wayland) {
+            error = std::string("the display WAYLAND_DISPLAY=") + wayland + " cannot be opened";
+        } else {
+            error = "DISPLAY and WAYLAND_DISPLAY are not set";
+        }
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
