@@ -23,13 +23,13 @@ namespace {
 // A fixed seed: the same spins every run (a base of its own, so it exists
 // before the first scene starts).
 struct SeededLaunch {
-    LaunchSettings launch{5, true, {}};
+    LaunchSettings seeded{5, true, {}};
 };
 
 struct KeyRun : SeededLaunch, FrontendSceneRun {
     explicit KeyRun(std::string first = "title")
         : FrontendSceneRun(Options{.firstScene = std::move(first),
-                                   .services = [this](Engine& e) { e.Provide<LaunchSettings>(launch); },
+                                   .services = [this](Engine& e) { e.Provide<LaunchSettings>(seeded); },
                                    .desktopControls = true}) {}
 
     FocusNavigator& nav() { return *engine.FindObjectOfType<FocusNavigator>(); }
