@@ -7,6 +7,7 @@
 
 #include "frontend/HalpMode.h"
 #include "frontend/KemCreditSwitchTutorial.h"
+#include "texts/PlayerTexts.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/RectMask.h"
 #include "platform/core/Engine.h"
@@ -304,6 +305,8 @@ std::array<platform::Rect, 14> HelpAreasOf(platform::Scene& scene) {
 std::vector<HelpExtraArea> HelpExtraAreasOf(platform::Scene& scene) {
     std::vector<HelpExtraArea> out;
     if (auto r = AreaOf(scene, {"Canvas_Game_UI/Kem_Credit_SwitchButton"})) out.push_back({"KemCredit", *r, 2});
+    if (auto r = AreaOf(scene, {"Canvas_Game_UI/HistoryButton"})) out.push_back({"History", *r, static_cast<int>(TextId::HelpHistory)});
+    if (auto r = AreaOf(scene, {"Canvas_Game_UI/SessionButton"})) out.push_back({"Session", *r, static_cast<int>(TextId::HelpSession)});
     if (auto r = AreaOf(scene, {"Canvas_Game_UI/SpeedX1Toggle", "Canvas_Game_UI/SpeedX2Toggle",
                                 "Canvas_Game_UI/SpeedX1Toggle/Label", "Canvas_Game_UI/SpeedX2Toggle/Label"})) {
         out.push_back({"Speed", *r, 7});
@@ -357,9 +360,25 @@ HalpMode& BuildHelp(platform::Engine& engine, GameObject& parent, const std::arr
     GameObject& panel = engine.CreateObject("InfoPanel", &root);
     panel.transform().localPosition = {-20, 110, 0};
     panel.AddComponent<platform::Image>("help/panel", Vec2{700, 240}).raycastTarget = false;
-    auto& text = Label(engine, panel, "InfoText", "", {0, 0}, 22, {1, 1, 1, 1}, {640, 200});
+    auto& text = Label(engine, panel, "InfoText", "", {0, 0}, 20, {1, 1, 1, 1}, {640, 200});
     text.alignment = platform::TextAnchor::UpperLeft;
     help.helpInfoText = &text;
+    // Topics with nothing on the screen to click while help is shown: the
+    // auto spin limits (beside the counts, which are closed now) and the keys.
+    const struct {
+        const char* name;
+        const char* caption;
+        TextId item;
+        float x;
+    } topics[] = {{"TopicStopWhen", "STOP WHEN", TextId::HelpStopWhen, 190}, {"TopicKeys", "KEYS", TextId::HelpKeys, 300}};
+    for (const auto& t : topics) {
+        GameObject& b = TapArea(engine, panel, t.name, {t.x, -138}, {104, 34});
+        b.GetComponent<platform::Image>()->SetSpriteName("slot/btn_side");
+        b.GetComponent<platform::Image>()->color = {1, 1, 1, 1};
+        auto& caption = Label(engine, b, "Text", t.caption, {0, 0}, 15, {0.16f, 0.08f, 0.03f, 1.0f}, {100, 30});
+        caption.outline = false;
+        bind(b, static_cast<int>(t.item));
+    }
     return help;
 }
 

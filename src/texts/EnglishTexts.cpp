@@ -33,8 +33,9 @@ constexpr Entry kEnglish[] = {
      "STOP WHEN\n\nBeside the auto spin counts: stop auto spin when free spins are won, on a big win, or once the "
      "balance has fallen by the amount you choose."},
     {TextId::HelpKeys,
-     "KEYS\n\nSpace or Enter spins, Left/Right or -/+ change the bet, A auto spin, H help, P pay table, R history, "
-     "M mute. Tab shows the focus ring, the arrows move it, Escape hides it or closes the top window."},
+     "KEYS\n\nSpace/Enter spin, Left/Right or -/+ bet, A auto, H help, P pay table, R history, M mute, "
+     "F11 or Alt+Enter full screen. Tab and the arrows move the focus ring, Enter/Space press, Escape closes or "
+     "quits. Gamepad: A press, B back, D-pad move."},
 
     {TextId::RatePrompt, "Please click a star and give an evaluation."},
     {TextId::RateThanks, "Thanks for your cooperation."},
