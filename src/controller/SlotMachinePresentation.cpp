@@ -433,6 +433,8 @@ void SlotMachine::DisplayHighlight(int baseX, int baseY) {
         cell->ShowAnime(1.7f);
     }
     if (highlightLine) {
+        highlightLine->lineNumber = line + 1;
+        highlightLine->winningCells = n;
         highlightLine->path = std::move(path);
         highlightLine->DrawLines();
     }

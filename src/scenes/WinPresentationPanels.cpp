@@ -52,6 +52,18 @@ HighlightLine& BuildHighlightLine(platform::Engine& engine, GameObject* parent) 
         renderer.sortingOrder = 50;  // over the symbols
         renderer.SetEnabled(false);
     }
+    // The line's number on its winning cells, over the line.
+    for (int r = 1; r <= 5; ++r) {
+        GameObject& number = engine.CreateObject("Number" + std::to_string(r), &root);
+        auto& text = number.AddComponent<platform::Text>("", 28.0f);
+        text.size = {48, 36};
+        text.color = {1, 1, 1, 1};
+        text.outline = true;
+        text.outlineColor = {0.05f, 0.02f, 0.08f, 1};
+        text.outlineWidth = 3.0f;
+        text.sortingOrder = 51;
+        number.SetActive(false);
+    }
     return line;
 }
 
