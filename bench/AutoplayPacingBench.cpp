@@ -58,7 +58,7 @@ void BM_AutoplayPacing(benchmark::State& state) {
                 }
             }
             rotating = ReelsTurning(slot.Phase());
-            if (!rotating && stoppedAt >= 0 && slot.autoSpinGameNum == 0 && !slot.isFreeSpinDuring &&
+            if (!rotating && stoppedAt >= 0 && slot.autoPlay.autoSpinGameNum == 0 && !slot.isFreeSpinDuring &&
                 !SaveManager::LoadGetFreeSpinGame() && now - stoppedAt > 60.0) {
                 break;  // auto spin has ended
             }

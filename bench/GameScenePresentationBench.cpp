@@ -23,9 +23,9 @@ struct WinningSpins : GameSceneRun {
     // Brings the machine to a frame in which a win is being presented.
     void EnsurePresenting() {
         while (!(InputOpen(slot->Phase()) && score->AnimetionStart)) {
-            if (slot->autoSpinGameNum == 0) {
+            if (slot->autoPlay.autoSpinGameNum == 0) {
                 slot->lottery->money = 1000;
-                slot->autoSpinGameNum = 1000000;
+                slot->autoPlay.autoSpinGameNum = 1000000;
                 if (InputOpen(slot->Phase())) slot->Spin();
             }
             engine.Advance(1.0 / 60);

@@ -129,9 +129,9 @@ std::unique_ptr<Screen> BigWin() {
         SlotMachine* slot = Slot(run);
         auto* score = run.Get<TotalScoreDigit>("TotalScore");
         while (!(InputOpen(slot->Phase()) && score->AnimetionStart)) {
-            if (slot->autoSpinGameNum == 0) {
+            if (slot->autoPlay.autoSpinGameNum == 0) {
                 slot->lottery->money = 1000;
-                slot->autoSpinGameNum = 1000000;
+                slot->autoPlay.autoSpinGameNum = 1000000;
                 if (InputOpen(slot->Phase())) slot->Spin();
             }
             run.Step();
@@ -229,7 +229,7 @@ std::unique_ptr<Screen> GameRecall() {
     auto s = OpenScene("game", Stops({54, 51, 5, 4, 50}, 8), 9);
     FeatureSceneRun& run = *s->run;
     SlotMachine* slot = Slot(run);
-    run.RunUntil([&] { return slot->autoSpinGameNum == 0 && slot->Phase() == SpinPhase::Idle; }, 120);
+    run.RunUntil([&] { return slot->autoPlay.autoSpinGameNum == 0 && slot->Phase() == SpinPhase::Idle; }, 120);
     run.Run(1.0);
     run.Press("HistoryButton");
     run.Run(0.5);
@@ -287,6 +287,11 @@ void Report(benchmark::State& state, const sdl::SdlRenderBackend& backend, doubl
     state.counters["draws"] = backend.lastFrame().draws;
     state.counters["from_layer"] = backend.lastFrame().fromLayer;
     state.counters["logic_ms"] = frames ? logicMs / frames : 0;
+    const auto held = backend.Held();
+    state.counters["held_MB"] = static_cast<double>(held.total()) / (1 << 20);
+    state.counters["sprites_MB"] = static_cast<double>(held.sprites) / (1 << 20);
+    state.counters["exact_MB"] = static_cast<double>(held.exactSize) / (1 << 20);
+    state.counters["turned_MB"] = static_cast<double>(held.turned) / (1 << 20);
 }
 
 void BM_Screen(benchmark::State& state, const State* s) {

@@ -21,15 +21,21 @@ dpkg-deb -c "$deb"
 
 # lintian: no error and no warning but the one the package keeps on purpose:
 # the tools sit in /usr/bin beside a game (see cmake/DartsbarInstall.cmake).
+# Every tag is printed, the informational ones too.
 status=0
-lintian --info --fail-on error,warning --suppress-tags package-section-games-but-has-usr-bin "$deb" \
-  >"$out/lintian.txt" 2>&1 || status=$?
-grep -v '^running with root privileges' "$out/lintian.txt" || true
-if ((status != 0)); then
-  echo "check-package: lintian found a problem (exit $status)" >&2
+lintian --display-info "$deb" >"$out/lintian.raw" 2>&1 || status=$?
+grep -v '^running with root privileges' "$out/lintian.raw" >"$out/lintian.txt" || true
+cat "$out/lintian.txt"
+if ((status > 1)); then
+  echo "check-package: lintian did not run (exit $status)" >&2
   exit 1
 fi
-echo "check-package: lintian: no error, no warning"
+kept='^W: dartsbar: package-section-games-but-has-usr-bin$'
+if grep -E '^(E|W): ' "$out/lintian.txt" | grep -v -E "$kept" | grep -q .; then
+  echo "check-package: lintian found an error or a new warning" >&2
+  exit 1
+fi
+echo "check-package: lintian: no error, no warning but the one kept"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

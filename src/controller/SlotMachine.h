@@ -15,22 +15,24 @@
 //   result presentation and sound state
 //   money, bet and auto spin display
 //   scene objects
-//   operations: start-up / spin / rotation / fixed step and presentation /
+//   operations: start-up / spin / fixed step and presentation /
 //   panel (money, bet, auto, speed, skip) / popups / queries
 //
-// The class is split by concern: SlotMachineStartUp.cpp, SlotMachineSpin.cpp,
-// SlotMachineRotation.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
-// SlotMachinePopups.cpp, SlotMachineAds.cpp (ad popup, rewarded medals),
-// SlotMachineFreeSpin.cpp (the free spin series), SlotMachineSaveNotice.cpp
-// (damaged saves and failed writes), SlotMachineAutoStop.cpp (autoplay
-// limits).
+// It hands whole concerns to parts that own their fields: ReelRotation (the
+// reel rotation driver), FreeSpinSeries (the free spin series) and AutoPlay
+// (auto spin and its limits). The rest is split by concern over
+// SlotMachineStartUp.cpp, SlotMachineSpin.cpp, SlotMachinePresentation.cpp,
+// SlotMachinePanel.cpp, SlotMachinePopups.cpp, SlotMachineAds.cpp (ad
+// popup, rewarded medals) and SlotMachineSaveNotice.cpp (damaged saves and
+// failed writes).
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "controller/AutoStop.h"
+#include "controller/AutoPlay.h"
 #include "controller/GameAudioSource.h"
+#include "controller/FreeSpinSeries.h"
 #include "controller/HelpModeLink.h"
 #include "controller/ReelRotation.h"
 #include "controller/SoundVolumeLink.h"
@@ -71,7 +73,6 @@ class WildBrunch;
 
 enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 4 };
 enum class LINE_NUMBER : int { LINE_1 = 0, LINE_2, LINE_3, LINE_4, LINE_5, MAX };
-enum class SPIN_SPEED : int { X1 = 0, X2 = 1, MAX = 2 };
 
 // Where a spin stands. The controller stores the phase and acts on it; the
 // partners read it through the links (GetIsInput, GetDoRotating...).
@@ -110,7 +111,6 @@ public:
     static constexpr float WinLabelMax = 1000000000.0f;
     static constexpr int REEL_ACTIVE_CELL_NUM = 7;
     static constexpr int kReels = 5;
-    static constexpr std::array<int, 5> autoSpinCountTable{10, 25, 50, 100, 200};
 
     // ---- links ---------------------------------------------------------------
     Lottery* lottery = nullptr;
@@ -152,8 +152,6 @@ public:
     bool InProduct = false;
     bool isAuto = false;
     bool isFreeSpinDuring = false;
-    int autoSpinGameNum = 0;
-    bool DontActivateAutoButton = false;
 
     // ---- the reel rotation driver (ReelRotation.cpp) -------------------------
     ReelRotation rotation{*this};
@@ -233,8 +231,6 @@ public:
     // ---- money, bet and auto spin display -------------------------------------
     float tweenMoneyValue = 0;  // the balance shown; see tweenMoney()
     double lastSetValue = 0;
-    SPIN_SPEED autoSpinSpeed = SPIN_SPEED::X1;
-    std::array<platform::Toggle*, 2> autoPlayMagnificate{};
     bool isBlar = false;
     bool isFpsChange = false;
     int evaluationStarNum = 0;
@@ -251,13 +247,6 @@ public:
     std::array<std::string, 4> pushSpinSprite{"btn_spin", "btn_spin_skip", "btn_spin", "btn_spin_off"};
     platform::GameObject* btnMinus = nullptr;
     platform::GameObject* btnPlus = nullptr;
-    platform::GameObject* AutoSpinButton = nullptr;
-    platform::GameObject* DummyAutoSpinButton = nullptr;
-    std::array<std::string, 2> autoSpinSprite{"btn_auto", "btn_auto_on"};
-    platform::GameObject* autoSpinsLabel = nullptr;
-    platform::GameObject* AutoSpinNumSelect = nullptr;
-    platform::Animator* AutoSpinAnimator = nullptr;
-    platform::GameObject* autoPlaceSkipButton = nullptr;
     platform::GameObject* spinSkipButton = nullptr;
     platform::GameObject* helpShowButton = nullptr;
     platform::GameObject* helpHideButton = nullptr;
@@ -298,34 +287,8 @@ public:
     // Objects hidden at start-up when the scene has them.
     std::vector<platform::GameObject*> hiddenAtStart;
 
-    // ---- free spin series: selection screen and free spin display -----------
-    // Found by name when the scene starts (FindFreeSpinObjects); a scene
-    // without some of them plays the series without those pictures.
-    platform::GameObject* fxTitleObject = nullptr;
-    platform::GameObject* FreeSpinShaker = nullptr;  // the selection screen
-    platform::GameObject* FreeSpinShakerChoice = nullptr;
-    platform::GameObject* FreeSpinShakerLogo = nullptr;
-    platform::GameObject* freeSpinShakerIn = nullptr;  // the three shakers
-    platform::GameObject* FreeSpinBg = nullptr;
-    platform::GameObject* FreeSpinBgEf = nullptr;
-    platform::GameObject* nomalReelBg = nullptr;
-    platform::GameObject* nomalBg = nullptr;
-    platform::GameObject* chair01 = nullptr;
-    platform::GameObject* chair02 = nullptr;
-    platform::GameObject* addGameNumText = nullptr;
-    platform::GameObject* MedalPlusButtonMintes = nullptr;
-    platform::Graphic* freeSpinNumSpriteRenderer = nullptr;
-    std::array<std::string, 3> freeSpinNumSprite{"fs_num_5", "fs_num_7", "fs_num_10"};
-    // Tap areas: they take taps while their image is a touch target.
-    platform::Image* BeforeShakerSelectContinueButton = nullptr;
-    platform::Image* AfterShakerSelectContinueButton = nullptr;
-    platform::Animator* FreeSpinShakerLogoAnimator = nullptr;
-    platform::Animator* FreeSpinShakerBg = nullptr;
-    platform::Animator* freeSpinMoji03 = nullptr;
-    platform::Animator* freeSpinMoji04 = nullptr;
-    platform::Animator* freeSpinZora = nullptr;
-    platform::Animator* freeSpinMojiNum = nullptr;
-    platform::Animator* addGameNumAnimator = nullptr;
+    // ---- the free spin series (FreeSpinSeries.cpp) ----------------------------
+    FreeSpinSeries freeSpin{*this};
 
     // ======================================================================
     // The spin's phase (SlotMachinePhase.cpp): the stored step of the spin's
@@ -341,39 +304,14 @@ public:
     void InitLabels();
     void InitArena();
 
-    // ---- free spin series (SlotMachineFreeSpin.cpp) ---------------------------
-    void FindFreeSpinObjects();
-    // Resume at scene start: a pending award, an interrupted retrigger, a
-    // running series, or a series whose last spin was already evaluated.
-    void FreeSpinInit();
+    // ---- free spin series (FreeSpinSeries.cpp) -----------------------------------
     // A darts result left for the bonus game: its scene after 6 seconds.
     void BnsInit();
-    void ShowFreeSpinShaker() override;
-    void ShowFreeSpinShakerDebug() { ShowFreeSpinShaker(); }
-    // The selection screen's first tap: the logo leaves, the shakers come in.
-    void OnclickTapToStart();
-    // A shaker was chosen: draw the count (5, 7 or 10) and reveal it.
-    void FreeSpinGameNumLotteryTiming();
-    void FreeSpinEnd();
-    // The choice screen's continue tap: the series starts 4 seconds later.
-    void OnclickFreeSpinTapToContinue();
-    void DisplayFreeSpinBg(bool isON);
-    void DisplayFreeSpins(bool isON);
-    void DisplayFxTitle(bool isON);
-    void SetShowGetMedaruButtons(bool isON);
-    void ShowChair();
-    void AddGameNumAnimatin();
-    void AddGameNumAnimatinInit();
-    // Three scatters during the series: 10 more spins (from FreespinHighlight).
-    void FreeSpinRetrigger();
-    // After a result is shown (from ShowGetMedals): the selection screen for
-    // an award without a win, the next free spin after a spin without a win,
-    // and, in a scene without a win counter, what the counter would do.
-    void FreeSpinFollowUp(bool won);
-    // Fixed step, idle: the series' total screen once its last spin is shown.
-    void FreeSpinSeriesEndStep();
-    // The result-end process's controller side: back to the normal game.
-    void LeaveFreeSpinSeries() override;
+    // WinPresentationLink: the selection screen, and back to the normal game
+    // after the series' total screen.
+    void ShowFreeSpinShaker() override { freeSpin.ShowFreeSpinShaker(); }
+    void ShowFreeSpinShakerDebug() { freeSpin.ShowFreeSpinShaker(); }
+    void LeaveFreeSpinSeries() override { freeSpin.LeaveFreeSpinSeries(); }
     // Stops the highlight line and the pay line display.
     void HidePayLines();
 
@@ -392,6 +330,12 @@ public:
     void DoRoll();
     // Marks all five reels for the skip and disables the stop button.
     void RequestSkip();
+    static void Play(GameAudioSource* s) {
+        if (s) s->Play();
+    }
+    static void StopSound(GameAudioSource* s) {
+        if (s) s->Stop();
+    }
     // A button's sprite and whether it takes taps.
     void SetButtonSprite(platform::GameObject* button, const std::string& sprite, bool interactable);
 
@@ -421,16 +365,9 @@ public:
     void MinusBet();
     void PlusBet();
     void BetShowButton();
-    void OnClickAutoButton();
-    void OnClickAutoOkButton(int num);
-    void SwitchAutoSpeedToggle(int num);
-    void SetAutoSpins(int val);
-    int GetAutoSpinGameNum() const override { return autoSpinGameNum; }
-    void ResetSpeed();
+    int GetAutoSpinGameNum() const override { return autoPlay.autoSpinGameNum; }
     void ActivateButtons();
     void DeactiveButtons();
-    void ActivateAutoButton();
-    void DeactiveAutoButton();
     void PayTableController();
     void OnClickSkipButton();
     // The amount text of `value` in the current display mode.
@@ -440,55 +377,8 @@ public:
     std::string WinAmountText(double medals) const override;
     int DisplayMode() const { return kemcreditSwitch ? kemcreditSwitch->mode : LotteryDisplayModeLink::KEM; }
 
-    // ---- autoplay limits (SlotMachineAutoStop.cpp) ------------------------------
-    // The stop conditions are player settings in the save store, edited on
-    // the selector's STOP WHEN panel. Every settled auto spin is tested
-    // against them before the next is requested; the first that holds ends
-    // autoplay and the banner says why. A free spin award ends auto spin for
-    // its selection; with the free spin condition off, auto spin comes back
-    // by itself after the series with the spins it still had, at its speed.
-    // The panel's value labels and the lamp of its free spin switch, and
-    // the banner ("AutoStopBanner" with its "Text").
-    platform::Text* autoStopFreeSpinsValue = nullptr;
-    platform::Text* autoStopWinValue = nullptr;
-    platform::Text* autoStopBalanceValue = nullptr;
-    platform::GameObject* autoStopFreeSpinsLamp = nullptr;
-    platform::GameObject* autoStopBanner = nullptr;
-    platform::Text* autoStopBannerText = nullptr;
-    static constexpr float kAutoStopBannerSeconds = 3.0f;
-    // The balance before the first spin of the autoplay under way.
-    double autoPlayStartBalance = 0;
-    // Auto spins owed once the free spin series of an award is over, and
-    // their speed; 0 when nothing is owed.
-    int autoSpinResumeNum = 0;
-    SPIN_SPEED autoSpinResumeSpeed = SPIN_SPEED::X1;
-    // Why autoplay last stopped early (None: its count ran out, the player
-    // stopped it, or it has not stopped), and its message in English (for
-    // the log and tests; the banner follows the game's language).
-    AutoStopCause lastAutoStop = AutoStopCause::None;
-    std::string lastAutoStopMessage;
-    // Starts autoplay with `count` spins from the balance shown now (the
-    // count buttons and the program's --autospin).
-    void StartAutoPlay(int count);
-    // Marks the start of an autoplay: its balance, nothing owed, no banner.
-    void BeginAutoPlay();
-    // After a result is settled (Product); `autoLeft` is the auto spin count
-    // the spin left, read before the presentation could end auto spin for a
-    // selection screen. True when autoplay stopped here.
-    bool CheckAutoStops(int autoLeft);
-    // Ends autoplay for `cause` and shows its message with `figure`.
-    void StopAutoPlay(AutoStopCause cause, std::string_view figure);
-    void ShowAutoStopBanner(const std::string& text);
-    void HideAutoStopBanner();
-    // Fixed step: the owed auto spins come back once the series is closed,
-    // and spin again once the machine has been idle a moment.
-    void AutoSpinResumeStep();
-    // The STOP WHEN panel: the free spin switch and the two steppers
-    // (direction +1 or -1), each saved at once; Refresh writes the labels.
-    void OnClickAutoStopFreeSpins();
-    void OnClickAutoStopWin(int direction);
-    void OnClickAutoStopBalance(int direction);
-    void RefreshAutoStopPanel();
+    // ---- auto spin and the autoplay limits (AutoPlay.cpp) ----------------------
+    AutoPlay autoPlay{*this};
 
     // ---- popups (SlotMachinePopups.cpp) ---------------------------------------
     static constexpr std::string_view kEvaluationEvent = "darts.EvaluationStarNum";
@@ -631,12 +521,6 @@ private:
     bool saveErrorShown_ = false;
     bool spinsHeld_ = false;
     bool spinWaiting_ = false;  // a spin came while held
-    // Autoplay limits: the resumed auto spin waits for an idle moment.
-    bool autoResumeSpinDue_ = false;
-    double autoResumeIdleSeconds_ = 0;
-    platform::RoutineHandle autoStopBannerRoutine_;
-    void FindAutoStopObjects();
-    void SaveAutoStopSetting(const std::function<void()>& write);
     std::function<void()> saveRetry_;
 
     void LongTeaseSounds();
@@ -647,10 +531,4 @@ private:
     bool GrantMedals(double amount, int cause, const std::function<void()>& alsoInTransaction = nullptr);
     bool rewardClaimRunning_ = false;
     bool WildDisplaySettled() const;
-    static void Play(GameAudioSource* s) {
-        if (s) s->Play();
-    }
-    static void StopSound(GameAudioSource* s) {
-        if (s) s->Stop();
-    }
 };

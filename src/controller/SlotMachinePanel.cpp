@@ -115,76 +115,10 @@ void SlotMachine::BetShowButton() {
     }
 }
 
-void SlotMachine::OnClickAutoButton() {
-    if (isFreeSpinDuring) return;
-    if (spinPhase_ == SpinPhase::Idle && autoSpinGameNum == 0) {
-        const bool open = AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up");
-        if (open) {
-            if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
-            if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Down");
-        } else {
-            // The open selector takes the taps the counter's skip areas would.
-            if (totalScoreDigit) totalScoreDigit->ShowSkipButton(false);
-            if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(false);
-            if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Up");
-            RefreshAutoStopPanel();  // in the language of the moment
-        }
-        return;
-    }
-    // Auto spin running (or input refused): stop it; the spin in progress
-    // finishes normally.
-    if (autoSpinsLabel) autoSpinsLabel->SetActive(false);
-    SetButtonSprite(AutoSpinButton, autoSpinSprite[0], true);
-    autoSpinGameNum = 0;
-    autoSpinResumeNum = 0;  // nor does it come back after a series
-}
 
-void SlotMachine::OnClickAutoOkButton(int num) {
-    for (int t = 0; t < 2; ++t) {
-        if (autoPlayMagnificate[static_cast<std::size_t>(t)] && autoPlayMagnificate[static_cast<std::size_t>(t)]->isOn()) {
-            autoSpinSpeed = static_cast<SPIN_SPEED>(t);
-        }
-    }
-    if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
-    if (AutoSpinAnimator) AutoSpinAnimator->SetTrigger("Down");
-    if (totalScoreDigit) totalScoreDigit->ShowSkipButton(true);
-    // The selector's buttons pass 0 to 4; another index starts nothing.
-    StartAutoPlay(num >= 0 && num < static_cast<int>(autoSpinCountTable.size())
-                      ? autoSpinCountTable[static_cast<std::size_t>(num)]
-                      : 0);
-    // The speed applies to the spins that run; when none started (too few
-    // medals, a bet lowered for them) the game stays at x1.
-    if (ReelsTurning(spinPhase_)) {
-        engine().time().SetTimeScale(autoSpinSpeed == SPIN_SPEED::X2 ? 2.0f : 1.0f);
-    } else {
-        ResetSpeed();
-    }
-}
 
-void SlotMachine::SetAutoSpins(int val) {
-    auto* label = autoSpinsLabel ? autoSpinsLabel->GetComponent<platform::Text>() : nullptr;
-    if (autoSpinGameNum == 0) {
-        SetButtonSprite(AutoSpinButton, autoSpinSprite[0], true);
-        if (autoSpinsLabel) autoSpinsLabel->SetActive(false);
-    } else {
-        SetButtonSprite(AutoSpinButton, autoSpinSprite[1], true);
-        if (label) label->text = std::to_string(val);
-    }
-}
 
-void SlotMachine::SwitchAutoSpeedToggle(int num) {
-    for (auto* t : autoPlayMagnificate) {
-        if (t) t->SetIsOnWithoutNotify(false);
-    }
-    if (num >= 0 && num < 2 && autoPlayMagnificate[static_cast<std::size_t>(num)]) {
-        autoPlayMagnificate[static_cast<std::size_t>(num)]->SetIsOnWithoutNotify(true);
-    }
-}
 
-void SlotMachine::ResetSpeed() {
-    autoSpinSpeed = SPIN_SPEED::X1;
-    engine().time().SetTimeScale(1.0f);
-}
 
 namespace {
 void SetButtonInteractable(platform::GameObject* o, bool on) {
@@ -221,40 +155,32 @@ void SlotMachine::DeactiveButtons() {
     }
 }
 
-void SlotMachine::ActivateAutoButton() {
-    if (AutoSpinButton) AutoSpinButton->SetActive(true);
-    if (DummyAutoSpinButton) DummyAutoSpinButton->SetActive(false);
-}
 
-void SlotMachine::DeactiveAutoButton() {
-    if (AutoSpinButton) AutoSpinButton->SetActive(false);
-    if (DummyAutoSpinButton) DummyAutoSpinButton->SetActive(true);
-}
 
 void SlotMachine::PayTableController() {
     // While a win is counted AUTO, PAYS and HELP wait: a count chosen then
     // would start a spin and cut the count short.
     const bool counting = totalScoreDigit && totalScoreDigit->GetShowGetNedalEfDuring();
-    if (spinPhase_ == SpinPhase::Idle && !counting && autoSpinGameNum == 0) {
+    if (spinPhase_ == SpinPhase::Idle && !counting && autoPlay.autoSpinGameNum == 0) {
         if (!SaveManager::LoadGetFreeSpinGame() && SaveManager::LoadFreeSpinGameNum() <= 0) {
-            if (!DontActivateAutoButton) {
+            if (!autoPlay.DontActivateAutoButton) {
                 ActivateButtons();
-                ActivateAutoButton();
+                autoPlay.ActivateAutoButton();
             }
             return;
         }
-        DontActivateAutoButton = true;
+        autoPlay.DontActivateAutoButton = true;
     }
     DeactiveButtons();
-    DeactiveAutoButton();
+    autoPlay.DeactiveAutoButton();
 }
 
 void SlotMachine::OnClickSkipButton() {
     if (isAuto || lottery->nowDartsMode || SaveManager::LoadDartsScoreResult() > 0) return;
     if (spinPhase_ == SpinPhase::Idle || isPushSkipButton || reelwaitTime) {
         // The line display has ended with auto spins left: on to the next.
-        if (totalScoreDigit && totalScoreDigit->GetShowLineEnd() && autoSpinGameNum > 0) Spin();
-        if (!isFreeSpinDuring && autoSpinGameNum == 0) Spin();
+        if (totalScoreDigit && totalScoreDigit->GetShowLineEnd() && autoPlay.autoSpinGameNum > 0) Spin();
+        if (!isFreeSpinDuring && autoPlay.autoSpinGameNum == 0) Spin();
         return;
     }
     RequestSkip();

@@ -26,8 +26,8 @@ const char* SpinPhaseName(SpinPhase phase) {
 
 SpinPhase SlotMachine::Phase() const {
     if (spinPhase_ != SpinPhase::Idle) return spinPhase_;
-    const bool selectionShown = (FreeSpinShaker && FreeSpinShaker->activeSelf()) ||
-                                (FreeSpinShakerChoice && FreeSpinShakerChoice->activeSelf());
+    const bool selectionShown = (freeSpin.FreeSpinShaker && freeSpin.FreeSpinShaker->activeSelf()) ||
+                                (freeSpin.FreeSpinShakerChoice && freeSpin.FreeSpinShakerChoice->activeSelf());
     if (selectionShown) return SpinPhase::FreeSpinSelection;
     if (lottery && (lottery->nowDartsMode || lottery->BonusScore > 0)) return SpinPhase::SceneChange;
     if (totalScoreDigit && (totalScoreDigit->GetCountUpState() || totalScoreDigit->GetShowGetNedalEfDuring())) {

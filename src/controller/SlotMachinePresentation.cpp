@@ -47,7 +47,7 @@ void SlotMachine::FixedUpdate() {
 
     if (ReelsTurning(spinPhase_)) {
         // The auto button shows while auto spins remain.
-        if (autoSpinGameNum > 0) ActivateAutoButton(); else DeactiveAutoButton();
+        if (autoPlay.autoSpinGameNum > 0) autoPlay.ActivateAutoButton(); else autoPlay.DeactiveAutoButton();
         // Reels in a tease get their tease frame.
         for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = CellAt(r, 0)->startAori;
         // The darts notice objects leave once the first reel stops.
@@ -91,9 +91,9 @@ void SlotMachine::FixedUpdate() {
     } else {
         // Free spins in hand keep the auto button hidden.
         if (lottery->totalScatter >= 3 || lottery->totalFreeSpins > 0) {
-            DeactiveAutoButton();
-        } else if (autoSpinGameNum != 0) {
-            ActivateAutoButton();
+            autoPlay.DeactiveAutoButton();
+        } else if (autoPlay.autoSpinGameNum != 0) {
+            autoPlay.ActivateAutoButton();
         }
         // A long tease's loop sounds stop with the reels.
         if (StartLongAori) StopLongTeaseSounds();
@@ -140,9 +140,9 @@ void SlotMachine::FixedUpdate() {
         counter = 0;
     }
     // The series' total screen once its last spin is shown.
-    FreeSpinSeriesEndStep();
+    freeSpin.FreeSpinSeriesEndStep();
     // Auto spins owed after a series come back once it is closed.
-    AutoSpinResumeStep();
+    autoPlay.AutoSpinResumeStep();
     // The debug panel's tuning values kept in range and shown.
     CurcNormalSpeed();
 }
@@ -338,9 +338,9 @@ void SlotMachine::Product(int baseX, int baseY) {
     }
     // The auto spins left, read before the presentation may end auto spin
     // for a selection screen; the stop conditions see the settled result.
-    const int autoLeft = autoSpinGameNum;
+    const int autoLeft = autoPlay.autoSpinGameNum;
     ShowGetMedals();
-    CheckAutoStops(autoLeft);
+    autoPlay.CheckAutoStops(autoLeft);
     if (NyuushoEffectCount > 0) {
         InProduct = true;
         isHighlight = true;
@@ -362,11 +362,11 @@ void SlotMachine::Product(int baseX, int baseY) {
                      "to the bonus game");
     }
     const bool noDarts = !lottery->nowDartsMode && SaveManager::LoadDartsScoreResult() == 0;
-    if (noDarts && (autoSpinGameNum > 0 || lottery->totalScatter >= 3)) {
+    if (noDarts && (autoPlay.autoSpinGameNum > 0 || lottery->totalScatter >= 3)) {
         const bool award = SaveManager::LoadGetFreeSpinGame();
-        if (!award && autoSpinGameNum > 0 && lottery->totalScore == 0) {
+        if (!award && autoPlay.autoSpinGameNum > 0 && lottery->totalScore == 0) {
             StartRoutine(Vantrel::Utility::DelayAction(0.75f, [this] { Spin(); }), "next auto spin");
-        } else if (!award && autoSpinGameNum > 0 && !totalScoreDigit) {
+        } else if (!award && autoPlay.autoSpinGameNum > 0 && !totalScoreDigit) {
             // A win is normally followed up by the win counter once it has
             // counted; a scene without one continues after the win effects.
             StartRoutine(Vantrel::Utility::DelayAction(std::max(0.75f, delaySceneMoveTime), [this] { Spin(); }),
@@ -377,13 +377,13 @@ void SlotMachine::Product(int baseX, int baseY) {
                          "next free spin");
         }
     }
-    if (autoSpinGameNum <= 0) ResetSpeed();
+    if (autoPlay.autoSpinGameNum <= 0) autoPlay.ResetSpeed();
 }
 
 void SlotMachine::ShowGetMedals() {
     const double win = static_cast<double>(lottery->bet * static_cast<float>(lottery->totalScore));
     // A win is counted up by the win counter (in line bets). Without a win,
-    // FreeSpinFollowUp opens a pending award's choice or plays the series on.
+    // freeSpin.FreeSpinFollowUp opens a pending award's choice or plays the series on.
     // Beneath the count (in line bets) the counter shows what was credited,
     // in the player's display mode, so the two read as one win.
     if (win != 0.0 && totalScoreDigit) {
@@ -397,7 +397,7 @@ void SlotMachine::ShowGetMedals() {
     } else {
         SetWin(SaveManager::LoadFreeSpinDuringGetMedalSum());
     }
-    FreeSpinFollowUp(win != 0);
+    freeSpin.FreeSpinFollowUp(win != 0);
 }
 
 void SlotMachine::SetWin(double val) {
@@ -459,7 +459,7 @@ void SlotMachine::FreespinHighlight(int baseX, int baseY) {
             lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(baseY + row)]->ShowAnime(1.5f);
         }
     }
-    FreeSpinRetrigger();  // during a series: 10 more spins
+    freeSpin.FreeSpinRetrigger();  // during a series: 10 more spins
 }
 
 platform::Routine SlotMachine::ZgrEffectAction(std::array<float, 3> dTime, int count, int baseX, int baseY) {
@@ -491,4 +491,13 @@ void SlotMachine::CurcNormalSpeed() {
     if (AoriSpeedLabel) { std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(rotation.AoriRotTime)); AoriSpeedLabel->text = buf; }
     if (ReelStopKomaCountLabel) ReelStopKomaCountLabel->text = std::to_string(rotation.debugReelStopKomaCount + 10);
     if (ReelEffectStartCountLabel) ReelEffectStartCountLabel->text = std::to_string(EnshutuStartDelayKomaCount);
+}
+
+void SlotMachine::HidePayLines() {
+    ClearHighlight();
+    if (auto* lines = payLine ? payLine->GetComponent<PayLine>() : nullptr) lines->HidePayLine();
+}
+
+void SlotMachine::StopFreeSpinBGM() {
+    if (FreeSpinBGM) FreeSpinBGM->Stop();
 }

@@ -56,9 +56,9 @@ void SlotMachine::ShowSaveError(const platform::StoreError& error, std::function
     saveErrorShown_ = true;
     saveRetry_ = std::move(retry);
     // Nothing plays on by itself until the player has chosen.
-    autoSpinGameNum = 0;
-    SetAutoSpins(0);
-    if (autoSpinsLabel) autoSpinsLabel->SetActive(false);
+    autoPlay.autoSpinGameNum = 0;
+    autoPlay.SetAutoSpins(0);
+    if (autoPlay.autoSpinsLabel) autoPlay.autoSpinsLabel->SetActive(false);
     const int language = SaveManager::LoadLanguageType();
     if (auto because = PlayerText(reason, language)) WritePlayerText(saveNoticeText, TextId::SaveNotice, language, {*because});
     if (saveNoticeOkText) saveNoticeOkText->text = "RETRY";

@@ -44,17 +44,17 @@ void SlotMachine::Spin() {
         while (lottery->money < static_cast<double>(lottery->totalBet)) {
             if (lottery->GetBetIndex() == 0) {
                 ShowNotEnoughMedal(true);
-                if (autoSpinsLabel) autoSpinsLabel->SetActive(false);
-                SetButtonSprite(AutoSpinButton, autoSpinSprite[0], true);
-                autoSpinGameNum = 0;
+                if (autoPlay.autoSpinsLabel) autoPlay.autoSpinsLabel->SetActive(false);
+                SetButtonSprite(autoPlay.AutoSpinButton, autoPlay.autoSpinSprite[0], true);
+                autoPlay.autoSpinGameNum = 0;
                 return;
             }
             MinusBet();
         }
         // Autoplay does not go on at a bet the player did not choose: the
         // lowered bet is shown and this auto spin is not started.
-        if (autoSpinGameNum > 0 && lottery->GetBetIndex() != betBefore) {
-            StopAutoPlay(AutoStopCause::BetLowered, AmountText(static_cast<double>(lottery->totalBet)));
+        if (autoPlay.autoSpinGameNum > 0 && lottery->GetBetIndex() != betBefore) {
+            autoPlay.StopAutoPlay(AutoStopCause::BetLowered, AmountText(static_cast<double>(lottery->totalBet)));
             return;
         }
     }
@@ -72,9 +72,9 @@ void SlotMachine::Spin() {
     Play(startAudioSource);
     ClearAnime();
     DoRoll();
-    if (autoSpinGameNum >= 1) {
-        --autoSpinGameNum;
-        SetAutoSpins(autoSpinGameNum);
+    if (autoPlay.autoSpinGameNum >= 1) {
+        --autoPlay.autoSpinGameNum;
+        autoPlay.SetAutoSpins(autoPlay.autoSpinGameNum);
     }
 }
 
@@ -95,18 +95,14 @@ void SlotMachine::ClearAnime() {
 
 void SlotMachine::DoRoll() {
     // Close the auto spin count selector if it is open.
-    if (AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up")) {
-        if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
-        AutoSpinAnimator->SetTrigger("Down");
-        if (spinSkipButton) spinSkipButton->SetActive(true);
-    }
+    autoPlay.CloseSelector();
     // The free spin background during a series; else the win of the last
     // spin is cleared (its series sums went with the spin's save, SaveSpinMarks).
     if (isFreeSpinDuring) {
-        DisplayFreeSpinBg(true);
+        freeSpin.DisplayFreeSpinBg(true);
     } else {
         SetWin(0);
-        DisplayFreeSpinBg(false);
+        freeSpin.DisplayFreeSpinBg(false);
         OnClickHideHelpButton();
     }
     // The spin button shows as pressed until the reels have started.
@@ -119,11 +115,11 @@ void SlotMachine::DoRoll() {
         totalScoreDigit->SetShowFreeSpinGetDuring();
         totalScoreDigit->SetHideLineEnd();
     }
-    if (freeSpinShakerIn) freeSpinShakerIn->SetActive(false);
+    if (freeSpin.freeSpinShakerIn) freeSpin.freeSpinShakerIn->SetActive(false);
     OnclickAdPopupBgHide();
     rotation.ClearSkip();
     // Free spins in hand end auto spin.
-    if (lottery->totalFreeSpins > 0) autoSpinGameNum = 0;
+    if (lottery->totalFreeSpins > 0) autoPlay.autoSpinGameNum = 0;
     // Each column lands on the drawn stop.
     for (int r = 0; r < kReels; ++r) lineList[static_cast<std::size_t>(r)]->SetResultPos(lottery->reelStopPos[static_cast<std::size_t>(r)]);
     rotation.ChoosePattern();

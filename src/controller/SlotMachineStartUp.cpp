@@ -14,6 +14,7 @@
 #include "reels/HighlightLine.h"
 #include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"
+#include "reels/VantrelUtility.h"
 #include "reels/WildBrunch.h"
 
 namespace {
@@ -27,6 +28,8 @@ std::string Numbered(const char* prefix, int n) {
 std::unique_ptr<platform::Component> SlotMachine::Clone() const {
     auto copy = std::make_unique<SlotMachine>(*this);
     copy->rotation.Bind(*copy);
+    copy->freeSpin.Bind(*copy);
+    copy->autoPlay.Bind(*copy);
     return copy;
 }
 
@@ -141,7 +144,7 @@ void SlotMachine::FindPartnersAndSounds() {
                                               &Normal5thSlowAoriSound,
                                               &NormalSlowStopSound};
     for (std::size_t i = 0; i < sources.size(); ++i) *sources[i] = FindOn<GameAudioSource>(e, SoundSourcePaths()[i]);
-    autoSpinGameNum = 0;
+    autoPlay.autoSpinGameNum = 0;
     freeSpinsObject = e.FindNamed("Canvas_Game_UI/Bot/FreeSpins");
     freeSpinsEfObject = e.FindNamed("Canvas_Result_UI/ef_FREESPIN");
 }
@@ -160,12 +163,12 @@ void SlotMachine::FindSceneObjects() {
     spinButton = obj("SpinButton");
     btnMinus = obj("btnMinus");
     btnPlus = obj("btnPlus");
-    AutoSpinButton = obj("AutoSpinButton");
-    DummyAutoSpinButton = obj("DummyAutoSpinButton");
-    autoSpinsLabel = obj("AutoSpinsLabel");
-    AutoSpinNumSelect = obj("AutoSpinNumSelect");
-    AutoSpinAnimator = AutoSpinNumSelect ? AutoSpinNumSelect->GetComponent<platform::Animator>() : nullptr;
-    autoPlaceSkipButton = obj("AutoPlaceSkipButton");
+    autoPlay.AutoSpinButton = obj("AutoSpinButton");
+    autoPlay.DummyAutoSpinButton = obj("DummyAutoSpinButton");
+    autoPlay.autoSpinsLabel = obj("AutoSpinsLabel");
+    autoPlay.AutoSpinNumSelect = obj("AutoSpinNumSelect");
+    autoPlay.AutoSpinAnimator = autoPlay.AutoSpinNumSelect ? autoPlay.AutoSpinNumSelect->GetComponent<platform::Animator>() : nullptr;
+    autoPlay.autoPlaceSkipButton = obj("AutoPlaceSkipButton");
     spinSkipButton = obj("SpinSkipButton");
     helpShowButton = obj("HelpShowButton");
     helpHideButton = obj("HelpHideButton");
@@ -200,8 +203,8 @@ void SlotMachine::FindSceneObjects() {
     GetMedalEffect_Reward = obj("GetMedalEffect_Reward");
     adPopupBg = obj("adPopupBg");
     adButton = obj("adPopupBg/adButton");
-    autoPlayMagnificate[0] = FindOn<platform::Toggle>(e, "SpeedX1Toggle");
-    autoPlayMagnificate[1] = FindOn<platform::Toggle>(e, "SpeedX2Toggle");
+    autoPlay.autoPlayMagnificate[0] = FindOn<platform::Toggle>(e, "SpeedX1Toggle");
+    autoPlay.autoPlayMagnificate[1] = FindOn<platform::Toggle>(e, "SpeedX2Toggle");
     for (int r = 0; r < 4; ++r) {
         DartsYokokuObj[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuObj", r + 2));
         DartsYokokuEffect[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuEffect", r + 2));
@@ -212,8 +215,8 @@ void SlotMachine::FindSceneObjects() {
     saveNoticeQuitButton = obj("SaveNotice/QuitButton");
     if (saveNotice) saveNotice->SetActive(false);
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
-    FindFreeSpinObjects();
-    FindAutoStopObjects();
+    freeSpin.FindFreeSpinObjects();
+    autoPlay.FindAutoStopObjects();
 
     // Hidden at start.
     for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "evaluation",
@@ -265,7 +268,7 @@ void SlotMachine::RestoreFromSave() {
     // Input is open at start-up.
     spinPhase_ = SpinPhase::Idle;
     // Resume an interrupted series, a pending award or a bonus game.
-    FreeSpinInit();
+    freeSpin.FreeSpinInit();
     BnsInit();
     // Each cell knows its reel.
     for (int r = 0; r < kReels; ++r) {
@@ -278,18 +281,18 @@ void SlotMachine::RestoreFromSave() {
     delaySceneMoveTime = 0;
     // Bet buttons and the auto spin speed as at every start.
     BetShowButton();
-    SwitchAutoSpeedToggle(0);
-    autoSpinSpeed = SPIN_SPEED::X1;
+    autoPlay.SwitchAutoSpeedToggle(0);
+    autoPlay.autoSpinSpeed = SPIN_SPEED::X1;
     // What start-up recovered from a damaged save, once per program run.
     if (SaveSession* session = engine().Find<SaveSession>()) ShowSaveNotices(session->TakeNotices());
 }
 
 void SlotMachine::InitLabels() {
     SetFreeSpins(0);
-    autoSpinGameNum = 0;
-    SetAutoSpins(0);
+    autoPlay.autoSpinGameNum = 0;
+    autoPlay.SetAutoSpins(0);
     if (freeSpinsObject) freeSpinsObject->SetActive(false);
-    DisplayFxTitle(false);
+    freeSpin.DisplayFxTitle(false);
     lottery->SetBet(0);
     SetMoney(SaveManager::LoadHaveMedalNum());
     SetWin(0);
@@ -334,4 +337,12 @@ void SlotMachine::InitArena() {
         }
     }
     ClearAnime();
+}
+
+// A darts result left for the bonus game: its scene after 6 seconds.
+void SlotMachine::BnsInit() {
+    if (SaveManager::LoadDartsScoreResult() <= 0) return;
+    bonusMoveScheduled = true;
+    StartRoutine(Vantrel::Utility::DelayAction(6.0f, [this] { MoveToScene("bonus"); }),
+                 "bonus game after restart");
 }

@@ -74,7 +74,7 @@ void RealityCheck::OnClickContinue() {
 }
 
 void RealityCheck::OnClickStopAutoSpin() {
-    if (slotMachine && slotMachine->autoSpinGameNum > 0) slotMachine->OnClickAutoButton();
+    if (slotMachine && slotMachine->autoPlay.autoSpinGameNum > 0) slotMachine->autoPlay.OnClickAutoButton();
     OnClickContinue();
 }
 

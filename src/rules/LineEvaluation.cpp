@@ -11,8 +11,8 @@ constexpr int kRows = PayData::WINDOW_ROW_NUM;
 
 // What one line's run adds to an evaluation.
 inline void Add(LineEvaluation& out, int line, int symbol, int length, int pay) {
-    if (length < 2 || symbol >= LineAutomaton::kSymbols) return;
-    out.longest[symbol] = static_cast<std::uint8_t>(std::max<int>(out.longest[symbol], length));
+    if (length < 2 || symbol < 0 || symbol >= LineAutomaton::kSymbols) return;
+    out.runs |= std::uint64_t{1} << (symbol * PayData::REEL_NUM + length - 1);
     if (pay < 1) return;
     out.score += pay;
     out.win[out.wins++] = LineWin{static_cast<std::uint8_t>(line), static_cast<std::uint8_t>(symbol),
@@ -27,12 +27,27 @@ const LineEvaluator& LineEvaluator::Instance() {
 
 LineEvaluator::LineEvaluator() {
     const LineAutomaton& automaton = LineAutomaton::Instance();
-    for (int depth = 0; depth < LineAutomaton::kReels; ++depth) next_[depth] = automaton.NextTable(depth);
+    for (int depth = 0; depth < LineAutomaton::kReels; ++depth) {
+        // The last reel's states are run numbers, kept as they are.
+        const int scale = depth + 1 < LineAutomaton::kReels ? kSymbols : 1;
+        const int* table = automaton.NextTable(depth);
+        for (int i = 0; i < automaton.States(depth) * kSymbols; ++i) {
+            next_[depth].push_back(static_cast<std::uint16_t>(table[i] * scale));
+        }
+    }
+    for (int k = 0; k < PayData::LINE_NUM; ++k) {
+        for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
+            lineCells_[k][reel] = static_cast<std::uint8_t>(PayData::lineTable[k][reel] * PayData::REEL_NUM + reel);
+        }
+        // The first two reels are read through their row pair.
+        lineCells_[k][0] = static_cast<std::uint8_t>(PayData::lineTable[k][0] * kRows + PayData::lineTable[k][1]);
+    }
     for (int run = 0; run < automaton.States(LineAutomaton::kReels); ++run) {
         const LineRun& r = automaton.RunOf(LineAutomaton::kReels, run);
         // A run shorter than two counts for nothing: length 0 on symbol 0.
         const bool counts = r.length >= 2 && r.symbol >= 0 && r.symbol < kSymbols;
-        results_.push_back(RunResult{static_cast<std::uint8_t>(counts ? r.symbol : 0),
+        const std::uint64_t bit = counts ? std::uint64_t{1} << (r.symbol * PayData::REEL_NUM + r.length - 1) : 0;
+        results_.push_back(RunResult{bit, static_cast<std::uint8_t>(counts ? r.symbol : 0),
                                      static_cast<std::uint8_t>(counts ? r.length : 0),
                                      static_cast<std::uint16_t>(counts ? Lottery::LinePay(r) : 0)});
     }
@@ -40,34 +55,40 @@ LineEvaluator::LineEvaluator() {
     for (int k = 0; k < PayData::LINE_NUM; ++k) {
         linesOfRowPair_[PayData::lineTable[k][0] * kRows + PayData::lineTable[k][1]] |= std::uint32_t{1} << k;
     }
+    // Indexed by the stored form of the state (state * kSymbols).
+    openAfterTwo_.assign(static_cast<std::size_t>(automaton.States(2) * kSymbols), 0u);
     for (int s = 0; s < automaton.States(2); ++s) {
         const bool closed = automaton.Settled(2, s) && automaton.RunOf(2, s).length < 2;
-        openAfterTwo_.push_back(closed ? 0u : ~0u);
+        openAfterTwo_[static_cast<std::size_t>(s * kSymbols)] = closed ? 0u : ~0u;
     }
 }
 
-LineEvaluation LineEvaluator::Evaluate(const LotteryGrid& judged, int lines) const {
-    LineEvaluation out;
-    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-        for (int row = 0; row < kRows; ++row) {
-            if (static_cast<unsigned>(judged[row][reel]) >= static_cast<unsigned>(kSymbols)) [[unlikely]] {
-                return EvaluateEachLine(judged, lines);
-            }
-        }
+void LineEvaluator::Evaluate(const LotteryGrid& judged, int lines, LineEvaluation& out) const {
+    out.score = 0;
+    out.wins = 0;
+    out.runs = 0;
+    // Every cell a symbol, checked in one pass the compiler can vectorise.
+    static_assert(sizeof(LotteryGrid) == sizeof(int) * kRows * PayData::REEL_NUM, "the grid is one block");
+    const int* cells = judged[0].data();
+    unsigned largest = 0;
+    for (int i = 0; i < kRows * PayData::REEL_NUM; ++i) largest = std::max(largest, static_cast<unsigned>(cells[i]));
+    if (largest >= unsigned{kSymbols}) [[unlikely]] {
+        EvaluateEachLine(judged, lines, out);
+        return;
     }
-    const int* next0 = next_[0];
-    const int* next1 = next_[1];
-    const int* next2 = next_[2];
-    const int* next3 = next_[3];
-    const int* next4 = next_[4];
+    const std::uint16_t* next0 = next_[0].data();
+    const std::uint16_t* next1 = next_[1].data();
+    const std::uint16_t* next2 = next_[2].data();
+    const std::uint16_t* next3 = next_[3].data();
+    const std::uint16_t* next4 = next_[4].data();
     // The state of every row pair after the first two reels, and the lines
     // those states leave open.
-    std::array<int, kRows * kRows> after{};
+    std::array<int, kRows * kRows> after;
     std::uint32_t open = 0;
     for (int first = 0; first < kRows; ++first) {
         const int s0 = next0[LineAutomaton::kStart * kSymbols + judged[first][0]];
         for (int second = 0; second < kRows; ++second) {
-            const int s = next1[s0 * kSymbols + judged[second][1]];
+            const int s = next1[s0 + judged[second][1]];
             after[first * kRows + second] = s;
             open |= linesOfRowPair_[first * kRows + second] & openAfterTwo_[static_cast<std::size_t>(s)];
         }
@@ -78,27 +99,27 @@ LineEvaluation LineEvaluator::Evaluate(const LotteryGrid& judged, int lines) con
     // marks change nothing and its entry is overwritten by the next.
     for (; open != 0; open &= open - 1) {
         const int k = std::countr_zero(open);
-        const int(&rows)[PayData::REEL_NUM] = PayData::lineTable[k];
-        int s = after[rows[0] * kRows + rows[1]];
-        s = next2[s * kSymbols + judged[rows[2]][2]];
-        s = next3[s * kSymbols + judged[rows[3]][3]];
-        s = next4[s * kSymbols + judged[rows[4]][4]];
-        const RunResult r = results_[static_cast<std::size_t>(s)];
-        out.longest[r.symbol] = std::max(out.longest[r.symbol], r.length);
+        const std::uint8_t* at = lineCells_[k].data();
+        int s = after[at[0]];
+        s = next2[s + cells[at[2]]];
+        s = next3[s + cells[at[3]]];
+        s = next4[s + cells[at[4]]];
+        const RunResult& r = results_[static_cast<std::size_t>(s)];
+        out.runs |= r.bit;
         out.score += r.pay;
         out.win[out.wins] = LineWin{static_cast<std::uint8_t>(k), r.symbol, r.length, r.pay};
         out.wins += r.pay > 0;
     }
-    return out;
 }
 
-LineEvaluation LineEvaluator::EvaluateEachLine(const LotteryGrid& judged, int lines) {
-    LineEvaluation out;
+void LineEvaluator::EvaluateEachLine(const LotteryGrid& judged, int lines, LineEvaluation& out) {
+    out.score = 0;
+    out.wins = 0;
+    out.runs = 0;
     for (int k = 0; k < std::min(lines, PayData::LINE_NUM); ++k) {
         std::array<int, PayData::REEL_NUM> cells{};
         for (int reel = 0; reel < PayData::REEL_NUM; ++reel) cells[reel] = judged[PayData::lineTable[k][reel]][reel];
         const LineRun run = Lottery::EvaluateLineRun(cells);
         Add(out, k, run.symbol, run.length, Lottery::LinePay(run));
     }
-    return out;
 }

@@ -462,7 +462,6 @@ private:
     // The balance's value for a run of `score` at the current line bet: the
     // product in single precision, widened.
     double WinOf(int score) const { return WinAmount(bet, score); }
-    int& WinCountOf(int symbol);
 
     // What the last settlement took and credited, for the spin history.
     double spinStake_ = 0;

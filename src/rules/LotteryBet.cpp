@@ -14,7 +14,8 @@ void Lottery::Start() {
     DartsModePointResult = 0;
     BonusScore = 0;
     FreespinScore = 0;
-    for (int s = 0; s < ToInt(SYMBOL_TYPE::MAX); ++s) WinCountOf(s) = 0;
+    WinCount_BONUS = WinCount_FREE_SPIN = WinCount_WILD = WinCount_BULL = WinCount_DARTS = WinCount_SHIRT = 0;
+    WinCount_COCKTAIL = WinCount__18 = WinCount__19 = WinCount__20 = WinCount_DARTS_BOARD = 0;
 }
 
 void Lottery::LotteryInitialize() {

@@ -94,22 +94,6 @@ constexpr ReelFacts kFreeSpinFacts = FactsOf(PayData::freeSpinReelTable);
 
 }  // namespace
 
-int& Lottery::WinCountOf(int symbol) {
-    switch (symbol) {
-        case 0: return WinCount_BONUS;
-        case 1: return WinCount_FREE_SPIN;
-        case 2: return WinCount_WILD;
-        case 3: return WinCount_BULL;
-        case 4: return WinCount_DARTS;
-        case 5: return WinCount_SHIRT;
-        case 6: return WinCount_COCKTAIL;
-        case 7: return WinCount__18;
-        case 8: return WinCount__19;
-        case 9: return WinCount__20;
-        default: return WinCount_DARTS_BOARD;
-    }
-}
-
 void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     // 1-2. Fresh results.
     bingoList.clear();
@@ -152,8 +136,9 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
 
     // Line runs from the left, wilds substituting (LineEvaluator: the first
     // two reels' columns name the few lines that can still pay).
-    const LineEvaluation lines =
-        LineEvaluator::Instance().Evaluate(winJudgeZgr, std::min(static_cast<int>(lineNum), PayData::LINE_NUM));
+    static const LineEvaluator& evaluator = LineEvaluator::Instance();
+    LineEvaluation lines;
+    evaluator.Evaluate(winJudgeZgr, std::min(static_cast<int>(lineNum), PayData::LINE_NUM), lines);
     for (int i = 0; i < lines.wins; ++i) {
         const LineWin& w = lines.win[i];
         CheckBullHit(w.symbol, w.pay);
@@ -162,7 +147,17 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
         countList.push_back(w.length);
     }
     totalScore = lines.score;
-    for (int symbol = 0; symbol < ToInt(SYMBOL_TYPE::MAX); ++symbol) WinCountOf(symbol) = lines.longest[symbol];
+    WinCount_BONUS = lines.Longest(ToInt(SYMBOL_TYPE::BONUS));
+    WinCount_FREE_SPIN = lines.Longest(ToInt(SYMBOL_TYPE::FREE_SPIN));
+    WinCount_WILD = lines.Longest(ToInt(SYMBOL_TYPE::WILD));
+    WinCount_BULL = lines.Longest(ToInt(SYMBOL_TYPE::BULL));
+    WinCount_DARTS = lines.Longest(ToInt(SYMBOL_TYPE::DARTS));
+    WinCount_SHIRT = lines.Longest(ToInt(SYMBOL_TYPE::SHIRT));
+    WinCount_COCKTAIL = lines.Longest(ToInt(SYMBOL_TYPE::COCKTAIL));
+    WinCount__18 = lines.Longest(ToInt(SYMBOL_TYPE::_18));
+    WinCount__19 = lines.Longest(ToInt(SYMBOL_TYPE::_19));
+    WinCount__20 = lines.Longest(ToInt(SYMBOL_TYPE::_20));
+    WinCount_DARTS_BOARD = lines.Longest(ToInt(SYMBOL_TYPE::DARTS_BOARD));
 
     // Scatter pays by count anywhere in the window.
     BonusScore = ScatterPay(kBonus, totalBonus);

@@ -432,7 +432,7 @@ void BuildShakerEntrance(Engine& e, GameObject& canvas, SlotMachine& slot) {
     shakers.AddComponent<Animator>(ShakersInController());
     shakers.SetActive(false);
     // Above the shakers: it takes the first tap only.
-    AddTapArea(e, shaker, "BeforeShakerSelectContinueButton", [&slot] { slot.OnclickTapToStart(); });
+    AddTapArea(e, shaker, "BeforeShakerSelectContinueButton", [&slot] { slot.freeSpin.OnclickTapToStart(); });
     shaker.SetActive(false);
 }
 
@@ -458,7 +458,7 @@ void BuildShakerChoice(Engine& e, GameObject& canvas, SlotMachine& slot) {
     words.AddComponent<Animator>(RevealController("freeSpinMoji04", 0.7f));
     // Under the words, so it leaves with them at the continue tap.
     AddText(e, words, "ContinuePrompt", {0, -90, 0}, Say(TextId::FreeSpinTapToContinue), 28, kCream, {600, 44});
-    Image& after = AddTapArea(e, result, "AfterShakerSelectContinueButton", [&slot] { slot.OnclickFreeSpinTapToContinue(); });
+    Image& after = AddTapArea(e, result, "AfterShakerSelectContinueButton", [&slot] { slot.freeSpin.OnclickFreeSpinTapToContinue(); });
     after.raycastTarget = false;
     result.SetActive(false);
 }
@@ -475,7 +475,7 @@ void BuildSelection(Scene& scene, SlotMachine& slot, Vec3 windowCentre) {
 
 void BuildFreeSpinScene(Scene& scene, SlotMachine& slot, GameObject& backgroundCanvas, GameObject& counter,
                         Vec3 windowCentre) {
-    slot.freeSpinNumSprite = {Art("num_5"), Art("num_7"), Art("num_10")};
+    slot.freeSpin.freeSpinNumSprite = {Art("num_5"), Art("num_7"), Art("num_10")};
     BuildBackground(scene, backgroundCanvas, windowCentre);
     BuildCounter(scene.engine(), counter);
     BuildSelection(scene, slot, windowCentre);

@@ -9,5 +9,5 @@ void FreeSpinSelectionLink::OnAnimationEvent(const platform::AnimationEvent& eve
 void FreeSpinSelectionLink::Update() {
     if (!pending_) return;
     pending_ = false;
-    if (slotMachine) slotMachine->FreeSpinGameNumLotteryTiming();
+    if (slotMachine) slotMachine->freeSpin.FreeSpinGameNumLotteryTiming();
 }

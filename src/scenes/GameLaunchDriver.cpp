@@ -14,7 +14,7 @@ void GameLaunchDriver::Update() {
         if (!InputOpen(slot.Phase())) return;
         started_ = true;
         platform::Log::Info("Auto spin of " + std::to_string(autoSpin) + " spins from the command line");
-        slot.StartAutoPlay(autoSpin);
+        slot.autoPlay.StartAutoPlay(autoSpin);
     }
     // Paid spins: every spin that starts outside a series.
     const bool rotating = ReelsTurning(slot.Phase());
@@ -39,19 +39,19 @@ void GameLaunchDriver::PlaySelection() {
     auto active = [](platform::GameObject* o) { return o && o->activeInHierarchy(); };
     auto touchable = [](platform::Image* i) { return i && i->raycastTarget; };
     // The start tap once the logo is up (the winning hearts are shown first).
-    platform::GameObject* logo = slot.FreeSpinShakerLogo ? slot.FreeSpinShakerLogo->FindChild("Body") : nullptr;
-    if (active(slot.FreeSpinShaker) && !active(slot.freeSpinShakerIn) && (!logo || active(logo)) &&
-        touchable(slot.BeforeShakerSelectContinueButton)) {
-        if (Ready(1)) slot.OnclickTapToStart();
+    platform::GameObject* logo = slot.freeSpin.FreeSpinShakerLogo ? slot.freeSpin.FreeSpinShakerLogo->FindChild("Body") : nullptr;
+    if (active(slot.freeSpin.FreeSpinShaker) && !active(slot.freeSpin.freeSpinShakerIn) && (!logo || active(logo)) &&
+        touchable(slot.freeSpin.BeforeShakerSelectContinueButton)) {
+        if (Ready(1)) slot.freeSpin.OnclickTapToStart();
         return;
     }
-    auto* shakers = slot.freeSpinShakerIn ? slot.freeSpinShakerIn->GetComponent<::FreeSpinShaker>() : nullptr;
-    if (active(slot.freeSpinShakerIn) && shakers && touchable(shakers->ShakerButtonCImage)) {
+    auto* shakers = slot.freeSpin.freeSpinShakerIn ? slot.freeSpin.freeSpinShakerIn->GetComponent<::FreeSpinShaker>() : nullptr;
+    if (active(slot.freeSpin.freeSpinShakerIn) && shakers && touchable(shakers->ShakerButtonCImage)) {
         if (Ready(2)) shakers->OnclicShakerButtonC();
         return;
     }
-    if (active(slot.FreeSpinShakerChoice) && touchable(slot.AfterShakerSelectContinueButton)) {
-        if (Ready(3)) slot.OnclickFreeSpinTapToContinue();
+    if (active(slot.freeSpin.FreeSpinShakerChoice) && touchable(slot.freeSpin.AfterShakerSelectContinueButton)) {
+        if (Ready(3)) slot.freeSpin.OnclickFreeSpinTapToContinue();
         return;
     }
     // The series' result, once its total is counted: continue, and put the

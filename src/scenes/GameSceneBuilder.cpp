@@ -261,7 +261,7 @@ void BuildAutoStopPanel(Engine& e, GameObject& counts, SlotMachine& slot) {
         if (i == 0) {
             // A brass switch with its lamp: lit while the condition is on.
             GameObject& sw = ui_parts::AddPressable(e, row, "Switch", control, Art("btn_side"), layout::kStopSwitchSize,
-                                                    [&slot] { slot.OnClickAutoStopFreeSpins(); });
+                                                    [&slot] { slot.autoPlay.OnClickAutoStopFreeSpins(); });
             const Vec3 lampAt{-layout::kStopLampOffset, 0, 0};
             ui_parts::AddPicture(e, sw, "LampBase", lampAt, Art("toggle_box"), layout::kStopLampSize);
             ui_parts::AddPicture(e, sw, "Lamp", lampAt, Art("toggle_mark"), layout::kStopLampSize).gameObject().SetActive(false);
@@ -273,8 +273,8 @@ void BuildAutoStopPanel(Engine& e, GameObject& counts, SlotMachine& slot) {
         ui_parts::AddPicture(e, row, "Plate", control, Art("meter"), layout::kStopValuePlateSize);
         AddText(e, row, "Value", control, "OFF", 20, kCream, {116, 30});
         auto step = [&slot, i](int direction) {
-            if (i == 1) slot.OnClickAutoStopWin(direction);
-            else slot.OnClickAutoStopBalance(direction);
+            if (i == 1) slot.autoPlay.OnClickAutoStopWin(direction);
+            else slot.autoPlay.OnClickAutoStopBalance(direction);
         };
         ui_parts::AddPressable(e, row, "Minus", {control.x - layout::kStepperOffset, control.y, 0}, Art("btn_minus"),
                                layout::kStepperSize, [step] { step(-1); });
@@ -291,7 +291,7 @@ void BuildAutoStopBanner(Scene& scene, SlotMachine& slot) {
     GameObject& canvas = scene.CreateObject("Canvas_AutoStop");
     canvas.AddComponent<Canvas>().sortingOrder = 35;
     GameObject& banner = ui_parts::AddPressable(e, canvas, "AutoStopBanner", layout::kAutoStopBanner, Art("autostop_banner"),
-                                                layout::kAutoStopBannerSize, [&slot] { slot.HideAutoStopBanner(); });
+                                                layout::kAutoStopBannerSize, [&slot] { slot.autoPlay.HideAutoStopBanner(); });
     AddText(e, banner, "Text", {0, 0, 0}, "", 24, kCream, {560, 40});
     banner.SetActive(false);
 }
@@ -424,7 +424,7 @@ Machine BuildMachine(Scene& scene) {
     slot.cellItemTemplate = &cellTemplate;
     // Stop button, stop pressed, spin, spin while the reels start.
     slot.pushSpinSprite = {Art("btn_stop"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
-    slot.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
+    slot.autoPlay.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
     slot.isBlar = true;  // moving symbols show their motion-blurred art
     activater.slot_machine = &slot;
     return {machine, slot};
@@ -579,7 +579,7 @@ void BuildSpinButtons(Engine& e, GameObject& ui, SlotMachine& slot) {
     AddText(e, spinButton, "Text", {0, 0, 0}, "SPIN", 34, kCream, {170, 50});
     ui_parts::AddPressable(e, ui, "btnStop", layout::kSpin, Art("btn_stop"), layout::kSpinSize, [&slot] { slot.DoSpinProcess(); });
     ui_parts::AddPressable(e, ui, "AutoSpinButton", layout::kAuto, Art("btn_auto"), layout::kAutoSize,
-                           [&slot] { slot.OnClickAutoButton(); });
+                           [&slot] { slot.autoPlay.OnClickAutoButton(); });
     GameObject& dummyAuto =
         ui_parts::AddPressable(e, ui, "DummyAutoSpinButton", layout::kAuto, Art("btn_side_off"), layout::kAutoSize, nullptr);
     dummyAuto.GetComponent<Button>()->SetInteractable(false);
@@ -600,7 +600,7 @@ void BuildCountSelector(Engine& e, GameObject& ui, SlotMachine& slot) {
     for (int i = 0; i < 5; ++i) {
         GameObject& b = ui_parts::AddPressable(e, counts, ("AutoCount" + std::to_string(countValues[i])).c_str(),
                                                {0, layout::kCountTop - layout::kCountStep * static_cast<float>(i), 0},
-                                               Art("btn_count"), layout::kCountSize, [&slot, i] { slot.OnClickAutoOkButton(i); });
+                                               Art("btn_count"), layout::kCountSize, [&slot, i] { slot.autoPlay.OnClickAutoOkButton(i); });
         AddText(e, b, "Text", {0, 0, 0}, std::to_string(countValues[i]), 22, kCream, {layout::kCountSize.x, 40});
     }
     BuildAutoStopPanel(e, counts, slot);
@@ -618,7 +618,7 @@ void BuildSpeedToggles(Engine& e, GameObject& ui, SlotMachine& slot) {
         auto& markImage = mark.AddComponent<Image>(Art("toggle_mark"), layout::kSpeedMarkSize);
         auto& toggle = t.AddComponent<Toggle>();
         toggle.graphic = ComponentHandle<RectGraphic>(&markImage);
-        toggle.onValueChanged.AddListener([&slot, i](bool) { slot.SwitchAutoSpeedToggle(i); });
+        toggle.onValueChanged.AddListener([&slot, i](bool) { slot.autoPlay.SwitchAutoSpeedToggle(i); });
         AddText(e, t, "Label", {0, 30, 0}, i == 0 ? "x1" : "x2", 20, kCream, {60, 26});
     }
 }

@@ -112,7 +112,7 @@ void AddGameKeys(Scene& scene, SlotMachine& slot) {
         };
         // The selector slides in and out; it is open in its "up" state.
         back.isOpen = [&slot] {
-            return slot.AutoSpinAnimator && slot.AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up");
+            return slot.autoPlay.AutoSpinAnimator && slot.autoPlay.AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up");
         };
     }
     FocusFirst(scene, "SpinButton");

@@ -71,28 +71,28 @@ TEST(SlotMachineFreeSpinTest, ASeriesFromItsAwardToItsCloseKeepsTheStoreInStep) 
     EXPECT_EQ(Spins(f), 1);
     EXPECT_FALSE(ReelsTurning(f.slot->Phase()));
     // The continue tap before the count is drawn does nothing.
-    f.slot->OnclickFreeSpinTapToContinue();
+    f.slot->freeSpin.OnclickFreeSpinTapToContinue();
     f.Run(5.0);
     EXPECT_EQ(Spins(f), 1);
 
     // Selection: the drawn count is saved, the award is gone, and a second
     // draw (a second shaker event) changes nothing.
-    f.slot->OnclickTapToStart();
-    f.slot->FreeSpinGameNumLotteryTiming();
+    f.slot->freeSpin.OnclickTapToStart();
+    f.slot->freeSpin.FreeSpinGameNumLotteryTiming();
     const int count = SaveManager::LoadFreeSpinGameNum();
     EXPECT_TRUE(count == 5 || count == 7 || count == 10) << count;
     EXPECT_FALSE(SaveManager::LoadGetFreeSpinGame());
     EXPECT_TRUE(f.slot->isFreeSpinDuring);
     EXPECT_EQ(f.lottery().totalFreeSpins, count);
     EXPECT_EQ(f.Label("FreeSpinsLabel"), std::to_string(count));
-    f.slot->FreeSpinGameNumLotteryTiming();
+    f.slot->freeSpin.FreeSpinGameNumLotteryTiming();
     EXPECT_EQ(SaveManager::LoadFreeSpinGameNum(), count);
     EXPECT_FALSE(SaveManager::LoadGetFreeSpinGame());
 
     // Continue: the first free spin comes 4 seconds later, and the others by
     // themselves, each saving the count left before its reels move.
     f.Force(Stops(true, false));
-    f.slot->OnclickFreeSpinTapToContinue();
+    f.slot->freeSpin.OnclickFreeSpinTapToContinue();
     EXPECT_EQ(f.lottery().NowSpinState, 1);
     f.Run(3.9);
     EXPECT_EQ(Spins(f), 1);

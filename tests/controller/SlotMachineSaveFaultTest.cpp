@@ -177,9 +177,9 @@ TEST(SlotMachineSaveFaultTest, TheAwardTheSeriesCreditTheRetriggerAndTheBet) {
     ASSERT_TRUE(SaveManager::LoadGetFreeSpinGame());
 
     // The count is not drawn while the store refuses it: the award waits.
-    s.f.slot->OnclickTapToStart();
+    s.f.slot->freeSpin.OnclickTapToStart();
     s.store.failOn = "set:free_spin_game_num";
-    s.f.slot->FreeSpinGameNumLotteryTiming();
+    s.f.slot->freeSpin.FreeSpinGameNumLotteryTiming();
     EXPECT_TRUE(SaveManager::LoadGetFreeSpinGame());
     EXPECT_EQ(SaveManager::LoadFreeSpinGameNum(), 0);
     EXPECT_FALSE(s.f.slot->isFreeSpinDuring);
@@ -192,7 +192,7 @@ TEST(SlotMachineSaveFaultTest, TheAwardTheSeriesCreditTheRetriggerAndTheBet) {
 
     // Play the series to its last spin, whose credit the journal refuses.
     s.f.Force(Stops(true, false));
-    s.f.slot->OnclickFreeSpinTapToContinue();
+    s.f.slot->freeSpin.OnclickFreeSpinTapToContinue();
     for (double t = 0; t < 240 && SaveManager::LoadFreeSpinGameNum() > 1; t += 1.0 / 60) s.f.engine.Advance(1.0 / 60);
     s.f.RunUntilInput();
     s.f.Run(0.1);

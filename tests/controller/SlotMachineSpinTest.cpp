@@ -60,8 +60,8 @@ TEST(SlotMachineSpinTest, BalanceCheckLowersTheBetOrShowsTheShortagePopup) {
         f.Build();
         f.Run(0.1);
         if (c.autoplay) {
-            f.slot->SwitchAutoSpeedToggle(1);
-            f.slot->OnClickAutoOkButton(0);  // ten auto spins at x2
+            f.slot->autoPlay.SwitchAutoSpeedToggle(1);
+            f.slot->autoPlay.OnClickAutoOkButton(0);  // ten auto spins at x2
         } else {
             f.slot->Spin();
         }
@@ -69,16 +69,16 @@ TEST(SlotMachineSpinTest, BalanceCheckLowersTheBetOrShowsTheShortagePopup) {
         EXPECT_EQ(f.lottery().GetBetIndex(), c.stepAfter);
         EXPECT_EQ(SaveManager::LoadPlayBetNum(), c.stepAfter);
         EXPECT_EQ(f.engine.FindObject("NotEnoughMedal", true)->activeSelf(), c.popup);
-        EXPECT_EQ(f.slot->lastAutoStopMessage, c.stopMessage);
+        EXPECT_EQ(f.slot->autoPlay.lastAutoStopMessage, c.stopMessage);
         EXPECT_FLOAT_EQ(f.engine.time().timeScale(), c.autoplay && c.spins ? 2.0f : 1.0f) << "x2 only while spins run";
         if (c.popup) EXPECT_EQ(f.Label("NotEnoughMedal/Text"), "メダルが不足しています");
         if (!c.spins) {
-            EXPECT_EQ(f.slot->autoSpinGameNum, 0);
+            EXPECT_EQ(f.slot->autoPlay.autoSpinGameNum, 0);
             EXPECT_FALSE(f.engine.FindObject("AutoSpinsLabel", true)->activeSelf());
             EXPECT_EQ(f.Sound("InGameSounds/StartSound")->playCount(), 0);
             EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), c.balance);  // nothing drawn, nothing staked
         } else if (c.autoplay) {
-            EXPECT_EQ(f.slot->autoSpinGameNum, 9);
+            EXPECT_EQ(f.slot->autoPlay.autoSpinGameNum, 9);
             EXPECT_EQ(f.Label("AutoSpinsLabel"), "9");
         }
     }
@@ -96,8 +96,8 @@ TEST(SlotMachineSpinTest, AutoSpinRunsItsCountAndStopsWhenCancelled) {
     f.debug.YokokuFollowLottery = true;
     f.Force({5, 20, 40, 7, 33});  // a window without a win: each auto spin follows 0.75 s later
     auto* start = f.Sound("InGameSounds/StartSound");
-    f.slot->OnClickAutoOkButton(0);
-    for (int i = 0; i < 2000 && f.slot->autoSpinGameNum > 0; ++i) f.Run(0.1);
+    f.slot->autoPlay.OnClickAutoOkButton(0);
+    for (int i = 0; i < 2000 && f.slot->autoPlay.autoSpinGameNum > 0; ++i) f.Run(0.1);
     f.RunUntilInput();
     f.Run(2.0);
     EXPECT_EQ(start->playCount(), 10);
@@ -105,14 +105,14 @@ TEST(SlotMachineSpinTest, AutoSpinRunsItsCountAndStopsWhenCancelled) {
 
     // 25 at x2: the first spin starts at once, the label shows 24, time runs
     // twice as fast; pressing the auto button stops after the running spin.
-    f.slot->SwitchAutoSpeedToggle(1);
-    f.slot->OnClickAutoOkButton(1);
+    f.slot->autoPlay.SwitchAutoSpeedToggle(1);
+    f.slot->autoPlay.OnClickAutoOkButton(1);
     EXPECT_EQ(start->playCount(), 11);
     EXPECT_EQ(f.Label("AutoSpinsLabel"), "24");
     EXPECT_FLOAT_EQ(f.engine.time().timeScale(), 2.0f);
     f.Run(0.5);
-    f.slot->OnClickAutoButton();
-    EXPECT_EQ(f.slot->autoSpinGameNum, 0);
+    f.slot->autoPlay.OnClickAutoButton();
+    EXPECT_EQ(f.slot->autoPlay.autoSpinGameNum, 0);
     EXPECT_TRUE(ReelsTurning(f.slot->Phase()));  // the running spin finishes
     f.RunUntilInput();
     f.Run(3.0);
@@ -270,8 +270,8 @@ TEST(SlotMachineSpinTest, ThreeScattersCountOneEffectAndStopAutoSpinFollowUps) {
     f.Force(stops);
     f.ForcePattern(0);
     f.debug.YokokuFollowLottery = true;
-    f.slot->SwitchAutoSpeedToggle(0);
-    f.slot->OnClickAutoOkButton(0);
+    f.slot->autoPlay.SwitchAutoSpeedToggle(0);
+    f.slot->autoPlay.OnClickAutoOkButton(0);
     f.RunUntilInput();
     ASSERT_EQ(f.lottery().totalScatter, 3);
     if (f.lottery().bingoList.empty()) {

@@ -142,7 +142,8 @@ TEST(LineEvaluator, WindowsNoStripShowsAreEvaluatedLineByLine) {
     const LineEvaluation wilds = LineEvaluator::Instance().Evaluate(judged, PayData::LINE_NUM);
     EXPECT_EQ(wilds.wins, PayData::LINE_NUM);
     EXPECT_EQ(wilds.score, PayData::LINE_NUM * PayData::payTable[kWild][4]);
-    EXPECT_EQ(wilds.longest[kWild], 5);
+    EXPECT_EQ(wilds.Longest(kWild), 5);
+    EXPECT_EQ(wilds.Longest(ToInt(SYMBOL_TYPE::BULL)), 0);
 }
 
 }  // namespace

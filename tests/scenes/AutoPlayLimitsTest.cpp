@@ -90,7 +90,7 @@ struct AutoPlayGame : GameSceneRun {
             if (!banner && bannerWas) bannerFor = engine.time().time() - bannerAt;
             bannerWas = banner;
             const bool busy = !InputOpen(slot->Phase()) || slot->isFreeSpinDuring ||
-                              SaveManager::LoadGetFreeSpinGame() || slot->autoSpinGameNum > 0;
+                              SaveManager::LoadGetFreeSpinGame() || slot->autoPlay.autoSpinGameNum > 0;
             quiet = busy ? 0 : quiet + 1.0 / fps;
         }
     }
@@ -153,13 +153,13 @@ TEST(AutoPlayLimitsTest, EachConditionStopsAutoplayAtTheSpinWhereItFirstHolds) {
         EXPECT_EQ(g.paid, c.stopsAfter);
         EXPECT_EQ(g.driver->paidSpins(), c.stopsAfter);
         EXPECT_EQ(g.series, c.series ? 1 : 0);
-        EXPECT_EQ(g.slot->lastAutoStop, c.cause);
-        EXPECT_EQ(g.slot->autoSpinGameNum, 0);
+        EXPECT_EQ(g.slot->autoPlay.lastAutoStop, c.cause);
+        EXPECT_EQ(g.slot->autoPlay.autoSpinGameNum, 0);
         EXPECT_FALSE(g.Shown("AutoSpinsLabel"));
         EXPECT_EQ(g.bannerText, c.banner);
         if (c.cause != AutoStopCause::None) {
             EXPECT_EQ(g.bannerAfterSpin, c.stopsAfter) << "shown with the result of the spin that stopped it";
-            EXPECT_NEAR(g.bannerFor, SlotMachine::kAutoStopBannerSeconds, 0.1);
+            EXPECT_NEAR(g.bannerFor, AutoPlay::kAutoStopBannerSeconds, 0.1);
         }
         EXPECT_FALSE(g.Shown("AutoStopBanner"));
         EXPECT_FLOAT_EQ(g.engine.time().timeScale(), 1.0f);
@@ -175,14 +175,14 @@ TEST(AutoPlayLimitsTest, AutoSpinComesBackAfterTheSeriesWithTheSpinsItStillHad) 
     AutoPlayGame g(store, 6);
     // The player's x2, as the count selector sets it with the first spin.
     ASSERT_TRUE(g.UntilTurning(10));
-    g.slot->autoSpinSpeed = SPIN_SPEED::X2;
+    g.slot->autoPlay.autoSpinSpeed = SPIN_SPEED::X2;
     g.engine.time().SetTimeScale(2.0f);
     int countAtSelection = -1;
     int framesAfterSeries = -1;
     std::string labelAfterSeries;
     bool wasDuring = false;
     g.each = [&] {
-        if (countAtSelection < 0 && g.Shown("FreeSpinShaker")) countAtSelection = g.slot->autoSpinGameNum;
+        if (countAtSelection < 0 && g.Shown("FreeSpinShaker")) countAtSelection = g.slot->autoPlay.autoSpinGameNum;
         if (wasDuring && !g.slot->isFreeSpinDuring) framesAfterSeries = 0;
         if (framesAfterSeries >= 0 && ++framesAfterSeries == 4) {
             labelAfterSeries = g.Shown("AutoSpinsLabel") ? g.Text("AutoSpinsLabel") : "hidden";
@@ -197,9 +197,9 @@ TEST(AutoPlayLimitsTest, AutoSpinComesBackAfterTheSeriesWithTheSpinsItStillHad) 
     EXPECT_EQ(g.paid, 6);
     EXPECT_EQ(g.driver->paidSpins(), 6);
     EXPECT_EQ(g.scales, (std::vector<float>{2, 2, 2, 2, 2, 2})) << "at the speed it ran at";
-    EXPECT_EQ(g.slot->lastAutoStop, AutoStopCause::None);
+    EXPECT_EQ(g.slot->autoPlay.lastAutoStop, AutoStopCause::None);
     EXPECT_TRUE(g.bannerText.empty());
-    EXPECT_EQ(g.slot->autoSpinGameNum, 0);
+    EXPECT_EQ(g.slot->autoPlay.autoSpinGameNum, 0);
     EXPECT_FLOAT_EQ(g.engine.time().timeScale(), 1.0f);
 }
 

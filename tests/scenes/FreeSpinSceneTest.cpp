@@ -58,11 +58,11 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     EXPECT_TRUE(g.Shown("FreeSpinShaker"));
     EXPECT_TRUE(g.Shown("FreeSpinShakerLogo/Body"));
     EXPECT_FALSE(g.Shown("freeSpinShakerIn"));
-    g.slot->OnclickTapToStart();
+    g.slot->freeSpin.OnclickTapToStart();
     g.Run(0.3);
-    auto* shakers = g.slot->freeSpinShakerIn->GetComponent<::FreeSpinShaker>();
+    auto* shakers = g.slot->freeSpin.freeSpinShakerIn->GetComponent<::FreeSpinShaker>();
     EXPECT_FALSE(shakers->ShakerButtonCImage->raycastTarget);
-    EXPECT_TRUE(g.slot->freeSpinShakerIn->GetComponent<AudioSource>()->isPlaying());  // the hostess's voice
+    EXPECT_TRUE(g.slot->freeSpin.freeSpinShakerIn->GetComponent<AudioSource>()->isPlaying());  // the hostess's voice
     g.Run(1.0);
     EXPECT_FALSE(g.Shown("FreeSpinShakerLogo/Body"));
     ASSERT_TRUE(shakers->ShakerButtonCImage->raycastTarget);
@@ -86,7 +86,7 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     EXPECT_EQ(g.engine.FindObject("FreeSpinsLabel", true)->GetComponent<Text>()->text, std::to_string(count));
     // Continue: the title, then the first free spin 4 seconds later.
     g.ForceScatters(false);
-    g.slot->OnclickFreeSpinTapToContinue();
+    g.slot->freeSpin.OnclickFreeSpinTapToContinue();
     EXPECT_FALSE(g.Shown("chair01"));
     g.Run(1.5);
     EXPECT_TRUE(g.Shown("fxTitleObject"));
@@ -114,13 +114,13 @@ TEST(FreeSpinSceneTest, AGameClosedOnTheSelectionScreenOpensOnItAgain) {
     g.Run(2.0);
     EXPECT_TRUE(g.Shown("FreeSpinShaker"));
     EXPECT_TRUE(g.Shown("FreeSpinShakerLogo/Body"));
-    EXPECT_TRUE(g.slot->BeforeShakerSelectContinueButton->raycastTarget);
+    EXPECT_TRUE(g.slot->freeSpin.BeforeShakerSelectContinueButton->raycastTarget);
     EXPECT_FALSE(g.slot->NormalGameBGM->isPlaying());
     g.slot->Spin();
     EXPECT_FALSE(ReelsTurning(g.slot->Phase()));
-    g.slot->OnclickTapToStart();
+    g.slot->freeSpin.OnclickTapToStart();
     g.Run(1.2);
-    g.slot->freeSpinShakerIn->GetComponent<::FreeSpinShaker>()->OnclicShakerButtonR();
+    g.slot->freeSpin.freeSpinShakerIn->GetComponent<::FreeSpinShaker>()->OnclicShakerButtonR();
     g.Run(1.6);
     EXPECT_TRUE(g.Shown("FreeSpinShakerChoice"));
     EXPECT_GT(SaveManager::LoadFreeSpinGameNum(), 0);
@@ -135,7 +135,7 @@ TEST(FreeSpinSceneTest, TheRetriggerShowsPlusTenBesideTheCounter) {
         SaveManager::SaveSpinType(1);
     }
     FreeSpinGame g(store);
-    auto* add = g.slot->addGameNumAnimator;
+    auto* add = g.slot->freeSpin.addGameNumAnimator;
     ASSERT_NE(add, nullptr);
     g.debug.FollowLottery = false;
     g.debug.reelStopPos = {11, 0, 11, 0, 11};  // scatters on the free strips of reels 1, 3 and 5
@@ -149,8 +149,8 @@ TEST(FreeSpinSceneTest, TheRetriggerShowsPlusTenBesideTheCounter) {
     EXPECT_EQ(g.engine.FindObject("FreeSpinsLabel", true)->GetComponent<Text>()->text, "12");
     EXPECT_TRUE(add->GetCurrentAnimatorStateInfo(0).IsTag("AddGame"));
     EXPECT_GT(g.engine.FindObject("addGameNumText", true)->GetComponent<Text>()->color.a, 0.9f);
-    g.slot->AddGameNumAnimatin();  // a second "+10" while one shows restarts nothing
-    g.slot->AddGameNumAnimatinInit();
+    g.slot->freeSpin.AddGameNumAnimatin();  // a second "+10" while one shows restarts nothing
+    g.slot->freeSpin.AddGameNumAnimatinInit();
     g.Run(0.3);
     EXPECT_TRUE(add->GetCurrentAnimatorStateInfo(0).IsTag("Stay"));
     EXPECT_LT(g.engine.FindObject("addGameNumText", true)->GetComponent<Text>()->color.a, 0.01f);
@@ -174,7 +174,7 @@ TEST(FreeSpinSceneTest, AnUnattendedAutoSpinRunPlaysEveryPaidSpinThroughItsSerie
     const int& paid = tally.paidSpins;
     auto done = [&] {
         return paid == 200 && InputOpen(g.slot->Phase()) && !g.slot->isFreeSpinDuring &&
-               g.slot->autoSpinGameNum == 0 && !SaveManager::LoadGetFreeSpinGame();
+               g.slot->autoPlay.autoSpinGameNum == 0 && !SaveManager::LoadGetFreeSpinGame();
     };
     for (double t = 0; t < 4000 && !done(); t += 1.0 / 60) {
         // Every 40th paid spin shows three scatters (the last one too: its

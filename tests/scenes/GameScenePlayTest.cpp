@@ -138,12 +138,12 @@ TEST(GameScenePlayTest, AutoPaysAndHelpWaitWhileAWinIsCounted) {
     // The count selector takes the skip areas' taps while it is open, and
     // gives them back as it closes on a count.
     ASSERT_TRUE(g.Shown("TotalScore/LineSkipButton"));
-    g.slot->OnClickAutoButton();
+    g.slot->autoPlay.OnClickAutoButton();
     EXPECT_FALSE(g.Shown("TotalScore/LineSkipButton"));
     g.StopAt(kNoWin);
-    g.slot->OnClickAutoOkButton(0);
+    g.slot->autoPlay.OnClickAutoOkButton(0);
     EXPECT_TRUE(ReelsTurning(g.slot->Phase()));
-    EXPECT_EQ(g.slot->autoSpinGameNum, 9);
+    EXPECT_EQ(g.slot->autoPlay.autoSpinGameNum, 9);
 }
 
 // The skip button, once the line display has ended with auto spins left,
@@ -154,11 +154,11 @@ TEST(GameScenePlayTest, TheSkipButtonGoesOnAfterTheLineDisplayEndedInAutoSpin) {
     g.SpinToStop();
     g.Run(0.5);
     ASSERT_TRUE(InputOpen(g.slot->Phase()));
-    g.slot->autoSpinGameNum = 3;
+    g.slot->autoPlay.autoSpinGameNum = 3;
     g.score->SetShowLineEnd();
     g.slot->OnClickSkipButton();
     EXPECT_TRUE(ReelsTurning(g.slot->Phase()));
-    EXPECT_EQ(g.slot->autoSpinGameNum, 2);
+    EXPECT_EQ(g.slot->autoPlay.autoSpinGameNum, 2);
 }
 
 // Three scatters that start free spins play their win animation (the

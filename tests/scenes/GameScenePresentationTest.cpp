@@ -232,13 +232,13 @@ TEST(GameScenePresentationTest, AWinningSpinCountsUpRaisesItsLogoAndShowsItsPayL
 // run ends by itself with input back and the last balance shown.
 TEST(GameScenePresentationTest, TwentyAutoSpinsWithWinsAmongThemRunToTheEndByThemselves) {
     Game game(kBigWin, 30.0);
-    game.slot->autoSpinGameNum = 20;
-    game.slot->SetAutoSpins(20);
+    game.slot->autoPlay.autoSpinGameNum = 20;
+    game.slot->autoPlay.SetAutoSpins(20);
     game.slot->Spin();
     game.forced->reelStopPos = kNoWin;  // the second spin
     int spins = 1, wins = 0, linesShown = 0;
     bool wasRotating = true, counted = false;
-    for (int i = 0; i < 30 * 400 && (game.slot->autoSpinGameNum > 0 || !InputOpen(game.slot->Phase()));
+    for (int i = 0; i < 30 * 400 && (game.slot->autoPlay.autoSpinGameNum > 0 || !InputOpen(game.slot->Phase()));
          ++i) {
         game.Step();
         const bool rotating = ReelsTurning(game.slot->Phase());
@@ -258,7 +258,7 @@ TEST(GameScenePresentationTest, TwentyAutoSpinsWithWinsAmongThemRunToTheEndByThe
     EXPECT_EQ(spins, 20);
     EXPECT_EQ(wins, 10);
     EXPECT_EQ(linesShown, 19) << "the last win showed its pay lines";
-    EXPECT_EQ(game.slot->autoSpinGameNum, 0);
+    EXPECT_EQ(game.slot->autoPlay.autoSpinGameNum, 0);
     EXPECT_TRUE(InputOpen(game.slot->Phase()));
     EXPECT_FALSE(ReelsTurning(game.slot->Phase()));
     game.Run(1.0);

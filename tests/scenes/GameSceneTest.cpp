@@ -63,7 +63,7 @@ TEST(GameSceneTest, EveryLookedUpObjectExistsAndTheControlsPlay) {
     // The bet buttons, the count selector, SPIN.
     run.engine.FindObject("btnPlus", true)->GetComponent<Button>()->Press();
     EXPECT_EQ(run.Text("BetLabel"), "0.50");
-    auto* selector = run.slot->AutoSpinAnimator;
+    auto* selector = run.slot->autoPlay.AutoSpinAnimator;
     ASSERT_NE(selector, nullptr);
     run.engine.FindObject("AutoSpinButton", true)->GetComponent<Button>()->Press();
     run.Run(0.1);
@@ -253,12 +253,12 @@ TEST(GameSceneTest, TapsOnTheDrawnControlsReachThem) {
     EXPECT_EQ(run.slot->lottery->GetBetIndex(), 0);
     tap({470, 120});  // auto: opens the count selector
     run.Run(0.3);
-    ASSERT_TRUE(run.slot->AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up"));
+    ASSERT_TRUE(run.slot->autoPlay.AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up"));
     tap({340, 120 + 110 - 55});  // 25 spins (the second count button)
-    EXPECT_EQ(run.slot->autoSpinGameNum, 24);
+    EXPECT_EQ(run.slot->autoPlay.autoSpinGameNum, 24);
     EXPECT_TRUE(ReelsTurning(run.slot->Phase()));
     tap({470, 120});  // auto again: stops auto spin
-    EXPECT_EQ(run.slot->autoSpinGameNum, 0);
+    EXPECT_EQ(run.slot->autoPlay.autoSpinGameNum, 0);
     run.UntilInput(30);
     ASSERT_TRUE(InputOpen(run.slot->Phase()));
     run.Run(1.0);

@@ -103,13 +103,13 @@ TEST(KeyboardJourneyTest, TitleToGameSpinAutoSpinRecallHomeAndQuitByKeysOnly) {
     run.Run(0.5);
     ASSERT_TRUE(run.TabTo("AutoCount10"));
     run.Key(Key::Enter);
-    EXPECT_GT(run.slot().autoSpinGameNum, 0);
+    EXPECT_GT(run.slot().autoPlay.autoSpinGameNum, 0);
     // Escape hides the ring; A then stops auto spin.
     run.Key(Key::Escape);
     EXPECT_FALSE(run.nav().ringShown());
     run.Run(1.0);
     run.Key(Key::A);
-    EXPECT_EQ(run.slot().autoSpinGameNum, 0);
+    EXPECT_EQ(run.slot().autoPlay.autoSpinGameNum, 0);
     run.RunUntilIdle();
     run.RunUntilPressable("HistoryButton");
     // R opens the recall, Escape closes it.
@@ -163,7 +163,7 @@ TEST(KeyboardJourneyTest, EscapeClosesTheTopPopupThenAsksAndShortcutsWaitUnderPo
     run.Key(Key::Escape);
     EXPECT_FALSE(run.slot().helpModeObj->activeInHierarchy());
     // The auto spin counts slide in and out: Escape slides them out.
-    auto selectorUp = [&run] { return run.slot().AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up"); };
+    auto selectorUp = [&run] { return run.slot().autoPlay.AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up"); };
     run.Key(Key::A);
     run.Run(0.5);
     EXPECT_TRUE(selectorUp());

@@ -41,7 +41,7 @@ TEST(RealityCheckTest, EveryIntervalThePanelStopsTheSpinsUntilThePlayerChooses) 
     EXPECT_DOUBLE_EQ(run.check().intervalSeconds, 15 * 60);
     run.Pass(15 * 60 - 8);
     EXPECT_FALSE(run.Shown());
-    run.slot().StartAutoPlay(100);
+    run.slot().autoPlay.StartAutoPlay(100);
     run.Pass(10);
     ASSERT_TRUE(run.Shown());
     EXPECT_TRUE(run.slot().spinsHeld());
@@ -54,7 +54,7 @@ TEST(RealityCheckTest, EveryIntervalThePanelStopsTheSpinsUntilThePlayerChooses) 
     ASSERT_TRUE(run.Press("RealityCheck/Panel/ContinueButton"));
     run.Pass(10);
     EXPECT_NE(SaveManager::LoadHaveMedalNum(), balance) << "auto spin went on";
-    EXPECT_GT(run.slot().autoSpinGameNum, 0);
+    EXPECT_GT(run.slot().autoPlay.autoSpinGameNum, 0);
     run.Pass(15 * 60 - 60);
     EXPECT_FALSE(run.Shown());
     run.Pass(60);
@@ -62,7 +62,7 @@ TEST(RealityCheckTest, EveryIntervalThePanelStopsTheSpinsUntilThePlayerChooses) 
     // STOP AUTO SPIN ends auto spin and closes the panel.
     ASSERT_TRUE(run.Press("RealityCheck/Panel/StopAutoButton"));
     EXPECT_FALSE(run.Shown());
-    EXPECT_EQ(run.slot().autoSpinGameNum, 0);
+    EXPECT_EQ(run.slot().autoPlay.autoSpinGameNum, 0);
     run.Pass(16 * 60);
     ASSERT_TRUE(run.Shown());
     // QUIT ends the game as the window's close button does.

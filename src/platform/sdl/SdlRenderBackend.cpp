@@ -75,6 +75,45 @@ Rect ContentOf(SDL_Surface* s) {
     return {x0 / w, (h - 1 - y1) / h, (x1 - x0 + 1) / w, (y1 - y0 + 1) / h};
 }
 
+// A rectangle of fully opaque pixels of a 32-bit surface, in fractions from
+// the lower left: the runs through the centre row and column, shrunk until
+// every pixel inside is opaque (a rounded panel gives its inner part);
+// nothing when the centre is not opaque.
+Rect OpaqueCoreOf(SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s) || s->w < 8 || s->h < 8) return {};
+    auto alpha = [s](int x, int y) {
+        const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+        return a;
+    };
+    const int cx = s->w / 2, cy = s->h / 2;
+    if (alpha(cx, cy) != 255) return {};
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    while (x0 > 0 && alpha(x0 - 1, cy) == 255) --x0;
+    while (x1 < s->w - 1 && alpha(x1 + 1, cy) == 255) ++x1;
+    while (y0 > 0 && alpha(cx, y0 - 1) == 255) --y0;
+    while (y1 < s->h - 1 && alpha(cx, y1 + 1) == 255) ++y1;
+    auto solid = [&] {
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                if (alpha(x, y) != 255) return false;
+            }
+        }
+        return true;
+    };
+    for (int step = 0; step < 12; ++step) {
+        if (solid()) {
+            const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+            return {x0 / w, (h - 1 - y1) / h, (x1 - x0 + 1) / w, (y1 - y0 + 1) / h};
+        }
+        const int dx = std::max(1, (x1 - x0) / 16), dy = std::max(1, (y1 - y0) / 16);
+        x0 += dx, x1 -= dx, y0 += dy, y1 -= dy;
+        if (x0 >= x1 || y0 >= y1) break;
+    }
+    return {};
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, std::filesystem::path fontFile)
@@ -85,6 +124,22 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, 
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     compose_ = software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+SdlRenderBackend::HeldPixels SdlRenderBackend::Held() const {
+    HeldPixels held;
+    auto bytes = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return std::size_t{0};
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    };
+    for (const SpriteTexture& t : textures_) held.sprites += bytes(t.texture.get());
+    for (const auto& [key, sized] : sized_) held.exactSize += bytes(sized.texture.get());
+    for (const auto& [key, source] : turnSources_) held.turned += source.pixels.bytes();
+    for (const TurnBuffer& b : turnBuffers_) held.turned += static_cast<std::size_t>(b.w) * static_cast<std::size_t>(b.h) * 4;
+    held.labels = text_.bytes();
+    held.layer = bytes(layer_.get());
+    return held;
 }
 
 void SdlRenderBackend::SetComposeStaticLayer(bool on) {
@@ -102,17 +157,12 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     frameStart_ = std::chrono::steady_clock::now();
     paintedDirect_ = 0;
     turnUsed_ = 0;
-    if (turnSources_.size() > 8) {
-        std::erase_if(turnSources_, [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepSizedFrames; });
-    }
     UpdatePixelScale();
     text_.NextFrame();
     ++frame_;
     askedLastFrame_.swap(askedThisFrame_);
     askedThisFrame_.clear();
-    if (sized_.size() > kMaxSized / 2) {
-        std::erase_if(sized_, [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepSizedFrames; });
-    }
+    if (frame_ % 60 == 0 || sizedBytes_ > kMaxSizedBytes) ReleaseUnused();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Letterbox bars are the renderer's clear colour outside the logical
     // area; paint them black and the stage in the scene's colour. An output
@@ -196,19 +246,66 @@ void SdlRenderBackend::Copy(SDL_Texture* texture, const SDL_Rect* src, const Qua
 }
 
 SDL_Texture* SdlRenderBackend::TextureFor(int sprite, const Quad& quad, int& tw, int& th) {
-    SDL_Texture* texture = textures_[static_cast<std::size_t>(sprite - 1)].texture.get();
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SpriteTexture& base = textures_[static_cast<std::size_t>(sprite - 1)];
+    tw = base.w, th = base.h;
     if (quad.rotation == 0.0f) {
         const int w = static_cast<int>(std::lround(quad.size.x * pixelScale_));
         const int h = static_cast<int>(std::lround(quad.size.y * pixelScale_));
         if ((std::abs(w - tw) > 1 || std::abs(h - th) > 1)) {
             if (SDL_Texture* exact = SizedTexture(sprite, w, h)) {
-                texture = exact;
-                SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+                SDL_QueryTexture(exact, nullptr, nullptr, &tw, &th);
+                return exact;
             }
         }
     }
-    return texture;
+    return BaseTexture(sprite);
+}
+
+SDL_Texture* SdlRenderBackend::BaseTexture(int sprite) {
+    SpriteTexture& base = textures_[static_cast<std::size_t>(sprite - 1)];
+    base.lastDrawn = frame_;
+    if (!base.texture) {
+        std::string error;
+        SurfacePtr pixels = SvgRasterizer::Load(base.file, base.w, base.h, error);
+        if (pixels) base.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+        if (!base.texture) {
+            Log::Warning("Sprite '" + base.file.string() + "' cannot be drawn again: " + (pixels ? SDL_GetError() : error));
+            base.lastDrawn = 0;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(base.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(base.texture.get(), SDL_ScaleModeLinear);
+    }
+    return base.texture.get();
+}
+
+void SdlRenderBackend::ReleaseUnused() {
+    for (SpriteTexture& t : textures_) {
+        if (t.texture && frame_ - t.lastDrawn > kReleaseFrames) t.texture.reset();
+    }
+    std::erase_if(turnSources_, [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepSizedFrames; });
+    for (TurnBuffer& b : turnBuffers_) {
+        if (b.texture && frame_ - b.lastUsed > 60) b = TurnBuffer{};
+    }
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepSizedFrames) {
+            sizedBytes_ -= it->second.bytes;
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Over the budget: the exact-size rasters used longest ago go (not this
+    // frame's or the last one's; a draw then scales the sprite's own).
+    while (sizedBytes_ > kMaxSizedBytes) {
+        auto oldest = sized_.end();
+        for (auto it = sized_.begin(); it != sized_.end(); ++it) {
+            if (frame_ - it->second.lastUsed > 1 && (oldest == sized_.end() || it->second.lastUsed < oldest->second.lastUsed)) oldest = it;
+        }
+        if (oldest == sized_.end()) break;
+        sizedBytes_ -= oldest->second.bytes;
+        sized_.erase(oldest);
+    }
 }
 
 void SdlRenderBackend::PaintSprite(const SpriteInfo& sprite, const Quad& quad, Color tint, const Rect& source) {
@@ -216,6 +313,7 @@ void SdlRenderBackend::PaintSprite(const SpriteInfo& sprite, const Quad& quad, C
     if (source.width <= 0 || source.height <= 0 || tint.a <= 0) return;
     int tw = 0, th = 0;
     SDL_Texture* texture = TextureFor(sprite.texture, quad, tw, th);
+    if (!texture) return;
     // Fractions from the lower left to texture pixels from the top left.
     const SDL_Rect src{static_cast<int>(std::lround(source.x * tw)),
                        static_cast<int>(std::lround((1.0f - source.y - source.height) * th)),
@@ -289,6 +387,13 @@ bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint,
     map.partX0 = source.x * w, map.partX1 = (source.x + source.width) * w;
     map.partY0 = (1.0 - source.y - source.height) * h, map.partY1 = (1.0 - source.y) * h;
     map.tint = tint;
+    for (const SDL_FRect& r : hidden_) {
+        // Whole output pixels inside, a pixel in from each side.
+        const int hx0 = static_cast<int>(std::ceil(r.x * s)) + 1 - ox0, hy0 = static_cast<int>(std::ceil(r.y * s)) + 1 - oy0;
+        const int hx1 = static_cast<int>(std::floor((r.x + r.w) * s)) - 1 - ox0;
+        const int hy1 = static_cast<int>(std::floor((r.y + r.h) * s)) - 1 - oy0;
+        if (hx1 > hx0 && hy1 > hy0 && hx1 > 0 && hy1 > 0 && hx0 < ow && hy0 < oh) map.hidden.push_back({hx0, hy0, hx1 - hx0, hy1 - hy0});
+    }
 
     // The buffer of this draw; redrawn only when the draw changed.
     std::uint64_t signature = 14695981039346656037ull;
@@ -298,10 +403,13 @@ bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint,
     };
     mix(sprite), mix(w), mix(h), mix(ox0), mix(oy0), mix(ow), mix(oh), mix(map.u0), mix(map.v0), mix(map.dudx), mix(map.dvdx);
     mix(map.partX0), mix(map.partX1), mix(map.partY0), mix(map.partY1), mix(tint);
+    for (const SDL_Rect& r : map.hidden) mix(r);
     if (turnUsed_ == turnBuffers_.size()) turnBuffers_.emplace_back();
     TurnBuffer& buffer = turnBuffers_[turnUsed_++];
-    if (!buffer.texture || buffer.w < ow || buffer.h < oh) {
-        buffer.w = std::max(ow, buffer.w), buffer.h = std::max(oh, buffer.h);
+    buffer.lastUsed = frame_;
+    // Made for this size, a new one when too small or far too big.
+    if (!buffer.texture || buffer.w < ow || buffer.h < oh || buffer.w * buffer.h > 2 * ow * oh + 4096) {
+        buffer.w = ow, buffer.h = oh;
         buffer.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, buffer.w, buffer.h));
         buffer.key = 0;
         if (!buffer.texture) return false;
@@ -629,7 +737,9 @@ bool SdlRenderBackend::ComposeLayer(const StaticLayerPlanner::Plan& plan) {
     for (std::size_t i = 0; i < used_; ++i) {
         if (!plan.inLayer[i]) continue;
         ApplyClip(commands_[i], clipped, current);
+        CollectHidden(i, true, plan);
         Paint(commands_[i]);
+        hidden_.clear();
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -689,7 +799,37 @@ void SdlRenderBackend::Flush() {
             continue;
         }
         ApplyClip(commands_[i], clipped, current);
+        CollectHidden(i, false, plan);
         Paint(commands_[i]);
+        hidden_.clear();
+    }
+}
+
+void SdlRenderBackend::CollectHidden(std::size_t index, bool layerPass, const StaticLayerPlanner::Plan& plan) {
+    hidden_.clear();
+    const Command& turned = commands_[index];
+    if (turned.kind != Command::Kind::Sprite || turned.quad.rotation == 0.0f) return;
+    for (std::size_t j = index + 1; j < used_; ++j) {
+        const bool inLayer = plan.useLayer || plan.compose ? (j < plan.inLayer.size() && plan.inLayer[j]) : false;
+        if (layerPass ? !inLayer : (inLayer && plan.useLayer)) continue;  // not painted after it in this pass
+        if (!layerPass && (items_[j].bounds.width <= 0 || items_[j].bounds.height <= 0)) continue;
+        const Command& c = commands_[j];
+        if (c.clipped || c.quad.rotation != 0.0f || Channel(c.color.a) != 255) continue;
+        Rect part{0, 0, 1, 1};
+        if (c.kind == Command::Kind::Sprite) {
+            if (c.texture <= 0 || static_cast<std::size_t>(c.texture) > textures_.size()) continue;
+            if (!(c.source == Rect{0, 0, 1, 1})) continue;
+            part = textures_[static_cast<std::size_t>(c.texture - 1)].core;
+            if (part.width <= 0 || part.height <= 0) continue;
+            if (c.quad.flipX) part.x = 1 - part.xMax();
+            if (c.quad.flipY) part.y = 1 - part.yMax();
+        } else if (c.kind != Command::Kind::Rect) {
+            continue;
+        }
+        const Rect b = c.quad.Bounds();
+        const SDL_FPoint tl = ToScreen({b.x + part.x * b.width, b.y + part.yMax() * b.height});
+        const SDL_FRect r{tl.x, tl.y, part.width * b.width, part.height * b.height};
+        if (r.w * r.h >= 64 * 64) hidden_.push_back(r);  // small ones are not worth the bookkeeping
     }
 }
 
@@ -733,7 +873,9 @@ std::optional<SpriteInfo> SdlRenderBackend::LoadSprite(std::string_view name) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);  // smooth when scaled or turned
-    textures_.push_back({std::move(texture), path, IsOpaque(native.get()), ContentOf(native.get())});
+    SDL_Surface* raster = pixels ? pixels.get() : native.get();
+    textures_.push_back({std::move(texture), path, IsOpaque(native.get()), ContentOf(native.get()), OpaqueCoreOf(native.get()),
+                         raster->w, raster->h, frame_});
     info.texture = static_cast<int>(textures_.size());
     return info;
 }
@@ -755,7 +897,9 @@ SDL_Texture* SdlRenderBackend::SizedTexture(int sprite, int w, int h) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_Texture* raw = texture.get();
-    sized_[key] = {std::move(texture), frame_};
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    sizedBytes_ += bytes;
+    sized_[key] = {std::move(texture), frame_, bytes};
     return raw;
 }
 

@@ -85,6 +85,13 @@ public:
         double drawMs = 0;      // BeginFrame to the end of painting (not the present)
     };
     const FrameStats& lastFrame() const { return stats_; }
+    // Pixel bytes the backend holds, by kind: the sprites' own rasters,
+    // exact-size rasters, turned art and its buffers, labels, the layer.
+    struct HeldPixels {
+        std::size_t sprites = 0, exactSize = 0, turned = 0, labels = 0, layer = 0;
+        std::size_t total() const { return sprites + exactSize + turned + labels + layer; }
+    };
+    HeldPixels Held() const;
 
     // One draw as a bare SDL program would make it: the texture (the
     // sprite's raster or the label's), source and target rectangles, turn,
@@ -168,14 +175,30 @@ private:
         // The part of the art that is not fully transparent, in fractions
         // from the lower left: what a draw of it can touch.
         Rect content{0, 0, 1, 1};
+        // A rectangle of the art where every pixel is opaque, in the same
+        // fractions: what a draw of it hides for certain (empty: none).
+        Rect core{0, 0, 0, 0};
+        int w = 0, h = 0;             // the raster's size, also while released
+        std::uint64_t lastDrawn = 0;  // the frame its own raster was last painted from
     };
+    // The sprite's own raster, rasterized again if it was released.
+    SDL_Texture* BaseTexture(int sprite);
+    // Releases the rasters (own, exact-size, turned) not drawn for a while,
+    // and exact-size ones past their byte budget.
+    void ReleaseUnused();
     struct Sized {
         TexturePtr texture;
         std::uint64_t lastUsed = 0;
+        std::size_t bytes = 0;
     };
+    std::size_t sizedBytes_ = 0;
     using SizeKey = std::tuple<int, int, int>;  // sprite texture id, width, height
     static constexpr std::size_t kMaxSized = 512;
     static constexpr std::uint64_t kKeepSizedFrames = 120;
+    static constexpr std::size_t kMaxSizedBytes = 12u << 20;
+    // A sprite's own raster goes when no scene has drawn it for this long
+    // (half a minute at 60 Hz); it comes back at its next draw.
+    static constexpr std::uint64_t kReleaseFrames = 1800;
 
     std::vector<SpriteTexture> textures_;  // sprite texture id n is textures_[n - 1]
     std::map<SizeKey, Sized> sized_;
@@ -213,9 +236,14 @@ private:
         TexturePtr texture;
         int w = 0, h = 0;
         std::uint64_t key = 0;
+        std::uint64_t lastUsed = 0;
     };
     std::vector<TurnBuffer> turnBuffers_;
     std::size_t turnUsed_ = 0;
+    // Stage rectangles (logical pixels) the draws after the one being
+    // painted cover with opaque art: a turned draw leaves them out.
+    std::vector<SDL_FRect> hidden_;
+    void CollectHidden(std::size_t index, bool layerPass, const StaticLayerPlanner::Plan& plan);
     int paintedDirect_ = 0;  // draws of this frame painted as they came (no static layer)
     std::chrono::steady_clock::time_point frameStart_{};
 };

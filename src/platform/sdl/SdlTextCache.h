@@ -32,7 +32,7 @@ class SdlTextCache {
 public:
     static constexpr int kSoftLimit = 256;
     static constexpr int kHardLimit = 512;
-    static constexpr std::size_t kMaxBytes = 16u << 20;
+    static constexpr std::size_t kMaxBytes = 8u << 20;
     static constexpr std::uint64_t kKeepFrames = 120;
     static constexpr std::size_t kMaxFaces = 6;
 

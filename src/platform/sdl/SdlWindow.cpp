@@ -106,7 +106,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     std::optional<RendererProbe> check;
     if (probe) check.emplace(RendererProbe::Start());  // runs while the window opens
     w->window_ = CreateGameWindow(title, fullScreen, place, placed);
-    w->fullScreen_ = fullScreen;
+    w->fullScreen_ = start.fullScreen;
     w->windowed_ = place;
     if (!w->window_) {
         error = SDL_GetError();
@@ -170,6 +170,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     w->SetIcon(start.iconSvg);
     w->last_ = std::chrono::steady_clock::now();
     w->opened_ = w->last_;
+    w->settleFrom_ = w->last_;
     if (placed && !start.fullScreen) w->settling_ = place;
     if (start.fullScreen && !w->managed_) w->CoverScreen(true);
     if (!w->managed_) Log::Info("Window: no window manager; full screen is a window covering the screen");
@@ -243,13 +244,13 @@ void SdlWindow::FollowPlace(bool settled) {
     if (settling_) {
         const WindowPlace at = CurrentPlace();
         if (at.x == settling_->x && at.y == settling_->y) {
-            if (now - opened_ >= kFrameWait) settling_.reset();
+            if (now - settleFrom_ >= kFrameWait) settling_.reset();
         } else if (FrameKnown(window_.get())) {
             // Framed now: the move asks for the window's inside at the place,
             // the frame around it.
             SDL_SetWindowPosition(window_.get(), settling_->x, settling_->y);
             settling_.reset();
-        } else if (now - opened_ >= kFrameWait) {
+        } else if (now - settleFrom_ >= kFrameWait) {
             settling_.reset();
         }
         placeChanged_ = false;  // the manager's moves are not the player's
@@ -273,6 +274,16 @@ SdlWindow::~SdlWindow() {
                       "longest %.1f ms",
                       frames_, frames_ / std::max(framesSeconds_, 1e-9), lateFrames_, 100.0 * lateFrames_ / frames_,
                       longestFrame_ * 1000);
+        Log::Info(line);
+    }
+    if (backend_) {
+        const SdlRenderBackend::HeldPixels held = backend_->Held();
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "Window: the renderer holds %.1f MB of pixels (sprites %.1f, exact-size %.1f, turned %.1f, labels %.1f, "
+                      "layer %.1f)",
+                      held.total() / 1048576.0, held.sprites / 1048576.0, held.exactSize / 1048576.0, held.turned / 1048576.0,
+                      held.labels / 1048576.0, held.layer / 1048576.0);
         Log::Info(line);
     }
     backend_.reset();  // textures before their renderer
@@ -309,13 +320,17 @@ bool SdlWindow::SetFullScreen(bool on) {
                      SDL_GetError());
         return false;
     } else if (!on && !windowedMaximised_) {
-        // Without a window manager SDL keeps the full screen's size as the
-        // window's own while the system has put the window back at its old
-        // size: the stage would be laid out for the screen and cut off in
-        // the window. Asking for the old size and place again makes SDL and
-        // the system agree (and the renderer's viewport follows).
+        // SDL can keep the full screen's size as the window's own while the
+        // system has put the window back at its old size (its offscreen
+        // driver does, and so did X without a manager): the stage would be
+        // laid out for the screen and cut off in the window. Asking for the
+        // old size and place again makes SDL and the system agree (and the
+        // renderer's viewport follows). A window that opened full screen was
+        // never framed as a window: its place is put back once it is.
         SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
         SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+        settling_ = windowed_;
+        settleFrom_ = std::chrono::steady_clock::now();
     }
     fullScreen_ = on;
     if (onFullScreenChanged) onFullScreenChanged(on);

@@ -141,6 +141,7 @@ private:
     // for, put back once the frame is known (a manager that puts the frame
     // where the window was asked to be would move it down at every start).
     std::optional<WindowPlace> settling_;
+    std::chrono::steady_clock::time_point settleFrom_{};
     std::chrono::steady_clock::time_point placeChangedAt_{};
     bool placeChanged_ = false;
 };

@@ -94,6 +94,11 @@ void RenderRotated(const RotationSource& source, const RotationMapping& map, std
     // The sampling point in the bordered picture, half a pixel back for the taps.
     const auto fixedStep = [](double d) { return static_cast<std::int32_t>(std::lround(d * kOne)); };
     const std::int32_t dUx = fixedStep(map.dudx), dVx = fixedStep(map.dvdx);
+    // Each row's run inside the part shown; everything else is transparent.
+    // (Up to a few runs per row: the part shown less what is hidden.)
+    constexpr int kRuns = 4;
+    std::vector<std::array<std::pair<int, int>, kRuns>> runs(static_cast<std::size_t>(height));
+    std::vector<int> runCount(static_cast<std::size_t>(height), 0);
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
         const double u0 = map.u0 + y * map.dudy, v0 = map.v0 + y * map.dvdy;
@@ -102,34 +107,82 @@ void RenderRotated(const RotationSource& source, const RotationMapping& map, std
         Within(v0, map.dvdx, map.partY0, map.partY1, width, x0, x1);
         x0 = std::clamp(x0, 0, width);
         x1 = std::clamp(x1, x0, width);
-        if (x0 > 0) std::memset(row, 0, static_cast<std::size_t>(x0) * 4);
-        if (x1 < width) std::memset(row + x1, 0, static_cast<std::size_t>(width - x1) * 4);
-        std::int32_t U = static_cast<std::int32_t>(std::lround((u0 + x0 * map.dudx + 0.5) * kOne));
-        std::int32_t V = static_cast<std::int32_t>(std::lround((v0 + x0 * map.dvdx + 0.5) * kOne));
-        for (int x = x0; x < x1; ++x, U += dUx, V += dVx) {
-            const int iu = std::clamp(U >> 16, 0, maxU), iv = std::clamp(V >> 16, 0, maxV);
-            if (!busy[(iv / RotationSource::kBlock) * blocksX + iu / RotationSource::kBlock]) {
-                row[x] = 0;
-                continue;
+        std::memset(row, 0, static_cast<std::size_t>(width) * 4);
+        auto& mine = runs[static_cast<std::size_t>(y)];
+        int& n = runCount[static_cast<std::size_t>(y)];
+        if (x0 < x1) mine[n++] = {x0, x1};
+        for (const SDL_Rect& h : map.hidden) {
+            if (y < h.y || y >= h.y + h.h) continue;
+            std::array<std::pair<int, int>, kRuns> kept{};
+            int k = 0;
+            for (int i = 0; i < n; ++i) {
+                const auto [a, b] = mine[i];
+                const int ha = std::max(a, h.x), hb = std::min(b, h.x + h.w);
+                if (ha >= hb) {
+                    if (k < kRuns) kept[k++] = {a, b};
+                    continue;
+                }
+                if (a < ha && k < kRuns) kept[k++] = {a, ha};
+                if (hb < b && k < kRuns) kept[k++] = {hb, b};
             }
-            const std::uint32_t* p = px + static_cast<std::ptrdiff_t>(iv) * bw + iu;
-            const std::uint32_t p00 = p[0], p10 = p[1], p01 = p[bw], p11 = p[bw + 1];
-            if ((p00 | p10 | p01 | p11) == 0) {
-                row[x] = 0;
-                continue;
+            mine = kept;
+            n = k;
+        }
+    }
+    // Tile by tile, so the turned walk through the art stays in the cache,
+    // and tiles whose part of the art is empty are left transparent.
+    constexpr int kTile = 32;
+    constexpr int kBlockShift = 3;
+    static_assert(RotationSource::kBlock == 1 << kBlockShift);
+    const double margin = 2.0;  // the filter's reach and rounding, in art pixels
+    for (int ty = 0; ty < height; ty += kTile) {
+        const int tyEnd = std::min(height, ty + kTile);
+        for (int tx = 0; tx < width; tx += kTile) {
+            const int txEnd = std::min(width, tx + kTile);
+            double uMin = 1e30, uMax = -1e30, vMin = 1e30, vMax = -1e30;
+            for (int corner = 0; corner < 4; ++corner) {
+                const double cx = (corner & 1) ? txEnd : tx, cy = (corner & 2) ? tyEnd : ty;
+                const double u = map.u0 + cx * map.dudx + cy * map.dudy, v = map.v0 + cx * map.dvdx + cy * map.dvdy;
+                uMin = std::min(uMin, u), uMax = std::max(uMax, u), vMin = std::min(vMin, v), vMax = std::max(vMax, v);
             }
-            const std::uint32_t fx = (static_cast<std::uint32_t>(U) >> 8) & 0xFF, fy = (static_cast<std::uint32_t>(V) >> 8) & 0xFF;
-            const std::uint32_t c = Lerp(Lerp(p00, p10, fx), Lerp(p01, p11, fx), fy);
-            const std::uint32_t a = c >> 24;
-            const std::uint32_t outA = (a * tintA + 127) / 255;
-            if (outA == 0) {
-                row[x] = 0;
-                continue;
+            // In blocks of the bordered picture.
+            const int bx0 = std::clamp(static_cast<int>(std::floor((uMin + 1 - margin) / RotationSource::kBlock)), 0, blocksX - 1);
+            const int bx1 = std::clamp(static_cast<int>(std::floor((uMax + 1 + margin) / RotationSource::kBlock)), 0, blocksX - 1);
+            const int by0 = std::clamp(static_cast<int>(std::floor((vMin + 1 - margin) / RotationSource::kBlock)), 0, source.blocksY - 1);
+            const int by1 = std::clamp(static_cast<int>(std::floor((vMax + 1 + margin) / RotationSource::kBlock)), 0, source.blocksY - 1);
+            bool any = false;
+            for (int by = by0; by <= by1 && !any; ++by) {
+                for (int bx = bx0; bx <= bx1 && !any; ++bx) any = busy[by * blocksX + bx] != 0;
             }
-            const std::uint32_t r = std::min<std::uint32_t>(255, (((c >> 16) & 0xFF) * recipR[a]) >> 16);
-            const std::uint32_t g = std::min<std::uint32_t>(255, (((c >> 8) & 0xFF) * recipG[a]) >> 16);
-            const std::uint32_t b = std::min<std::uint32_t>(255, ((c & 0xFF) * recipB[a]) >> 16);
-            row[x] = (outA << 24) | (r << 16) | (g << 8) | b;
+            if (!any) continue;
+            for (int y = ty; y < tyEnd; ++y) {
+              for (int run = 0; run < runCount[static_cast<std::size_t>(y)]; ++run) {
+                const int x0 = std::max(tx, runs[static_cast<std::size_t>(y)][run].first);
+                const int x1 = std::min(txEnd, runs[static_cast<std::size_t>(y)][run].second);
+                if (x0 >= x1) continue;
+                std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
+                const double u0 = map.u0 + y * map.dudy, v0 = map.v0 + y * map.dvdy;
+                std::int32_t U = static_cast<std::int32_t>(std::lround((u0 + x0 * map.dudx + 0.5) * kOne));
+                std::int32_t V = static_cast<std::int32_t>(std::lround((v0 + x0 * map.dvdx + 0.5) * kOne));
+                for (int x = x0; x < x1; ++x, U += dUx, V += dVx) {
+                    const int iu = std::clamp(U >> 16, 0, maxU), iv = std::clamp(V >> 16, 0, maxV);
+                    if (!busy[(iv >> kBlockShift) * blocksX + (iu >> kBlockShift)]) continue;
+                    const std::uint32_t* p = px + static_cast<std::ptrdiff_t>(iv) * bw + iu;
+                    const std::uint32_t p00 = p[0], p10 = p[1], p01 = p[bw], p11 = p[bw + 1];
+                    if ((p00 | p10 | p01 | p11) == 0) continue;
+                    const std::uint32_t fx = (static_cast<std::uint32_t>(U) >> 8) & 0xFF;
+                    const std::uint32_t fy = (static_cast<std::uint32_t>(V) >> 8) & 0xFF;
+                    const std::uint32_t c = Lerp(Lerp(p00, p10, fx), Lerp(p01, p11, fx), fy);
+                    const std::uint32_t a = c >> 24;
+                    const std::uint32_t outA = (a * tintA + 127) / 255;
+                    if (outA == 0) continue;
+                    const std::uint32_t r = std::min<std::uint32_t>(255, (((c >> 16) & 0xFF) * recipR[a]) >> 16);
+                    const std::uint32_t g = std::min<std::uint32_t>(255, (((c >> 8) & 0xFF) * recipG[a]) >> 16);
+                    const std::uint32_t b = std::min<std::uint32_t>(255, ((c & 0xFF) * recipB[a]) >> 16);
+                    row[x] = (outA << 24) | (r << 16) | (g << 8) | b;
+                }
+              }
+            }
         }
     }
 }

@@ -13,12 +13,15 @@
 //  - RotationSource holds the art at the size it is drawn, premultiplied,
 //    with a one-pixel transparent border, and which 16 x 16 blocks of it
 //    hold anything (grown by a block, so no filter tap is missed).
+//  - Output rectangles listed as hidden (under opaque art drawn later) are
+//    left transparent: nothing there would show.
 //  - Render fills every output pixel: the art's colour at the pixel's
 //    centre mapped back into the art (straight ARGB8888), transparent
 //    outside the part shown. The result does not depend on the block map.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace platform::sdl {
@@ -29,7 +32,7 @@ struct RotationSource {
     int blocksX = 0, blocksY = 0;
     std::vector<std::uint8_t> busy;  // per block of the bordered picture: something to sample
 
-    static constexpr int kBlock = 16;
+    static constexpr int kBlock = 8;
     // From a 32-bit surface of any format; empty when it cannot be read.
     static RotationSource FromSurface(SDL_Surface* surface);
     bool empty() const { return pixels.empty(); }
@@ -44,6 +47,7 @@ struct RotationMapping {
     double dudx = 1, dvdx = 0, dudy = 0, dvdy = 1;
     double partX0 = 0, partY0 = 0, partX1 = 0, partY1 = 0;
     SDL_Color tint{255, 255, 255, 255};
+    std::vector<SDL_Rect> hidden;  // output pixels painted over later
 };
 
 // `out` has `pitch` pixels per row; `width` x `height` of it are filled.

@@ -183,3 +183,52 @@ TEST_F(OffscreenSceneTest, MissingArtIsReportedOnceAndDrawsNothing) {
 
 }  // namespace
 }  // namespace platform::sdl
+
+namespace platform::sdl {
+namespace {
+
+// Art no scene has drawn for half a minute gives its pixels back, and the
+// next draw of it paints what the first one did; a turned draw paints the
+// turned art, also after its rasters were let go.
+TEST(SdlRenderBackendHeldTest, ArtUndrawnForAWhileIsReleasedAndDrawsTheSameWhenItComesBack) {
+    SdlLibraries libs{0};
+    SdlOffscreenTarget target;
+    TempFolder folder{"dartsbar-held"};
+    std::ofstream(folder.path() / "panel.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120"><rect width="200" height="120" rx="20" fill="#30c060"/><rect x="20" y="20" width="60" height="40" fill="#ffffff"/></svg>)";
+    SdlRenderBackend backend(target.renderer(), AssetLocator(folder.path()), {});
+    const auto sprite = backend.LoadSprite("panel");
+    ASSERT_TRUE(sprite);
+    Quad quad;
+    quad.position = {0, 0};
+    quad.size = {sprite->width, sprite->height};
+    auto frame = [&](bool draw, float turn = 0) {
+        backend.BeginFrame({0, 0, 0, 1});
+        Quad q = quad;
+        q.rotation = turn;
+        if (draw) backend.DrawSprite(*sprite, q, {1, 1, 1, 1}, {0, 0, 1, 1});
+        backend.EndFrame();
+    };
+    frame(true);
+    const SDL_Color first = target.Pixel(568 - 50, 320 - 20);  // inside the white square
+    EXPECT_GT(first.r, 240);
+    EXPECT_GT(backend.Held().sprites, 0u);
+    for (std::uint64_t i = 0; i < 1800 + 120; ++i) frame(false);
+    EXPECT_EQ(backend.Held().sprites, 0u);
+    EXPECT_EQ(backend.Held().turned, 0u);
+    frame(true);
+    const SDL_Color again = target.Pixel(568 - 50, 320 - 20);
+    EXPECT_EQ(again.r, first.r);
+    EXPECT_EQ(again.g, first.g);
+    // A quarter turn anticlockwise takes the white square (upper left of
+    // the panel) to its lower left.
+    frame(true, 90);
+    const SDL_Color turned = target.Pixel(568 - 20, 320 + 50);
+    EXPECT_GT(turned.r, 240);
+    const SDL_Color green = target.Pixel(568 + 20, 320 - 50);
+    EXPECT_LT(green.r, 100);
+    EXPECT_GT(green.g, 150);
+}
+
+}  // namespace
+}  // namespace platform::sdl

@@ -264,6 +264,22 @@ TEST(SdlWindowTest, F11AndAltEnterSwitchFullScreenAndAltEnterIsNoEnter) {
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_FALSE(engine.input().KeyDown(Key::Enter)) << "Alt+Enter must not spin";
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    // Back as a window, three times over: the window has its old size, and
+    // the picture is laid out for that size (not for the screen).
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(window->SetFullScreen(true));
+        engine.Advance(1.0 / 60);
+        ASSERT_TRUE(window->SetFullScreen(false));
+        engine.Advance(1.0 / 60);
+    }
+    int w = 0, h = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window->handle(), &w, &h);
+    SDL_GetRendererOutputSize(window->renderer(), &ow, &oh);
+    EXPECT_EQ(w, window->windowedPlace().width);
+    EXPECT_EQ(h, window->windowedPlace().height);
+    EXPECT_EQ(ow, w);
+    EXPECT_EQ(oh, h);
+    EXPECT_EQ(window->ToReference(w / 2, h / 2), (Vec2{0, 0})) << "a click in the middle lands in the middle";
     engine.RemoveSystem(*window);
 }
 

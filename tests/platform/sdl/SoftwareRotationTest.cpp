@@ -63,7 +63,9 @@ TEST(SoftwareRotationTest, AnUnturnedCopyIsTheArtTintedAndAQuarterTurnMovesItsPi
         for (int x = 0; x < 24; ++x) {
             const Uint32 want = At(art.get(), 39 - y, x), got = turned[y * 24 + x];
             ASSERT_NEAR(Channel(got, 24), Channel(want, 24), 1) << x << "," << y;
-            if (Channel(want, 24) == 255) EXPECT_NEAR(Channel(got, 16), Channel(want, 16), 1) << x << "," << y;
+            if (Channel(want, 24) == 255) {
+                EXPECT_NEAR(Channel(got, 16), Channel(want, 16), 1) << x << "," << y;
+            }
         }
     }
 }
