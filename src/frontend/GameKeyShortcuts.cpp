@@ -13,6 +13,16 @@ void GameKeyShortcuts::Start() {
     }
 }
 
+bool GameKeyShortcuts::PressTapScreen() {
+    auto* events = engine().FindObjectOfType<platform::EventSystem>();
+    if (!events) return false;
+    for (const auto& r : events->ReachableControls()) {
+        auto* b = dynamic_cast<platform::Button*>(r.control.Get());
+        if (b && b->focusFirst && b->IsInteractable()) return b->Press();
+    }
+    return false;
+}
+
 bool GameKeyShortcuts::Reachable(const platform::Button& button) {
     if (!button.IsInteractable()) return false;
     auto* events = engine().FindObjectOfType<platform::EventSystem>();
@@ -30,12 +40,18 @@ void GameKeyShortcuts::Update() {
     if (nav && nav->ringShown()) return;
     for (const Shortcut& s : shortcuts) {
         if (!in.KeyDown(s.key)) continue;
+        bool pressed = false;
         for (const auto& handle : s.buttons) {
             platform::Button* b = handle.Get();
             if (b && Reachable(*b)) {
                 b->Press();
+                pressed = true;
                 break;
             }
         }
+        // SPIN covered by a screen that waits for a tap (the free spin
+        // award's "click to start"): the spin keys tap that screen.
+        const bool spinKey = s.key == platform::Key::Space || s.key == platform::Key::Enter || s.key == platform::Key::PadA;
+        if (!pressed && spinKey && PressTapScreen()) return;
     }
 }

@@ -4,7 +4,9 @@
 // P the pay table, R the game recall. Each key presses the button a player
 // would click, so it does exactly what that button does, and only when that
 // button could be clicked now: a popup over the screen (which covers the
-// button) or a disabled button leaves the key without effect.
+// button) or a disabled button leaves the key without effect. A screen that
+// covers SPIN and waits for a tap (the free spin award) takes Space and
+// Enter as that tap.
 //
 // Tells the focus navigator on start that this scene owns those keys.
 #include <vector>
@@ -30,4 +32,7 @@ public:
 
     // Whether `button` could be clicked now: interactable and not covered.
     bool Reachable(const platform::Button& button);
+    // Presses the control a screen over the game waits for (a reachable
+    // button marked focusFirst); false when there is none.
+    bool PressTapScreen();
 };
