@@ -5,12 +5,16 @@
 
 Applies the simulation matrix of Machado, Oliveira and Fernandes (2009, severity
 1.0) to every pixel in linear light and writes the result. Standard library
-only: reads 8-bit RGB and RGBA PNGs without interlacing (what the game's
-screenshots are).
+only: reads 8-bit RGB and RGBA PNGs (what the game's screenshots are) with
+scripts/compare_builds.py's reader.
 """
+import os
 import struct
 import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from compare_builds import read_png  # noqa: E402  (the project's own PNG reader)
 
 MATRICES = {
     "deuteranopia": ((0.367322, 0.860646, -0.227968),
@@ -23,47 +27,6 @@ MATRICES = {
                    (-0.078411, 0.930809, 0.147602),
                    (0.004733, 0.691367, 0.303900)),
 }
-
-
-def read_png(path):
-    data = open(path, "rb").read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        sys.exit(f"{path}: not a PNG file")
-    pos, idat, width = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if depth != 8 or colour not in (2, 6) or interlace:
-                sys.exit(f"{path}: only 8-bit RGB or RGBA without interlacing is read")
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = previous[i]
-            c = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        previous = line
-    return width, height, channels, rows
 
 
 def write_png(path, width, height, channels, rows):
@@ -90,7 +53,10 @@ def main():
         x = min(1.0, max(0.0, x))
         s = 12.92 * x if x <= 0.0031308 else 1.055 * x ** (1 / 2.4) - 0.055
         return int(round(s * 255))
-    width, height, channels, rows = read_png(sys.argv[1])
+    width, height, pixels = read_png(sys.argv[1])
+    channels = len(pixels) // (width * height)
+    stride = width * channels
+    rows = [bytearray(pixels[y * stride:(y + 1) * stride]) for y in range(height)]
     cache = {}
     for line in rows:
         for i in range(0, len(line), channels):

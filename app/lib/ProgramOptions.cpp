@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace app {
@@ -22,6 +23,23 @@ bool ParseSeconds(std::string_view text, double& out) {
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < 0) return false;
     out = v;
     return true;
+}
+
+// Calls `take(name, seconds)` for each NAME@SECONDS of a comma separated
+// list, in order; the first entry that is not NAME@SECONDS, or that `take`
+// refuses (a non-empty answer), is returned ("" when all were taken).
+std::string ForEachTimed(std::string_view list,
+                         const std::function<std::string(std::string_view, double)>& take) {
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::string_view one = list.substr(0, comma);
+        const std::size_t at = one.rfind('@');
+        double seconds = 0;
+        if (at == std::string_view::npos || at == 0 || !ParseSeconds(one.substr(at + 1), seconds)) return std::string(one);
+        if (!take(one.substr(0, at), seconds).empty()) return std::string(one);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return "";
 }
 
 }  // namespace
@@ -80,29 +98,15 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
             o.seed = seed;
         } else if (name == "--press") {
             if (!value(v)) return Fail("--press needs PATH@SECONDS, e.g. --press StartButton@1.5");
-            // Several presses may share one option: PATH@S,PATH@S.
-            while (!v.empty()) {
-                const std::size_t comma = v.find(',');
-                const std::string_view one = v.substr(0, comma);
-                const std::size_t at = one.rfind('@');
-                double seconds = 0;
-                if (at == std::string_view::npos || at == 0 || !ParseSeconds(one.substr(at + 1), seconds)) {
-                    return Fail("--press: '" + std::string(one) + "' is not PATH@SECONDS (e.g. StartButton@1.5)");
-                }
-                o.presses.push_back({std::string(one.substr(0, at)), seconds});
-                v = comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
-            }
+            const std::string problem = ForEachTimed(v, [&o](std::string_view path, double seconds) -> std::string {
+                o.presses.push_back({std::string(path), seconds});
+                return "";
+            });
+            if (!problem.empty()) return Fail("--press: '" + problem + "' is not PATH@SECONDS (e.g. StartButton@1.5)");
         } else if (name == "--keys") {
             if (!value(v)) return Fail("--keys needs KEY@SECONDS, e.g. --keys Tab@1.5,Return@2");
-            while (!v.empty()) {
-                const std::size_t comma = v.find(',');
-                const std::string_view one = v.substr(0, comma);
-                const std::size_t at = one.rfind('@');
-                double seconds = 0;
-                if (at == std::string_view::npos || at == 0 || !ParseSeconds(one.substr(at + 1), seconds)) {
-                    return Fail("--keys: '" + std::string(one) + "' is not KEY@SECONDS (e.g. Return@1.5)");
-                }
-                std::string_view keyName = one.substr(0, at);
+            std::string unknown;
+            const std::string problem = ForEachTimed(v, [&o, &unknown](std::string_view keyName, double seconds) -> std::string {
                 bool shift = false;
                 if (keyName.size() > 6 && (keyName.substr(0, 6) == "Shift+" || keyName.substr(0, 6) == "shift+")) {
                     shift = true;
@@ -110,13 +114,18 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
                 }
                 const auto key = platform::KeyFromName(keyName);
                 if (!key) {
-                    return Fail("--keys: '" + std::string(keyName) +
-                                "' is not a key the game reads (SDL key names: Return, Space, Escape, Tab, Left, "
-                                "Right, Up, Down, A to Z, 0 to 9, -, +; Shift+ before one)");
+                    unknown = keyName;
+                    return std::string(keyName);
                 }
                 o.keys.push_back({*key, shift, seconds});
-                v = comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
+                return "";
+            });
+            if (!unknown.empty()) {
+                return Fail("--keys: '" + unknown +
+                            "' is not a key the game reads (SDL key names: Return, Space, Escape, Tab, Left, "
+                            "Right, Up, Down, A to Z, 0 to 9, -, +; Shift+ before one)");
             }
+            if (!problem.empty()) return Fail("--keys: '" + problem + "' is not KEY@SECONDS (e.g. Return@1.5)");
         } else if (name == "--screenshot") {
             if (!value(v) || v.empty()) return Fail("--screenshot needs a PNG file name, e.g. --screenshot shot.png");
             o.screenshot = std::filesystem::path(std::string(v));
