@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -11,10 +12,13 @@
 #include <memory>
 #include <ostream>
 #include <string_view>
+#include <thread>
 
+#include "FocusPause.h"
 #include "GameIcon.h"
 #include "ScriptedKeys.h"
 #include "ScriptedPresses.h"
+#include "SoundChoices.h"
 #include "scenes/TextDump.h"
 
 #include "controller/GameLinks.h"
@@ -377,8 +381,11 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     std::unique_ptr<AudioDevice> device =
         o.headless ? std::unique_ptr<AudioDevice>(new NullAudioDevice()) : sdl::SdlAudioDevice::OpenOrSilent(*libraries);
     AudioSystem audio(device.get());
-    audio.sounds().AddGameSounds();
-    if (!device->IsSilent()) audio.sounds().PrepareAll();  // music made now, not at its first note
+    audio.sounds().AddGameSounds(assets);
+    KeepMuteInSave(audio);  // M mutes and unmutes everything, remembered
+    // Effects decode on a thread of their own while the title shows; music
+    // streams from its files, so nothing here waits for sound.
+    if (!device->IsSilent()) audio.sounds().PrepareInBackground();
     audio.Attach(engine);
 
     NullRenderBackend nullBackend(assets);
@@ -416,9 +423,24 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
               (device->IsSilent() ? ", silent" : "") + ", save data in " + database.folder.string() + ", art in " +
               (assets.valid() ? assets.root().string() : std::string("(none)")));
 
+    // The game stands still while its window is away (headless runs never).
+    FocusPause away(o.pauseWhenAway && window != nullptr);
+    if (window) {
+        window->onFocusChanged = [&away](bool focused) { away.SetFocused(focused); };
+        window->onMinimizedChanged = [&away](bool minimized) { away.SetMinimized(minimized); };
+    }
+
     int exitCode = 0;
     constexpr double kEpsilon = 1e-9;
     while (true) {
+        if (window && !away.Update(device.get())) {
+            // Only the window's events until it is back; no game time passes.
+            window->Tick(engine, 0.0, 0.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            if (engine.QuitRequested() || gStopSignal) break;
+            if (!away.paused()) window->RestartFrameClock();
+            continue;
+        }
         const double dt = window ? window->FrameSeconds(engine.time().targetFrameRate()) : o.frameDt;
         try {
             engine.Advance(dt);

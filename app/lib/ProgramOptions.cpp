@@ -83,6 +83,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
         if (name == "--headless") {
             if (inlineValue) return Fail("--headless takes no value");
             o.headless = true;
+        } else if (name == "--no-pause") {
+            if (inlineValue) return Fail("--no-pause takes no value");
+            o.pauseWhenAway = false;
         } else if (name == "--scene") {
             if (!value(v) || v.empty()) return Fail("--scene needs a scene name, e.g. --scene test");
             o.scene = std::string(v);
@@ -254,6 +257,7 @@ std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const Sc
            "                        at that game time (repeatable, or KEY@S,KEY@S)\n"
            "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
            "  --frame-dt SECONDS    headless frame length, 0.001 to 1 (default 1/60)\n"
+           "  --no-pause            keep playing while the window is minimised or away\n"
            "  --renderer KIND       window renderer: auto (default; SDL's software renderer\n"
            "                        when the GPU one is a software rasteriser), software or\n"
            "                        accelerated; the setting DARTSBAR_RENDERER does the same\n"

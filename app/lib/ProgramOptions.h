@@ -52,6 +52,9 @@ struct ProgramOptions {
     // game switches its diagnostics off.
     bool logLevelChosen = false;
     double frameDt = 1.0 / 60.0;  // headless frame length, seconds
+    // --no-pause: the game keeps running while its window is minimised or
+    // without focus.
+    bool pauseWhenAway = true;
     // --renderer; without it the DARTSBAR_RENDERER setting, else auto.
     std::optional<platform::sdl::RendererChoice> renderer;
     // --fullscreen (true) or --window (false): how the window opens this

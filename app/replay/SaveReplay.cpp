@@ -24,6 +24,10 @@ ReplayReport ReplaySave(const std::filesystem::path& file,
     }
     sqlite3_bind_text(s, 1, SpinHistory::kLog.data(), static_cast<int>(SpinHistory::kLog.size()), SQLITE_STATIC);
     int rc;
+    // The chain: each spin starts from the draw generator the one before
+    // left (records without generator states start it anew).
+    std::optional<SpinRecord> previous;
+    ReplayedSpin replayed;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         ++report.records;
         const std::int64_t sequence = sqlite3_column_int64(s, 0);
@@ -38,10 +42,14 @@ ReplayReport ReplaySave(const std::filesystem::path& file,
         record->sequence = sequence;
         if (!record->drawState || !record->sharedState) {
             ++report.unreplayable;
+            previous.reset();
             if (perSpin) perSpin(*record, "not replayable (no generator state)");
             continue;
         }
-        const std::string verdict = ReplaySpin(*record);
+        std::string verdict;
+        if (previous && previous->sequence + 1 == sequence) verdict = FollowsInChain(*previous, replayed, *record);
+        if (verdict.empty()) verdict = ReplaySpin(*record, &replayed);
+        previous = *record;
         if (perSpin) perSpin(*record, verdict);
         if (!verdict.empty()) {
             report.mismatchSequence = sequence;

@@ -1,7 +1,9 @@
 #pragma once
 // Replay of a save's spin history: every record that carries the state of
 // the generators before its spin is decided again (ReplaySpin, with the
-// rules) and compared with what it says.
+// rules) and compared with what it says, and each one must start from the
+// draws the record before it left (FollowsInChain), its award's count
+// included.
 //
 // The save is opened read-only (it may belong to a running game) and is
 // never written.

@@ -40,38 +40,56 @@ void SetTouch(platform::Image* tapArea, bool on) {
 // ---- scene objects -------------------------------------------------------------
 
 void FreeSpinSeries::FindFreeSpinObjects() {
+    // The game scene's builder hands each of these over as it builds them;
+    // what it did not (a scene built without it) is found by name.
     auto& e = machine_->engine();
-    auto obj = [&](std::string_view path) { return e.FindNamed(path); };
-    auto animator = [&](platform::GameObject* o) { return o ? o->GetComponent<platform::Animator>() : nullptr; };
-    auto image = [&](platform::GameObject* o) { return o ? o->GetComponent<platform::Image>() : nullptr; };
-    fxTitleObject = obj("fxTitleObject");
-    FreeSpinShaker = obj("FreeSpinShaker");
-    FreeSpinShakerChoice = obj("FreeSpinShakerChoice");
-    FreeSpinShakerLogo = obj("FreeSpinShakerLogo");
-    FreeSpinShakerLogoAnimator = animator(FreeSpinShakerLogo);
-    freeSpinShakerIn = obj("freeSpinShakerIn");
-    FreeSpinBg = obj("FreeSpinBg");
-    FreeSpinBgEf = obj("FreeSpinBgEf");
-    nomalReelBg = obj("nomalReelBg");
-    nomalBg = obj("nomalBg");
-    chair01 = obj("chair01");
-    chair02 = obj("chair02");
-    addGameNumText = obj("addGameNumText");
-    addGameNumAnimator = animator(addGameNumText);
-    MedalPlusButtonMintes = obj("MedalPlusButtonMintes");
-    FreeSpinShakerBg = animator(obj("FreeSpinShakerBg"));
-    freeSpinMoji03 = animator(obj("freeSpinMoji03"));
-    freeSpinMoji04 = animator(obj("freeSpinMoji04"));
-    freeSpinZora = animator(obj("freeSpinZora"));
-    platform::GameObject* number = obj("freeSpinMojiNum");
-    freeSpinMojiNum = animator(number);
-    if (number) {
-        for (platform::Component* c : number->Components()) {
-            if (auto* g = dynamic_cast<platform::Graphic*>(c)) freeSpinNumSpriteRenderer = g;
+    auto find = [&](platform::GameObject*& field, std::string_view path) {
+        if (!field) field = e.FindNamed(path);
+    };
+    auto animator = [&](platform::Animator*& field, std::string_view path) {
+        if (field) return;
+        platform::GameObject* o = e.FindNamed(path);
+        field = o ? o->GetComponent<platform::Animator>() : nullptr;
+    };
+    auto image = [&](platform::Image*& field, std::string_view path) {
+        if (field) return;
+        platform::GameObject* o = e.FindNamed(path);
+        field = o ? o->GetComponent<platform::Image>() : nullptr;
+    };
+    find(fxTitleObject, "fxTitleObject");
+    find(FreeSpinShaker, "FreeSpinShaker");
+    find(FreeSpinShakerChoice, "FreeSpinShakerChoice");
+    find(FreeSpinShakerLogo, "FreeSpinShakerLogo");
+    if (!FreeSpinShakerLogoAnimator && FreeSpinShakerLogo) {
+        FreeSpinShakerLogoAnimator = FreeSpinShakerLogo->GetComponent<platform::Animator>();
+    }
+    find(freeSpinShakerIn, "freeSpinShakerIn");
+    find(FreeSpinBg, "FreeSpinBg");
+    find(FreeSpinBgEf, "FreeSpinBgEf");
+    find(nomalReelBg, "nomalReelBg");
+    find(nomalBg, "nomalBg");
+    find(chair01, "chair01");
+    find(chair02, "chair02");
+    find(addGameNumText, "addGameNumText");
+    if (!addGameNumAnimator && addGameNumText) addGameNumAnimator = addGameNumText->GetComponent<platform::Animator>();
+    find(MedalPlusButtonMintes, "MedalPlusButtonMintes");
+    animator(FreeSpinShakerBg, "FreeSpinShakerBg");
+    animator(freeSpinMoji03, "freeSpinMoji03");
+    animator(freeSpinMoji04, "freeSpinMoji04");
+    animator(freeSpinZora, "freeSpinZora");
+    if (!freeSpinMojiNum || !freeSpinNumSpriteRenderer) {
+        platform::GameObject* number = e.FindNamed("freeSpinMojiNum");
+        if (number) {
+            if (!freeSpinMojiNum) freeSpinMojiNum = number->GetComponent<platform::Animator>();
+            platform::Graphic* graphic = nullptr;
+            for (platform::Component* c : number->Components()) {
+                if (auto* g = dynamic_cast<platform::Graphic*>(c)) graphic = g;
+            }
+            if (!freeSpinNumSpriteRenderer) freeSpinNumSpriteRenderer = graphic;
         }
     }
-    BeforeShakerSelectContinueButton = image(obj("BeforeShakerSelectContinueButton"));
-    AfterShakerSelectContinueButton = image(obj("AfterShakerSelectContinueButton"));
+    image(BeforeShakerSelectContinueButton, "BeforeShakerSelectContinueButton");
+    image(AfterShakerSelectContinueButton, "AfterShakerSelectContinueButton");
     Show(FreeSpinShaker, false);
     Show(FreeSpinShakerChoice, false);
     Show(freeSpinShakerIn, false);

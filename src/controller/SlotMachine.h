@@ -408,6 +408,8 @@ public:
     // GetTimeSlotMachineLink: the time bonus with its next available time
     // saved in the same transaction.
     bool OnClickMedalPlus100(const std::function<void()>& alsoInTransaction) override;
+    // A medal gift's sound (the video's reward, the time bonus).
+    void PlayInterfaceSound(std::string_view name);
     void OnClickResetButton();
     void GoMenu();
     // Moves to `scene` behind the loading panel; false (with a log line)

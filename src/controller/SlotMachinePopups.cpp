@@ -5,6 +5,8 @@
 // the series in SlotMachineFreeSpin.cpp.)
 #include "controller/GameLinks.h"
 #include "controller/SlotMachine.h"
+
+#include "platform/audio/AudioSystem.h"
 #include "persistence/JournalRecord.h"
 #include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
@@ -182,13 +184,20 @@ void SlotMachine::OnClickMedalInit() {
     const bool paid = GrantMedals(500, static_cast<int>(MedalCause::RewardedVideo), [] {
         SaveManager::SaveRewardVideoPending(SaveManager::LoadRewardVideoPending() - 1);
     });
+    if (paid) PlayInterfaceSound("VideoReward");
     if (paid && adsManager) adsManager->RewardPaid();
 }
 
 void SlotMachine::OnClickMedalPlus100() { OnClickMedalPlus100(nullptr); }
 
 bool SlotMachine::OnClickMedalPlus100(const std::function<void()>& alsoInTransaction) {
-    return GrantMedals(100, static_cast<int>(MedalCause::TimeBonus), alsoInTransaction);
+    const bool paid = GrantMedals(100, static_cast<int>(MedalCause::TimeBonus), alsoInTransaction);
+    if (paid) PlayInterfaceSound("TimeBonusGet");
+    return paid;
+}
+
+void SlotMachine::PlayInterfaceSound(std::string_view name) {
+    if (auto* audio = engine().Find<platform::AudioSystem>()) audio->PlayInterface(name);
 }
 
 void SlotMachine::OnClickResetButton() {

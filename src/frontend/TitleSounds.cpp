@@ -16,5 +16,11 @@ void TitleSounds::Start() {
 
 void TitleSounds::Update() {
     if (!TitleAudioSourceIn || !TitleAudioSourceLoop) return;
-    if (!TitleAudioSourceIn->isPlaying() && !TitleAudioSourceLoop->isPlaying()) TitleAudioSourceLoop->Play();
+    if (TitleAudioSourceLoop->isPlaying()) return;
+    if (!TitleAudioSourceIn->isPlaying()) {
+        TitleAudioSourceLoop->Play();
+    } else if (!queueTried_) {
+        queueTried_ = true;
+        TitleAudioSourceLoop->PlayAfter(*TitleAudioSourceIn);
+    }
 }

@@ -2,7 +2,9 @@
 // The title music: the intro "InTitleSounds/TitleBGM" starts with the scene
 // (it plays on awake); on every frame in which neither the intro nor the
 // loop "InTitleSounds/TitleBGMLoop" plays, the loop starts, so it follows
-// the intro within a frame and restarts whenever it stops.
+// the intro within a frame and restarts whenever it stops. Where the sound
+// device can, the loop is queued behind the intro instead, so it starts on
+// the sample after the intro's last: no gap at all.
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"
@@ -14,4 +16,7 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    bool queueTried_ = false;
 };

@@ -36,8 +36,64 @@ std::string MoneyText(double v) { return SaveManager::DoubleToStringHaveMedalNum
 
 std::int64_t MeterAudit::Cents(double money) { return static_cast<std::int64_t>(std::nearbyint(money * 100.0)); }
 
+namespace {
+MeterAuditResult CheckMeters(const platform::KeyValueStore& store, double savedBalance, const MeterAuditRules* rules);
+}  // namespace
+
 MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double savedBalance,
                                    const MeterAuditRules* rules) {
+    MeterAuditResult result = CheckMeters(store, savedBalance, rules);
+    if (!rules || !rules->replay) return result;
+    // The play decided again, along the chain of draws: it finds a record
+    // changed by hand even where the meters were changed to add up, and
+    // what such records claim beyond what their spins pay is not proven,
+    // whatever else broke.
+    constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+    std::vector<SpinRecord> spins;
+    for (const auto& s : store.ReadRecords(SpinHistory::kLog, kAll)) {
+        if (auto r = MeterPayload::ReadSpin(s.payload)) {
+            r->sequence = s.sequence;
+            spins.push_back(std::move(*r));
+        }
+    }
+    std::int64_t chainFrom = 0;
+    std::vector<JournalRecord> credits;
+    for (const auto& s : store.ReadRecords(MedalJournal::kLog, kAll)) {
+        auto r = MeterPayload::ReadJournal(s.payload);
+        if (!r) continue;
+        if (r->cause == MedalCause::Checkpoint && r->afterSpin > 0) chainFrom = r->afterSpin;
+        if (r->cause == MedalCause::FreeSpinSeries) credits.push_back(*r);
+    }
+    if (spins.empty()) return result;
+    result.replay = rules->replay(spins, chainFrom);
+    // What the balance holds that the play does not pay: a paid spin's
+    // excess, and a free spin's once its series was credited.
+    std::int64_t unproven = 0;
+    for (const ReplayFinding::Overclaim& o : result.replay.overclaims) {
+        const bool credited =
+            !o.freeSpin || std::any_of(credits.begin(), credits.end(), [&o](const JournalRecord& j) { return j.afterSpin >= o.sequence; });
+        if (credited) unproven += o.cents;
+    }
+    if (result.ok && result.replay.brokenAt) {
+        result.ok = false;
+        result.breakLog = SpinHistory::kLog;
+        result.breakSequence = *result.replay.brokenAt;
+        result.breakText = "spin_history record " + std::to_string(*result.replay.brokenAt) +
+                           ": the play decided again differs: " + result.replay.broken;
+        result.provenBalance = savedBalance;
+        result.provenFrom = "the saved balance, less what the play decided again does not pay";
+    }
+    if (unproven > 0) {
+        const double from = result.provenBalance ? std::min(*result.provenBalance, savedBalance) : savedBalance;
+        result.provenBalance = static_cast<double>(Cents(from) - unproven) / 100.0;
+        result.provenFrom = "the play decided again";
+    }
+    return result;
+}
+
+namespace {
+
+MeterAuditResult CheckMeters(const platform::KeyValueStore& store, double savedBalance, const MeterAuditRules* rules) {
     constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
     const auto spins = store.ReadRecords(SpinHistory::kLog, kAll);
     const auto journal = store.ReadRecords(MedalJournal::kLog, kAll);
@@ -125,7 +181,7 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
         if (counter != newest) {
             failAt(log, newest + 1, "records " + std::to_string(newest + 1) + " to " + std::to_string(counter) +
                                         " are missing (the log's counter is at " + std::to_string(counter) + ")");
-            if (result.provenBalance && Cents(savedBalance) < Cents(*result.provenBalance)) {
+            if (result.provenBalance && MeterAudit::Cents(savedBalance) < MeterAudit::Cents(*result.provenBalance)) {
                 result.provenBalance = savedBalance;
                 result.provenFrom = "the saved balance, below what the newest kept record leaves";
             }
@@ -144,10 +200,27 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
             return result;
         }
     }
+    // The store trims a log to its newest records one at a time: fewer
+    // kept than that were removed by hand from the oldest end.
+    for (auto [log, records, keep] : {std::tuple{SpinHistory::kLog, &spins, SpinHistory::kKeep},
+                                      std::tuple{MedalJournal::kLog, &journal, MedalJournal::kKeep}}) {
+        if (!rules) break;  // the machine's store, which trims this way
+        const std::int64_t counter = store.LastSequence(log);
+        const std::int64_t oldest = std::max<std::int64_t>(1, counter - static_cast<std::int64_t>(keep) + 1);
+        // (A log with no record left is the checks' below: nothing then
+        // explains a balance but the fresh one.)
+        if (records->empty()) continue;
+        const std::int64_t kept = records->front().sequence;
+        if (kept > oldest) {
+            failAt(log, oldest, "records " + std::to_string(oldest) + " to " + std::to_string(kept - 1) +
+                                    " are missing (the log keeps its newest " + std::to_string(keep) + ")");
+            return result;
+        }
+    }
     if (links.empty()) {
         // Nothing recorded: only the fresh balance is explained.
         const double fresh = rules ? rules->freshBalance : 1000.0;
-        if (rules && Cents(savedBalance) != Cents(fresh)) {
+        if (rules && MeterAudit::Cents(savedBalance) != MeterAudit::Cents(fresh)) {
             result.ok = false;
             result.breakLog = SpinHistory::kLog;
             result.breakText = "the saved balance " + MoneyText(savedBalance) +
@@ -159,7 +232,7 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
         return result;
     }
 
-    const std::int64_t capCents = Cents(rules ? rules->balanceCap : kMoneyCeiling);
+    const std::int64_t capCents = MeterAudit::Cents(rules ? rules->balanceCap : kMoneyCeiling);
     const Link* previous = nullptr;
     // The spin before, for the free spin count; cleared by a debug reset and
     // where the kept records start.
@@ -180,12 +253,12 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
             fail(l, "the record cannot be read");
             return result;
         }
-        if (Cents(l.before) - Cents(l.minus) + Cents(l.plus) != Cents(l.after)) {
+        if (MeterAudit::Cents(l.before) - MeterAudit::Cents(l.minus) + MeterAudit::Cents(l.plus) != MeterAudit::Cents(l.after)) {
             fail(l, "balance before " + MoneyText(l.before) + " - stake " + MoneyText(l.minus) + " + credit " +
                         MoneyText(l.plus) + " is not the balance after " + MoneyText(l.after));
             return result;
         }
-        if (previous && Cents(previous->after) != Cents(l.before)) {
+        if (previous && MeterAudit::Cents(previous->after) != MeterAudit::Cents(l.before)) {
             fail(l, "balance before " + MoneyText(l.before) + " does not follow the balance after " +
                         MoneyText(previous->after) + " of " + std::string(previous->log) + " record " +
                         std::to_string(previous->sequence));
@@ -212,7 +285,7 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
                     fail(l, "a free spin series credit of " + MoneyText(j.amount) + " that no series' last spin explains");
                     return result;
                 }
-                if (sumKnown && Cents(j.amount) != Cents(seriesSum) && Cents(j.balanceAfter) < capCents) {
+                if (sumKnown && MeterAudit::Cents(j.amount) != MeterAudit::Cents(seriesSum) && MeterAudit::Cents(j.balanceAfter) < capCents) {
                     fail(l, "the series credit " + MoneyText(j.amount) + " is not the " + MoneyText(seriesSum) +
                                 " its spins won");
                     return result;
@@ -236,17 +309,17 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
                 return result;
             }
             const double stake = static_cast<double>(r.lineBet * static_cast<float>(rules->lines));
-            if (Cents(r.stake) != Cents(stake)) {
+            if (MeterAudit::Cents(r.stake) != MeterAudit::Cents(stake)) {
                 fail(l, "stake " + MoneyText(r.stake) + " is not " + std::to_string(rules->lines) + " times the line bet " +
                             MoneyText(r.lineBet));
                 return result;
             }
-            if (Cents(r.credited) != Cents(WinOf(r)) && Cents(r.balanceAfter) < capCents) {
+            if (MeterAudit::Cents(r.credited) != MeterAudit::Cents(WinOf(r)) && MeterAudit::Cents(r.balanceAfter) < capCents) {
                 fail(l, "credit " + MoneyText(r.credited) + " is not the score " + std::to_string(r.totalScore) +
                             " times the line bet " + MoneyText(r.lineBet));
                 return result;
             }
-        } else if (Cents(r.stake) != 0 || Cents(r.credited) != 0) {
+        } else if (MeterAudit::Cents(r.stake) != 0 || MeterAudit::Cents(r.credited) != 0) {
             fail(l, "a free spin that staked " + MoneyText(r.stake) + " or credited " + MoneyText(r.credited));
             return result;
         }
@@ -297,9 +370,37 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
         previousSpin = r.freeSpinsWon ? &r : nullptr;
         resetSinceSpin = false;
     }
-    if (previous && Cents(previous->after) != Cents(savedBalance)) {
+    if (previous && MeterAudit::Cents(previous->after) != MeterAudit::Cents(savedBalance)) {
         fail(*previous, "balance after " + MoneyText(previous->after) + " is not the saved balance " +
                             MoneyText(savedBalance));
+        return result;
+    }
+    if (rules) {
+        // The anchor: a history kept from its start begins at a fresh save's
+        // balance, unless the save was taken up from an earlier version (a
+        // checkpoint mark after its spins), which accepts what came before.
+        std::int64_t chainFrom = 0;
+        bool takenUp = false;
+        for (const Link& l : links) {
+            if (l.entry && l.entry->cause == MedalCause::Checkpoint && l.entry->afterSpin > 0) {
+                takenUp = true;
+                chainFrom = l.entry->afterSpin;
+            }
+        }
+        const bool fromStart = (spins.empty() || spins.front().sequence == 1) && (journal.empty() || journal.front().sequence == 1);
+        if (fromStart && !takenUp) {
+            const Link& first = links.front();
+            if (MeterAudit::Cents(first.before) != MeterAudit::Cents(rules->freshBalance)) {
+                fail(first, "the history starts at " + MoneyText(first.before) + ", not at a fresh save's " +
+                                MoneyText(rules->freshBalance));
+                // What the play proves is what it moved from the fresh balance.
+                if (MeterAudit::Cents(first.before) > MeterAudit::Cents(rules->freshBalance)) {
+                    result.provenBalance = savedBalance - (first.before - rules->freshBalance);
+                    result.provenFrom = "the play from a fresh save's balance";
+                }
+                return result;
+            }
+        }
     }
     // What the newest spin leaves.
     ProvenFreeSpins& proven = result.freeSpins;
@@ -315,9 +416,12 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
         proven.sumKnown = sumKnown && proven.seriesRunning;
         proven.medalSum = seriesSum;
         proven.paySum = seriesPay;
+        if (proven.awardOwed && rules->awardCount) proven.awardCount = rules->awardCount(n);
     }
     return result;
 }
+
+}  // namespace
 
 MeterAuditResult MeterAudit::RunAtStartUp(const MeterAuditRules* rules) {
     platform::KeyValueStore* store = SaveManager::AttachedStore();

@@ -20,19 +20,48 @@
 // counters must match the newest records (records removed from the top
 // show), and a save without any record must hold the fresh balance.
 //
+// Every kept record is where the store keeps it: each log holds the newest
+// min(counter, 1000) sequences with none missing, so a history cut by hand
+// shows. Where neither log has lost its oldest records, the first link
+// starts from the fresh balance, unless the save was taken up (a checkpoint
+// mark after spins of an earlier version, which accepts what came before).
+// With a replay given, every kept spin is decided again and follows the
+// chain of draws; what a record claims beyond what its spin pays is not
+// proven, and the proven balance leaves it out.
+//
 // Nothing is ever rewritten: a break is reported, with the first bad record,
 // and the game starts anyway. What the records prove (the balance, and the
 // free spin state after the newest spin) comes with the result, for the
 // start-up to set.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "persistence/BalanceCeiling.h"
+#include "persistence/SpinRecord.h"
 #include "platform/store/KeyValueStore.h"
+
+// What deciding the kept spins again found (the rules' replay, given to the
+// audit by the program through MeterAuditRules).
+struct ReplayFinding {
+    std::size_t checked = 0;    // decided again, agreeing and following the one before
+    std::size_t unchecked = 0;  // not checked: no generator state (or a model the program lacks)
+    std::optional<std::int64_t> brokenAt;  // the first spin record that does not agree or follow
+    std::string broken;                    // what is wrong there
+    // Records that claim more than their spin decided again pays: the
+    // sequence, whether it is a free spin (its win is claimed by the
+    // series' credit), and the excess in whole cents.
+    struct Overclaim {
+        std::int64_t sequence = 0;
+        bool freeSpin = false;
+        std::int64_t cents = 0;
+    };
+    std::vector<Overclaim> overclaims;
+};
 
 // The machine's rules the audit checks the records against.
 struct MeterAuditRules {
@@ -42,6 +71,13 @@ struct MeterAuditRules {
     int retriggerSpins = 10;                // free spins a retrigger adds
     double balanceCap = kMoneyCeiling;      // credits stop here
     double freshBalance = 1000.0;
+    // Decides the kept spins again, in sequence order, following the chain
+    // of draws from the record `chainFrom` on (records before it were made
+    // before the chain was kept). Unset: the spins are not decided again.
+    std::function<ReplayFinding(const std::vector<SpinRecord>& spins, std::int64_t chainFrom)> replay;
+    // The count an award spin's award draws (nothing when it cannot be
+    // decided again).
+    std::function<std::optional<int>(const SpinRecord& awardSpin)> awardCount;
 };
 
 // The free spin state the newest spin record proves (known only when that
@@ -55,6 +91,7 @@ struct ProvenFreeSpins {
     bool sumKnown = false;       // the series started inside the records kept
     double medalSum = 0;         // what the series' spins won so far
     double paySum = 0;           // their pays (multiples of the line bet)
+    std::optional<int> awardCount;  // the count the owed award draws, decided again
 };
 
 struct MeterAuditResult {
@@ -72,6 +109,7 @@ struct MeterAuditResult {
     std::optional<double> provenBalance;
     std::string provenFrom;
     ProvenFreeSpins freeSpins;
+    ReplayFinding replay;  // what deciding the spins again found (with rules that replay)
 };
 
 class MeterAudit {

@@ -96,6 +96,7 @@ void WriteSpin(const SpinRecord& r, std::string& out) {
     if (r.freeSpinsWon) w.Raw(",\"won\":").Int(*r.freeSpinsWon ? 1 : 0);
     if (r.forced) w.Raw(",\"forced\":1");
     if (r.dartsPoints) w.Raw(",\"darts\":").Int(*r.dartsPoints);
+    if (r.dartsWeight) w.Raw(",\"dartsWeight\":").Int(*r.dartsWeight);
     // Windows: one hexadecimal digit per cell (symbols 0 to 10), bottom row first.
     auto window = [&w](const char* name, const std::array<int, 15>& cells) {
         char text[15];
@@ -146,6 +147,10 @@ std::optional<SpinRecord> ReadSpin(std::string_view payload) {
     if (auto it = j->find("darts"); it != j->end()) {
         if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 999) return std::nullopt;
         r.dartsPoints = it->get<int>();
+    }
+    if (auto it = j->find("dartsWeight"); it != j->end()) {
+        if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 10000) return std::nullopt;
+        r.dartsWeight = it->get<int>();
     }
     for (auto [name, field] : {std::pair{"window", &r.window}, std::pair{"judged", &r.judged}}) {
         auto it = j->find(name);

@@ -125,6 +125,8 @@ struct SaveKeys {
     static constexpr std::string_view SAVE_KEY_BGM_VOLUME = "bgm_volume";
     static constexpr std::string_view SAVE_KEY_SE_VOLUME = "se_volume";
     static constexpr std::string_view SAVE_KEY_EVALUATION_SHOWNUM = "evaluation_show_num";
+    // The player's mute (the M key; 1 muted, absent: sound on), apart from the volumes.
+    static constexpr std::string_view SAVE_KEY_SOUND_MUTED = "sound_muted";
 
     // ---- Window: the desktop window ------------------------------------------------
     // The desktop window's full screen choice (1 full screen; absent: a window).
@@ -223,6 +225,7 @@ inline std::vector<SaveKeyRow> SaveKeyRows() {
         {SaveKeyOwner::Settings, SaveKeys::SAVE_KEY_BGM_VOLUME},
         {SaveKeyOwner::Settings, SaveKeys::SAVE_KEY_SE_VOLUME},
         {SaveKeyOwner::Settings, SaveKeys::SAVE_KEY_EVALUATION_SHOWNUM},
+        {SaveKeyOwner::Settings, SaveKeys::SAVE_KEY_SOUND_MUTED},
         {SaveKeyOwner::Window, SaveKeys::SAVE_KEY_WINDOW_FULL_SCREEN},
         {SaveKeyOwner::Window, SaveKeys::SAVE_KEY_WINDOW_X},
         {SaveKeyOwner::Window, SaveKeys::SAVE_KEY_WINDOW_Y},

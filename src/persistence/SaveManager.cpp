@@ -377,6 +377,8 @@ std::optional<SaveManager::WindowPlace> SaveManager::LoadWindowPlace() {
     }
     return p;
 }
+void SaveManager::SaveSoundMuted(bool muted) { Store().SetInt(SAVE_KEY_SOUND_MUTED, muted ? 1 : 0); }
+bool SaveManager::LoadSoundMuted() { return Store().GetInt(SAVE_KEY_SOUND_MUTED, 0) == 1; }
 
 // ---- autoplay limits ------------------------------------------------------
 

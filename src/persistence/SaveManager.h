@@ -214,6 +214,9 @@ public:
     static int LoadEvaluationShowNum();
     static void SaveEvaluationShowStore();
     static void SaveWindowFullScreen(bool fullScreen);
+    // The player's mute (the M key), apart from the two volumes.
+    static void SaveSoundMuted(bool muted);
+    static bool LoadSoundMuted();
     static bool LoadWindowFullScreen();
     // The window's place (the keys above), written in one transaction. A
     // place with any key missing or out of range (sizes 1..32767, positions

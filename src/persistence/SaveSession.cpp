@@ -106,7 +106,10 @@ void SaveSession::RecoverFreeSpinState(const MeterAuditRules& rules) {
     int wantLeft = proven.left;
     bool explained;
     if (proven.awardOwed) {
-        explained = (flag && left == 0) || (!flag && isAward(left));
+        // The count drawn is the one the award's draw decides again, when
+        // the spin can be decided again.
+        const bool drawnCount = proven.awardCount ? left == *proven.awardCount : isAward(left);
+        explained = (flag && left == 0) || (!flag && drawnCount);
         wantFlag = true;  // the award is drawn again: its count is not proven
         wantLeft = 0;
     } else if (proven.retriggerOwed) {

@@ -35,6 +35,7 @@ public:
     // stamped with the clock's now) and returns the sequence it got.
     std::int64_t Append(const SpinRecord& record);
     std::vector<SpinRecord> ReadLast(std::size_t count) const;
+    const platform::KeyValueStore& Store() const { return store_; }
 
 private:
     platform::KeyValueStore& store_;

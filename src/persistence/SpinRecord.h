@@ -28,6 +28,9 @@ struct SpinRecord {
     // The spin won a darts mode: the points its throws were drawn to make
     // (the cause a glass game and a bonus game need).
     std::optional<int> dartsPoints;
+    // The darts mode was drawn with a weight given on the command line (a
+    // developer's option), which its replay needs.
+    std::optional<int> dartsWeight;
     // The window shown, [row * 5 + reel], row 0 the bottom row.
     std::optional<std::array<int, 15>> window;
     // The window the lines were judged on (expanded and held wilds in

@@ -68,6 +68,18 @@ void TotalScoreDigit::PlayCountSound() {
     if (payNumEffLoopAudio) payNumEffLoopAudio->Play();
 }
 
+void TotalScoreDigit::TickCount(int count) {
+    if (!countTickClip || !totalScoreDigitAudio || count == lastTickCount_) return;
+    // Ticks a second: a tenth of the count's speed, 8 to 30 (a faster run
+    // is heard as a faster patter, never as a buzz).
+    const double rate = std::clamp(countSpeeed / 10.0, 8.0, 30.0);
+    const double now = engine().time().time();
+    if (lastTickTime_ >= 0.0 && now - lastTickTime_ < 1.0 / rate) return;
+    lastTickTime_ = now;
+    lastTickCount_ = count;
+    totalScoreDigitAudio->PlayOneShot(countTickClip, 0.7f);
+}
+
 void TotalScoreDigit::StopCountSound() {
     if (!payNumEffLoopAudio) return;
     payNumEffLoopAudio->loop = false;
@@ -251,6 +263,7 @@ void TotalScoreDigit::CountStep(int count) {
         payNumEffLoop->SetActive(true);
         PlayCountSound();
     }
+    TickCount(count);
 
     division.clear();
     long long power = 1;

@@ -74,6 +74,9 @@ public:
     std::array<platform::AudioClipPtr, 4> winPayOutLogoDCountUpClip{};
     platform::ComponentHandle<platform::AudioSource> payNumEffLoopAudio;
     std::array<platform::AudioClipPtr, 2> payNumEffLoopAudioClip{};
+    // One tick per step of the shown count, at most a rate that follows the
+    // count's speed (so a count that speeds up ticks faster).
+    platform::AudioClipPtr countTickClip;
     platform::ObjectHandle<platform::GameObject> getMedalBg;
     platform::ObjectHandle<platform::GameObject> totalAudioObj;
     platform::AudioClipPtr totalAudioClip;
@@ -171,6 +174,9 @@ public:
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
+    void TickCount(int count);
+    double lastTickTime_ = -1.0;
+    int lastTickCount_ = -1;
     void FindPartners();
     void PayLineShowStart(bool unattended);
     void SmallWinFaded();

@@ -18,13 +18,15 @@
 //
 // The lasting state (balance, bet, spin state, stops, free spins, series
 // sums, hold grid) is the MachineState base; a failed spin puts back a copy.
+// What the last spin's evaluation found (windows, lines, counts, scores,
+// the wild expansion) is the SpinOutcome base: FindMatch fills it from the
+// state and the draws, and SettleSpin applies it to give the next state.
 //
 // Index of the class body:
 //   construction and options
 //   links and generators
 //   spin state and stops
-//   evaluation results
-//   wild expansion and hold
+//   wild hold
 //   free spins
 //   notice and tease results
 //   character motion
@@ -49,6 +51,7 @@
 #include "rules/LotteryTypes.h"
 #include "rules/LotteryWildDisplayLink.h"
 #include "rules/MachineState.h"
+#include "rules/SpinOutcome.h"
 #include "rules/PayData.h"
 
 // Builders of the bonus panel tables, so each table is written once as a rule
@@ -73,7 +76,7 @@ constexpr std::array<int, N> PanelResults() {
 class MedalJournal;
 class SpinHistory;
 
-class Lottery : public MachineState {
+class Lottery : public MachineState, public SpinOutcome {
 public:
     // ---- construction and options ------------------------------------------
     // Seeds the draw and the own shared generator from entropy.
@@ -133,41 +136,7 @@ public:
     static constexpr std::array<int, 5> defaultReelStopPos{39, 48, 29, 12, 57};
     static constexpr int REEL_HOSEI = 2;
 
-    // ---- evaluation results --------------------------------------------------
-    LotteryGrid zgrCountArry{};
-    LotteryGrid winJudgeZgr{};
-    int WinCount_BONUS = 0;
-    int WinCount_FREE_SPIN = 0;
-    int WinCount_WILD = 0;
-    int WinCount_BULL = 0;
-    int WinCount_DARTS = 0;
-    int WinCount_SHIRT = 0;
-    int WinCount_COCKTAIL = 0;
-    int WinCount__18 = 0;
-    int WinCount__19 = 0;
-    int WinCount__20 = 0;
-    int WinCount_DARTS_BOARD = 0;
-    // One entry per paying line, in line order: line index, run symbol, length.
-    std::vector<int> bingoList;
-    std::vector<int> typeList;
-    std::vector<int> countList;
-    int totalScore = 0;
-    int totalBonus = 0;
-    int totalScatter = 0;
-    int totalBull = 0;
-    int totalWild = 0;
-    int BonusScore = 0;
-    int FreespinScore = 0;
-    // Reel numbers (1 to 5) of the scatters in the order found. Room for a
-    // scatter in every cell, so strips with more scatters cannot overrun it;
-    // the shipped strips never show more than three.
-    std::array<int, 15> SCATTER_STOP_REEEL{};
-    std::array<bool, 5> BNS_STOP_REEEL{};
-    std::array<bool, 5> WildStopReel{};
-
-    // ---- wild expansion and hold ---------------------------------------------
-    std::array<int, 5> wildExpansion{};
-    std::array<int, 5> wildStopPos{255, 255, 255, 255, 255};
+    // ---- wild hold (the expansion drawn and the stop positions: SpinOutcome) --
     // A separate all-NONE grid until the first evaluation, from then on the
     // very grid wildZgrHoldState (the reel stop sounds read it).
     LotteryGrid* OldWildZgrHoldState = &initialOldWildZgrHoldState_;

@@ -29,6 +29,7 @@ void Lottery::AppendMeterRecords(double balanceBefore) {
         record.freeSpinsWon = totalScatter >= 3;
         record.forced = debugFunc && !debugFunc->FollowLottery;
         if (nowDartsMode) record.dartsPoints = DartsModePointResult;
+        record.dartsWeight = dartsModeWeight;
         // The raw window, and the judged one the lines were paid on.
         std::array<int, 15> window{};
         std::array<int, 15> judged{};

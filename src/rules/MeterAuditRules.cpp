@@ -3,6 +3,9 @@
 #include "persistence/SaveManager.h"
 #include "rules/Lottery.h"
 #include "rules/PayData.h"
+#include "rules/SpinReplay.h"
+
+#include <cmath>
 
 MeterAuditRules GameMeterAuditRules() {
     MeterAuditRules rules;
@@ -13,5 +16,45 @@ MeterAuditRules GameMeterAuditRules() {
     rules.retriggerSpins = Lottery::kRetriggerFreeSpins;
     rules.balanceCap = kMoneyCeiling;
     rules.freshBalance = 1000.0;
+    rules.replay = [](const std::vector<SpinRecord>& spins, std::int64_t chainFrom) {
+        ReplayFinding finding;
+        const SpinRecord* previous = nullptr;
+        ReplayedSpin replayed;
+        for (const SpinRecord& r : spins) {
+            if (!r.drawState || !r.sharedState) {
+                ++finding.unchecked;
+                previous = nullptr;
+                continue;
+            }
+            // The chain runs between neighbours from the first record made
+            // since it was kept.
+            std::string wrong;
+            if (previous && previous->sequence + 1 == r.sequence && previous->sequence >= chainFrom) {
+                wrong = FollowsInChain(*previous, replayed, r);
+            }
+            const std::string decided = ReplaySpin(r, &replayed);
+            if (wrong.empty()) wrong = decided;
+            if (!decided.empty()) {
+                // Whatever the record claims beyond what its spin pays is
+                // not proven by the play.
+                const std::int64_t claimed = static_cast<std::int64_t>(std::nearbyint(replayed.claimedMoves * 100.0));
+                const std::int64_t paid = static_cast<std::int64_t>(std::nearbyint(replayed.moves * 100.0));
+                if (claimed > paid) finding.overclaims.push_back({r.sequence, r.spinState == 1, claimed - paid});
+            } else {
+                ++finding.checked;
+            }
+            if (!wrong.empty() && !finding.brokenAt) {
+                finding.brokenAt = r.sequence;
+                finding.broken = wrong;
+            }
+            previous = decided.empty() ? &r : nullptr;
+        }
+        return finding;
+    };
+    rules.awardCount = [](const SpinRecord& awardSpin) -> std::optional<int> {
+        ReplayedSpin replayed;
+        if (!ReplaySpin(awardSpin, &replayed).empty()) return std::nullopt;
+        return replayed.awardCount;
+    };
     return rules;
 }

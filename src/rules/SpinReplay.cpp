@@ -4,7 +4,10 @@
 #include <memory>
 #include <tuple>
 
+#include "persistence/MeterPayload.h"
 #include "persistence/SaveManager.h"
+#include "persistence/SpinHistory.h"
+#include "platform/core/Log.h"
 #include "persistence/ScopedSaveStore.h"
 #include "rules/Lottery.h"
 #include "rules/LotteryDebugLink.h"
@@ -35,7 +38,7 @@ struct Replayer {
 
 }  // namespace
 
-std::string ReplaySpin(const SpinRecord& r) {
+std::string ReplaySpin(const SpinRecord& r, ReplayedSpin* out) {
     if (!r.drawState || !r.sharedState) return "the record carries no generator state";
     if (r.betStep < 0 || r.betStep >= PayData::BET_STEP_NUM) return "bet step " + std::to_string(r.betStep) + " is not one";
     static thread_local std::unique_ptr<Replayer> replayer;
@@ -55,7 +58,19 @@ std::string ReplaySpin(const SpinRecord& r) {
     l.wildZgrHoldState = {};
     replayer->debug.FollowLottery = !r.forced;
     if (r.forced) replayer->debug.reelStopPos = r.stops;
+    l.dartsModeWeight = r.dartsWeight;
     l.RollStartLot();
+    // The balance after the spin's own settlement (a series credit that
+    // comes with a last free spin is the journal's, not the record's).
+    const double win = static_cast<double>(l.bet * static_cast<float>(l.totalScore));
+    const double after = r.spinState == 1 ? r.balanceBefore
+                                          : SettleMoney(SettleMoney(r.balanceBefore - static_cast<double>(l.totalBet)) + win);
+    if (out) {
+        out->score = l.totalScore;
+        const double claimedWin = static_cast<double>(r.lineBet * static_cast<float>(r.totalScore));
+        out->claimedMoves = r.spinState == 1 ? claimedWin : r.balanceAfter - r.balanceBefore;
+        out->moves = r.spinState == 1 ? win : after - r.balanceBefore;
+    }
 
     if (l.NowSpinState != r.spinState) return "spin state " + std::to_string(l.NowSpinState) + ", recorded " + std::to_string(r.spinState);
     if (l.reelStopPos != r.stops) return "stops " + Stops(l.reelStopPos) + ", recorded " + Stops(r.stops);
@@ -78,15 +93,58 @@ std::string ReplaySpin(const SpinRecord& r) {
     if (l.totalFreeSpins != r.freeSpinsLeft) {
         return "free spins left " + std::to_string(l.totalFreeSpins) + ", recorded " + std::to_string(r.freeSpinsLeft);
     }
-    // The balance after the spin's own settlement (a series credit that
-    // comes with a last free spin is the journal's, not the record's).
-    const double win = static_cast<double>(l.bet * static_cast<float>(l.totalScore));
-    const double after = r.spinState == 1 ? r.balanceBefore
-                                          : SettleMoney(SettleMoney(r.balanceBefore - static_cast<double>(l.totalBet)) + win);
     if (Cents(after) != Cents(r.balanceAfter)) {
         return "balance after " + SaveManager::DoubleToStringHaveMedalNum(after) + ", recorded " +
                SaveManager::DoubleToStringHaveMedalNum(r.balanceAfter);
     }
+    if (out) {
+        out->drawAfter = l.LotObj.test_random.GetState();
+        out->awardCount.reset();
+        if (r.spinState == 0 && l.totalScatter >= 3) {
+            // The award's count is drawn next, before the series' first spin.
+            SaveManager::SaveGetFreeSpinGame();
+            l.LotteryFreeSpinGameNum();
+            out->awardCount = SaveManager::LoadFreeSpinGameNum();
+            out->drawAfterAward = l.LotObj.test_random.GetState();
+        }
+    }
     return {};
 }
 
+std::string FollowsInChain(const SpinRecord& previous, const ReplayedSpin& replayed, const SpinRecord& next) {
+    if (!next.drawState) return {};
+    const bool award = replayed.awardCount.has_value();
+    const auto& expected = award ? replayed.drawAfterAward : replayed.drawAfter;
+    if (*next.drawState != expected) {
+        return "its draw generator is not the one spin " + std::to_string(previous.sequence) + " left";
+    }
+    if (award && next.spinState == 1 && next.freeSpinsLeft != *replayed.awardCount - 1) {
+        return "a series' first free spin with " + std::to_string(next.freeSpinsLeft) + " left, where the award drew " +
+               std::to_string(*replayed.awardCount);
+    }
+    return {};
+}
+
+std::optional<std::array<std::uint64_t, 4>> ChainContinuation(const SpinRecord& newest, bool awardDrawn) {
+    ReplayedSpin replayed;
+    if (!ReplaySpin(newest, &replayed).empty()) return std::nullopt;
+    if (replayed.awardCount && awardDrawn) return replayed.drawAfterAward;
+    return replayed.drawAfter;
+}
+
+void ContinueDrawChain(Lottery& lottery, const platform::KeyValueStore& store) {
+    const auto newest = store.ReadRecords(SpinHistory::kLog, 1);
+    if (newest.empty()) return;
+    auto record = MeterPayload::ReadSpin(newest.front().payload);
+    if (!record) return;
+    record->sequence = newest.front().sequence;
+    // The award mark is cleared in the transaction that draws the count.
+    const bool awardDrawn = !SaveManager::LoadGetFreeSpinGame();
+    const auto state = ChainContinuation(*record, awardDrawn);
+    if (!state) {
+        platform::Log::Warning("SpinReplay: spin record " + std::to_string(record->sequence) +
+                               " cannot be decided again; the draws start afresh");
+        return;
+    }
+    lottery.LotObj.test_random = platform::RandomGenerator::FromState(*state);
+}

@@ -6,6 +6,7 @@
 #include "monetisation/AdSdkBridge.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/GetTime.h"
+#include "platform/audio/SoundOnShow.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -101,6 +102,7 @@ void EnsureAdsManager(Engine& e) {
 void BuildAdPopup(Scene& scene, GameObject& popups, SlotMachine& slot) {
     Engine& e = scene.engine();
     GameObject& popup = e.CreateObject("adPopupBg", &popups);
+    popup.AddComponent<platform::SoundOnShow>();
     AddShield(e, popup, 0.6f);
     AddPicture(e, popup, "Panel", {0, 0, 0}, "slot/panel", layout::kPanel);
     AddLabel(e, popup, "Title", layout::kTitle, "GET MEDALS", 34, kGold, {420, 50});

@@ -316,12 +316,13 @@ RuntimeAnimatorController BackgroundLightController() {
 
 // ---- pieces ------------------------------------------------------------------
 
-void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCentre) {
+void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCentre, FreeSpinSeries& series) {
     Engine& e = scene.engine();
     // The violet lounge of a series, shown in place of the bar ("nomalBg")
     // on the background canvas, so the hostess stays in front of it; its
     // light turns slowly behind the machine.
     GameObject& bg = e.CreateObject("FreeSpinBg", &backgroundCanvas);
+    series.FreeSpinBg = &bg;
     ui_parts::AddPicture(e, bg, "Backdrop", {0, 0, 0}, Art("backdrop"), kScreen);
     ui_parts::AddPicture(e, bg, "Light", windowCentre, Art("rays"), {1000, 1000})
         .gameObject()
@@ -329,6 +330,7 @@ void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCent
     bg.SetActive(false);
     // The series' cabinet in place of the bar's ("nomalReelBg"), at its depth.
     GameObject& cabinet = scene.CreateObject("FreeSpinBgEf");
+    series.FreeSpinBgEf = &cabinet;
     cabinet.transform().localPosition = windowCentre;
     auto& lacquer = cabinet.AddComponent<SpriteRenderer>(Art("cabinet"));
     lacquer.size = {760, 470};
@@ -339,25 +341,26 @@ void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCent
 
     // Two stools at the bar; they make room during a series.
     GameObject& stools = scene.CreateObject("Stools");
-    AddSprite(e, stools, "chair01", {-532, -172, 0}, Art("stool"), {72, 120}, -4);
-    AddSprite(e, stools, "chair02", {532, -172, 0}, Art("stool"), {72, 120}, -4);
+    series.chair01 = &AddSprite(e, stools, "chair01", {-532, -172, 0}, Art("stool"), {72, 120}, -4).gameObject();
+    series.chair02 = &AddSprite(e, stools, "chair02", {532, -172, 0}, Art("stool"), {72, 120}, -4).gameObject();
 }
 
-void BuildCounter(Engine& e, GameObject& counter) {
+void BuildCounter(Engine& e, GameObject& counter, FreeSpinSeries& series) {
     counter.transform().localPosition = {-466, 96, 0};
     ui_parts::AddPicture(e, counter, "Plate", {0, 0, 0}, Art("counter_plate"), {180, 100});
     AddText(e, counter, "Caption", {0, 26, 0}, Say("フリースピン", "FREE SPINS"), 18, kPink, {170, 26});
     AddText(e, counter, "FreeSpinsLabel", {0, -12, 0}, "0", 44, kGold, {170, 52});
     Text& add = AddText(e, counter, "addGameNumText", {0, 40, 0}, "+10", 40, kGold, {170, 52});
     add.color.a = 0;
-    add.gameObject().AddComponent<Animator>(AddGameController());
+    series.addGameNumText = &add.gameObject();
+    series.addGameNumAnimator = &add.gameObject().AddComponent<Animator>(AddGameController());
 }
 
 // Backdrop of the whole selection, and the series title it leaves
 // behind over the reel window's centre; on a canvas of its own just under it, the glow that rises behind
 // that title while it shows (the controller shows and hides it with the
 // title).
-void BuildSelectionBackdrop(Scene& scene, GameObject& canvas, Vec3 windowCentre) {
+void BuildSelectionBackdrop(Scene& scene, GameObject& canvas, Vec3 windowCentre, FreeSpinSeries& series) {
     Engine& e = scene.engine();
     GameObject& bg = e.CreateObject("FreeSpinShakerBg", &canvas);
     Image& veil = ui_parts::AddPicture(e, bg, "Veil", {0, 0, 0}, "", kScreen);
@@ -369,7 +372,8 @@ void BuildSelectionBackdrop(Scene& scene, GameObject& canvas, Vec3 windowCentre)
     ui_parts::AddPicture(e, title, "Ribbon", {0, 0, 0}, Art("logo"), kLogoSize);
     AddText(e, title, "Text", {0, 4, 0}, Say("フリースピン スタート！", "FREE SPINS START!"), 46, kCream, {560, 70});
     title.SetActive(false);
-    bg.AddComponent<Animator>(ShakerBgController());
+    series.fxTitleObject = &title;
+    series.FreeSpinShakerBg = &bg.AddComponent<Animator>(ShakerBgController());
 
     GameObject& resultUi = scene.CreateObject("Canvas_Result_UI");
     resultUi.AddComponent<Canvas>().sortingOrder = kSelectionOrder - 1;
@@ -384,7 +388,9 @@ void BuildSelectionBackdrop(Scene& scene, GameObject& canvas, Vec3 windowCentre)
 // (each a button with its animator and the link to the controller) and
 // the hostess's voice.
 void BuildShakerEntrance(Engine& e, GameObject& canvas, SlotMachine& slot) {
+    FreeSpinSeries& series = slot.freeSpin;
     GameObject& shaker = e.CreateObject("FreeSpinShaker", &canvas);
+    series.FreeSpinShaker = &shaker;
     Image& shade = ui_parts::AddPicture(e, shaker, "Shade", {0, 0, 0}, "", kScreen);
     shade.color = {0.03f, 0.0f, 0.06f, 0.68f};
     shade.raycastTarget = true;  // the reels and buttons below wait
@@ -396,9 +402,11 @@ void BuildShakerEntrance(Engine& e, GameObject& canvas, SlotMachine& slot) {
     AddText(e, body, "Title", {0, 4, 0}, "FREE SPIN", 64, kCream, {560, 80});
     AddText(e, body, "Subtitle", {0, 118, 0}, Say("フリースピン獲得！", "FREE SPINS WON!"), 34, kGold, {560, 50});
     AddText(e, body, "TapToStart", {0, -160, 0}, Say(TextId::FreeSpinTapToStart), 34, kPink, {560, 50});
-    logo.AddComponent<Animator>(LogoController());
+    series.FreeSpinShakerLogo = &logo;
+    series.FreeSpinShakerLogoAnimator = &logo.AddComponent<Animator>(LogoController());
 
     GameObject& shakers = e.CreateObject("freeSpinShakerIn", &shaker);
+    series.freeSpinShakerIn = &shakers;
     AddText(e, shakers, "Prompt", {0, 210, 0}, Say("シェイカーを選んでね！", "CHOOSE A SHAKER!"), 34, kCream, {900, 52});
     auto& choice = shakers.AddComponent<FreeSpinShaker>();
     auto& voice = shakers.AddComponent<FreeSpinSound>();
@@ -435,13 +443,16 @@ void BuildShakerEntrance(Engine& e, GameObject& canvas, SlotMachine& slot) {
     shakers.AddComponent<Animator>(ShakersInController());
     shakers.SetActive(false);
     // Above the shakers: it takes the first tap only.
-    AddTapArea(e, shaker, "BeforeShakerSelectContinueButton", [&slot] { slot.freeSpin.OnclickTapToStart(); });
+    series.BeforeShakerSelectContinueButton =
+        &AddTapArea(e, shaker, "BeforeShakerSelectContinueButton", [&series] { series.OnclickTapToStart(); });
     shaker.SetActive(false);
 }
 
 // After the choice: the hostess, the words and the count, the continue tap.
 void BuildShakerChoice(Engine& e, GameObject& canvas, SlotMachine& slot) {
+    FreeSpinSeries& series = slot.freeSpin;
     GameObject& result = e.CreateObject("FreeSpinShakerChoice", &canvas);
+    series.FreeSpinShakerChoice = &result;
     Image& resultShade = ui_parts::AddPicture(e, result, "Shade", {0, 0, 0}, "", kScreen);
     resultShade.color = {0.03f, 0.0f, 0.06f, 0.35f};
     resultShade.raycastTarget = true;
@@ -450,18 +461,22 @@ void BuildShakerChoice(Engine& e, GameObject& canvas, SlotMachine& slot) {
     zora.transform().localPosition = {-330, 20, 0};
     zora.transform().localScale = {1.1f, 1.1f, 1};
     BuildHostessFigure(e, zora, kHostessOrder, true);
-    zora.AddComponent<Animator>(ChoiceHostessController());
-    AddText(e, result, "freeSpinMoji03", {90, 170, 0}, Say("おめでとう！", "CONGRATULATIONS!"), 46, kPink, {700, 64})
-        .gameObject()
-        .AddComponent<Animator>(RevealController("freeSpinMoji03", 0.0f));
+    series.freeSpinZora = &zora.AddComponent<Animator>(ChoiceHostessController());
+    series.freeSpinMoji03 =
+        &AddText(e, result, "freeSpinMoji03", {90, 170, 0}, Say("おめでとう！", "CONGRATULATIONS!"), 46, kPink, {700, 64})
+             .gameObject()
+             .AddComponent<Animator>(RevealController("freeSpinMoji03", 0.0f));
     GameObject& number = ui_parts::AddPicture(e, result, "freeSpinMojiNum", {90, 30, 0}, Art("num_5"), {300, 210}).gameObject();
     number.GetComponent<Image>()->preserveAspect = true;
-    number.AddComponent<Animator>(RevealController("freeSpinMojiNum", 0.35f));
+    series.freeSpinNumSpriteRenderer = number.GetComponent<Image>();
+    series.freeSpinMojiNum = &number.AddComponent<Animator>(RevealController("freeSpinMojiNum", 0.35f));
     GameObject& words = AddText(e, result, "freeSpinMoji04", {90, -110, 0}, Say("フリースピン", "FREE SPINS"), 58, kGold, {700, 74}).gameObject();
-    words.AddComponent<Animator>(RevealController("freeSpinMoji04", 0.7f));
+    series.freeSpinMoji04 = &words.AddComponent<Animator>(RevealController("freeSpinMoji04", 0.7f));
     // Under the words, so it leaves with them at the continue tap.
     AddText(e, words, "ContinuePrompt", {0, -90, 0}, Say(TextId::FreeSpinTapToContinue), 28, kCream, {600, 44});
-    Image& after = AddTapArea(e, result, "AfterShakerSelectContinueButton", [&slot] { slot.freeSpin.OnclickFreeSpinTapToContinue(); });
+    Image& after =
+        AddTapArea(e, result, "AfterShakerSelectContinueButton", [&series] { series.OnclickFreeSpinTapToContinue(); });
+    series.AfterShakerSelectContinueButton = &after;
     after.raycastTarget = false;
     result.SetActive(false);
 }
@@ -469,7 +484,7 @@ void BuildShakerChoice(Engine& e, GameObject& canvas, SlotMachine& slot) {
 void BuildSelection(Scene& scene, SlotMachine& slot, Vec3 windowCentre) {
     GameObject& canvas = scene.CreateObject("Canvas_FreeSpin");
     canvas.AddComponent<Canvas>().sortingOrder = kSelectionOrder;
-    BuildSelectionBackdrop(scene, canvas, windowCentre);
+    BuildSelectionBackdrop(scene, canvas, windowCentre, slot.freeSpin);
     BuildShakerEntrance(scene.engine(), canvas, slot);
     BuildShakerChoice(scene.engine(), canvas, slot);
 }
@@ -479,7 +494,7 @@ void BuildSelection(Scene& scene, SlotMachine& slot, Vec3 windowCentre) {
 void BuildFreeSpinScene(Scene& scene, SlotMachine& slot, GameObject& backgroundCanvas, GameObject& counter,
                         Vec3 windowCentre) {
     slot.freeSpin.freeSpinNumSprite = {Art("num_5"), Art("num_7"), Art("num_10")};
-    BuildBackground(scene, backgroundCanvas, windowCentre);
-    BuildCounter(scene.engine(), counter);
+    BuildBackground(scene, backgroundCanvas, windowCentre, slot.freeSpin);
+    BuildCounter(scene.engine(), counter, slot.freeSpin);
     BuildSelection(scene, slot, windowCentre);
 }

@@ -27,6 +27,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundOnShow.h"
 #include "platform/ui/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -41,6 +42,7 @@
 #include "reels/HighlightLine.h"
 #include "reels/PayAnime.h"
 #include "reels/Tile.h"
+#include "rules/SpinReplay.h"
 #include "scenes/AdsContent.h"
 #include "scenes/DartsModeSlotContent.h"
 #include "scenes/EffectsContent.h"
@@ -374,6 +376,8 @@ LotteryObject& BuildRulesObject(Scene& scene, const LaunchSettings* launch, cons
         rules.lottery->spinHistory = true;
         rules.lottery->spinHistoryLog = &session->History();
         rules.lottery->medalJournal = &session->Journal();
+        // The draws go on where the newest spin record left them.
+        ContinueDrawChain(*rules.lottery, session->History().Store());
     }
     if (options && options->dartsWeight) rules.lottery->dartsModeWeight = *options->dartsWeight;
     return rules;
@@ -426,6 +430,7 @@ Machine BuildMachine(Scene& scene) {
     slot.pushSpinSprite = {Art("btn_stop"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
     slot.autoPlay.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
     slot.isBlar = true;  // moving symbols show their motion-blurred art
+    slot.freeSpin.nomalReelBg = &cabinet;
     activater.slot_machine = &slot;
     return {machine, slot};
 }
@@ -697,6 +702,7 @@ GameObject& AddPopupButton(Engine& e, GameObject& parent, const char* name, Vec3
 void AddMessagePopup(Engine& e, GameObject& popups, const char* name, std::function<void()> ok,
                      std::function<void()> cancel) {
     GameObject& p = e.CreateObject(name, &popups);
+    p.AddComponent<SoundOnShow>();
     ui_parts::AddShield(e, p, 0.55f);
     e.CreateObject("Panel", &p).AddComponent<Image>(Art("panel"), Vec2{520, 280});
     AddText(e, p, "Text", {0, 40, 0}, "", 28, kCream, {470, 120});

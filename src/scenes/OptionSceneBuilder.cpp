@@ -9,6 +9,7 @@
 #include "frontend/AppUrl.h"
 #include "frontend/FrontendLinks.h"
 #include "frontend/InvisibleGraphic.h"
+#include "frontend/MuteShown.h"
 #include "frontend/OptionController.h"
 #include "frontend/SoundVolumeChange.h"
 #include "frontend/StartingSetting.h"
@@ -91,6 +92,7 @@ const LanguageTexts kHeader{"オプション", "OPTION"};
 const LanguageTexts kSound{"サウンド", "SOUND"};
 const LanguageTexts kBgm{"BGM", "MUSIC"};
 const LanguageTexts kSe{"効果音", "EFFECTS"};
+const LanguageTexts kMuted{"消音中（M）", "MUTED (M)"};
 const LanguageTexts kLanguage{"言語", "LANGUAGE"};
 const LanguageTexts kProfileKey{"プロフィール", "PROFILE"};
 const LanguageTexts kCreditKey{"クレジット", "CREDITS"};
@@ -243,6 +245,16 @@ OptionPage BuildOptionPage(Engine& e, GameObject& ui, OptionController& controll
                                [&controller](float v) { controller.OnVolumeChangeBgm(v); });
     Slider& se = VolumeSlider(e, page, "SeSlider", {layout::kSliderX, layout::kSeY, 0},
                               [&controller](float v) { controller.OnVolumeChangeSe(v); });
+    // While M has muted the game the sliders show it.
+    Text& muted = Label(e, page, "MutedNote", {layout::kSliderX + 215, layout::kSoundBandY, 0}, "", 22, kGold, {190, 36});
+    follow(muted, kMuted);
+    auto& mute = page.AddComponent<MuteShown>();
+    mute.note = &muted.gameObject();
+    for (Slider* s : {&bgm, &se}) {
+        for (const char* part : {"Fill", "Handle", "Speaker"}) {
+            if (GameObject* o = s->gameObject().FindChild(part)) mute.dimmed.push_back(o->GetComponent<Image>());
+        }
+    }
     auto& group = page.AddComponent<ToggleGroup>();
     Toggle& japanese =
         LanguageToggle(e, page, "JapaneseToggle", {layout::kJapaneseToggleX, layout::kToggleY, 0}, "日本語", group);

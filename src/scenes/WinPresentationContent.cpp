@@ -155,6 +155,7 @@ TotalScoreDigit& AddTotalScore(platform::Engine& engine, GameObject& parent) {
         score.winPayOutLogoDecisionClip[k] = Clip(engine, logo + "DecisionCoin");
     }
     score.payNumEffLoopAudioClip = {Clip(engine, "CountShort"), Clip(engine, "CountLoop")};
+    score.countTickClip = Clip(engine, "CountTick");
     score.totalAudioClip = Clip(engine, "FreeSpinResultVoice");
     for (std::size_t d = 0; d < 10; ++d) score.numberImages[d] = "win/digit_" + std::to_string(d);
 

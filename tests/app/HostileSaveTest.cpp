@@ -73,20 +73,30 @@ protected:
                                              "--autospin", "2", "--force-stops", "7,0,7,0,7", "--quit-after", "50",
                                              "--log-level", "off"});
         ASSERT_EQ(seriesRc, 0);
+        // An award won and waiting for its count (this seed's award draws 7).
+        award_ = new TempFolder{"dartsbar-hostile-award"};
+        ASSERT_EQ(RunCommandLine({"--headless", "--scene", "game", "--data-dir", award_->path().string(), "--seed", "11",
+                                  "--autospin", "1", "--force-stops", "7,0,7,0,7", "--quit-after", "4", "--log-level",
+                                  "off"}),
+                  0);
     }
     static void TearDownTestSuite() {
         delete base_;
         delete series_;
-        base_ = series_ = nullptr;
+        delete award_;
+        base_ = series_ = award_ = nullptr;
     }
     static fs::path BaseSave() { return base_->path() / "save.db"; }
     static fs::path SeriesSave() { return series_->path() / "save.db"; }
+    static fs::path AwardSave() { return award_->path() / "save.db"; }
 
     static TempFolder* base_;
     static TempFolder* series_;
+    static TempFolder* award_;
 };
 TempFolder* HostileSaveTest::base_ = nullptr;
 TempFolder* HostileSaveTest::series_ = nullptr;
+TempFolder* HostileSaveTest::award_ = nullptr;
 
 TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
     ASSERT_FALSE(NewestRecordBalance(BaseSave()).empty());
@@ -151,13 +161,43 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
         {"a glass game no darts mode won",
          [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('darts_mode_stage', 0, 2)"); }, 0,
          "a darts mode at stage 2 that no spin explains", File::Recovered, proven},
+        // The history forged to add up: the play decided again, and the
+        // anchor at a fresh save's balance, take back what it made up.
+        {"every balance in the history and the save raised by 500000",
+         [](const fs::path& f) {
+             Exec(f, "UPDATE records SET payload = json_set(payload,"
+                     " '$.before', printf('%.2f', json_extract(payload, '$.before') + 500000),"
+                     " '$.after', printf('%.2f', json_extract(payload, '$.after') + 500000));"
+                     " UPDATE kv SET value = printf('%.2f', value + 500000) WHERE key = 'have_medal_num'");
+         },
+         0, "not at a fresh save's 1000.00", File::Recovered, proven},
+        {"the history cut to its newest spin, which is forged with the balance",
+         [](const fs::path& f) {
+             Exec(f, "DELETE FROM records WHERE log = 'spin_history' AND sequence < 6;"
+                     " UPDATE records SET payload = json_set(payload, '$.score', 99999000,"
+                     " '$.credit', printf('%.2f', json_extract(payload, '$.credit') + 999990),"
+                     " '$.after', printf('%.2f', json_extract(payload, '$.after') + 999990))"
+                     " WHERE log = 'spin_history' AND sequence = 6;"
+                     " UPDATE kv SET value = printf('%.2f', value + 999990) WHERE key = 'have_medal_num'");
+         },
+         0, "records 1 to 5 are missing (the log keeps its newest 1000)", File::Recovered, proven},
+        {"the history cut by hand to its newest 3", [](const fs::path& f) { Exec(f, "DELETE FROM records WHERE log = 'spin_history' AND sequence < 4"); },
+         0, "records 1 to 3 are missing (the log keeps its newest 1000)", File::Recovered, proven},
+        // The award's count is decided again: a count raised by hand is
+        // drawn again and comes out as the play drew it.
+        {"a drawn award raised from 7 to 10 (award save)",
+         [](const fs::path& f) {
+             Exec(f, "DELETE FROM kv WHERE key = 'get_free_spin_game';"
+                     " INSERT OR REPLACE INTO kv VALUES ('free_spin_game_num', 0, 10)");
+         },
+         0, "free spins left 10, where the records leave 0 with an award to draw", File::Recovered, ""},
         {"a record removed from the middle", [](const fs::path& f) { Exec(f, "DELETE FROM records WHERE sequence = 3"); },
          0, "records 3 to 3 are missing from the middle", File::Recovered, proven},
         {"a series sum its spins did not win (series save)",
          [](const fs::path& f) {
              Exec(f, "UPDATE records SET payload = json_set(payload, '$.score', 40) WHERE log = 'spin_history' AND sequence = 5");
          },
-         0, "its spins won", File::Recovered, ""},
+         0, "the play decided again differs: score 0, recorded 40", File::Recovered, ""},
         {"a running series' sum raised (series save)",
          [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('free_Spin_During_Get_Medal_Sum', 2, '500.00')"); },
          0, "a series sum of 500.00", File::Recovered, ""},
@@ -169,7 +209,11 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
         SCOPED_TRACE(c.name);
         TempFolder dir{"dartsbar-hostile"};
         const fs::path save = dir.path() / "save.db";
-        fs::copy_file(std::string_view(c.name).find("series") != std::string_view::npos ? SeriesSave() : BaseSave(), save);
+        const std::string_view name = c.name;
+        fs::copy_file(name.find("(series save)") != std::string_view::npos  ? SeriesSave()
+                      : name.find("(award save)") != std::string_view::npos ? AwardSave()
+                                                                            : BaseSave(),
+                      save);
         c.damage(save);
         const std::string before = ReadBytes(save);
         const std::string recordsBefore = Records(save);

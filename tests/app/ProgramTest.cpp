@@ -109,6 +109,13 @@ TEST(ProgramTest, FatalStartUpErrorsAreAlsoShownInAMessageBox) {
     SetFatalErrorBox([&shown](const std::string& title, const std::string& message) { shown.push_back({title, message}); });
     const ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
     const ScopedEnv noDriver("SDL_VIDEODRIVER", nullptr);
+    // With DISPLAY set and no session bus, D-Bus would try to start one for
+    // that display (and leave allocations behind when it cannot).
+    const ScopedEnv noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/dartsbar-test-bus");
+    // Stand-in for a display that cannot be opened: SDL falls back to its
+    // offscreen driver by itself (as the hint makes it do at once, without
+    // trying X, whose failed start leaves allocations behind).
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     TempFolder notASave{"dartsbar-box"}, inUse{"dartsbar-box"}, fine{"dartsbar-box"};
     { std::ofstream(notASave.path() / "save.db") << "my holiday notes, not a save"; }
     auto held = platform::SaveDatabase::Open(inUse.path().string());  // a copy already running
@@ -144,6 +151,7 @@ TEST(ProgramTest, FatalStartUpErrorsAreAlsoShownInAMessageBox) {
         EXPECT_NE(shown[0].message.find(c.says), std::string::npos) << c.what << ": " << shown[0].message;
         EXPECT_EQ(shown[0].message.find("dartsbar: "), std::string::npos) << "the box speaks to a player";
     }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
     SetFatalErrorBox(nullptr);
 }
 

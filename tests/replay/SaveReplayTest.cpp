@@ -58,6 +58,9 @@ TEST(SaveReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
         {"json_set(payload, '$.after', printf('%.2f', json_extract(payload, '$.after') + 1))", "balance after"},
         {"json_set(payload, '$.window', '000000000000000')", "the window"},
         {"json_set(payload, '$.judged', '222222222222222')", "the judged window"},
+        // The chain: a spin whose draws do not start where the spin before left them.
+        {"json_set(payload, '$.draw', '0000000000000001000000000000000200000000000000030000000000000004')",
+         "its draw generator is not the one spin 6 left"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);

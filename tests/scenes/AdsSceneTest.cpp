@@ -74,6 +74,7 @@ TEST(AdsSceneTest, GetMedalsOpensThePopupAndAVideoWatchedToTheEndPays500Once) {
     EXPECT_DOUBLE_EQ(g.Money(), before + 500) << "and never again";
     EXPECT_FALSE(g.Shown("GetMedalEffect_Reward")) << "the effect goes by itself";
     EXPECT_TRUE(AuditAddsUp(g));
+    EXPECT_EQ(g.run->audio.sounds().standIns(), 0) << "the video's music and the reward ship as files";
 }
 
 // Taps go to the ad on screen, never to the machine below it.

@@ -161,6 +161,7 @@ TEST(DartsJourneyTest, FromTheSpinThroughTheThrowsTheGlassAndTheBonusBackToTheSl
     EXPECT_FALSE(slot->lottery->nowDartsMode);
     EXPECT_FALSE(run.Get<DartsModeController>("DartsModeController")->InDartsSetting());
     EXPECT_TRUE(run.session.StartUpAudit().ok);
+    EXPECT_EQ(run.audio.sounds().standIns(), 0) << "every sound of the darts, the glasses and the bonus ships";
 }
 
 // A child plays the whole way on a save file and is killed after a random

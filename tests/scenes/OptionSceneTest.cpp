@@ -70,6 +70,25 @@ TEST_F(OptionSceneTest, SlidersAreHeardAtOnceCancelRestoresAndOkStores) {
     EXPECT_NEAR(Db("SeVolume"), -60.0f, 0.01f);
 }
 
+// M mutes apart from the sliders: they keep their values and the page
+// shows the mute; OK after a mute stores the volumes as they stand.
+TEST_F(OptionSceneTest, TheSlidersShowTheMuteAndKeepTheirValues) {
+    auto& fill = run->On<Image>("OptionPage/BgmSlider/Fill");
+    EXPECT_FALSE(run->engine.FindObject("OptionPage/MutedNote", true)->activeSelf());
+    run->audio.SetMuted(true);
+    run->Run(0.05);
+    EXPECT_TRUE(run->engine.FindObject("OptionPage/MutedNote", true)->activeSelf());
+    EXPECT_LT(fill.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(Bgm().value(), 0.5f);
+    EXPECT_NEAR(Db("BgmVolume"), -9.03f, 0.01f) << "the volume stays; the mute silences over it";
+    EXPECT_EQ(run->audio.mixer().GroupGain("BGM"), 0.0f);
+    run->Press("OptionPage/OkButton");
+    EXPECT_FLOAT_EQ(SaveManager::LoadBgmVolume(), 0.5f);
+    run->audio.SetMuted(false);
+    run->Run(0.05);
+    EXPECT_NEAR(run->audio.mixer().GroupGain("BGM"), AudioMixer::DecibelsToGain(-9.03f), 1e-3);
+}
+
 TEST_F(OptionSceneTest, TheLanguageTogglesTakeEffectOnOkAndThePicturesFollowThemOnOpeningAPage) {
     auto& english = run->On<Toggle>("OptionPage/EnglishToggle");
     EXPECT_TRUE(run->On<Toggle>("OptionPage/JapaneseToggle").isOn());

@@ -53,6 +53,24 @@ TEST(TotalScoreDigitEndTest, CountEndsWithTheLogoSoundsAndShowerOfItsTotal) {
     }
 }
 
+// The count ticks as it shows, and a count that runs faster ticks faster:
+// a 150 count at its first speed, a 5000 count once it has sped up.
+TEST(TotalScoreDigitEndTest, CountTicksFollowTheCountsPace) {
+    auto ticksPerSecond = [](int total) {
+        WinScene s;
+        s.score->SetDigit(total);
+        const double start = s.engine.time().time();
+        if (!s.RunUntil([&] { return s.CountEnded(); })) return -1.0;
+        const double seconds = s.engine.time().time() - start;
+        return s.device.Count("CountTick") / seconds;
+    };
+    const double slow = ticksPerSecond(150);
+    const double fast = ticksPerSecond(5000);
+    EXPECT_GE(slow, 6.0);
+    EXPECT_GT(fast, slow * 1.5) << "slow " << slow << "/s, fast " << fast << "/s";
+    EXPECT_LE(fast, 31.0) << "a patter, never a buzz";
+}
+
 // The big win logo comes with its sound in the step that reaches 100, before
 // the count ends.
 TEST_F(TotalScoreDigitTest, BigWinIsRaisedAsTheCountReaches100) {

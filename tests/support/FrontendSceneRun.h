@@ -41,6 +41,7 @@ struct FrontendSceneRun {
         : store(options.store ? *options.store : ownStore), session(store, clock), engine(3), animation(engine) {
         engine.Provide<SaveSession>(session);
         engine.Provide<GameLaunchOptions>(launch);
+        audio.sounds().AddGameSounds();
         audio.Attach(engine);
         if (options.services) options.services(engine);
         if (options.desktopControls) {

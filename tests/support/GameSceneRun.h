@@ -91,6 +91,7 @@ struct GameSceneRun {
         if (settings.seed) engine.Provide<platform::LaunchSettings>(settings);
         engine.Provide<SaveSession>(session);
         engine.Provide<GameLaunchOptions>(launch);
+        audio.sounds().AddGameSounds();
         audio.Attach(engine);
         if (options.services) options.services(engine);
         if (options.presentation) {

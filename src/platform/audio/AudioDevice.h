@@ -9,6 +9,12 @@
 //  - A voice id is never reused for another sound, so IsPlaying of an old id
 //    is false even when its channel now plays something else.
 //  - Stop and SetGain of an unknown or finished voice do nothing.
+//  - PlayAfter queues a clip to start on the sample after `previous` ends
+//    (an intro running into its loop with no gap); kNoVoice when the device
+//    cannot (the caller then starts it itself when the first has ended).
+//    A queued voice counts as playing.
+//  - SetPaused(true) holds every voice where it is (the window is away);
+//    false goes on from there.
 #include <cstdint>
 
 #include "platform/audio/AudioClip.h"
@@ -28,6 +34,8 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
     virtual void SetGain(VoiceId voice, float gain) = 0;
+    virtual VoiceId PlayAfter(VoiceId, const AudioClipPtr&, float, bool) { return kNoVoice; }
+    virtual void SetPaused(bool) {}
 };
 
 }  // namespace platform

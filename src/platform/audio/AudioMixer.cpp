@@ -45,10 +45,23 @@ bool AudioMixer::GetFloat(std::string_view name, float& decibels) const {
 }
 
 float AudioMixer::GroupGain(std::string_view group) const {
+    if (muted_) return 0.0f;
     for (const Group& g : groups_) {
-        if (g.name == group) return DecibelsToGain(g.decibels);
+        if (g.name == group) return DecibelsToGain(g.decibels) * (g.name == kDuckedGroup ? duck_ : 1.0f);
     }
     return 1.0f;
+}
+
+void AudioMixer::StepDuck(bool down, double seconds) {
+    // Down quickly (a fifth of a second to the floor) so the moment lands
+    // clear; up slowly (a second and a half) so the music comes back, not
+    // jumps back. Linear in decibels, which the ear hears as even.
+    const float floorDb = kDuckDecibels;
+    float db = duck_ > 0.0f ? 20.0f * std::log10(duck_) : floorDb;
+    const float rate = down ? -floorDb / 0.2f : -floorDb / 1.5f;
+    db += (down ? -1.0f : 1.0f) * rate * static_cast<float>(std::max(0.0, seconds));
+    db = std::clamp(db, floorDb, 0.0f);
+    duck_ = db >= 0.0f ? 1.0f : std::pow(10.0f, db / 20.0f);
 }
 
 float AudioMixer::DecibelsToGain(float decibels) {

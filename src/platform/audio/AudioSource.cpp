@@ -35,11 +35,39 @@ void AudioSource::Play() {
     main_.start = Now();
     main_.length = loop ? -1.0 : clip->length();
     main_.scale = 1.0f;
+    main_.ducks = clip->ducksMusic();
     playing_ = true;
     if (AudioSystem* s = System()) {
         if (AudioDevice* d = s->device()) main_.id = d->Play(clip, CurrentGain(), loop);
         s->Track(*this);
     }
+}
+
+bool AudioSource::PlayAfter(const AudioSource& before) {
+    if (!clip || !isActiveAndEnabled() || before.main_.id == kNoVoice) return false;
+    AudioSystem* s = System();
+    AudioDevice* d = s ? s->device() : nullptr;
+    if (!d) return false;
+    const VoiceId id = d->PlayAfter(before.main_.id, clip, CurrentGain(), loop);
+    if (id == kNoVoice) return false;
+    Stop();
+    main_.id = id;
+    main_.start = Now();
+    main_.length = loop ? -1.0 : clip->length();
+    main_.scale = 1.0f;
+    main_.ducks = clip->ducksMusic();
+    playing_ = true;
+    s->Track(*this);
+    return true;
+}
+
+bool AudioSource::DucksMusicNow() const {
+    const double now = Now();
+    if (playing_ && main_.ducks && VoiceActive(main_, now)) return true;
+    for (const Voice& v : oneShots_) {
+        if (v.ducks && VoiceActive(v, now)) return true;
+    }
+    return false;
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
@@ -48,6 +76,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     v.start = Now();
     v.length = oneShot->length();
     v.scale = volumeScale;
+    v.ducks = oneShot->ducksMusic();
     if (AudioSystem* s = System()) {
         if (AudioDevice* d = s->device()) v.id = d->Play(oneShot, CurrentGain() * volumeScale, false);
         s->Track(*this);

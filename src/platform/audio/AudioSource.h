@@ -36,6 +36,12 @@ public:
     void Play();
     void Stop();
     void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
+    // Starts the clip on the sample after `before` ends (an intro into its
+    // loop) where the device can queue it; true when queued. Otherwise
+    // nothing happens and the caller plays it once `before` has ended.
+    bool PlayAfter(const AudioSource& before);
+    // Whether a clip that turns the music down plays here now.
+    bool DucksMusicNow() const;
     bool isPlaying() const;
     // Seconds into the clip (game time without a device).
     double time() const;
@@ -59,6 +65,7 @@ private:
         double start = 0;   // game time
         double length = 0;  // seconds of game time; < 0 loops
         float scale = 1.0f;
+        bool ducks = false;
     };
     class AudioSystem* System() const;
     bool VoiceActive(const Voice& v, double now) const;

@@ -445,7 +445,9 @@ void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {
             Trace(std::move(d));
         }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // a plain fill
         SDL_RenderFillRectF(renderer_, &r);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_FPoint p[4];
@@ -686,7 +688,12 @@ std::uint64_t SdlRenderBackend::Signature(const Command& c) const {
 }
 
 bool SdlRenderBackend::CoversStageOpaquely(const Command& c) const {
-    if (c.kind != Command::Kind::Sprite || c.clipped || c.quad.rotation != 0.0f || Channel(c.color.a) != 255) return false;
+    if (c.clipped || c.quad.rotation != 0.0f || Channel(c.color.a) != 255) return false;
+    if (c.kind == Command::Kind::Rect) {
+        const Rect b = c.quad.Bounds();
+        return b.x <= -kHalfW && b.y <= -kHalfH && b.xMax() >= kHalfW && b.yMax() >= kHalfH;
+    }
+    if (c.kind != Command::Kind::Sprite) return false;
     if (c.texture <= 0 || static_cast<std::size_t>(c.texture) > textures_.size()) return false;
     if (!textures_[static_cast<std::size_t>(c.texture - 1)].opaque) return false;
     if (!(c.source == Rect{0, 0, 1, 1})) return false;
@@ -756,6 +763,15 @@ void SdlRenderBackend::Flush() {
         planner_.Reset();
     }
     items_.resize(used_);
+    // The last draw covering the whole stage with opaque pixels hides all
+    // before it (a full-screen video over the machine): they are not painted.
+    std::size_t firstShown = 0;
+    for (std::size_t i = used_; i-- > 0;) {
+        if (CoversStageOpaquely(commands_[i])) {
+            firstShown = i;
+            break;
+        }
+    }
     for (std::size_t i = 0; i < used_; ++i) {
         // Every sprite asks for its raster as if painted, so which one it
         // gets never depends on whether it was culled or composed.
@@ -763,7 +779,7 @@ void SdlRenderBackend::Flush() {
             int tw = 0, th = 0;
             (void)TextureFor(c.texture, c.quad, tw, th);
         }
-        items_[i].bounds = Footprint(commands_[i]);
+        items_[i].bounds = i < firstShown ? Rect{} : Footprint(commands_[i]);
         items_[i].signature = Signature(commands_[i]);
         if (items_[i].bounds.width <= 0 || items_[i].bounds.height <= 0) ++stats_.culled;
     }

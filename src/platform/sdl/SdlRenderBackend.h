@@ -18,8 +18,9 @@
 //    not changed for a while from one picture composed of them (one opaque
 //    copy instead of many blended ones, and no clear under it). Draws that
 //    show nothing on the stage (outside it or their clip) are not painted;
-//    nor is the clear when an opaque sprite covers the whole stage. The
-//    pixels are those of painting every draw in order.
+//    nor is anything (the clear included) under the last draw that covers
+//    the whole stage with opaque pixels. The pixels are those of painting
+//    every draw in order.
 //  - Software renderers draw turned sprites themselves (SoftwareRotation):
 //    the art rasterized at its drawn size, turned into a buffer the size of
 //    what shows, the tint multiplied in, copied with plain blending; the

@@ -378,6 +378,12 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& e) {
         }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Clear();
+            if (onFocusChanged && (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+                onFocusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            }
+            if (onMinimizedChanged && (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+                onMinimizedChanged(e.window.event == SDL_WINDOWEVENT_MINIMIZED);
+            }
             if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 placeChanged_ = true;
                 placeChangedAt_ = std::chrono::steady_clock::now();
@@ -419,6 +425,11 @@ void SdlWindow::SetOverlay(WindowOverlay* overlay) {
         overlay_->Draw(renderer_.get());
         SDL_RenderSetLogicalSize(renderer_.get(), w, h);
     });
+}
+
+void SdlWindow::RestartFrameClock() {
+    last_ = std::chrono::steady_clock::now();
+    deadline_ = {};
 }
 
 double SdlWindow::FrameSeconds(int targetFrameRate) {

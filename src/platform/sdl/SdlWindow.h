@@ -86,6 +86,13 @@ public:
     // system refused, the window staying as it was.
     bool SetFullScreen(bool on);
     std::function<void(bool)> onFullScreenChanged;
+    // The window gained (true) or lost the keyboard focus; was minimised
+    // (true) or shown again. The program pauses the game on them.
+    std::function<void(bool)> onFocusChanged;
+    std::function<void(bool)> onMinimizedChanged;
+    // Starts the frame clock afresh (after a pause), so the next frame is
+    // one frame long rather than the time the game stood still.
+    void RestartFrameClock();
     // Whether a key press is the full screen switch (F11, or Enter with Alt).
     static bool IsFullScreenKey(SDL_Keycode key, Uint16 modifiers);
     SDL_Window* handle() const { return window_.get(); }

@@ -17,7 +17,7 @@ class FakeDevice : public AudioDevice {
 public:
     bool IsSilent() const override { return false; }
     VoiceId Play(const AudioClipPtr& clip, float gain, bool) override {
-        if (!clip || clip->samples().empty()) return kNoVoice;
+        if (!clip || clip->pcm().empty()) return kNoVoice;
         gains[++last] = gain;
         live.insert(last);
         return last;

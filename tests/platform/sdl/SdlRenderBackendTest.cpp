@@ -228,6 +228,23 @@ TEST(SdlRenderBackendHeldTest, ArtUndrawnForAWhileIsReleasedAndDrawsTheSameWhenI
     const SDL_Color green = target.Pixel(568 + 20, 320 - 50);
     EXPECT_LT(green.r, 100);
     EXPECT_GT(green.g, 150);
+
+    // Under an opaque cover of the whole stage (a full-screen video)
+    // nothing is painted; what comes after it is.
+    backend.BeginFrame({0, 0, 0, 1});
+    backend.DrawSprite(*sprite, quad, {1, 1, 1, 1}, {0, 0, 1, 1});
+    Quad stage;
+    stage.size = {1136, 640};
+    backend.DrawRect(stage, {0.1f, 0.2f, 0.3f, 1});
+    Quad small = quad;
+    small.position = {300, 0};
+    backend.DrawSprite(*sprite, small, {1, 1, 1, 1}, {0, 0, 1, 1});
+    backend.EndFrame();
+    EXPECT_EQ(backend.lastFrame().culled, 1);
+    const SDL_Color cover = target.Pixel(568 - 50, 320 - 20);
+    EXPECT_EQ(cover.r, 26);
+    EXPECT_EQ(cover.b, 77);
+    EXPECT_GT(target.Pixel(568 + 300 - 50, 320 - 20).r, 240) << "the sprite after the cover";
 }
 
 }  // namespace
