@@ -152,7 +152,7 @@ std::unique_ptr<Screen> FreeSpinSelection() {
     auto s = FreeSpinRun();
     FeatureSceneRun& run = *s->run;
     run.RunUntil([&] { return run.Shown("FreeSpinShaker") && run.Shown("FreeSpinShakerLogo/Body"); }, 30);
-    run.Run(0.5);
+    run.Run(1.5);  // the light has faded in
     return s;
 }
 

@@ -2,10 +2,14 @@
 """Checks a save database on its own, without the game's code: the file's
 integrity, every record's arithmetic, the chain of balances across the spin
 history and the medal journal, the record counters, and that the saved
-balance is the newest record's balance after. Prints one line; exit 0 when
-the save is sound, 1 when it is not, 2 when it cannot be read.
+balance is the newest record's balance after. With --records FILE, every
+record kept in FILE by the previous check that the save still keeps must be
+unchanged, and no counter may go back; FILE is then rewritten with what the
+save keeps now. Prints one line; exit 0 when the save is sound, 1 when it
+is not, 2 when it cannot be read. --causes prints how many journal entries
+each cause has.
 
-    scripts/soak_check.py SAVE.db
+    scripts/soak_check.py SAVE.db [--records FILE] [--causes]
 """
 import json
 import sqlite3
@@ -17,7 +21,30 @@ def cents(text):
     return int((Decimal(text) * 100).quantize(Decimal(1), rounding=ROUND_HALF_EVEN))
 
 
-def main(path):
+def compare_kept(spins, journal, counters, path):
+    """The records the previous check saw, against what the save keeps now."""
+    try:
+        with open(path) as f:
+            before = json.load(f)
+    except FileNotFoundError:
+        before = {"counters": {}, "records": {}}
+    now = {"spin_history": dict(spins), "medal_journal": dict(journal)}
+    for log, counter in before["counters"].items():
+        if counters.get(log, 0) < counter:
+            return f"{log}: the counter went back from {counter} to {counters.get(log, 0)}"
+    for log, records in before["records"].items():
+        kept = now[log]
+        oldest = min(kept) if kept else None
+        for seq, payload in records.items():
+            seq = int(seq)
+            if oldest is not None and seq >= oldest and kept.get(seq) != payload:
+                return f"{log} record {seq} changed or went missing since the last kill"
+    with open(path, "w") as f:
+        json.dump({"counters": counters, "records": {log: {str(k): v for k, v in r.items()} for log, r in now.items()}}, f)
+    return None
+
+
+def main(path, records_file=None, causes=False):
     try:
         db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
         integrity = db.execute("PRAGMA integrity_check").fetchone()[0]
@@ -68,12 +95,37 @@ def main(path):
     if previous and previous[6] != saved:
         print(f"the saved balance {saved} is not the newest record's balance after {previous[6]} (cents)")
         return 1
+    if records_file:
+        changed = compare_kept(spins, journal, counters, records_file)
+        if changed:
+            print(changed)
+            return 1
+    if causes:
+        counts = {}
+        for _, payload in journal:
+            cause = json.loads(payload)["cause"]
+            counts[cause] = counts.get(cause, 0) + 1
+        print("journal: " + ", ".join(f"{c} {n}" for c, n in sorted(counts.items())))
+        return 0
     print(f"sound: {len(spins)} spins, {len(journal)} journal entries, balance {saved / 100:.2f}")
     return 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    records_file = None
+    causes = False
+    if "--records" in args:
+        i = args.index("--records")
+        if i + 1 >= len(args):
+            print(__doc__)
+            sys.exit(2)
+        records_file = args[i + 1]
+        del args[i:i + 2]
+    if "--causes" in args:
+        causes = True
+        args.remove("--causes")
+    if len(args) != 1:
         print(__doc__)
         sys.exit(2)
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(args[0], records_file, causes))

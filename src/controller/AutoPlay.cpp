@@ -247,7 +247,7 @@ void AutoPlay::AutoSpinResumeStep() {
     }
     const bool counting = machine_->totalScoreDigit && machine_->totalScoreDigit->GetShowGetNedalEfDuring();
     const bool popup = Shown(machine_->evaluation) || Shown(machine_->evaluationThanks) || Shown(machine_->notEnoughMedal) || Shown(machine_->backHome) ||
-                       Shown(machine_->saveNotice) || Shown(machine_->adPopupBg);
+                       Shown(machine_->saveNotice) || Shown(machine_->getMedals.adPopupBg);
     if (!machine_->GetIsInput() || counting || popup || machine_->SaveErrorShown()) {
         autoResumeIdleSeconds_ = 0;
         return;

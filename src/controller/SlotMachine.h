@@ -19,11 +19,11 @@
 //   panel (money, bet, auto, speed, skip) / popups / queries
 //
 // It hands whole concerns to parts that own their fields: ReelRotation (the
-// reel rotation driver), FreeSpinSeries (the free spin series) and AutoPlay
-// (auto spin and its limits). The rest is split by concern over
-// SlotMachineStartUp.cpp, SlotMachineSpin.cpp, SlotMachinePresentation.cpp,
-// SlotMachinePanel.cpp, SlotMachinePopups.cpp, SlotMachineAds.cpp (ad
-// popup, rewarded medals) and SlotMachineSaveNotice.cpp (damaged saves and
+// reel rotation driver), FreeSpinSeries (the free spin series), AutoPlay
+// (auto spin and its limits) and GetMedalsPopup (the ad popup and the
+// rewarded medals). The rest is split by concern over SlotMachineStartUp.cpp,
+// SlotMachineSpin.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
+// SlotMachinePopups.cpp and SlotMachineSaveNotice.cpp (damaged saves and
 // failed writes).
 #include <array>
 #include <functional>
@@ -33,6 +33,7 @@
 #include "controller/AutoPlay.h"
 #include "controller/GameAudioSource.h"
 #include "controller/FreeSpinSeries.h"
+#include "controller/GetMedalsPopup.h"
 #include "controller/HelpModeLink.h"
 #include "controller/ReelRotation.h"
 #include "controller/SoundVolumeLink.h"
@@ -119,9 +120,6 @@ public:
     ButtonActivater* buttonActivater = nullptr;
     WildBrunch* wildBrunch = nullptr;
     platform::GameObject* aoriReelEffectBrunch = nullptr;
-    // The ads manager (kept across scenes on "AdsManager"); without one the
-    // ad calls do nothing and the watch button stays hidden.
-    AdsManager* adsManager = nullptr;
     // The scene's loader ("GameLoadComponent"): the moves to the bonus game
     // and the darts mode go behind its loading panel.
     SceneLoaderLink* sceneLoader = nullptr;
@@ -272,13 +270,6 @@ public:
     // Their labels, written in the saved language each time they open.
     platform::Text* evaluationText = nullptr;
     platform::Text* evaluationThanksText = nullptr;
-    // Hidden when help opens.
-    platform::GameObject* GetMedalPushEffect = nullptr;
-    platform::GameObject* GetMedalEffect = nullptr;
-    platform::GameObject* GetMedalEffect_Reward = nullptr;
-    // The ad popup of GET MEDALS and its watch-video button.
-    platform::GameObject* adPopupBg = nullptr;
-    platform::GameObject* adButton = nullptr;
     platform::GameObject* DebugPanel = nullptr;
     platform::Text* NormalSpeedLabel = nullptr;
     platform::Text* AoriSpeedLabel = nullptr;
@@ -416,22 +407,13 @@ public:
     // when there is no loader or it refuses the move.
     bool MoveToScene(std::string_view scene);
     // GET MEDALS: opens the ad popup.
-    void OnClickAdvertisementButton();
-    // Ads manager calls: an interstitial request (shown at most every 30 s)
-    // and the banner.
-    void ShowInterstitial() override;
-    void ShowBanner(bool isOn) override;
+    void OnClickAdvertisementButton() { getMedals.OnclickAdPopupBgShow(); }
+    // WinPresentationLink: the ads manager's interstitial and banner.
+    void ShowInterstitial() override { getMedals.ShowInterstitial(); }
+    void ShowBanner(bool isOn) override { getMedals.ShowBanner(isOn); }
 
-    // ---- ad popup and rewarded medals (SlotMachineAds.cpp) ----------------------
-    void OnclickAdPopupBgShow();
-    void OnclickAdPopupBgHide();
-    // The watch-video button.
-    void OnClickShowInterstitial();
-    // The reward step of the rewarded video: 500 medals and their effect.
-    platform::Routine EndRewardVideoEvent();
-    // Fixed step: a reward reported after its video closed, or before the
-    // game was closed, is paid once the machine is idle.
-    void ClaimUnpaidRewards();
+    // ---- the GET MEDALS popup and rewarded medals (GetMedalsPopup.cpp) ---------
+    GetMedalsPopup getMedals{*this};
 
     // ---- save notices and failed writes (SlotMachineSaveNotice.cpp) -------------
     // The popup "SaveNotice" with "Text", "OkButton" and "QuitButton".
@@ -531,6 +513,5 @@ private:
     // One store transaction: the balance, its journal record and whatever
     // `alsoInTransaction` writes. False (and nothing changed) on failure.
     bool GrantMedals(double amount, int cause, const std::function<void()>& alsoInTransaction = nullptr);
-    bool rewardClaimRunning_ = false;
     bool WildDisplaySettled() const;
 };

@@ -1,8 +1,8 @@
 // SlotMachine: the small popups of the game scene (rating prompt and
 // thanks, back home, not enough medals), help, the sound and frame rate
 // switches, the medal grants, reset and GoMenu. (The ad popup and the ads
-// manager's calls are in SlotMachineAds.cpp, the free spin intro tap with
-// the series in SlotMachineFreeSpin.cpp.)
+// manager's calls are in GetMedalsPopup.cpp, the free spin intro tap with
+// the series in FreeSpinSeries.cpp.)
 #include "controller/GameLinks.h"
 #include "controller/SlotMachine.h"
 
@@ -119,9 +119,9 @@ void SlotMachine::ShowBackHomePopUp(bool isOn) {
 // ---- help and switches ----------------------------------------------------
 
 void SlotMachine::OnClickShowHelpButton() {
-    Show(GetMedalPushEffect, false);
-    Show(GetMedalEffect, false);
-    Show(GetMedalEffect_Reward, false);
+    Show(getMedals.GetMedalPushEffect, false);
+    Show(getMedals.GetMedalEffect, false);
+    Show(getMedals.GetMedalEffect_Reward, false);
     if (helpMode) helpMode->OnclickInfo(0);
     Show(helpModeObj, true);
     Show(helpHideButton, true);
@@ -185,7 +185,7 @@ void SlotMachine::OnClickMedalInit() {
         SaveManager::SaveRewardVideoPending(SaveManager::LoadRewardVideoPending() - 1);
     });
     if (paid) PlayInterfaceSound("VideoReward");
-    if (paid && adsManager) adsManager->RewardPaid();
+    if (paid && getMedals.adsManager) getMedals.adsManager->RewardPaid();
 }
 
 void SlotMachine::OnClickMedalPlus100() { OnClickMedalPlus100(nullptr); }

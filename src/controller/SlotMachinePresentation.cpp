@@ -26,13 +26,14 @@
 
 void SlotMachine::FixedUpdate() {
     if (!lottery || items.size() != 35) return;
-    ClaimUnpaidRewards();
+    getMedals.ClaimUnpaidRewards();
     // The controls that are live while input is open.
     PayTableController();
     // Music.
     if (!PlayFreeBGM && lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE)) {
         StopSound(NormalGameBGM);
-        Play(FreeSpinBGM);
+        // Already playing since the award (the selection screen): it runs on.
+        if (!(FreeSpinBGM && FreeSpinBGM->isPlaying())) Play(FreeSpinBGM);
         PlayFreeBGM = true;
         PlayNormalBGM = false;
     } else if (!PlayNormalBGM && lottery->NowSpinState == static_cast<int>(SPIN_STATE::NORMAL)) {

@@ -116,7 +116,7 @@ void SlotMachine::DoRoll() {
         totalScoreDigit->SetHideLineEnd();
     }
     if (freeSpin.freeSpinShakerIn) freeSpin.freeSpinShakerIn->SetActive(false);
-    OnclickAdPopupBgHide();
+    getMedals.OnclickAdPopupBgHide();
     rotation.ClearSkip();
     // Free spins in hand end auto spin.
     if (lottery->totalFreeSpins > 0) autoPlay.autoSpinGameNum = 0;

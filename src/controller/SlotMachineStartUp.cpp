@@ -30,6 +30,7 @@ std::unique_ptr<platform::Component> SlotMachine::Clone() const {
     copy->rotation.Bind(*copy);
     copy->freeSpin.Bind(*copy);
     copy->autoPlay.Bind(*copy);
+    copy->getMedals.Bind(*copy);
     return copy;
 }
 
@@ -115,7 +116,7 @@ void SlotMachine::FindPartnersAndSounds() {
     auto& e = engine();
     aoriReelEffectBrunch = e.FindNamed("AoriReelEffectController");
     wildBrunch = FindOn<WildBrunch>(e, "wildExpantionController");
-    adsManager = FindOn<AdsManager>(e, AdsManager::kObjectName);
+    getMedals.adsManager = FindOn<AdsManager>(e, AdsManager::kObjectName);
     ShowBanner(false);
     std::array<GameAudioSource**, 26> sources{&startAudioSource,
                                               &stopAudioSource,
@@ -198,11 +199,11 @@ void SlotMachine::FindSceneObjects() {
     evaluationThanks = obj("evaluationThanks");
     evaluationText = text("evaluation/Text");
     evaluationThanksText = text("evaluationThanks/Text");
-    GetMedalPushEffect = obj("GetMedalPushEffect");
-    GetMedalEffect = obj("GetMedalEffect");
-    GetMedalEffect_Reward = obj("GetMedalEffect_Reward");
-    adPopupBg = obj("adPopupBg");
-    adButton = obj("adPopupBg/adButton");
+    getMedals.GetMedalPushEffect = obj("GetMedalPushEffect");
+    getMedals.GetMedalEffect = obj("GetMedalEffect");
+    getMedals.GetMedalEffect_Reward = obj("GetMedalEffect_Reward");
+    getMedals.adPopupBg = obj("adPopupBg");
+    getMedals.adButton = obj("adPopupBg/adButton");
     autoPlay.autoPlayMagnificate[0] = FindOn<platform::Toggle>(e, "SpeedX1Toggle");
     autoPlay.autoPlayMagnificate[1] = FindOn<platform::Toggle>(e, "SpeedX2Toggle");
     for (int r = 0; r < 4; ++r) {

@@ -116,11 +116,11 @@ void BuildAdPopup(Scene& scene, GameObject& popups, SlotMachine& slot) {
     early.gameObject().SetActive(false);
 
     GameObject& watch = AddPressable(e, popup, "adButton", layout::kWatch, "ads/btn_watch", layout::kWatchSize,
-                                     [&slot] { slot.OnClickShowInterstitial(); });
+                                     [&slot] { slot.getMedals.OnClickShowInterstitial(); });
     AddWords(e, watch, "Text", layout::kWatchLabel, kWatchLabel, 26, kCream, {150, 40});
     AddLabel(e, watch, "Reward", layout::kWatchReward, "+500", 22, kGold, {70, 30});
     AddPressable(e, popup, "CloseButton", layout::kClose, "ads/btn_close", layout::kCloseSize,
-                 [&slot] { slot.OnclickAdPopupBgHide(); });
+                 [&slot] { slot.getMedals.OnclickAdPopupBgHide(); });
 
     // The medal effects: the watch button's press flash, the ready glow of
     // GET MEDALS, and the burst of the rewarded video's 500 medals.
@@ -168,7 +168,7 @@ void BuildAdPopup(Scene& scene, GameObject& popups, SlotMachine& slot) {
         GameObject& more = AddPressable(e, *shortage, "GetMedalsButton", at, "slot/btn_side", layout::kShortageButton,
                                         [&slot] {
                                             slot.ShowNotEnoughMedal(false);
-                                            slot.OnclickAdPopupBgShow();
+                                            slot.getMedals.OnclickAdPopupBgShow();
                                         });
         AddLabel(e, more, "Text", {0, 0, 0}, "GET MEDALS", 20, kInk, {150, 40}).outline = false;
     }

@@ -319,7 +319,10 @@ bool DebugPanelBuilder::Available() { return true; }
 void DebugPanelBuilder::Build(Scene& scene, SlotMachine& slot, Lottery& rules, const GameLaunchOptions* options) {
     Engine& e = scene.engine();
     GameObject& canvas = scene.CreateObject("Canvas_Debug_UI");
-    canvas.AddComponent<Canvas>().sortingOrder = 60;
+    // Over the machine, under the panels and popups (pay table, history,
+    // dialogs): an open panel covers DEBUG, so its close button in the same
+    // corner is the one drawn and pressed.
+    canvas.AddComponent<Canvas>().sortingOrder = 38;
     PushButton(e, canvas, "DebugButton", layout::kDebugButton, layout::kDebugButtonSize, Art("btn_side"), "DEBUG",
                [&slot] { slot.ShowDebugButton(); });
 

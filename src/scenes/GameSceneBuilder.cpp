@@ -18,6 +18,7 @@
 #include "controller/LotteryObject.h"
 #include "controller/SlotMachine.h"
 #include "frontend/DisplaySwitchButton.h"
+#include "scenes/GameScreenLabels.h"
 #include "frontend/GameRecallScreen.h"
 #include "frontend/KemCreditSwitch.h"
 #include "frontend/PlaySessionCard.h"
@@ -80,7 +81,7 @@ constexpr Vec2 kReelMaskSize{648, 340};
 // Window row 1 of reel 3 (arena x -3.55, y 4.96) at the window's centre.
 constexpr Vec3 kArenaOrigin{3.55f * kArenaScale, -4.96f * kArenaScale, 0};
 constexpr Vec2 kReelTapSize{640, 336};     // taps on the reels skip or spin
-constexpr Vec3 kTitle{-40, 292, 0};
+constexpr Vec3 kTitle{-40, 274, 0};  // its top edge (boards included) at the window's top
 constexpr Vec2 kTitleSize{720, 92};
 
 // Bottom row: the WIN, MEDALS and TOTAL BET meters. Each meter sits midway
@@ -513,15 +514,16 @@ MeterLabels BuildMeters(Engine& e, GameObject& ui) {
     return {freeSpinCounter, modeBase, winLabel, moneyLabel, totalBet};
 }
 
-// Lines: a small plate and caption per currency mode, at the mode's place
-// of the lines label, so caption, plate and number stay together. The
+// Lines: a small plate and caption per currency mode (the mode's frame
+// colours), in one place for both modes: the number of lines is no amount,
+// so switching KEM and CREDIT leaves the box where the player saw it. The
 // mode objects lie over the meters and under the amounts and the lines
 // label, which are created after them.
 Text& BuildLines(Engine& e, GameObject& ui, const std::array<GameObject*, 2>& modeBase) {
     GameObject& linesPanel = e.CreateObject("LinesPanel", &ui);
     linesPanel.transform().localPosition = layout::kLinesPanel;
     for (std::size_t mode = 0; mode < 2; ++mode) {
-        const Vec3 at = layout::Plus(layout::kLinesPanel, KemCreditSwitch::LineLabelPos[mode]);
+        const Vec3 at = layout::Plus(layout::kLinesPanel, KemCreditSwitch::LineLabelPos[0]);
         GameObject& plate = ui_parts::AddPicture(e, *modeBase[mode], "LinesPlate", at, Art("meter"), layout::kLinesPlateSize)
                                 .gameObject();
         AddText(e, plate, "Caption", {0, layout::kRowCaptionRise, 0}, "LINES", 16, kGold, {120, 22});
@@ -563,7 +565,10 @@ void BuildCurrencySwitch(Engine& e, GameObject& ui, SlotMachine& slot, const Met
     kemUnit.GetComponent<Text>()->outline = creditUnit.GetComponent<Text>()->outline = false;
     kem.Unit = {&kemUnit, &creditUnit};
     kem.UIBase = meters.modeBase;
-    kem.LineLabel = &lineLabel.gameObject();
+    // The lines box stays put in both modes (see BuildLines): the switch
+    // moves only the amounts.
+    (void)lineLabel;
+    kem.LineLabel = nullptr;
     kem.WinLabel = &meters.win.gameObject();
     kem.TotalBetLabel = &meters.totalBet.gameObject();
     kem.HaveMoneyLabel = &meters.money.gameObject();
@@ -854,6 +859,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
 
     const WinPresentation win = BuildEffectsAndPresentation(scene, machine.arena, ui, background, helpHide);
     if (presentation) *presentation = win;
+    FollowLanguageOnGameScreen(scene);
 
     BuildLoading(scene);                                             // the loader, over everything
     DebugPanelBuilder::Build(scene, slot, *rules.lottery, options);  // development builds only

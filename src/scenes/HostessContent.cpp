@@ -134,10 +134,11 @@ RuntimeAnimatorController HostessController() {
         AddMotion(*c, "HairUp", 2.0f, {{0, Counter()}, {0.5f, lift}, {0.9f, tilt}, {1.3f, lift}, {2.0f, Counter()}});
     }
     // 4 TURN_AROUND_FRONT and 9 TURN_AROUND_COUNTER: she turns (the figure
-    // narrows to its edge, the face changes, it widens again).
+    // narrows as she turns side-on, the face changes, it widens again); a
+    // flat figure narrowed further reads as squashed, not as turning.
     {
         Pose edgeSide = Counter(), edgeFront = Front();
-        edgeSide.bodyScaleX = edgeFront.bodyScaleX = 0.12f;
+        edgeSide.bodyScaleX = edgeFront.bodyScaleX = 0.62f;
         edgeSide.bodyY = edgeFront.bodyY = 4;
         AddMotion(*c, "TurnAroundFront", 0.8f, {{0, Counter()}, {0.38f, edgeSide}, {0.42f, edgeFront}, {0.8f, Front()}});
         AddMotion(*c, "TurnAroundCounter", 0.8f, {{0, Front()}, {0.38f, edgeFront}, {0.42f, edgeSide}, {0.8f, Counter()}});

@@ -190,10 +190,15 @@ void LocalAdScreen::PoseVideo(double elapsed, double length, bool finished) {
         Vec3 at{side * layout::kArtSpacing, layout::kArtY, 0};
         float scale = 1.0f;
         switch (part) {
-            case 0:  // the wild grows from the middle, then fills the column
-                at = {0, layout::kArtY + side * layout::kArtSize.y * Ease(std::min(1.0f, t * 2.0f)), 0};
-                scale = i == 1 ? 0.6f + 0.4f * Ease(std::min(1.0f, t * 3.0f)) : Ease(std::min(1.0f, t * 2.0f));
+            case 0: {  // the wild grows from the middle, then fills the column
+                // The full column fits between the headline and the floor.
+                constexpr float kColumnScale = 0.66f;
+                constexpr float kColumnY = -5.0f;
+                at = {0, kColumnY + side * layout::kArtSize.y * kColumnScale * Ease(std::min(1.0f, t * 2.0f)), 0};
+                scale = kColumnScale *
+                        (i == 1 ? 0.6f + 0.4f * Ease(std::min(1.0f, t * 3.0f)) : Ease(std::min(1.0f, t * 2.0f)));
                 break;
+            }
             case 1: {  // three scatters land one after the other
                 const float land = std::clamp(t * 3.0f - static_cast<float>(i) * 0.7f, 0.0f, 1.0f);
                 at.y = layout::kArtY + 300.0f * (1.0f - Ease(land));

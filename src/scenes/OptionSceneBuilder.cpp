@@ -24,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -64,8 +65,12 @@ constexpr float kKeysY = -214;
 constexpr Vec2 kKeySize{150, 56};
 constexpr float kKeyStep = 162;
 // Profile page: the portrait frame on the left, the lines on the right.
-constexpr Vec3 kPortrait{-245, -45, 0};
-constexpr float kPortraitScale = 0.82f;
+constexpr Vec3 kPortrait{-240, -80, 0};
+// The inside of the card's picture frame (the profile art's 272 x 292 at
+// x 84, y 164 of 900 x 520, shown 860 wide).
+constexpr Vec3 kPortraitWindow{-220, -50, 0};
+constexpr Vec2 kPortraitWindowSize{258, 290};
+constexpr float kPortraitScale = 0.74f;
 constexpr float kProfileLineX = 195;
 constexpr float kProfileFirstLineY = 75;
 constexpr float kProfileLineStep = 54;
@@ -287,8 +292,13 @@ ProfilePage BuildProfilePage(Engine& e, GameObject& ui, OptionController& contro
     GameObject& profileBg = e.CreateObject("ProfileBg", &profile);
     profileBg.AddComponent<Image>("option/profile_ja", layout::kPageSize).raycastTarget = false;
     PageHeader(e, profile, kProfileKey, follow);
-    GameObject& portrait = e.CreateObject("Portrait", &profile);
-    portrait.transform().localPosition = layout::kPortrait;
+    // She stands in the card's picture frame and is cut at its edge, like a
+    // photograph (at her size her feet would hang below it).
+    GameObject& window = e.CreateObject("PortraitWindow", &profile);
+    window.transform().localPosition = layout::kPortraitWindow;
+    window.AddComponent<platform::RectMask>().size = layout::kPortraitWindowSize;
+    GameObject& portrait = e.CreateObject("Portrait", &window);
+    portrait.transform().localPosition = layout::kPortrait - layout::kPortraitWindow;
     portrait.transform().localScale = {layout::kPortraitScale, layout::kPortraitScale, 1};
     BuildHostessFigure(e, portrait, 5, true);
     for (std::size_t i = 0; i < std::size(kProfileLines); ++i) {

@@ -53,8 +53,8 @@ constexpr float kSideKeyY = -250;
 constexpr Vec3 kOption{-250, kSideKeyY, 0};
 constexpr Vec3 kNetwork{110, kSideKeyY, 0};
 constexpr Vec2 kSideKeySize{200, 64};
-constexpr Vec3 kLanguage{kReferenceWidth / 2 - 130, kReferenceHeight / 2 - 44, 0};
-constexpr Vec2 kLanguageSize{230, 56};
+constexpr Vec3 kLanguage{kReferenceWidth / 2 - 146, kReferenceHeight / 2 - 44, 0};
+constexpr Vec2 kLanguageSize{270, 56};  // "LANGUAGE: ENGLISH" clear of the pill's round ends
 constexpr Vec3 kVersion{-kReferenceWidth / 2 + 120, -kReferenceHeight / 2 + 20, 0};
 // Windows: 800 x 480 with a header band; the rows inside it.
 constexpr Vec2 kWindowSize{800, 480};
@@ -126,8 +126,8 @@ TitleKeys BuildKeys(Engine& e, GameObject& ui, Title& title) {
                                      [&title] { title.OnclicChangeKaungage(); }, kLanguageKey[0], 20);
     // The caption keeps clear of the globe at the key's left end.
     Text& languageCaption = SideCaption(language);
-    languageCaption.transform().localPosition = {18, 0, 0};
-    languageCaption.size.x -= 40;
+    languageCaption.transform().localPosition = {20, 0, 0};
+    languageCaption.size.x -= 44;
     languageCaption.fontSize = 17;  // "LANGUAGE: ENGLISH" on one line in the proportional font
     GameObject& globe = e.CreateObject("Globe", &language);
     globe.transform().localPosition = {-layout::kLanguageSize.x / 2 + 8, 0, 0};

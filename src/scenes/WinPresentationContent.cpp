@@ -205,13 +205,15 @@ void BuildMedalRow(platform::Engine& engine, GameObject& root, GameObject& paren
     // The plate is the row's first child: it moves with the row (raised for
     // small totals) and lies under the digits created after it.
     GameObject& bg = engine.CreateObject("GetMedalBg", &row);
-    auto& bgImage = bg.AddComponent<platform::Image>("win/medal_bg", Vec2{820, 180});
+    // Inside the free spin result's frame (800 wide) too, with room for the
+    // credited amount under the digits.
+    auto& bgImage = bg.AddComponent<platform::Image>("win/medal_bg", Vec2{740, 190});
     bgImage.raycastTarget = false;
     bgImage.color.a = 0.0f;
     score.getMedalBg = &bg;
     score.getMedalBgAnime = &bg.AddComponent<platform::Animator>(MedalBgController());
     // The credited amount under the digits, on the plate's lower band.
-    auto& credited = win_content::Label(engine, row, "CreditedAmount", "", {0, -72}, 30, {1.0f, 0.95f, 0.7f, 1.0f},
+    auto& credited = win_content::Label(engine, row, "CreditedAmount", "", {0, -66}, 24, {1.0f, 0.95f, 0.7f, 1.0f},
                                         {700, 40});
     credited.gameObject().SetActive(false);
     score.creditedLabel = &credited;

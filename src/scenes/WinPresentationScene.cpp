@@ -31,7 +31,7 @@ void BuildLastGameNote(platform::Scene& scene, GameObject& gameUi, PayLine& payL
     GameObject& root = engine.CreateObject("LastGameNote", &gameUi);
     auto& note = root.AddComponent<LastGameNote>();
     GameObject& band = engine.CreateObject("Band", &root);
-    band.transform().localPosition = {0, 286, 0};
+    band.transform().localPosition = {-40, 274, 0};
     auto& plate = band.AddComponent<platform::Image>("slot/autostop_banner", platform::Vec2{660, 52});
     plate.raycastTarget = false;
     auto& text = win_content::Label(engine, band, "Text", "", {0, 0}, 21, {1.0f, 0.95f, 0.75f, 1.0f}, {670, 38});

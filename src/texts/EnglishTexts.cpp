@@ -97,6 +97,23 @@ constexpr Entry kEnglish[] = {
     {TextId::OptionOn, "ON"},
     {TextId::OptionOff, "OFF"},
     {TextId::OptionMinutes, "{0} MIN"},
+    {TextId::LabelHome, "HOME"},
+    {TextId::LabelPays, "PAYS"},
+    {TextId::LabelHelp, "HELP"},
+    {TextId::LabelCloseHelp, "CLOSE HELP"},
+    {TextId::LabelHistory, "HISTORY"},
+    {TextId::LabelGetMedals, "GET MEDALS"},
+    {TextId::LabelAuto, "AUTO"},
+    {TextId::LabelYes, "OK"},
+    {TextId::LabelCancel, "CANCEL"},
+    {TextId::LabelClose, "OK"},
+    {TextId::LabelSend, "OK"},
+    {TextId::CaptionWin, "WIN"},
+    {TextId::CaptionMedals, "MEDALS"},
+    {TextId::CaptionCredits, "CREDITS"},
+    {TextId::CaptionTotalBet, "TOTAL BET"},
+    {TextId::CaptionLines, "LINES"},
+    {TextId::CaptionBetPerLine, "BET / LINE"},
 };
 static_assert(texts_detail::Complete(kEnglish), "every TextId needs exactly one non-empty English text");
 

@@ -91,6 +91,23 @@ constexpr Entry kJapanese[] = {
     {TextId::OptionOn, "オン"},
     {TextId::OptionOff, "オフ"},
     {TextId::OptionMinutes, "{0}分"},
+    {TextId::LabelHome, "ホーム"},
+    {TextId::LabelPays, "配当表"},
+    {TextId::LabelHelp, "ヘルプ"},
+    {TextId::LabelCloseHelp, "ヘルプ終了"},
+    {TextId::LabelHistory, "履歴"},
+    {TextId::LabelGetMedals, "メダル獲得"},
+    {TextId::LabelAuto, "オート"},
+    {TextId::LabelYes, "はい"},
+    {TextId::LabelCancel, "キャンセル"},
+    {TextId::LabelClose, "閉じる"},
+    {TextId::LabelSend, "送信"},
+    {TextId::CaptionWin, "獲得"},
+    {TextId::CaptionMedals, "メダル"},
+    {TextId::CaptionCredits, "クレジット"},
+    {TextId::CaptionTotalBet, "合計ベット"},
+    {TextId::CaptionLines, "ライン"},
+    {TextId::CaptionBetPerLine, "1ラインのベット"},
 };
 static_assert(texts_detail::Complete(kJapanese), "every TextId needs exactly one non-empty Japanese text");
 

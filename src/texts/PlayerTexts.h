@@ -97,6 +97,26 @@ enum class TextId : std::uint16_t {
     OptionOff,
     OptionMinutes,  // {0} minutes
 
+    // The game screen's buttons and meter captions (a confirmation's OK,
+    // a notice's OK, the rating's OK are three words in Japanese).
+    LabelHome,
+    LabelPays,
+    LabelHelp,
+    LabelCloseHelp,
+    LabelHistory,
+    LabelGetMedals,
+    LabelAuto,
+    LabelYes,
+    LabelCancel,
+    LabelClose,
+    LabelSend,
+    CaptionWin,
+    CaptionMedals,
+    CaptionCredits,
+    CaptionTotalBet,
+    CaptionLines,
+    CaptionBetPerLine,
+
     Count
 };
 

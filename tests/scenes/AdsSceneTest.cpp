@@ -59,7 +59,7 @@ TEST(AdsSceneTest, GetMedalsOpensThePopupAndAVideoWatchedToTheEndPays500Once) {
     ASSERT_TRUE(g.local.showing().has_value());
     EXPECT_TRUE(g.Shown("AdsManager/LocalAdScreen/RewardedVideo"));
     // A second tap while the video runs starts nothing.
-    g.slot->OnClickShowInterstitial();
+    g.slot->getMedals.OnClickShowInterstitial();
     EXPECT_TRUE(g.ads->RewardVideoRunning());
     g.Run(15.0);
     EXPECT_TRUE(g.local.showing()->finished);

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "controller/SlotMachine.h"
 #include "debug/DebugFunctions.h"
@@ -418,6 +419,43 @@ TEST_F(DebugPanelScreenshotTest, TheThreePages) {
     g.Check("WakuEffectYokokuKyousei");
     g.Check("WakuEffectPat_Red");
     Shoot(g, "debug_notices_chosen.png");
+}
+
+// DEBUG sits in the corner where the pay table and the history have their
+// close buttons: with either open, a click there closes it (it never opens
+// the debug panel instead).
+TEST(DebugButtonPlaceTest, APanelsCloseButtonInTheDebugCornerTakesTheClick) {
+    GameSceneRun g({.seed = 20261223});
+    platform::GameObject& events = g.engine.CreateObject("EventSystem");
+    events.AddComponent<platform::EventSystem>();
+    auto tap = [&](const char* path) {
+        const platform::Vec3 at = g.engine.FindObject(path, true)->transform().position();
+        g.engine.input().InjectPointer(platform::PointerEvent::Kind::Press, {at.x, at.y});
+        g.Step();
+        g.engine.input().InjectPointer(platform::PointerEvent::Kind::Release, {at.x, at.y});
+        g.Step();
+    };
+    g.Run(1.0);
+    struct Case {
+        const char* open;
+        const char* close;
+        std::function<bool()> isOpen;
+    };
+    const Case cases[] = {
+        {"PayTableButton", "Canvas_System_UI/InfoPanel/CloseButton",
+         [&] { return g.engine.FindObject("Canvas_System_UI/InfoPanel", true)->transform().localPosition.y == 0.0f; }},
+        {"HistoryButton", "GameRecall/View/CloseButton", [&] { return g.Shown("GameRecall/View"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        ASSERT_TRUE(g.Press(c.open));
+        g.Run(0.3);
+        ASSERT_TRUE(c.isOpen());
+        tap(c.close);
+        g.Run(0.3);
+        EXPECT_FALSE(c.isOpen());
+        EXPECT_FALSE(g.Shown("Canvas_Debug_UI/DebugPanel")) << "the click went to DEBUG";
+    }
 }
 
 }  // namespace

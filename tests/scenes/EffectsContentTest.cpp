@@ -165,13 +165,16 @@ TEST_F(EffectsContentTest, EveryHostessMotionIsAVisibleMovementBackToLotTiming) 
             for (int f = 0; f < 12 && a.GetCurrentAnimatorStateInfo(0).IsTag("LotTiming"); ++f) engine.Advance(1.0 / 60);
             ASSERT_FALSE(a.GetCurrentAnimatorStateInfo(0).IsTag("LotTiming")) << "the motion did not start";
             a.SetInteger("ZoraPattern", 0);  // as the player does once she has left
-            float moved = 0;
+            float moved = 0, narrowest = 1;
             int frames = 0;
             while (!a.GetCurrentAnimatorStateInfo(0).IsTag("LotTiming") && frames < 400) {
                 engine.Advance(1.0 / 60);
                 moved = std::max(moved, Distance(rest, LookAt(hostess)));
+                narrowest = std::min(narrowest, std::abs(LookAt(hostess).body[2]));
                 ++frames;
             }
+            // A turn narrows her, never to a sliver.
+            EXPECT_GE(narrowest, 0.5f);
             EXPECT_GT(moved, 20.0f) << "no visible movement";
             EXPECT_LT(frames, 400) << "never returned to a LotTiming state";
             EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName(c.endsFront ? "FrontIdle" : "CounterIdle"));

@@ -201,3 +201,44 @@ TEST(PayTableRolesTest, PayTableRolesAreTheSymbolsRealRolesInThePlayersLanguage)
 }
 
 }  // namespace
+
+namespace {
+
+// The game screen's buttons and meter captions follow the player's language.
+TEST(GameScreenLabelsTest, ButtonsAndMeterCaptionsFollowTheLanguage) {
+    struct Row {
+        const char* path;
+        const char* japanese;
+        const char* english;
+    };
+    const Row rows[] = {
+        {"HomeButton/Text", "ホーム", "HOME"},
+        {"HelpShowButton/Text", "ヘルプ", "HELP"},
+        {"HistoryButton/Text", "履歴", "HISTORY"},
+        {"AdvertisementButton/Text", "メダル獲得", "GET MEDALS"},
+        {"PayTableButton/Text", "配当表", "PAYS"},
+        {"AutoCaption", "オート", "AUTO"},
+        {"UIBase_KEM/WinMeterCaption", "獲得", "WIN"},
+        {"UIBase_KEM/MedalsMeterCaption", "メダル", "MEDALS"},
+        {"UIBase_KEM/TotalBetMeterCaption", "合計ベット", "TOTAL BET"},
+        {"UIBase_KEM/LinesPlate/Caption", "ライン", "LINES"},
+        {"LineBetPanel/Caption", "1ラインのベット", "BET / LINE"},
+        {"BackHome/CancelButton/Text", "キャンセル", "CANCEL"},
+        {"NotEnoughMedal/OkButton/Text", "閉じる", "OK"},
+    };
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        platform::MemoryKeyValueStore store;
+        store.SetInt("language_type", language);
+        WinPresentation win;
+        GameSceneRun g({.store = &store, .seed = 20261223, .presentation = &win, .startFrames = 6});
+        g.slot->ShowBackHomePopUp(true);
+        g.Step();
+        g.slot->ShowBackHomePopUp(false);
+        g.slot->ShowNotEnoughMedal(true);
+        g.Step();
+        for (const Row& r : rows) EXPECT_EQ(g.Text(r.path), language == 0 ? r.japanese : r.english) << r.path;
+    }
+}
+
+}  // namespace

@@ -130,6 +130,7 @@ TEST_F(WinScreenshotTest, PayTableOpenOnItsSymbolList) {
 TEST_F(WinScreenshotTest, FreeSpinResultWithItsTotal) {
     ASSERT_TRUE(target.ok()) << target.error();
     SaveManager::SaveFreeSpinDuringGetPaySum(480);
+    SaveManager::SaveFreeSpinDuringGetMedalSum(4.80);
     score->freeSpinResultIn->SetActive(true);
     score->SetFreeSpinEndDigit();
     score->OnClicSkipButton();  // the count skip: the controller's next step ends the count
@@ -137,6 +138,11 @@ TEST_F(WinScreenshotTest, FreeSpinResultWithItsTotal) {
     Shoot("win_freespin_result.png");
     EXPECT_EQ(score->ShownNumber(), "480");
     EXPECT_TRUE(score->freeSpinResultEnd->activeSelf());
+    // The number's plate stays inside the result's frame.
+    const Rect plate = FrameRect("TotalScore/GetMedal/GetMedalBg");
+    const Rect frame = FrameRect("TotalScore/FreeSpinResultIn");
+    EXPECT_GE(plate.x, frame.x + 20);
+    EXPECT_LE(plate.xMax(), frame.xMax() - 20);
     const int brass = Count(-120, -190, 120, -130, [](SDL_Color c) { return c.r > 180 && c.g > 120 && c.b < 110; });
     EXPECT_GT(brass, 3000);
 }
@@ -232,12 +238,17 @@ TEST_F(WinScreenshotTest, CreditModeLabelsStayWithTheirCaptions) {
     EXPECT_TRUE(Shown("Kem_Credit_SwitchButton/Unit_KEM"));
     EXPECT_FALSE(Shown("Kem_Credit_SwitchButton/Unit_CREDIT"));
     Shoot("rest_state.png");
+    const Rect linesInKem = FrameRect("LinesPanel/LineLabel");
+    const Rect plateInKem = FrameRect("UIBase_KEM/LinesPlate");
     ASSERT_TRUE(engine.FindObject("Kem_Credit_SwitchButton", true)->GetComponent<Button>()->Press());
     Run(0.7);
     Shoot("credit_mode.png");
+    // The lines box is no amount: it stays where it was.
+    EXPECT_FLOAT_EQ(FrameRect("LinesPanel/LineLabel").x, linesInKem.x);
+    EXPECT_FLOAT_EQ(FrameRect("UIBase_CREDIT/LinesPlate").x, plateInKem.x);
     EXPECT_FALSE(Shown("Kem_Credit_SwitchButton/Unit_KEM"));
     EXPECT_TRUE(Shown("Kem_Credit_SwitchButton/Unit_CREDIT"));
-    EXPECT_EQ(Text("UIBase_CREDIT/MedalsMeterCaption"), "CREDITS");
+    EXPECT_EQ(Text("UIBase_CREDIT/MedalsMeterCaption"), "クレジット");  // the fixture plays in Japanese
     EXPECT_FALSE(Shown("UIBase_KEM/MedalsMeterCaption"));
     const Rect note = FrameRect("ValueLabel");
     for (const char* caption : {"UIBase_CREDIT/WinMeterCaption", "UIBase_CREDIT/MedalsMeterCaption",

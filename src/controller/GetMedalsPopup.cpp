@@ -1,6 +1,8 @@
-// SlotMachine: the ad popup of GET MEDALS with its watch-video button, the
+// GetMedalsPopup: the ad popup of GET MEDALS with its watch-video button, the
 // rewarded video's 500 medals, and the calls into the ads manager that the
 // other popups, the spin start and the free spin result make.
+#include "controller/GetMedalsPopup.h"
+
 #include "controller/SlotMachine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -11,13 +13,11 @@ void Show(platform::GameObject* o, bool on) {
 }
 }  // namespace
 
-void SlotMachine::OnClickAdvertisementButton() { OnclickAdPopupBgShow(); }
-
-void SlotMachine::ShowInterstitial() {
+void GetMedalsPopup::ShowInterstitial() {
     if (adsManager) adsManager->RequestInterstitial();
 }
 
-void SlotMachine::ShowBanner(bool isOn) {
+void GetMedalsPopup::ShowBanner(bool isOn) {
     if (!adsManager) return;
     if (isOn) {
         adsManager->BannerShow();
@@ -26,7 +26,7 @@ void SlotMachine::ShowBanner(bool isOn) {
     }
 }
 
-void SlotMachine::OnclickAdPopupBgShow() {
+void GetMedalsPopup::OnclickAdPopupBgShow() {
     Show(GetMedalPushEffect, false);
     Show(GetMedalEffect, false);
     Show(GetMedalEffect_Reward, false);
@@ -35,34 +35,34 @@ void SlotMachine::OnclickAdPopupBgShow() {
     ShowBanner(true);
 }
 
-void SlotMachine::OnclickAdPopupBgHide() {
+void GetMedalsPopup::OnclickAdPopupBgHide() {
     Show(adPopupBg, false);
     ShowBanner(false);
 }
 
-void SlotMachine::OnClickShowInterstitial() {
+void GetMedalsPopup::OnClickShowInterstitial() {
     if (!adsManager || !adsManager->RewardVideoCanShow() || adsManager->RewardVideoRunning()) return;
-    StartRoutine(adsManager->ShowRwardVideo(nullptr, nullptr, [this] { return EndRewardVideoEvent(); }, nullptr),
+    machine_->StartRoutine(adsManager->ShowRwardVideo(nullptr, nullptr, [this] { return EndRewardVideoEvent(); }, nullptr),
                  "SlotMachine.ShowRwardVideo");
 }
 
-platform::Routine SlotMachine::EndRewardVideoEvent() {
-    OnClickMedalInit();
+platform::Routine GetMedalsPopup::EndRewardVideoEvent() {
+    machine_->OnClickMedalInit();
     Show(GetMedalEffect_Reward, true);
     co_await platform::NextFrame{};
 }
 
-void SlotMachine::ClaimUnpaidRewards() {
+void GetMedalsPopup::ClaimUnpaidRewards() {
     if (!adsManager || rewardClaimRunning_ || adsManager->UnpaidRewards() <= 0 || adsManager->RewardVideoRunning()) {
         return;
     }
     // Paid on the idle machine only: a spin's settlement and its balance
     // label go first.
-    if (spinPhase_ != SpinPhase::Idle || isFreeSpinDuring) return;
+    if (!machine_->GetIsInput() || machine_->isFreeSpinDuring) return;
     platform::Log::Info("SlotMachine: paying a rewarded video's reward that arrived after its video");
     rewardClaimRunning_ = true;
-    StartRoutine(
-        [](SlotMachine* self, int owed) -> platform::Routine {
+    machine_->StartRoutine(
+        [](GetMedalsPopup* self, int owed) -> platform::Routine {
             co_await self->EndRewardVideoEvent();
             // A grant the store refused is tried again later, not every step.
             if (self->adsManager && self->adsManager->UnpaidRewards() >= owed) co_await platform::WaitForSeconds(30.0);
