@@ -97,7 +97,7 @@ Text& BuildSign(Engine& e, GameObject& ui) {
     GameObject& sign = e.CreateObject("Logo", &ui);
     sign.transform().localPosition = layout::kSign;
     sign.AddComponent<Image>("title/logo_plate", layout::kSignSize).raycastTarget = false;
-    Text& name = Label(e, sign, "GameName", layout::kName - layout::kSign, "DARTS BAR", 84, kNeonPink, {660, 110});
+    Text& name = Label(e, sign, "GameName", layout::kName - layout::kSign, "DARTS BAR", 74, kNeonPink, {660, 110});  // clear of the darts in the proportional font
     name.outlineColor = {1.0f, 0.85f, 0.95f, 1.0f};
     name.outlineWidth = 3.0f;
     name.gameObject().AddComponent<LetterSpacing>().SetSpacing(5);  // the wide letters of a neon sign

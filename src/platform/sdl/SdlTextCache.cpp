@@ -255,11 +255,12 @@ SurfacePtr SdlTextCache::RenderSpaced(TTF_Font* font, const std::string& text, S
         int x;
     };
     std::vector<std::vector<Glyph>> lines(1);
-    std::vector<int> widths(1, 0);
+    std::vector<int> widths(1, 0), extents(1, 0);
     for (Uint32 cp : CodePoints(text)) {
         if (cp == '\n') {
             lines.emplace_back();
             widths.push_back(0);
+            extents.push_back(0);
             continue;
         }
         int minx, maxx, miny, maxy, advance = 0;
@@ -267,16 +268,19 @@ SurfacePtr SdlTextCache::RenderSpaced(TTF_Font* font, const std::string& text, S
         int& w = widths.back();
         if (!lines.back().empty()) w += spacing;
         lines.back().push_back({cp, w});
+        // A glyph may reach past its advance (bold letters, the outline):
+        // the line is as wide as its last glyph's ink.
+        extents.back() = std::max(extents.back(), w + std::max(advance, maxx) + TTF_GetFontOutline(font) * 2);
         w += advance;
     }
     const int lineSkip = TTF_FontLineSkip(font);
-    const int width = std::max(1, *std::max_element(widths.begin(), widths.end()));
+    const int width = std::max(1, *std::max_element(extents.begin(), extents.end()));
     const int height = std::max(1, lineSkip * static_cast<int>(lines.size()));
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) return nullptr;
     SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, color.r, color.g, color.b, 0));
     for (std::size_t l = 0; l < lines.size(); ++l) {
-        const int free = width - widths[l];
+        const int free = width - extents[l];
         const int offset = align == TTF_WRAPPED_ALIGN_CENTER ? free / 2 : align == TTF_WRAPPED_ALIGN_RIGHT ? free : 0;
         for (const Glyph& g : lines[l]) {
             SurfacePtr glyph(TTF_RenderGlyph32_Blended(font, g.cp, color));
