@@ -14,7 +14,8 @@ foreach(f games/dartsbar bin/dartsbar-par bin/dartsbar-sim bin/dartsbar-replay
           share/man/man1/dartsbar-replay.1.gz share/doc/dartsbar/copyright share/doc/dartsbar/changelog.gz
           share/applications/dartsbar.desktop share/metainfo/invalid.dartsbar.slot.metainfo.xml
           share/icons/hicolor/scalable/apps/dartsbar.svg share/dartsbar/assets/dartsbar-art
-          share/dartsbar/assets/bar_backdrop.svg share/dartsbar/assets/title/logo_plate.svg)
+          share/dartsbar/assets/bar_backdrop.svg share/dartsbar/assets/title/logo_plate.svg
+          share/dartsbar/assets/music/base_game.ogg share/dartsbar/assets/sounds/reel_stop.ogg)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()

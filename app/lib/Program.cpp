@@ -215,8 +215,9 @@ bool TakeScreenshot(Engine& engine, SceneRenderer& renderer, const AssetLocator&
 
 // How the window opens: --fullscreen or --window, else as the player left
 // it; at the place it had as a window; with the game's icon.
-sdl::WindowStart WindowStartFor(const ProgramOptions& o) {
+sdl::WindowStart WindowStartFor(const ProgramOptions& o, const std::filesystem::path& dataFolder) {
     sdl::WindowStart start;
+    start.rendererCheckFile = dataFolder / "renderer-check.txt";
     start.fullScreen = o.fullScreen.value_or(SaveManager::LoadWindowFullScreen());
     if (const auto p = SaveManager::LoadWindowPlace()) start.place = sdl::WindowPlace{p->x, p->y, p->width, p->height, p->display};
     start.iconSvg = kGameIconSvg;
@@ -334,7 +335,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         std::string error = libraries->Has(SDL_INIT_VIDEO) ? "" : libraries->error();
         if (error.empty()) {
             window = sdl::SdlWindow::Open("Darts Bar", assets, sdl::FontLocator::FindForLabels(), error,
-                                          RendererFor(o), WindowStartFor(o));
+                                          RendererFor(o), WindowStartFor(o, database.folder));
         }
         if (!window) {
             Fatal(o, err, "no display to open a window on (" + error + "); use --headless to run without one");

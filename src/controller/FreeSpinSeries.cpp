@@ -158,8 +158,12 @@ void FreeSpinSeries::ShowFreeSpinShaker() {
     machine_->HidePayLines();
     machine_->StopSound(machine_->NormalGameBGM);
     machine_->StopSound(machine_->FreeSpinBGM);
+    // The series' music starts with the award and runs on into its spins
+    // (the free spin state finds it playing), so the shaker is not chosen
+    // in silence.
+    machine_->Play(machine_->FreeSpinBGM);
     machine_->PlayFreeBGM = false;
-    machine_->PlayNormalBGM = true;  // silence until the series' music starts
+    machine_->PlayNormalBGM = true;
     if (machine_->totalScoreDigit) machine_->totalScoreDigit->HideValue();
     SaveManager::DeletFreeSpinGameNum();
     SetTouch(BeforeShakerSelectContinueButton, true);

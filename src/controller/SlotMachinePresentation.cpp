@@ -32,7 +32,8 @@ void SlotMachine::FixedUpdate() {
     // Music.
     if (!PlayFreeBGM && lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE)) {
         StopSound(NormalGameBGM);
-        Play(FreeSpinBGM);
+        // Already playing since the award (the selection screen): it runs on.
+        if (!(FreeSpinBGM && FreeSpinBGM->isPlaying())) Play(FreeSpinBGM);
         PlayFreeBGM = true;
         PlayNormalBGM = false;
     } else if (!PlayNormalBGM && lottery->NowSpinState == static_cast<int>(SPIN_STATE::NORMAL)) {

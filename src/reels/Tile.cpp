@@ -73,7 +73,11 @@ void Tile::TweenMoveTo(float RotateVelocity, int seq, MoveType isLinear) {
     if (kind < 0 || kind > static_cast<int>(MoveType::LOWSPEED_AORIREELSTOP)) return;
     auto& tweens = engine().Get<platform::TweenService>();
     // A step replaces the previous one; a fast tease starts its steps before
-    // the last motion has ended, and the new one continues from where it is.
+    // the last motion has ended, and the new one continues from where it is
+    // at the step's own time (brought up to it first: the last frame's
+    // update lags it by up to a frame, which would put the reels out of
+    // phase at different frame rates).
+    tweens.CatchUp(move_);
     move_.Kill();
     const float stepPos = static_cast<float>(seq) * 1.2f * rotHeight;
     const float restPos = height * static_cast<float>(seq);

@@ -102,7 +102,7 @@ void EnsureAdsManager(Engine& e) {
 void BuildAdPopup(Scene& scene, GameObject& popups, SlotMachine& slot) {
     Engine& e = scene.engine();
     GameObject& popup = e.CreateObject("adPopupBg", &popups);
-    popup.AddComponent<platform::SoundOnShow>();
+    platform::SoundOnShow::AddTo(popup);
     AddShield(e, popup, 0.6f);
     AddPicture(e, popup, "Panel", {0, 0, 0}, "slot/panel", layout::kPanel);
     AddLabel(e, popup, "Title", layout::kTitle, "GET MEDALS", 34, kGold, {420, 50});

@@ -706,7 +706,7 @@ GameObject& AddPopupButton(Engine& e, GameObject& parent, const char* name, Vec3
 void AddMessagePopup(Engine& e, GameObject& popups, const char* name, std::function<void()> ok,
                      std::function<void()> cancel) {
     GameObject& p = e.CreateObject(name, &popups);
-    p.AddComponent<SoundOnShow>();
+    SoundOnShow::AddTo(p);
     ui_parts::AddShield(e, p, 0.55f);
     e.CreateObject("Panel", &p).AddComponent<Image>(Art("panel"), Vec2{520, 280});
     AddText(e, p, "Text", {0, 40, 0}, "", 28, kCream, {470, 120});

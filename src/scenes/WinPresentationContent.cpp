@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "persistence/SaveManager.h"
+#include "platform/audio/SoundOnShow.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
@@ -302,6 +303,7 @@ TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
     BuildSkipAreas(engine, root, score);
     // Shown while the free spin total's sound plays.
     GameObject& totalAudio = engine.CreateObject("TotalAudio", &root);
+    platform::SoundOnShow::AddTo(totalAudio, "FreeSpinResultVoice", "");  // the hostess over the series total
     totalAudio.SetActive(false);
     score.totalAudioObj = &totalAudio;
     BuildWinLogos(engine, parent, score);

@@ -6,6 +6,7 @@
 
 #include "controller/GameAudioSource.h"
 #include "platform/core/Log.h"
+#include "rules/LotteryTypes.h"
 #include "scenes/SceneCatalog.h"
 #include "support/FeatureSceneRun.h"
 #include "support/GameSceneRun.h"
@@ -28,21 +29,35 @@ TEST(SoundJourneyTest, EveryScreenFindsEverySoundItNamesInTheTable) {
     }
 }
 
-// A free spin series from the scatters to the series' music and its
-// spins: the scatter stops, the hostess, the series' music, the teases.
+// A free spin series from the scatters to the series' music, its spins and
+// back: the scatter stops, the hostess, the series' music, the teases.
 TEST(SoundJourneyTest, AFreeSpinSeriesPlaysOnlyShippedSounds) {
     platform::ScopedLogCapture log(platform::LogLevel::Warning);
     GameLaunchOptions launch = GameSceneRun::StopsAt({7, 0, 7, 0, 7});
     launch.autoSpin = 3;
     GameSceneRun run({.seed = 4, .launch = launch});
-    run.Run(40.0);
     auto plays = [&](const char* path) {
         auto* o = run.engine.FindObject(path, true);
         auto* s = o ? o->GetComponent<GameAudioSource>() : nullptr;
         return s ? s->playCount() : -1;
     };
-    EXPECT_GT(plays("InGameSounds/FreeSpinSound_3rd"), 0) << "three scatters landed";
-    EXPECT_GT(plays("InGameSounds/FreeSpinGameBGM"), 0) << "the series' own music";
+    auto state = [&] { return run.slot->lottery->NowSpinState; };
+    // Frames until `done`, at most `seconds` of them.
+    auto until = [&](auto done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) run.Step();
+        return done();
+    };
+    constexpr int kFree = static_cast<int>(SPIN_STATE::FREE);
+    ASSERT_TRUE(until([&] { return plays("InGameSounds/FreeSpinSound_3rd") > 0; }, 30)) << "three scatters";
+    ASSERT_TRUE(until([&] { return plays("InGameSounds/FreeSpinGameBGM") > 0; }, 10))
+        << "the series' music starts with the award: the shaker is chosen to it";
+    EXPECT_NE(state(), kFree);
+    ASSERT_TRUE(until([&] { return state() == kFree; }, 30));
+    ASSERT_TRUE(until([&] { return state() != kFree; }, 90));
+    EXPECT_EQ(plays("InGameSounds/FreeSpinGameBGM"), 1) << "it ran on into the spins without starting again";
+    const int normal = plays("InGameSounds/NormalGameBGM");
+    run.Run(8.0);
+    EXPECT_GT(plays("InGameSounds/NormalGameBGM"), normal) << "the machine's music comes back after the series";
     EXPECT_EQ(run.audio.sounds().standIns(), 0) << Warnings(log);
     EXPECT_EQ(log.Count("stand-in"), 0);
 }

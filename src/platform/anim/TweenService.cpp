@@ -233,6 +233,22 @@ void TweenService::Update() {
     active_.resize(kept);
 }
 
+void TweenService::CatchUp(const Tween& handle) {
+    Record* r = Resolve(handle);
+    if (!r || r->parent >= 0 || r->paused || updating_) return;
+    const int index = static_cast<int>(handle.index_);
+    if (!TargetsAlive(*r)) {
+        KillRecord(index, false, false);
+        return;
+    }
+    const double now = Now(*r);
+    r->elapsed += std::max(0.0, now - r->lastClock);
+    r->lastClock = now;
+    const double pos = r->elapsed - r->delay;
+    if (pos < 0.0) return;
+    if (Goto(index, pos, true) && !records_[index].killed) KillRecord(index, false, true);
+}
+
 bool TweenService::Goto(int index, double pos, bool callbacks) {
     Record& r = records_[index];
     const double total = Total(r);

@@ -82,6 +82,13 @@ public:
     int KillTweensOf(const void* owner, bool complete = false);
     int KillAll(bool complete = false);
 
+    // Brings one running top-level tween to the clock's present reading now,
+    // callbacks included, as the next Update would. For a motion that takes
+    // over from this one at a timed routine's deadline: read now, the
+    // target stands where this tween has it at that deadline, not where the
+    // last frame's update left it (which depends on the frame rate).
+    void CatchUp(const Tween& tween);
+
     int ActiveCount() const;
     // One line per running top-level tween, for the engine's live dump:
     // "tween 'cell shake' localScale of Reel1/Cell3 0.05/0.10s loop 1/2".

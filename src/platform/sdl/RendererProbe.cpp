@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <system_error>
 #include <vector>
 
 extern char** environ;
@@ -54,7 +56,54 @@ const bool gProbeChild = [] {
     return false;
 }();
 
+// What decides the child's answer: the display and the driver settings.
+std::string EnvironmentKey() {
+    std::string key;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "LIBGL_ALWAYS_SOFTWARE",
+                             "GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE", "__GLX_VENDOR_LIBRARY_NAME"}) {
+        const char* v = std::getenv(name);
+        key += std::string(name) + "=" + (v ? v : "") + ";";
+    }
+    for (char& ch : key) {
+        if (ch == '\n' || ch == '\r') ch = ' ';
+    }
+    return key;
+}
+
 }  // namespace
+
+std::optional<RendererProbe::Answer> RendererProbe::Load(const std::filesystem::path& file) {
+    if (file.empty()) return std::nullopt;
+    std::ifstream in(file);
+    std::string key, renderer, gl;
+    if (!std::getline(in, key) || !std::getline(in, renderer) || !std::getline(in, gl)) return std::nullopt;
+    if (key != EnvironmentKey()) return std::nullopt;
+    Answer a;
+    a.answered = true;
+    a.renderer = renderer;
+    a.gl = gl;
+    return a;
+}
+
+void RendererProbe::Save(const std::filesystem::path& file, const Answer& answer) {
+    if (file.empty() || !answer.answered) return;
+    std::filesystem::path temp = file;
+    temp += ".part";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << EnvironmentKey() << "\n" << answer.renderer << "\n" << answer.gl << "\n";
+        if (!out) return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) std::filesystem::remove(temp, ec);
+}
+
+bool RendererProbe::Ready() const {
+    if (pid_ <= 0 || out_ < 0) return true;
+    pollfd p{out_, POLLIN, 0};
+    return poll(&p, 1, 0) > 0;
+}
 
 std::string GlRendererString(const SDL_RendererInfo& info) {
     const std::string name = info.name ? info.name : "";

@@ -13,7 +13,12 @@
 //    killed, one that crashes or cannot start is reported in `problem`.
 //  - The child inherits the environment (DISPLAY, SDL_VIDEODRIVER...), so
 //    it sees the display the window will open on.
+//  - An answer kept in a file (Save) is only given back (Load) for the same
+//    display and driver settings, so a start can decide at once and check
+//    again in the background for the next one.
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 struct SDL_RendererInfo;
@@ -39,6 +44,13 @@ public:
     ~RendererProbe();
 
     Answer Result(std::chrono::milliseconds timeout);
+    // Whether the child has answered (or ended), without waiting.
+    bool Ready() const;
+
+    // The last answer kept in `file` for this display (the environment that
+    // decides what the child would see), or nothing; and keeping one.
+    static std::optional<Answer> Load(const std::filesystem::path& file);
+    static void Save(const std::filesystem::path& file, const Answer& answer);
 
 private:
     RendererProbe() = default;

@@ -120,6 +120,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     // render driver named through SDL_RENDER_DRIVER is SDL's to pick.
     const char* driverAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool probe = choice == RendererChoice::Auto && !(driverAsked && *driverAsked);
+    // A check kept from an earlier start on this display decides at once;
+    // the check runs again in the background for the next start.
+    std::optional<RendererProbe::Answer> kept = probe ? RendererProbe::Load(start.rendererCheckFile) : std::nullopt;
     std::optional<RendererProbe> check;
     if (probe) check.emplace(RendererProbe::Start());  // runs while the window opens
     w->window_ = CreateGameWindow(title, fullScreen, place, placed);
@@ -133,7 +136,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
     std::string why;
     bool accelerated = choice != RendererChoice::Software;
     if (check) {
-        const RendererProbe::Answer answer = check->Result(std::chrono::milliseconds(3000));
+        RendererProbe::Answer answer;
+        if (kept) {
+            answer = *kept;
+            w->recheck_ = std::make_unique<RendererProbe>(std::move(*check));
+            w->recheckFile_ = start.rendererCheckFile;
+        } else {
+            answer = check->Result(std::chrono::milliseconds(3000));
+            RendererProbe::Save(start.rendererCheckFile, answer);
+        }
+        w->decidedFrom_ = answer.renderer + "\n" + answer.gl;
         if (!answer.answered) {
             why = "the renderer check failed (" + answer.problem + ")";
             accelerated = false;
@@ -151,6 +163,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, AssetLocato
                 why = "the accelerated renderer " + seen + " draws on a GPU";
             }
         }
+        if (kept) why += " (as found at an earlier start; checked again in the background)";
     } else if (choice == RendererChoice::Auto) {
         why = std::string("SDL_RENDER_DRIVER asks for ") + driverAsked;
     } else {
@@ -411,6 +424,17 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& e) {
 }
 
 void SdlWindow::Tick(Engine& engine, double, double) {
+    if (recheck_ && recheck_->Ready()) {
+        const RendererProbe::Answer answer = recheck_->Result(std::chrono::milliseconds(200));
+        recheck_.reset();
+        if (answer.answered) {
+            RendererProbe::Save(recheckFile_, answer);
+            if (answer.renderer + "\n" + answer.gl != decidedFrom_) {
+                Log::Info("Window: the renderer check now finds " + (answer.renderer.empty() ? "no accelerated renderer" : answer.renderer + " (" + answer.gl + ")") +
+                          "; the next start chooses by it");
+            }
+        }
+    }
     if (engine.time().keepScreenAwake()) {
         SDL_DisableScreenSaver();
     } else {

@@ -45,6 +45,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/RendererChoice.h"
+#include "platform/sdl/RendererProbe.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/WindowOverlay.h"
 #include "platform/sdl/WindowPlace.h"
@@ -60,6 +61,9 @@ struct WindowStart {
     bool fullScreen = false;
     std::optional<WindowPlace> place;
     std::string_view iconSvg;
+    // Where the automatic renderer choice keeps its last check (empty: not
+    // kept, every start waits for a check).
+    std::filesystem::path rendererCheckFile;
 };
 
 class SdlWindow final : public EngineSystem {
@@ -142,6 +146,11 @@ private:
     long frames_ = 0, lateFrames_ = 0;
     double longestFrame_ = 0, framesSeconds_ = 0;
     WindowOverlay* overlay_ = nullptr;
+    // A check run again in the background after a start that decided from
+    // the kept one; its answer is kept for the next start.
+    std::unique_ptr<RendererProbe> recheck_;
+    std::filesystem::path recheckFile_;
+    std::string decidedFrom_;  // the renderer and OpenGL names the start went by
     WindowPlace windowed_;
     bool windowedMaximised_ = false;  // maximised when it went full screen
     // Until the window manager has framed the new window: the place asked

@@ -85,6 +85,29 @@ TEST_F(TweenServiceTest, EndValueIsExactAndLinearMidpointIsHalfway) {
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
+// CatchUp brings one tween to the clock's reading between updates (a step
+// taking over at a routine's deadline): a tween due to end ends, with its
+// callback; one halfway is moved halfway; others wait for the update.
+TEST_F(TweenServiceTest, CatchUpBringsOneTweenToTheClockNow) {
+    Probe a{0, 0}, b{0, 0}, c{0, 0};
+    bool aDone = false;
+    Tween ta = Move(a, 1.0f, 0.0f, 0.04f).SetEase(Ease::Linear).OnComplete([&] { aDone = true; });
+    Tween tb = Move(b, 1.0f, 0.0f, 0.08f).SetEase(Ease::Linear);
+    Move(c, 1.0f, 0.0f, 0.08f).SetEase(Ease::Linear);
+    Frame(0.03);
+    clock.Advance(0.01);  // 0.04 s: between two updates
+    tweens.CatchUp(ta);
+    tweens.CatchUp(tb);
+    EXPECT_EQ(a.x, 1.0f);
+    EXPECT_TRUE(aDone);
+    EXPECT_FLOAT_EQ(b.x, 0.5f);
+    EXPECT_FLOAT_EQ(c.x, 0.375f) << "untouched until the update";
+    tweens.CatchUp(ta);  // an ended tween: nothing
+    tweens.Update();
+    EXPECT_FLOAT_EQ(b.x, 0.5f);
+    EXPECT_FLOAT_EQ(c.x, 0.5f);
+}
+
 TEST_F(TweenServiceTest, LoopsCarryTheirOvershootAcrossFrames) {
     // A 1 s tween looped 3 times, advanced in 0.7 s frames: its loops end at
     // 1.0, 2.0 and 3.0 s of tween time, not at frame boundaries.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundOnShow.h"
+#include "platform/core/AssetLocator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 #include <map>
 #include <set>
@@ -107,6 +110,71 @@ TEST(AudioSourceTest, DevicePlaysVoicesAtVolumeTimesGroupGainAndDecidesTheEnd) {
     EXPECT_TRUE(bgm.isPlaying()) << "the device still plays it, whatever the clock says";
     device.live.clear();
     EXPECT_FALSE(bgm.isPlaying());
+}
+
+// A big moment turns the music down through the mixer's duck, not the
+// source's volume: the game's own halving and doubling of the music's
+// volume stay exact around it, and the music comes back after.
+TEST(AudioSourceTest, TheMusicDucksUnderABigMomentAndComesBackWithoutTouchingItsVolume) {
+    const AssetLocator assets = AssetLocator::Find();
+    std::string error;
+    const auto file = assets.Resolve("sounds/cut_in.ogg");
+    auto stinger = AudioClip::FromFile("CutInSound", file, OggVorbisLength(file, error), false, true);
+    Engine engine(1);
+    FakeDevice device;
+    AudioSystem audio(&device);
+    audio.Attach(engine);
+    auto& music = engine.CreateObject("Music").AddComponent<AudioSource>();
+    music.clip = std::make_shared<AudioClip>("bgm", std::vector<float>(44100, 0.1f));
+    music.loop = true;
+    music.outputGroup = "BGM";
+    auto& effect = engine.CreateObject("Effect").AddComponent<AudioSource>();
+    effect.clip = stinger;
+    engine.Advance(1.0 / 60);
+    music.Play();
+    const VoiceId m = device.last;
+    RunFor(engine, 0.1);
+    EXPECT_FLOAT_EQ(device.gains[m], 1.0f);
+    effect.Play();
+    music.volume *= 0.5f;  // the game halves the music for the moment
+    RunFor(engine, 0.4);
+    const float duck = AudioMixer::DecibelsToGain(AudioMixer::kDuckDecibels);
+    EXPECT_NEAR(device.gains[m], 0.5f * duck, 1e-3) << "halved and ducked, each once";
+    EXPECT_FLOAT_EQ(music.volume, 0.5f) << "the duck never writes the source's volume";
+    device.Stop(device.last);  // the stinger ends
+    RunFor(engine, 2.0);
+    EXPECT_NEAR(device.gains[m], 0.5f, 1e-3) << "back up";
+    music.volume *= 2.0f;
+    RunFor(engine, 0.05);
+    EXPECT_FLOAT_EQ(device.gains[m], 1.0f) << "and the doubling gives the full volume back exactly";
+    engine.Shutdown();
+    audio.Detach(engine);
+}
+
+// A popup sounds when it opens and closes, from its first showing on, but
+// not while its scene is built and starts.
+TEST(AudioSourceTest, APanelSoundsWhenShownAndHiddenButNotAsItsSceneStarts) {
+    const AssetLocator assets = AssetLocator::Find();
+    Engine engine(1);
+    FakeDevice device;
+    AudioSystem audio(&device);
+    audio.sounds().AddGameSounds(assets);
+    audio.Attach(engine);
+    GameObject& shown = engine.CreateObject("ShownAtStart");
+    SoundOnShow::AddTo(shown);
+    GameObject& popup = engine.CreateObject("Popup");
+    SoundOnShow::AddTo(popup);
+    popup.SetActive(false);
+    engine.Advance(1.0 / 60);
+    engine.Advance(1.0 / 60);
+    EXPECT_EQ(device.last, 0) << "silent at the start";
+    engine.Advance(1.0 / 60);
+    popup.SetActive(true);
+    EXPECT_EQ(device.last, 1) << "the first showing sounds (its components wake only now)";
+    popup.SetActive(false);
+    EXPECT_EQ(device.last, 2);
+    engine.Shutdown();
+    audio.Detach(engine);
 }
 
 }  // namespace

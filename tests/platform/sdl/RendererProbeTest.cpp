@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 
 namespace platform::sdl {
 namespace {
@@ -43,6 +44,30 @@ TEST(RendererProbeTest, ACheckOutOfTimeIsStoppedAndExplained) {
     RendererProbe::Answer answer = RendererProbe::Start().Result(std::chrono::milliseconds(0));
     EXPECT_FALSE(answer.answered);
     EXPECT_NE(answer.problem.find("did not answer"), std::string::npos) << answer.problem;
+}
+
+// A kept answer comes back only for the display it was found on; a file
+// that is missing, short or from another display gives nothing.
+TEST(RendererProbeTest, AKeptAnswerIsForTheDisplayItWasFoundOn) {
+    TempFolder folder{"dartsbar-probe"};
+    const auto file = folder.path() / "renderer-check.txt";
+    ScopedEnv display("DISPLAY", ":9");
+    EXPECT_FALSE(RendererProbe::Load(file)) << "nothing kept yet";
+    RendererProbe::Answer answer;
+    answer.answered = true;
+    answer.renderer = "opengl";
+    answer.gl = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    RendererProbe::Save(file, answer);
+    const auto back = RendererProbe::Load(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->renderer, "opengl");
+    EXPECT_EQ(back->gl, answer.gl);
+    {
+        ScopedEnv other("DISPLAY", ":10");
+        EXPECT_FALSE(RendererProbe::Load(file)) << "another display";
+    }
+    std::ofstream(file) << "short\n";
+    EXPECT_FALSE(RendererProbe::Load(file));
 }
 
 }  // namespace
