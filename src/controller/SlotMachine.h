@@ -214,7 +214,14 @@ public:
     GameAudioSource* Normal4thSlowAoriSound = nullptr;
     GameAudioSource* Normal5thSlowAoriSound = nullptr;
     GameAudioSource* NormalSlowStopSound = nullptr;
-    // Every source with its scene path, in the order of the table above.
+    // The sound sources above, one row each (SlotMachineStartUp.cpp).
+    struct SoundSource {
+        std::string_view path;  // in the scene, under "InGameSounds"
+        std::string_view clip;  // the sound it plays, by its name in the sound table
+        GameAudioSource*& (*member)(SlotMachine&);
+    };
+    static const std::vector<SoundSource>& SoundSources();
+    // Every source's scene path, in the table's order.
     static const std::vector<std::string>& SoundSourcePaths();
 
     // ---- notice support ----------------------------------------------------------

@@ -327,7 +327,8 @@ void BuildSounds(Scene& scene) {
     Engine& e = scene.engine();
     AudioSystem* audio = e.Find<AudioSystem>();
     GameObject& root = scene.CreateObject("InGameSounds");
-    for (const std::string& path : SlotMachine::SoundSourcePaths()) {
+    for (const SlotMachine::SoundSource& row : SlotMachine::SoundSources()) {
+        const std::string path(row.path);
         GameObject* parent = &root;
         std::string rest = path.substr(std::string("InGameSounds/").size());
         for (std::size_t slash; (slash = rest.find('/')) != std::string::npos; rest = rest.substr(slash + 1)) {
@@ -338,9 +339,8 @@ void BuildSounds(Scene& scene) {
         GameObject& o = e.CreateObject(rest, parent);
         const bool music = rest.find("BGM") != std::string::npos;
         const bool looping = music || rest.find("Loop") != std::string::npos;
-        // The sound library makes a fitting sound for each name it does not
-        // have (music loops, clicks for stops, glides for starts...).
-        std::string clipName = rest == "FreeSpinGameBGM" ? "FreeSpinBGM" : rest;
+        // The sound table binds the row's sound name to its file.
+        const std::string clipName(row.clip);
         auto& source = o.AddComponent<AudioSource>();
         source.loop = looping;
         source.outputGroup = music ? "BGM" : "SE";

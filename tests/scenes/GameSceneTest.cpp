@@ -9,13 +9,16 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 
+#include "controller/GameAudioSource.h"
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
 #include "persistence/ScopedSaveStore.h"
 #include "platform/anim/AnimationServices.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LaunchSettings.h"
@@ -51,8 +54,15 @@ TEST(GameSceneTest, EveryLookedUpObjectExistsAndTheControlsPlay) {
                              "DummyAutoSpinButton", "SpeedX1Toggle", "SpeedX2Toggle"}) {
         EXPECT_NE(run.engine.FindObject(path, true), nullptr) << path;
     }
-    for (const std::string& path : SlotMachine::SoundSourcePaths()) {
-        EXPECT_NE(run.engine.FindObject(path, true), nullptr) << path;
+    // The sound table's rows: each source is in the scene, its member holds
+    // it (no two rows one member), and its sound is in the sound table.
+    std::set<GameAudioSource*> held;
+    for (const SlotMachine::SoundSource& row : SlotMachine::SoundSources()) {
+        GameObject* o = run.engine.FindObject(row.path, true);
+        ASSERT_NE(o, nullptr) << row.path;
+        EXPECT_EQ(row.member(*run.slot), o->GetComponent<GameAudioSource>()) << row.path;
+        EXPECT_TRUE(held.insert(row.member(*run.slot)).second) << row.path;
+        EXPECT_NE(platform::SoundLibrary::FindEntry(row.clip), nullptr) << row.clip;
     }
     ASSERT_EQ(run.slot->items.size(), 35u);
     EXPECT_EQ(run.slot->ShownWindow(), WindowOf({39, 48, 29, 12, 57}));
