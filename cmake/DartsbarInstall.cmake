@@ -67,7 +67,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk, fonts-dejavu-core, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "A free-to-play video slot in a darts and cocktail bar: five reels, 25 lines,\nexpanding wilds, free spins, a bonus game and a darts mode, in Japanese and\nEnglish. It plays with medals, offline, and saves everything as it happens.\n.\nThe package also has the tools dartsbar-par and dartsbar-sim, which work out\nand simulate the machine's figures, and dartsbar-replay, which checks every\nrecorded spin of a save.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -162,13 +162,12 @@ def line_colour(n):
     return f"#{int(r * 255):02x}{int(g * 255):02x}{int(b * 255):02x}"
 
 
-def number_badge(n, cx, cy, colour):
-    body = f'<circle cx="{cx}" cy="{cy}" r="22" fill="#1a0810" stroke="{colour}" stroke-width="4"/>\n'
+def number_badge(n, cx, cy, colour, r=22, dw=13, dh=22, t=4):
+    body = f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#1a0810" stroke="{colour}" stroke-width="4"/>\n'
     text = str(n)
-    dw, dh = 13, 22
     x0 = cx - len(text) * (dw + 3) / 2 + 1.5
     for i, ch in enumerate(text):
-        for p in segment_polys(int(ch), x0 + i * (dw + 3), cy - dh / 2, dw, dh, 4):
+        for p in segment_polys(int(ch), x0 + i * (dw + 3), cy - dh / 2, dw, dh, t):
             body += poly(p, "#ffffff")
     return body
 
@@ -185,7 +184,10 @@ def pay_lines():
                 f'stroke-linecap="round" opacity="0.35"/>\n'
                 f'<polyline points="{full}" fill="none" stroke="{colour}" stroke-width="9" stroke-linejoin="round" stroke-linecap="round"/>\n'
                 f'<polyline points="{full}" fill="none" stroke="#ffffff" stroke-width="3" stroke-linejoin="round" opacity="0.8"/>\n')
-        body += number_badge(n, 24, pts[0][1], colour) + number_badge(n, w - 24, pts[-1][1], colour)
+        # The number at both ends, large enough to read at the game's size
+        # whatever the player's colour vision: white digits on dark.
+        big = dict(r=29, dw=17, dh=32, t=5)
+        body += number_badge(n, 31, pts[0][1], colour, **big) + number_badge(n, w - 31, pts[-1][1], colour, **big)
         write(f"Line/PayLine{n:02d}.svg", body, w, h)
 
 

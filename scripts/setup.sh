@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
-  libsqlite3-dev libfontconfig-dev fonts-ipafont-gothic
+  libsqlite3-dev libfontconfig-dev fonts-ipafont-gothic fonts-dejavu-core
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libimgui-dev

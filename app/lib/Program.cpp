@@ -16,6 +16,7 @@
 
 #include "FocusPause.h"
 #include "GameIcon.h"
+#include "ScriptedKeys.h"
 #include "ScriptedPresses.h"
 #include "SoundChoices.h"
 #include "scenes/TextDump.h"
@@ -44,6 +45,7 @@
 #include "platform/services/SystemLocalClock.h"
 #include "platform/services/XdgLinkOpener.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlGamepad.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlOffscreenTarget.h"
@@ -51,6 +53,7 @@
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/AdLaunchOptions.h"
+#include "scenes/DesktopControls.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/SceneCatalog.h"
 
@@ -360,6 +363,16 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
             }
         };
     }
+    // Gamepads in a window: a pad that cannot start leaves the keyboard and
+    // the mouse as they are.
+    sdl::SdlGamepad gamepad;
+    if (window) {
+        if (libraries->Start(SDL_INIT_GAMECONTROLLER)) {
+            engine.AddSystem(FrameStage::Input, gamepad);
+        } else {
+            Log::Info("Gamepads are not read: " + libraries->error());
+        }
+    }
     std::unique_ptr<sdl::WindowOverlay> overlay;
     if (window && OverlayFactory()) {
         overlay = OverlayFactory()(engine, *window, database.folder / SaveDatabase::kFileName, save.History());
@@ -382,10 +395,16 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     renderer.SetEnabled(window != nullptr);
     renderer.Attach(engine);
 
-    // The event system lives outside the scenes so every scene's buttons work.
-    GameObject& events = engine.CreateObject("EventSystem");
-    events.AddComponent<EventSystem>();
-    engine.DontDestroyOnLoad(events);
+    // The event system lives outside the scenes so every scene's buttons
+    // work, with the keyboard's and gamepad's navigation, the focus ring and
+    // the question Escape asks.
+    BuildDesktopControls(engine);
+    if (!o.keys.empty()) {
+        GameObject& scripted = engine.CreateObject("ScriptedKeys");
+        auto& keys = scripted.AddComponent<ScriptedKeys>();
+        for (const auto& k : o.keys) keys.presses.push_back({k.key, k.shift, k.at});
+        engine.DontDestroyOnLoad(scripted);
+    }
     if (!o.presses.empty()) {
         GameObject& scripted = engine.CreateObject("ScriptedPresses");
         auto& presses = scripted.AddComponent<ScriptedPresses>();
@@ -479,6 +498,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         window->SetOverlay(nullptr);
         overlay.reset();
         engine.RemoveSystem(*window);
+        engine.RemoveSystem(gamepad);
     }
     return exitCode;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace app {
@@ -22,6 +23,23 @@ bool ParseSeconds(std::string_view text, double& out) {
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < 0) return false;
     out = v;
     return true;
+}
+
+// Calls `take(name, seconds)` for each NAME@SECONDS of a comma separated
+// list, in order; the first entry that is not NAME@SECONDS, or that `take`
+// refuses (a non-empty answer), is returned ("" when all were taken).
+std::string ForEachTimed(std::string_view list,
+                         const std::function<std::string(std::string_view, double)>& take) {
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::string_view one = list.substr(0, comma);
+        const std::size_t at = one.rfind('@');
+        double seconds = 0;
+        if (at == std::string_view::npos || at == 0 || !ParseSeconds(one.substr(at + 1), seconds)) return std::string(one);
+        if (!take(one.substr(0, at), seconds).empty()) return std::string(one);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return "";
 }
 
 }  // namespace
@@ -83,18 +101,34 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
             o.seed = seed;
         } else if (name == "--press") {
             if (!value(v)) return Fail("--press needs PATH@SECONDS, e.g. --press StartButton@1.5");
-            // Several presses may share one option: PATH@S,PATH@S.
-            while (!v.empty()) {
-                const std::size_t comma = v.find(',');
-                const std::string_view one = v.substr(0, comma);
-                const std::size_t at = one.rfind('@');
-                double seconds = 0;
-                if (at == std::string_view::npos || at == 0 || !ParseSeconds(one.substr(at + 1), seconds)) {
-                    return Fail("--press: '" + std::string(one) + "' is not PATH@SECONDS (e.g. StartButton@1.5)");
+            const std::string problem = ForEachTimed(v, [&o](std::string_view path, double seconds) -> std::string {
+                o.presses.push_back({std::string(path), seconds});
+                return "";
+            });
+            if (!problem.empty()) return Fail("--press: '" + problem + "' is not PATH@SECONDS (e.g. StartButton@1.5)");
+        } else if (name == "--keys") {
+            if (!value(v)) return Fail("--keys needs KEY@SECONDS, e.g. --keys Tab@1.5,Return@2");
+            std::string unknown;
+            const std::string problem = ForEachTimed(v, [&o, &unknown](std::string_view keyName, double seconds) -> std::string {
+                bool shift = false;
+                if (keyName.size() > 6 && (keyName.substr(0, 6) == "Shift+" || keyName.substr(0, 6) == "shift+")) {
+                    shift = true;
+                    keyName.remove_prefix(6);
                 }
-                o.presses.push_back({std::string(one.substr(0, at)), seconds});
-                v = comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
+                const auto key = platform::KeyFromName(keyName);
+                if (!key) {
+                    unknown = keyName;
+                    return std::string(keyName);
+                }
+                o.keys.push_back({*key, shift, seconds});
+                return "";
+            });
+            if (!unknown.empty()) {
+                return Fail("--keys: '" + unknown +
+                            "' is not a key the game reads (SDL key names: Return, Space, Escape, Tab, Left, "
+                            "Right, Up, Down, A to Z, 0 to 9, -, +; Shift+ before one)");
             }
+            if (!problem.empty()) return Fail("--keys: '" + problem + "' is not KEY@SECONDS (e.g. Return@1.5)");
         } else if (name == "--screenshot") {
             if (!value(v) || v.empty()) return Fail("--screenshot needs a PNG file name, e.g. --screenshot shot.png");
             o.screenshot = std::filesystem::path(std::string(v));
@@ -219,6 +253,8 @@ std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const Sc
            "  --quit-after SECONDS  exit after this much game time\n"
            "  --press PATH@SECONDS  press the button at scene path PATH at that game time\n"
            "                        (repeatable, or PATH@S,PATH@S; for screenshots)\n"
+           "  --keys KEY@SECONDS    press the key (SDL's name: Return, Tab, Shift+Tab, A...)\n"
+           "                        at that game time (repeatable, or KEY@S,KEY@S)\n"
            "  --log-level LEVEL     debug, info, warning, error or off (default info)\n"
            "  --frame-dt SECONDS    headless frame length, 0.001 to 1 (default 1/60)\n"
            "  --no-pause            keep playing while the window is minimised or away\n"

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/RendererChoice.h"
 
@@ -67,6 +68,14 @@ struct ProgramOptions {
         double at = 0.0;
     };
     std::vector<Press> presses;
+    // --keys KEY@SECONDS: press the key (SDL's name, e.g. Return, Tab,
+    // Shift+Tab, Left, A) once game time reaches SECONDS; in the order given.
+    struct KeyPress {
+        platform::Key key = platform::Key::Enter;
+        bool shift = false;
+        double at = 0.0;
+    };
+    std::vector<KeyPress> keys;
     // Game options given, by name ("--autospin" -> "10"; "" for switches).
     std::map<std::string, std::string> gameOptions;
 };

@@ -317,6 +317,10 @@ public:
     void DoSpin();
     void DoSpinProcess() { DoSpin(); }
     void Spin();
+    // While held (a reality check is on screen), a spin that would start
+    // (auto spin, the free spin series) waits, and starts when released.
+    void HoldSpins(bool hold);
+    bool spinsHeld() const { return spinsHeld_; }
     void SlotMachineSpin() override { Spin(); }
     void ClearAnime() override;
     // Starts the reels on the spin the rules object has just decided and
@@ -506,6 +510,8 @@ private:
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
     bool saveErrorShown_ = false;
+    bool spinsHeld_ = false;
+    bool spinWaiting_ = false;  // a spin came while held
     std::function<void()> saveRetry_;
 
     void LongTeaseSounds();

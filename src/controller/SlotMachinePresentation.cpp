@@ -132,10 +132,8 @@ void SlotMachine::FixedUpdate() {
             ProductFncCallOnce = true;
         }
     }
-    // Keys.
-    auto& input = engine().input();
-    if (input.KeyDown(platform::Key::Escape)) engine().Quit();
-    if (input.KeyDown(platform::Key::Enter) && spinPhase_ == SpinPhase::Idle && !isAuto) Spin();
+    // Keys are the scene's shortcuts (GameKeyShortcuts): Enter presses
+    // SPIN like a click, Escape closes or asks (FocusNavigator).
     // The win count-up, one step per fixed step.
     if (totalScoreDigit) {
         totalScoreDigit->StepCount(counter, engine().time().fixedDeltaTime());
@@ -436,6 +434,8 @@ void SlotMachine::DisplayHighlight(int baseX, int baseY) {
         cell->ShowAnime(1.7f);
     }
     if (highlightLine) {
+        highlightLine->lineNumber = line + 1;
+        highlightLine->winningCells = n;
         highlightLine->path = std::move(path);
         highlightLine->DrawLines();
     }

@@ -24,7 +24,18 @@ void SlotMachine::RequestSkip() {
     isPushSkipButton = true;
 }
 
+void SlotMachine::HoldSpins(bool hold) {
+    spinsHeld_ = hold;
+    if (hold || !spinWaiting_) return;
+    spinWaiting_ = false;
+    Spin();
+}
+
 void SlotMachine::Spin() {
+    if (spinsHeld_) {
+        spinWaiting_ = true;
+        return;
+    }
     // A spin that entered the darts mode is followed by the darts scene, not
     // by another spin (Enter included).
     if (SaveManager::LoadGetFreeSpinGame() || spinPhase_ != SpinPhase::Idle || saveErrorShown_ || lottery->nowDartsMode) return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "effects/NoticeEffectLink.h"
+#include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 
 void AoriReelEffectBrunch::SetAoriLv(int AoriLv) { ReelAoriLevel = AoriLv; }
@@ -20,6 +21,11 @@ void AoriReelEffectBrunch::Start() {
         // Nothing is teased before the first spin.
         WakuWhite[r]->SetActive(false);
     }
+    try {
+        reduceFlashing = SaveManager::LoadReduceFlashing();
+    } catch (const std::logic_error&) {
+        // No save store in this run: the setting's default (off).
+    }
 }
 
 void AoriReelEffectBrunch::Update() {
@@ -29,8 +35,11 @@ void AoriReelEffectBrunch::Update() {
         ReelAoriLevel = hostLevel;
     }
     WaitTime += static_cast<float>(engine().time().deltaTime());
+    realSinceFlip_ += engine().time().unscaledDeltaTime();
     const int level = std::clamp(ReelAoriLevel, 0, static_cast<int>(PatternWaitTime.size()) - 1);
     if (WaitTime < PatternWaitTime[static_cast<std::size_t>(level)]) return;
+    if (reduceFlashing && realSinceFlip_ < kMinFlipSeconds) return;
+    realSinceFlip_ = 0;
     addAlphaValue = -addAlphaValue;
     for (std::size_t r = 0; r < WakuWhite.size(); ++r) {
         if (slotMachine->GetPlayAoriWakuEffect(static_cast<int>(r))) {

@@ -3,7 +3,9 @@
 // "AoriReelEffectController"). Every blink period of the current tease level
 // each teased reel's frame flips between fully shown and fully clear; the
 // frames of reels that are not teased are hidden at the same moment. All
-// teased reels blink in one phase.
+// teased reels blink in one phase. With the player's "reduce flashing" on, a
+// frame flips at most six times a second of real time (three flashes), at
+// any tease level and game speed.
 //
 // Frames: the children "WakuWhite1" to "WakuWhite5" (reels left to right),
 // each with a Graphic, unless set before the scene starts.
@@ -29,6 +31,10 @@ public:
     // Blink period in seconds per level.
     std::array<float, 4> PatternWaitTime{0.375f, 0.25f, 0.125f, 0.0625f};
     std::array<platform::Graphic*, 5> WakuWhilteImage{};
+    // Read from the save when the scene starts.
+    bool reduceFlashing = false;
+    // The shortest time between two flips while reduceFlashing is on.
+    static constexpr float kMinFlipSeconds = 1.0f / 6.0f;
 
     void SetAoriLv(int AoriLv);
 
@@ -39,4 +45,5 @@ private:
     // The controller's level when last read: a change there is taken over,
     // so SetAoriLv and the spin sequence can both set the level.
     int followedLevel_ = -1;
+    double realSinceFlip_ = 0;
 };

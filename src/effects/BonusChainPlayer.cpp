@@ -150,11 +150,14 @@ platform::Routine BonusChainPlayer::PlayPanel(BonusGameManager::Step step) {
         co_return;
     }
     Play(stopSound);
+    // The drawn panel flashes three times; with "reduce flashing" on, no
+    // faster than three flashes a second.
+    const bool gentle = SaveManager::LoadReduceFlashing();
     for (int flash = 0; flash < 3; ++flash) {
         if (lit) lit->SetActive(false);
-        co_await Wait(0.1f);
+        co_await Wait(gentle ? 0.17f : 0.1f);
         if (lit) lit->SetActive(true);
-        co_await Wait(0.12f);
+        co_await Wait(gentle ? 0.17f : 0.12f);
     }
     if (step.lotType == static_cast<int>(BONUS_GAME_LOT_TYPE::NEXT)) {
         Play(nextSound);

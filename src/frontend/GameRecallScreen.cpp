@@ -102,7 +102,7 @@ void GameRecallScreen::ShowPage() {
         const RecallEntry& entry = entries[i];
         const platform::DateTime t = entry.Time();
         Put(row.time, Two(t.Hour()) + ":" + Two(t.Minute()) + ":" + Two(t.Second()));
-        Put(row.date, std::to_string(t.Year()) + "/" + Two(t.Month()) + "/" + Two(t.Day()), kDim);
+        Put(row.date, DateText(t.Year(), t.Month(), t.Day(), language_), kDim);
         Put(row.balance, Amount(entry.BalanceBefore()) + " → " + Amount(entry.BalanceAfter()));
         if (entry.kind == RecallEntry::Kind::Spin) {
             ShowSpin(row, entry, page_ * rows.size() + i);

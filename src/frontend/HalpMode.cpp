@@ -1,6 +1,9 @@
 #include "frontend/HalpMode.h"
 
+#include <algorithm>
+
 #include "persistence/SaveManager.h"
+#include "platform/services/SystemInfo.h"
 #include "texts/PlayerTexts.h"
 
 namespace {
@@ -36,6 +39,14 @@ void HalpMode::OnclickInfo(int num) {
     if (helpInfoText) {
         if (language == 0) helpInfoText->text = info[static_cast<std::size_t>(num)];
         else if (language == 1) helpInfoText->text = infoEnglish[static_cast<std::size_t>(num)];
+        // The development builds' frame overlay has a key of its own.
+        if (num == static_cast<int>(TextId::HelpKeys) && platform::SystemInfo::IsDevelopmentBuild()) {
+            if (auto f1 = PlayerText(TextId::KeysListDevelopment, language)) {
+                std::string line(*f1);
+                std::replace(line.begin(), line.end(), '\t', ' ');
+                helpInfoText->text += (language == 0 ? "" : " ") + line + (language == 0 ? "。" : ".");
+            }
+        }
     }
     OnclickInfoImage(num);
 }

@@ -9,7 +9,9 @@ void LobbyManager::Update() {
     // Quitting saves nothing of its own: everything the player owns is in
     // the store already.
     const platform::Input& input = engine().input();
-    if (input.KeyDown(platform::Key::Escape) || input.KeyDown(platform::Key::Back)) engine().Quit();
+    // The phone's back key; on the desktop Escape goes to the focus
+    // navigator, which asks before quitting.
+    if (input.KeyDown(platform::Key::Back)) engine().Quit();
 }
 
 void LobbyManager::Load(std::string_view scene) {

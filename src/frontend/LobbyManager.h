@@ -1,6 +1,6 @@
 #pragma once
 // A lobby screen: three buttons that replace the scene at once (no loading
-// panel, no background load) and the back key (Escape) that quits. The
+// panel, no background load) and the phone's back key that quits (Escape asks first). The
 // lobby's scenes "Game", "Game2" and "Game3" are not part of this game; a
 // press for a scene the program does not have logs a line and stays.
 #include <string_view>

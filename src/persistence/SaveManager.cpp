@@ -399,6 +399,17 @@ bool IsPresetOrOff(int value, const std::array<int, N>& presets) {
 }
 }  // namespace
 
+void SaveManager::SaveReduceFlashing(bool on) { Store().SetInt(SAVE_KEY_REDUCE_FLASHING, on ? 1 : 0); }
+bool SaveManager::LoadReduceFlashing() { return LoadIntInRange(SAVE_KEY_REDUCE_FLASHING, 0, 0, 1) == 1; }
+void SaveManager::SaveRealityCheckMinutes(int minutes) {
+    if (!IsPresetOrOff(minutes, REALITY_CHECK_MINUTES)) return RefusedSetting("SaveRealityCheckMinutes", minutes);
+    Store().SetInt(SAVE_KEY_REALITY_CHECK_MINUTES, minutes);
+}
+int SaveManager::LoadRealityCheckMinutes() {
+    if (!Store().HasKey(SAVE_KEY_REALITY_CHECK_MINUTES)) return REALITY_CHECK_DEFAULT_MINUTES;
+    return LoadPresetOrOff(SAVE_KEY_REALITY_CHECK_MINUTES, REALITY_CHECK_MINUTES);
+}
+
 void SaveManager::SaveAutoStopFreeSpins(bool on) { Store().SetInt(SAVE_KEY_AUTO_STOP_FREE_SPINS, on ? 1 : 0); }
 bool SaveManager::LoadAutoStopFreeSpins() {
     return LoadIntInRange(SAVE_KEY_AUTO_STOP_FREE_SPINS, 0, 0, 1) == 1;

@@ -65,6 +65,14 @@ public:
 
     static constexpr std::array<int, 5> AUTO_STOP_WIN_MULTIPLES = {10, 25, 50, 100, 250};
     static constexpr std::array<int, 6> AUTO_STOP_BALANCE_DROPS = {10, 50, 100, 250, 500, 1000};
+    // Player safety settings kept across restarts: keep every flashing
+    // effect under three flashes a second (1) or not (0, absent); the
+    // minutes of play between two reality checks (one of
+    // REALITY_CHECK_MINUTES, 0 off; absent reads as 60).
+    static constexpr std::string_view SAVE_KEY_REDUCE_FLASHING = "reduce_flashing";
+    static constexpr std::string_view SAVE_KEY_REALITY_CHECK_MINUTES = "reality_check_minutes";
+    static constexpr std::array<int, 3> REALITY_CHECK_MINUTES = {15, 30, 60};
+    static constexpr int REALITY_CHECK_DEFAULT_MINUTES = 60;
 
     // ---- attachment ------------------------------------------------------
     // Attaches the store every operation works on (nullptr detaches). The
@@ -227,6 +235,10 @@ public:
     static int LoadAutoStopWinMultiple();
     static void SaveAutoStopBalanceDrop(int medals);
     static int LoadAutoStopBalanceDrop();
+    static void SaveReduceFlashing(bool on);
+    static bool LoadReduceFlashing();
+    static void SaveRealityCheckMinutes(int minutes);
+    static int LoadRealityCheckMinutes();
 
     // Erases the whole store, keys of every subsystem included (the spin
     // history and medal journal are history and stay; with a journal

@@ -12,6 +12,12 @@ void HighlightLine::Start() {
             lineRenderers.emplace_back(renderer);
         }
     }
+    if (numberLabels.empty()) {
+        for (int r = 1; r <= 5; ++r) {
+            platform::GameObject* o = gameObject().FindChild("Number" + std::to_string(r));
+            numberLabels.emplace_back(o ? o->GetComponent<platform::Text>() : nullptr);
+        }
+    }
 }
 
 void HighlightLine::DrawLines() {
@@ -22,10 +28,24 @@ void HighlightLine::DrawLines() {
         renderer.SetPosition(0, path[k]);
         renderer.SetPosition(1, path[k + 1]);
     }
+    for (std::size_t k = 0; k < numberLabels.size(); ++k) {
+        platform::Text* label = numberLabels[k].Get();
+        if (!label) continue;
+        const bool on = lineNumber > 0 && static_cast<int>(k) < winningCells && k < path.size();
+        label->gameObject().SetActive(on);
+        if (!on) continue;
+        label->text = std::to_string(lineNumber);
+        label->transform().SetPosition(path[k] + numberOffset);
+    }
 }
 
 void HighlightLine::SetVisible(bool on) {
     for (auto& renderer : lineRenderers) {
         if (renderer) renderer->SetEnabled(on);
+    }
+    if (!on) {
+        for (auto& label : numberLabels) {
+            if (label) label->gameObject().SetActive(false);
+        }
     }
 }

@@ -135,7 +135,9 @@ Image& AddTapArea(Engine& e, GameObject& parent, const char* name, std::function
     GameObject& o = e.CreateObject(name, &parent);
     Image& image = o.AddComponent<Image>("", kScreen);
     image.color = {0, 0, 0, 0};
-    o.AddComponent<Button>().onClick.AddListener(std::move(onTap));
+    Button& button = o.AddComponent<Button>();
+    button.onClick.AddListener(std::move(onTap));
+    button.focusFirst = true;  // the keyboard's Enter or Space taps it too
     return image;
 }
 
@@ -481,6 +483,7 @@ void BuildShakerEntrance(Engine& e, GameObject& canvas, SlotMachine& slot) {
             b.onClick.AddListener([&choice] { choice.OnclicShakerButtonL(); });
         } else if (i == 1) {
             choice.ShakerButtonCImage = &hit;
+            b.focusFirst = true;  // the middle shaker for the keyboard's Enter or Space
             choice.ShakerButtonCAnimator = &animator;
             b.onClick.AddListener([&choice] { choice.OnclicShakerButtonC(); });
         } else {

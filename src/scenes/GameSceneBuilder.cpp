@@ -8,6 +8,7 @@
 // presentation; program options; BuildWithPresentation, which calls the
 // sections in creation order.
 #include "scenes/GameSceneBuilder.h"
+#include "scenes/KeyboardContent.h"
 
 #include <memory>
 #include <tuple>
@@ -863,4 +864,6 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     BuildLoading(scene);                                             // the loader, over everything
     DebugPanelBuilder::Build(scene, slot, *rules.lottery, options);  // development builds only
     BuildLaunchDriver(scene, slot, options);
+    BuildRealityCheck(scene, popups, slot);
+    AddGameKeys(scene, slot);  // the keyboard's popups and shortcuts, once all is built
 }

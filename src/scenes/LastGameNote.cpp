@@ -9,7 +9,28 @@
 #include "platform/core/Engine.h"
 #include "reels/PayLine.h"
 #include "rules/GameRecall.h"
+#include "rules/MoneyRules.h"
 #include "rules/PayData.h"
+
+namespace {
+
+// A bonus game (or jackpot) paid after the last spin, whose scene a kill
+// may have cut short: the balance moved by it without a word on the slot.
+std::string BonusAwardNote(SaveSession& session, bool en) {
+    const auto journal = session.Journal().ReadLast(1);
+    if (journal.empty()) return {};
+    const JournalRecord& entry = journal.front();
+    if ((entry.cause != MedalCause::BonusGame && entry.cause != MedalCause::Jackpot) || entry.amount <= 0.0) return {};
+    const auto spins = session.History().ReadLast(1);
+    if (!spins.empty() && entry.afterSpin != spins.front().sequence) return {};
+    const std::string paid = MedalText(entry.amount) + " KEM";
+    if (entry.cause == MedalCause::Jackpot) {
+        return en ? "The jackpot paid " + paid + " (already in your balance)" : "ジャックポットの配当 " + paid + "（残高に加算済み）";
+    }
+    return en ? "The bonus game paid " + paid + " (already in your balance)" : "ボーナスゲームの配当 " + paid + "（残高に加算済み）";
+}
+
+}  // namespace
 
 void LastGameNote::Update() {
     if (!decided_) {
@@ -46,6 +67,8 @@ void LastGameNote::Decide() {
         const std::string paid = slotMachine->WinAmountText(SaveManager::LoadFreeSpinDuringGetMedalSum());
         note = en ? "Free spins taken up: " + left + " left, paid so far " + paid
                   : "フリースピン再開：残り" + left + "回　これまでの獲得 " + paid;
+    } else if (const std::string award = BonusAwardNote(*session, en); !award.empty()) {
+        note = award;
     } else {
         const auto last = session->History().ReadLast(1);
         if (last.empty() || last.front().credited <= 0.0) return;

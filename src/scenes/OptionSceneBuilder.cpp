@@ -3,6 +3,8 @@
 // credits page and its link popup; wiring of the controller; Build, which
 // calls the sections in creation order.
 #include "scenes/OptionSceneBuilder.h"
+#include "scenes/KeyboardContent.h"
+#include "scenes/OptionKeysPage.h"
 
 #include "frontend/AppUrl.h"
 #include "frontend/FrontendLinks.h"
@@ -60,8 +62,8 @@ constexpr float kToggleY = -152;
 constexpr float kJapaneseToggleX = -200;
 constexpr float kEnglishToggleX = 90;
 constexpr float kKeysY = -214;
-constexpr Vec2 kKeySize{170, 56};
-constexpr float kKeyStep = 190;
+constexpr Vec2 kKeySize{150, 56};
+constexpr float kKeyStep = 162;
 // Profile page: the portrait frame on the left, the lines on the right.
 constexpr Vec3 kPortrait{-240, -80, 0};
 // The inside of the card's picture frame (the profile art's 272 x 292 at
@@ -262,15 +264,16 @@ OptionPage BuildOptionPage(Engine& e, GameObject& ui, OptionController& controll
     Toggle& japanese =
         LanguageToggle(e, page, "JapaneseToggle", {layout::kJapaneseToggleX, layout::kToggleY, 0}, "日本語", group);
     Toggle& english = LanguageToggle(e, page, "EnglishToggle", {layout::kEnglishToggleX, layout::kToggleY, 0}, "English", group);
-    const float firstKeyX = -1.5f * layout::kKeyStep;
+    const float firstKeyX = -2.0f * layout::kKeyStep;
     auto keyAt = [firstKeyX](int i) { return Vec3{firstKeyX + static_cast<float>(i) * layout::kKeyStep, layout::kKeysY, 0}; };
     WordKey(e, page, "ProfileButton", keyAt(0), layout::kKeySize, [&controller] { controller.OnClicProfileButton(); }, 22,
             kProfileKey, follow);
     WordKey(e, page, "CreditButton", keyAt(1), layout::kKeySize, [&controller] { controller.OnClicCreditButton(); }, 22,
             kCreditKey, follow);
-    WordKey(e, page, "CancelButton", keyAt(2), layout::kKeySize, [&controller] { controller.OnClicCancelButton(); }, 22,
+    WordKey(e, page, "KeysButton", keyAt(2), layout::kKeySize, [] {}, 22, PlayerTexts(TextId::KeysTitle), follow);
+    WordKey(e, page, "CancelButton", keyAt(3), layout::kKeySize, [&controller] { controller.OnClicCancelButton(); }, 22,
             kCancel, follow);
-    KeyButton(e, page, "OkButton", keyAt(3), "title/btn_start", layout::kKeySize, [&controller] { controller.OnClicOkButton(); },
+    KeyButton(e, page, "OkButton", keyAt(4), "title/btn_start", layout::kKeySize, [&controller] { controller.OnClicOkButton(); },
               "OK", 28, kCream);
     return {page, pageImage, bgm, se, japanese, english};
 }
@@ -445,5 +448,16 @@ void OptionSceneBuilder::Build(Scene& scene) {
     const LinkPopup popup = BuildLinkPopup(e, credits.credit, controller, follow, links);
     WireController(controller, option, profile, credits, popup, zora, follow);
 
+    // The keys and safety settings: KEYS opens them over the option page.
+    GameObject& keysPage = BuildOptionKeysPage(e, ui, option.page);
+    ObjectHandle<GameObject> keysHandle(&keysPage), optionHandle(&option.page);
+    if (auto* keys = option.page.FindChild("KeysButton")) {
+        keys->GetComponent<Button>()->onClick.AddListener([keysHandle, optionHandle] {
+            if (keysHandle) keysHandle->SetActive(true);
+            if (optionHandle) optionHandle->SetActive(false);
+        });
+    }
+
     BuildLoading(scene);
+    AddOptionKeys(scene);
 }

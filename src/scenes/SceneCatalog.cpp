@@ -1,5 +1,8 @@
 #include "scenes/SceneCatalog.h"
 
+#include <charconv>
+
+#include "frontend/StartingSetting.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/AdLaunchOptions.h"
 #include "scenes/BonusSceneBuilder.h"
@@ -24,7 +27,13 @@ const std::vector<SceneCatalog::Entry>& SceneCatalog::Scenes() {
 }
 
 void SceneCatalog::RegisterAll(platform::SceneManager& scenes) {
-    for (const Entry& entry : Scenes()) scenes.RegisterScene(std::string(entry.name), entry.build);
+    // Whatever scene opens first, its texts are in the player's language.
+    for (const Entry& entry : Scenes()) {
+        scenes.RegisterScene(std::string(entry.name), [build = entry.build](platform::Scene& scene) {
+            StartingSetting::ChooseFirstLanguage();
+            build(scene);
+        });
+    }
 }
 
 std::string SceneCatalog::DefaultScene(const platform::SceneManager& scenes, bool gameOptionsGiven) {
@@ -52,6 +61,16 @@ std::vector<SceneCatalog::Option> SceneCatalog::Options() {
          &AdLaunchOptions::CheckShare},
         {std::string(AdLaunchOptions::kVideoSeconds), "S", "ads: length of the local rewarded video (default 15)",
          &AdLaunchOptions::CheckSeconds},
+        {"--reality-check", "MINUTES",
+         "game: show the reality check every MINUTES of play (also without a window; e.g. 0.05)",
+         [](std::string_view text) -> std::string {
+             // Whole or decimal minutes, more than 0 and at most a day.
+             double v = 0;
+             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+             const bool ok = !text.empty() && ec == std::errc() && end == text.data() + text.size() && v > 0 &&
+                             v <= 1440 && text.find_first_not_of("0123456789.") == std::string_view::npos;
+             return ok ? "" : "a number of minutes above 0, at most 1440 (e.g. 15 or 0.05)";
+         }},
     };
     // Forcing an outcome is for development builds only.
     if (DebugPanelBuilder::Available()) {

@@ -6,7 +6,7 @@ using namespace platform;
 
 void TestSceneController::Update() {
     Engine& e = engine();
-    if (e.input().KeyDown(Key::Escape) || e.input().KeyDown(Key::Back)) e.Quit();
+    if (e.input().KeyDown(Key::Back)) e.Quit();  // Escape asks first (FocusNavigator)
     if (GameObject* b = board.Get()) {
         b->transform().localRotation.z += boardDegreesPerSecond * static_cast<float>(e.time().deltaTime());
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The demo scene's behaviour: the dart board turns slowly, the START button
 // swaps the greeting between Japanese and English and plays a click, and
-// Escape (or the back key) quits.
+// The back key quits; Escape asks first.
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"

@@ -2,6 +2,7 @@
 // version); the windows; sounds and components; Build, which calls the
 // sections in creation order.
 #include "scenes/TitleSceneBuilder.h"
+#include "scenes/KeyboardContent.h"
 
 #include "frontend/FrameCounter.h"
 #include "frontend/LetterSpacing.h"
@@ -96,7 +97,7 @@ Text& BuildSign(Engine& e, GameObject& ui) {
     GameObject& sign = e.CreateObject("Logo", &ui);
     sign.transform().localPosition = layout::kSign;
     sign.AddComponent<Image>("title/logo_plate", layout::kSignSize).raycastTarget = false;
-    Text& name = Label(e, sign, "GameName", layout::kName - layout::kSign, "DARTS BAR", 84, kNeonPink, {660, 110});
+    Text& name = Label(e, sign, "GameName", layout::kName - layout::kSign, "DARTS BAR", 74, kNeonPink, {660, 110});  // clear of the darts in the proportional font
     name.outlineColor = {1.0f, 0.85f, 0.95f, 1.0f};
     name.outlineWidth = 3.0f;
     name.gameObject().AddComponent<LetterSpacing>().SetSpacing(5);  // the wide letters of a neon sign
@@ -126,8 +127,8 @@ TitleKeys BuildKeys(Engine& e, GameObject& ui, Title& title) {
     // The caption keeps clear of the globe at the key's left end.
     Text& languageCaption = SideCaption(language);
     languageCaption.transform().localPosition = {20, 0, 0};
-    languageCaption.size.x -= 80;
-    languageCaption.fontSize = 19;
+    languageCaption.size.x -= 44;
+    languageCaption.fontSize = 17;  // "LANGUAGE: ENGLISH" on one line in the proportional font
     GameObject& globe = e.CreateObject("Globe", &language);
     globe.transform().localPosition = {-layout::kLanguageSize.x / 2 + 8, 0, 0};
     globe.AddComponent<Image>("title/globe", Vec2{46, 46}).raycastTarget = false;
@@ -261,4 +262,5 @@ void TitleSceneBuilder::Build(Scene& scene) {
     BuildSounds(scene);
     WireTitle(title, menu, keys, subtitle, terms, caution);
     BuildLoading(scene);
+    AddTitleKeys(scene);
 }

@@ -235,7 +235,9 @@ void BuildResultEnd(platform::Engine& engine, GameObject& root, TotalScoreDigit&
     contImage.raycastTarget = false;  // takes touches once the total is shown
     Label(engine, cont, "Label", language == 0 ? "つづける" : "CONTINUE", {0, 2}, 30, {0.3f, 0.12f, 0.02f, 1.0f}, {260, 60});
     platform::ComponentHandle<TotalScoreDigit> handle(&score);
-    cont.AddComponent<platform::Button>().onClick.AddListener([handle] {
+    auto& contButton = cont.AddComponent<platform::Button>();
+    contButton.focusFirst = true;  // the keyboard's Enter or Space continues
+    contButton.onClick.AddListener([handle] {
         if (handle) handle->OnClickResultEndButton();
     });
     resultEnd.SetActive(false);

@@ -7,6 +7,7 @@
 
 #include "frontend/HalpMode.h"
 #include "frontend/KemCreditSwitchTutorial.h"
+#include "texts/PlayerTexts.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/RectMask.h"
 #include "platform/core/Engine.h"
@@ -50,6 +51,18 @@ HighlightLine& BuildHighlightLine(platform::Engine& engine, GameObject* parent) 
         auto& renderer = segment.AddComponent<platform::LineRenderer>();
         renderer.sortingOrder = 50;  // over the symbols
         renderer.SetEnabled(false);
+    }
+    // The line's number on its winning cells, over the line.
+    for (int r = 1; r <= 5; ++r) {
+        GameObject& number = engine.CreateObject("Number" + std::to_string(r), &root);
+        auto& text = number.AddComponent<platform::Text>("", 28.0f);
+        text.size = {48, 36};
+        text.color = {1, 1, 1, 1};
+        text.outline = true;
+        text.outlineColor = {0.05f, 0.02f, 0.08f, 1};
+        text.outlineWidth = 3.0f;
+        text.sortingOrder = 51;
+        number.SetActive(false);
     }
     return line;
 }
@@ -304,6 +317,8 @@ std::array<platform::Rect, 14> HelpAreasOf(platform::Scene& scene) {
 std::vector<HelpExtraArea> HelpExtraAreasOf(platform::Scene& scene) {
     std::vector<HelpExtraArea> out;
     if (auto r = AreaOf(scene, {"Canvas_Game_UI/Kem_Credit_SwitchButton"})) out.push_back({"KemCredit", *r, 2});
+    if (auto r = AreaOf(scene, {"Canvas_Game_UI/HistoryButton"})) out.push_back({"History", *r, static_cast<int>(TextId::HelpHistory)});
+    if (auto r = AreaOf(scene, {"Canvas_Game_UI/SessionButton"})) out.push_back({"Session", *r, static_cast<int>(TextId::HelpSession)});
     if (auto r = AreaOf(scene, {"Canvas_Game_UI/SpeedX1Toggle", "Canvas_Game_UI/SpeedX2Toggle",
                                 "Canvas_Game_UI/SpeedX1Toggle/Label", "Canvas_Game_UI/SpeedX2Toggle/Label"})) {
         out.push_back({"Speed", *r, 7});
@@ -357,9 +372,25 @@ HalpMode& BuildHelp(platform::Engine& engine, GameObject& parent, const std::arr
     GameObject& panel = engine.CreateObject("InfoPanel", &root);
     panel.transform().localPosition = {-20, 110, 0};
     panel.AddComponent<platform::Image>("help/panel", Vec2{700, 240}).raycastTarget = false;
-    auto& text = Label(engine, panel, "InfoText", "", {0, 0}, 22, {1, 1, 1, 1}, {640, 200});
+    auto& text = Label(engine, panel, "InfoText", "", {0, 0}, 20, {1, 1, 1, 1}, {640, 200});
     text.alignment = platform::TextAnchor::UpperLeft;
     help.helpInfoText = &text;
+    // Topics with nothing on the screen to click while help is shown: the
+    // auto spin limits (beside the counts, which are closed now) and the keys.
+    const struct {
+        const char* name;
+        const char* caption;
+        TextId item;
+        float x;
+    } topics[] = {{"TopicStopWhen", "STOP WHEN", TextId::HelpStopWhen, 190}, {"TopicKeys", "KEYS", TextId::HelpKeys, 300}};
+    for (const auto& t : topics) {
+        GameObject& b = TapArea(engine, panel, t.name, {t.x, -138}, {104, 34});
+        b.GetComponent<platform::Image>()->SetSpriteName("slot/btn_side");
+        b.GetComponent<platform::Image>()->color = {1, 1, 1, 1};
+        auto& caption = Label(engine, b, "Text", t.caption, {0, 0}, 15, {0.16f, 0.08f, 0.03f, 1.0f}, {100, 30});
+        caption.outline = false;
+        bind(b, static_cast<int>(t.item));
+    }
     return help;
 }
 

@@ -33,8 +33,9 @@ constexpr Entry kEnglish[] = {
      "STOP WHEN\n\nBeside the auto spin counts: stop auto spin when free spins are won, on a big win, or once the "
      "balance has fallen by the amount you choose."},
     {TextId::HelpKeys,
-     "KEYS\n\nSpace or Enter spins, Left/Right or -/+ change the bet, A auto spin, H help, P pay table, R history, "
-     "M mute. Tab shows the focus ring, the arrows move it, Escape hides it or closes the top window."},
+     "KEYS\n\nSpace/Enter spin, Left/Right or -/+ bet, A auto, H help, P pay table, R history, M mute, "
+     "F11 or Alt+Enter full screen. Tab and the arrows move the focus ring, Enter/Space press, Escape closes or "
+     "quits. Gamepad: A press, B back, D-pad move."},
 
     {TextId::RatePrompt, "Please click a star and give an evaluation."},
     {TextId::RateThanks, "Thanks for your cooperation."},
@@ -68,7 +69,7 @@ constexpr Entry kEnglish[] = {
     {TextId::BonusPanelAward, "Stage {0}: {1}x won"},
     {TextId::BonusJackpotAward, "Jackpot Chance: {0} won"},
 
-    {TextId::RealityCheckTitle, "TIME CHECK"},
+    {TextId::RealityCheckTitle, "REALITY CHECK"},
     {TextId::RealityCheckBody, "You have played for {0}.\n{1} spins this session, net result {2} medals."},
     {TextId::RealityCheckContinue, "CONTINUE"},
     {TextId::RealityCheckStopAuto, "STOP AUTO SPIN"},
@@ -92,7 +93,7 @@ constexpr Entry kEnglish[] = {
     {TextId::KeysListDevelopment, "F1\tframe times (development builds)"},
 
     {TextId::OptionReduceFlashing, "REDUCE FLASHING"},
-    {TextId::OptionRealityCheck, "TIME CHECK"},
+    {TextId::OptionRealityCheck, "REALITY CHECK"},
     {TextId::OptionOn, "ON"},
     {TextId::OptionOff, "OFF"},
     {TextId::OptionMinutes, "{0} MIN"},

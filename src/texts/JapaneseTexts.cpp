@@ -28,8 +28,8 @@ constexpr Entry kJapanese[] = {
     {TextId::HelpStopWhen,
      "STOP WHEN\n\nオートの回数の横で、フリースピン獲得時、\n大当たりの時、メダルが選んだ数だけ\n減った時にオートを止められます。"},
     {TextId::HelpKeys,
-     "キー操作\n\nSpace・Enterでスピン、←→・－＋でベット、\nAオート、Hヘルプ、P配当表、R履歴、Mミュート。\n"
-     "Tabでフォーカス枠、矢印で移動、Escで閉じます。"},
+     "キー操作\n\nSpace・Enterでスピン、←→・－＋でベット、Aオート、\nHヘルプ、P配当表、R履歴、Mミュート、F11・Alt+Enterで全画面。\n"
+     "Tabでフォーカス枠、矢印で移動、Enter・Spaceで決定、\nEscで画面を閉じる・終了。ゲームパッド：A決定、B戻る、十字キー移動。"},
 
     {TextId::RatePrompt, "星をクリックして評価をお願いします"},
     {TextId::RateThanks, "ご協力ありがとうございました"},

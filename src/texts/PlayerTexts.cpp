@@ -1,5 +1,7 @@
 #include "texts/PlayerTexts.h"
 
+#include <cstdio>
+
 std::optional<std::string_view> PlayerText(TextId id, int language) {
     if (id >= TextId::Count) return std::nullopt;
     if (language == 0) return texts_detail::Japanese(id);
@@ -23,6 +25,18 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
         out += pattern[i];
     }
     return out;
+}
+
+std::string DateText(int year, int month, int day, int language) {
+    static constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char text[32];
+    if (language == 1 && month >= 1 && month <= 12) {
+        std::snprintf(text, sizeof text, "%d %s %04d", day, kMonths[month - 1], year);
+    } else {
+        std::snprintf(text, sizeof text, "%04d/%02d/%02d", year, month, day);
+    }
+    return text;
 }
 
 std::optional<std::string> PlayerText(TextId id, int language, std::initializer_list<std::string_view> values) {

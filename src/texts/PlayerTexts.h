@@ -133,6 +133,11 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
 // PlayerText then FormatText; nullopt for a language other than 0 and 1.
 std::optional<std::string> PlayerText(TextId id, int language, std::initializer_list<std::string_view> values);
 
+// A calendar date as each language writes it: "2027/01/04" in Japanese,
+// "4 Jan 2027" in English; another language value gives the Japanese form's
+// digits, which every reader can follow.
+std::string DateText(int year, int month, int day, int language);
+
 namespace texts_detail {
 struct Entry {
     TextId id;

@@ -28,6 +28,27 @@ TEST(ProgramOptionsTest, EveryOptionInBothSpellings) {
     EXPECT_EQ(Parse({"--renderer", "accelerated"}).options.renderer, platform::sdl::RendererChoice::Accelerated);
 }
 
+// --keys takes SDL's key names, with Shift+ before one, several to an option.
+TEST(ProgramOptionsTest, KeysTakeSdlKeyNamesAtGameTimes) {
+    const auto r = Parse({"--keys", "Tab@1,Shift+Tab@1.5", "--keys=Return@2,space@2.5,Left@3,a@4,Escape@5,-@6,Keypad +@7"});
+    ASSERT_EQ(r.action, ParsedCommandLine::Action::Run) << r.message;
+    using platform::Key;
+    const std::vector<std::pair<Key, bool>> expected = {{Key::Tab, false},  {Key::Tab, true},    {Key::Enter, false},
+                                                        {Key::Space, false}, {Key::Left, false}, {Key::A, false},
+                                                        {Key::Escape, false}, {Key::Minus, false}, {Key::Plus, false}};
+    ASSERT_EQ(r.options.keys.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(r.options.keys[i].key, expected[i].first) << i;
+        EXPECT_EQ(r.options.keys[i].shift, expected[i].second) << i;
+    }
+    EXPECT_DOUBLE_EQ(r.options.keys[1].at, 1.5);
+    for (const char* bad : {"Tab", "Tab@", "@1", "Hyper@1", "Tab@-1", "F13@2"}) {
+        const auto b = Parse({"--keys", bad});
+        EXPECT_EQ(b.action, ParsedCommandLine::Action::Error) << bad;
+        EXPECT_NE(b.message.find("--keys"), std::string::npos) << b.message;
+    }
+}
+
 TEST(ProgramOptionsTest, DefaultsWithNothingGiven) {
     const auto r = Parse({});
     ASSERT_EQ(r.action, ParsedCommandLine::Action::Run);

@@ -69,18 +69,21 @@ TEST(SlotMachinePresentationTest, SkipDuringASlowTeaseChangesNothing) {
     EXPECT_EQ(steps[0], steps[1]);
 }
 
-TEST(SlotMachinePresentationTest, EnterSpinsWhenIdleAndEscapeQuits) {
+// The keys of the game screen are its shortcuts and the desktop's
+// navigation (tests/scenes/KeyboardJourneyTest.cpp); the controller itself
+// reads none.
+TEST(SlotMachinePresentationTest, TheControllerItselfReadsNoKeys) {
     SlotSceneFixture f;
     f.Build();
     f.Run(0.1);
-    f.engine.input().InjectKey(platform::Key::Enter, true);
-    f.engine.Advance(1.0 / 30);
-    f.engine.input().InjectKey(platform::Key::Enter, false);
-    EXPECT_TRUE(ReelsTurning(f.slot->Phase()));
-    EXPECT_EQ(f.Sound("InGameSounds/StartSound")->playCount(), 1);
-    f.engine.input().InjectKey(platform::Key::Escape, true);
-    f.engine.Advance(1.0 / 30);
-    EXPECT_TRUE(f.engine.QuitRequested());
+    for (platform::Key key : {platform::Key::Enter, platform::Key::Escape}) {
+        f.engine.input().InjectKey(key, true);
+        f.engine.Advance(1.0 / 30);
+        f.engine.input().InjectKey(key, false);
+        f.engine.Advance(1.0 / 30);
+    }
+    EXPECT_FALSE(ReelsTurning(f.slot->Phase()));
+    EXPECT_FALSE(f.engine.QuitRequested());
 }
 
 }  // namespace

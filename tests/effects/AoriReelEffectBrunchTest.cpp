@@ -49,6 +49,34 @@ TEST_F(AoriReelEffectBrunchTest, TeasedFramesBlinkOncePerPeriodOfTheirLevel) {
     }
 }
 
+// Reduce flashing: at every level and at double speed a frame flips at most
+// six times a second of real time (three flashes); without it the extreme
+// level flips sixteen times.
+TEST_F(AoriReelEffectBrunchTest, FlashReductionKeepsEveryLevelUnderThreeFlashesASecond) {
+    host.teased = {true, true, true, true, true};
+    for (bool reduce : {false, true}) {
+        for (double timeScale : {1.0, 2.0}) {
+            for (int level = 0; level < 4; ++level) {
+                SCOPED_TRACE(testing::Message() << "reduce " << reduce << " x" << timeScale << " level " << level);
+                player->reduceFlashing = reduce;
+                engine.time().SetTimeScale(static_cast<float>(timeScale));
+                host.level = level;
+                engine.Advance(1.0 / 64);
+                int flips = 0;
+                float was = player->WakuWhilteImage[2]->color.a;
+                for (int f = 0; f < 64; ++f) {  // one second of real time
+                    engine.Advance(1.0 / 64);
+                    flips += player->WakuWhilteImage[2]->color.a != was;
+                    was = player->WakuWhilteImage[2]->color.a;
+                }
+                if (reduce) EXPECT_LE(flips, 6);
+                if (!reduce && level == 3 && timeScale == 1.0) EXPECT_EQ(flips, 16);
+            }
+        }
+    }
+    engine.time().SetTimeScale(1.0f);
+}
+
 TEST_F(AoriReelEffectBrunchTest, SetAoriLvHoldsUntilTheControllerChangesLevel) {
     engine.Advance(1.0 / 60);
     player->SetAoriLv(3);

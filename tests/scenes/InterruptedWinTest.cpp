@@ -10,6 +10,7 @@
 
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
+#include "persistence/JournalRecord.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/SaveDatabase.h"
 #include "reels/PayLine.h"
@@ -119,4 +120,24 @@ TEST(InterruptedWinTest, InterruptedWinNoteOnlyForAGameNotSeenInThisRun) {
     g.Step();
     g.Step();
     EXPECT_EQ(Note(g), "");
+}
+
+// A bonus game paid after the last spin (a kill cut its scene short): the
+// restart says what moved the balance.
+TEST(InterruptedWinTest, InterruptedWinNoteTellsABonusGamePaidAfterTheLastSpin) {
+    platform::MemoryKeyValueStore store;
+    store.SetInt("language_type", 1);
+    {
+        GameSceneRun g({.store = &store, .seed = 5, .launch = GameSceneRun::StopsAt({3, 4, 5, 6, 7})});
+        g.slot->Spin();
+        g.Run(10.0);
+        const double before = SaveManager::LoadHaveMedalNum();
+        auto paid = SaveManager::Transaction();
+        SaveManager::SaveHaveMedalNum(before + 3000.0);
+        g.session.Journal().Append(MedalCause::BonusGame, before, before + 3000.0);
+        paid.Commit();
+    }
+    GameSceneRun g({.store = &store, .seed = 6});
+    g.Step();
+    EXPECT_EQ(Note(g), "The bonus game paid 3000.00 KEM (already in your balance)");
 }

@@ -186,7 +186,7 @@ TEST(LobbyManagerTest, ReplacesTheSceneAtOnceOrStaysAndQuitsOnTheBackKey) {
         EXPECT_TRUE(log.Contains("no scene \"Game3\""));
         EXPECT_EQ(engine.scenes().ActiveSceneName(), "lobby");
     }
-    engine.input().InjectKey(Key::Escape, true);
+    engine.input().InjectKey(Key::Back, true);
     engine.Advance(1.0 / 60);
     EXPECT_TRUE(engine.QuitRequested());
     lobby->LoadGame1();

@@ -25,6 +25,7 @@
 #include "frontend/HalpMode.h"
 #include "platform/ui/Button.h"
 #include "reels/PageScrollRect.h"
+#include "reels/HighlightLine.h"
 #include "reels/PayLine.h"
 #include "reels/PayTableScreen.h"
 #include "reels/Tile.h"
@@ -167,6 +168,37 @@ TEST_F(WinScreenshotTest, PayLineAndHelpOverlay) {
     const int yellow = Count(medals.x, medals.y, medals.xMax(), medals.yMax(),
                              [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b < 120; });
     EXPECT_GT(yellow, 200);
+}
+
+// Lines told apart without colour: the winning cells carry the line's number
+// in white on dark (readable under any colour blindness), the line art its
+// number at both ends. The picture is the one to look at under a colour
+// blindness simulation (scripts/colour_blind.py).
+TEST_F(WinScreenshotTest, WinningCellsCarryTheirLinesNumber) {
+    ASSERT_TRUE(target.ok()) << target.error();
+    SlotMachine* slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
+    slot->lottery->bingoList = {6};
+    slot->lottery->countList = {4};
+    win.payLine->ShowPayLine();
+    slot->isHighlight = true;
+    slot->highlightCounter = 0;
+    slot->DisplayHighlight(0, 2);
+    Run(0.1);
+    Shoot("win_line_numbers.png");
+    auto* line = engine.FindObject("HighlightLine", true)->GetComponent<HighlightLine>();
+    ASSERT_EQ(line->numberLabels.size(), 5u);
+    for (std::size_t k = 0; k < 5; ++k) {
+        ASSERT_TRUE(line->numberLabels[k]) << k;
+        EXPECT_EQ(line->numberLabels[k]->gameObject().activeSelf(), k < 4) << k;
+        if (k < 4) EXPECT_EQ(line->numberLabels[k]->text, "7");
+    }
+    // White digits inside the first winning cell's upper left corner.
+    const Vec3 at = line->numberLabels[0]->transform().position();
+    const int white = Count(at.x - 20, at.y - 16, at.x + 20, at.y + 16,
+                            [](SDL_Color c) { return c.r > 230 && c.g > 230 && c.b > 230; });
+    EXPECT_GT(white, 30);
+    line->SetVisible(false);
+    EXPECT_FALSE(line->numberLabels[0]->gameObject().activeSelf());
 }
 
 // The help overlay's frames: every one inside the screen, none over

@@ -40,6 +40,10 @@ struct FeatureSceneRun {
         // loads; `detach` undoes them once it has shut down.
         std::function<void(platform::Engine&)> services = nullptr;
         std::function<void(platform::Engine&)> detach = nullptr;
+        // The language the player chose, written when the store has none
+        // (Japanese unless told); nullopt leaves a first start to the
+        // system's language, as the scene builders choose it.
+        std::optional<int> language = 0;
     };
 
     explicit FeatureSceneRun(Options o)
@@ -56,6 +60,7 @@ struct FeatureSceneRun {
         audio.sounds().AddGameSounds();
         audio.Attach(engine);
         if (o.services) o.services(engine);
+        if (o.language && !store.HasKey("language_type")) store.SetInt("language_type", *o.language);
         SceneCatalog::RegisterAll(engine.scenes());
         engine.scenes().LoadScene(o.scene);
         Step();

@@ -20,6 +20,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/DesktopControls.h"
 #include "scenes/GameLaunchOptions.h"
 #include "scenes/SceneCatalog.h"
 
@@ -30,6 +31,9 @@ struct FrontendSceneRun {
         platform::KeyValueStore* store = nullptr;
         // Further services given to the engine before the first scene loads.
         std::function<void(platform::Engine&)> services = nullptr;
+        // The program's desktop controls (keyboard and gamepad navigation,
+        // the focus ring, the quit question) instead of a bare event system.
+        bool desktopControls = false;
     };
 
     FrontendSceneRun() : FrontendSceneRun(Options{}) {}
@@ -40,9 +44,13 @@ struct FrontendSceneRun {
         audio.sounds().AddGameSounds();
         audio.Attach(engine);
         if (options.services) options.services(engine);
-        platform::GameObject& events = engine.CreateObject("EventSystem");
-        events.AddComponent<platform::EventSystem>();
-        engine.DontDestroyOnLoad(events);
+        if (options.desktopControls) {
+            BuildDesktopControls(engine);
+        } else {
+            platform::GameObject& events = engine.CreateObject("EventSystem");
+            events.AddComponent<platform::EventSystem>();
+            engine.DontDestroyOnLoad(events);
+        }
         SceneCatalog::RegisterAll(engine.scenes());
         engine.scenes().LoadScene(options.firstScene);
         Run(2.0 / 60);  // replaced at the end of the first frame, started in the second

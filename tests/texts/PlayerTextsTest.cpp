@@ -35,6 +35,13 @@ TEST(PlayerTextsTest, EveryTextExistsInBothLanguagesAndSaysClickNotTap) {
     EXPECT_EQ(*PlayerText(TextId::QuitQuestion, 1), "Quit the game?");
 }
 
+TEST(PlayerTextsTest, DatesInEachLanguagesForm) {
+    EXPECT_EQ(DateText(2027, 1, 4, 0), "2027/01/04");
+    EXPECT_EQ(DateText(2027, 1, 4, 1), "4 Jan 2027");
+    EXPECT_EQ(DateText(2026, 12, 31, 1), "31 Dec 2026");
+    EXPECT_EQ(DateText(2026, 12, 31, 7), "2026/12/31");
+}
+
 TEST(PlayerTextsTest, OtherLanguageValuesGiveNothing) {
     EXPECT_FALSE(PlayerText(TextId::QuitButton, 2).has_value());
     EXPECT_FALSE(PlayerText(TextId::QuitButton, -1).has_value());

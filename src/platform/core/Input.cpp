@@ -1,8 +1,38 @@
 #include "platform/core/Input.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
 
 namespace platform {
+
+std::optional<Key> KeyFromName(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.size() == 1) {
+        const char c = lower[0];
+        if (c >= 'a' && c <= 'z') return static_cast<Key>(static_cast<int>(Key::A) + (c - 'a'));
+        if (c >= '0' && c <= '9') return static_cast<Key>(static_cast<int>(Key::Digit0) + (c - '0'));
+        if (c == '-') return Key::Minus;
+        if (c == '+' || c == '=') return Key::Plus;
+    }
+    static const std::pair<std::string_view, Key> kNames[] = {
+        {"return", Key::Enter},       {"enter", Key::Enter},        {"keypad enter", Key::Enter},
+        {"escape", Key::Escape},      {"esc", Key::Escape},         {"ac back", Key::Back},
+        {"space", Key::Space},        {"tab", Key::Tab},            {"left", Key::Left},
+        {"right", Key::Right},        {"up", Key::Up},              {"down", Key::Down},
+        {"left shift", Key::Shift},   {"right shift", Key::Shift},  {"shift", Key::Shift},
+        {"keypad -", Key::Minus},     {"keypad +", Key::Plus},      {"minus", Key::Minus},
+        {"plus", Key::Plus},          {"gamepad a", Key::PadA},     {"gamepad b", Key::PadB},
+        {"gamepad up", Key::PadUp},   {"gamepad down", Key::PadDown}, {"gamepad left", Key::PadLeft},
+        {"gamepad right", Key::PadRight},
+    };
+    for (const auto& [n, key] : kNames) {
+        if (lower == n) return key;
+    }
+    return std::nullopt;
+}
 
 void Input::InjectKey(Key key, bool down) {
     if (key == Key::Count) return;

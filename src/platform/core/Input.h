@@ -10,6 +10,8 @@
 //  - Pointer positions are in reference-layout units: 1136 x 640, origin at
 //    the centre of the screen, y up. Backends convert window pixels.
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -20,8 +22,17 @@ enum class Key : std::uint8_t {
     Escape, Enter, Back, Space, Left, Right, Up, Down,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Tab, Shift, Minus, Plus,
+    // A gamepad's buttons as the game reads them (SDL's game controller
+    // layout): A presses, B goes back, the D-pad moves the focus.
+    PadA, PadB, PadUp, PadDown, PadLeft, PadRight,
     Count
 };
+
+// A key by the name SDL gives it ("Return", "Space", "Tab", "Left", "A", "-",
+// "Keypad +", ...; any case), or nullopt for a name the game does not read.
+// "Enter" and "Esc" are taken too; "Gamepad A" and the like name the pad.
+std::optional<Key> KeyFromName(std::string_view name);
 
 struct PointerEvent {
     enum class Kind : std::uint8_t { Press, Release, Move };

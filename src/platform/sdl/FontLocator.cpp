@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,18 @@ std::filesystem::path FontLocator::Find(std::string_view pattern) {
     FcChar8* file = nullptr;
     if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return {};
     return std::filesystem::path(reinterpret_cast<const char*>(file));
+}
+
+const std::filesystem::path& FontLocator::FindForLatinLabels() {
+    static const std::filesystem::path found = [] {
+        const char* setting = std::getenv("DARTSBAR_LATIN_FONT");
+        const std::string pattern = setting && *setting ? setting : "DejaVu Sans Condensed:style=Bold:lang=en";
+        std::filesystem::path file = Find(pattern);
+        // A monospaced match would look no better than the Japanese font's letters.
+        if (file.empty() || Find(pattern + ":spacing=proportional") != file) file = Find("sans-serif:lang=en:spacing=proportional");
+        return file;
+    }();
+    return found;
 }
 
 std::filesystem::path FontLocator::FindForLabels() {

@@ -16,6 +16,11 @@ public:
     static std::filesystem::path Find(std::string_view pattern = ":lang=ja");
     // Japanese first; any font the system has if none covers Japanese.
     static std::filesystem::path FindForLabels();
+    // The proportional sans-serif font for English texts (DejaVu Sans
+    // Condensed, from fonts-dejavu-core, when the system has it); the
+    // setting DARTSBAR_LATIN_FONT names another fontconfig pattern. Looked
+    // up once per run. Empty when the system has no proportional font.
+    static const std::filesystem::path& FindForLatinLabels();
 };
 
 }  // namespace platform::sdl

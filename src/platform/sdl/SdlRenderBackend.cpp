@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SvgRasterizer.h"
 
 namespace platform::sdl {
@@ -116,7 +117,7 @@ Rect OpaqueCoreOf(SDL_Surface* s) {
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, AssetLocator assets, std::filesystem::path fontFile)
-    : renderer_(renderer), assets_(std::move(assets)), text_(renderer, std::move(fontFile)) {
+    : renderer_(renderer), assets_(std::move(assets)), text_(renderer, std::move(fontFile), FontLocator::FindForLatinLabels()) {
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdatePixelScale();

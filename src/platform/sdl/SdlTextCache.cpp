@@ -31,40 +31,133 @@ std::vector<Uint32> CodePoints(std::string_view s) {
     return out;
 }
 
+// Whether every letter of `text` is one a Latin font sets: nothing from the
+// CJK blocks, kana or the full-width forms.
+bool LatinOnly(std::string_view text) {
+    for (Uint32 cp : CodePoints(text)) {
+        if (cp >= 0x2E80) return false;
+    }
+    return true;
+}
+
+// Where a line may break before code point `cp` that follows `previous`:
+// after a space, or between two letters of a script written without spaces.
+bool BreakBefore(Uint32 previous, Uint32 cp) {
+    if (previous == ' ') return true;
+    return previous >= 0x2E80 || cp >= 0x2E80;
+}
+
+std::string Utf8(const std::vector<Uint32>& cps, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t i = from; i < to; ++i) {
+        const Uint32 c = cps[i];
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string SdlTextCache::BreakLines(TTF_Font* font, const std::string& text, int wrap) {
+    if (wrap <= 0) return text;
+    const std::vector<Uint32> cps = CodePoints(text);
+    std::string out;
+    std::size_t lineStart = 0;
+    auto width = [&](std::size_t from, std::size_t to) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, Utf8(cps, from, to).c_str(), &w, &h);
+        return w;
+    };
+    auto emit = [&](std::size_t from, std::size_t to) {
+        // A line broken at a space does not keep the space at its end.
+        std::size_t end = to;
+        while (end > from && cps[end - 1] == ' ') --end;
+        out += Utf8(cps, from, end);
+    };
+    std::size_t lastBreak = 0;  // 0: no break opportunity on this line yet
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        if (cps[i] == '\n') {
+            emit(lineStart, i);
+            out += '\n';
+            lineStart = i + 1;
+            lastBreak = 0;
+            continue;
+        }
+        if (i > lineStart && BreakBefore(cps[i - 1], cps[i])) lastBreak = i;
+        if (cps[i] == ' ' || width(lineStart, i + 1) <= wrap) continue;
+        // This letter does not fit: break at the last chance, else here.
+        const std::size_t at = lastBreak > lineStart ? lastBreak : (i > lineStart ? i : i + 1);
+        emit(lineStart, at);
+        out += '\n';
+        lineStart = at;
+        while (lineStart < cps.size() && cps[lineStart] == ' ') ++lineStart;
+        lastBreak = 0;
+        if (lineStart > i) i = lineStart - 1;
+    }
+    if (lineStart < cps.size()) emit(lineStart, cps.size());
+    return out;
+}
 
 std::size_t SdlTextCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
     for (std::size_t v : {std::size_t(k.pixelSize), std::size_t(k.outline), std::size_t(k.align), std::size_t(k.wrap),
-                          std::size_t(k.spacing),
+                          std::size_t(k.spacing), std::size_t(k.latin),
                           std::size_t(k.color), std::size_t(k.outlineColor)}) {
         h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     }
     return h;
 }
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {}
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile, std::filesystem::path latinFontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)), latinFontFile_(std::move(latinFontFile)) {}
 
-TTF_Font* SdlTextCache::FontFor(int pixelSize, int outline) {
-    auto key = std::make_pair(pixelSize, outline);
+TTF_Font* SdlTextCache::FontFor(int pixelSize, int outline, bool latin) {
+    latin = latin && !latinFontFile_.empty();
+    auto key = std::make_tuple(pixelSize, outline, latin);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) {
         it->second.lastUsed = frame_;
         return it->second.font.get();
     }
     if (fonts_.size() >= kMaxFaces) {
-        // Resize the face used longest ago rather than open another.
-        auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-        FontPtr font = std::move(oldest->second.font);
-        fonts_.erase(oldest);
-        if (TTF_SetFontSize(font.get(), pixelSize) == 0) {
-            TTF_SetFontOutline(font.get(), outline);
-            return fonts_.emplace(key, Face{std::move(font), frame_}).first->second.font.get();
+        // Resize the face of the same font used longest ago rather than
+        // open another.
+        auto oldest = fonts_.end();
+        for (auto f = fonts_.begin(); f != fonts_.end(); ++f) {
+            if (std::get<2>(f->first) != latin) continue;
+            if (oldest == fonts_.end() || f->second.lastUsed < oldest->second.lastUsed) oldest = f;
+        }
+        if (oldest != fonts_.end()) {
+            FontPtr font = std::move(oldest->second.font);
+            fonts_.erase(oldest);
+            if (TTF_SetFontSize(font.get(), pixelSize) == 0) {
+                TTF_SetFontOutline(font.get(), outline);
+                return fonts_.emplace(key, Face{std::move(font), frame_}).first->second.font.get();
+            }
+        } else {
+            // Only faces of the other font: close the one used longest ago.
+            fonts_.erase(std::min_element(fonts_.begin(), fonts_.end(), [](const auto& x, const auto& y) {
+                return x.second.lastUsed < y.second.lastUsed;
+            }));
         }
     }
-    FontPtr font(fontFile_.empty() ? nullptr : TTF_OpenFont(fontFile_.c_str(), pixelSize));
+    const std::filesystem::path& file = latin ? latinFontFile_ : fontFile_;
+    FontPtr font(file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize));
+    if (!font && latin) return FontFor(pixelSize, outline, false);
     if (!font) {
         if (!fontErrorLogged_) {
             Log::Error("Text: cannot open font '" + fontFile_.string() + "' (" + TTF_GetError() +
@@ -108,26 +201,28 @@ void SdlTextCache::Trim() {
 const SdlTextCache::Entry* SdlTextCache::Get(std::string_view text, int pixelSize, SDL_Color color, int outlinePixels,
                                              SDL_Color outlineColor, int align, int wrapPixels, int spacingPixels) {
     if (text.empty() || pixelSize <= 0) return nullptr;
-    Key key{std::string(text), pixelSize, std::max(0, outlinePixels), align, std::max(0, wrapPixels), spacingPixels,
-            Pack(color), outlinePixels > 0 ? Pack(outlineColor) : 0u};
+    Key key{std::string(text), pixelSize,  std::max(0, outlinePixels), align, std::max(0, wrapPixels), spacingPixels,
+            LatinOnly(text),   Pack(color), outlinePixels > 0 ? Pack(outlineColor) : 0u};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    TTF_Font* fill = FontFor(pixelSize, 0);
+    TTF_Font* fill = FontFor(pixelSize, 0, key.latin);
     if (!fill) return nullptr;
     TTF_SetFontWrappedAlign(fill, align);
-    const Uint32 wrap = static_cast<Uint32>(key.wrap);
+    // The lines break once, by the fill's letters; the outline, whose letters
+    // are wider, is set on the same lines (wrap 0: breaks at '\n' only).
+    const std::string lines = key.spacing != 0 ? key.text : BreakLines(fill, key.text, key.wrap);
     auto render = [&](TTF_Font* font, SDL_Color c) {
-        return key.spacing != 0 ? RenderSpaced(font, key.text, c, align, key.spacing)
-                                : SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), c, wrap));
+        return key.spacing != 0 ? RenderSpaced(font, lines, c, align, key.spacing)
+                                : SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), c, 0));
     };
     SurfacePtr surface = render(fill, color);
     if (!surface) return nullptr;
     if (key.outline > 0) {
         // The outline is the same text in an outlined font, drawn under the
         // fill, which sits `outline` pixels in from its corner.
-        TTF_Font* rim = FontFor(pixelSize, key.outline);
+        TTF_Font* rim = FontFor(pixelSize, key.outline, key.latin);
         if (rim) TTF_SetFontWrappedAlign(rim, align);
         SurfacePtr back = rim ? render(rim, outlineColor) : nullptr;
         if (back) {
@@ -160,11 +255,12 @@ SurfacePtr SdlTextCache::RenderSpaced(TTF_Font* font, const std::string& text, S
         int x;
     };
     std::vector<std::vector<Glyph>> lines(1);
-    std::vector<int> widths(1, 0);
+    std::vector<int> widths(1, 0), extents(1, 0);
     for (Uint32 cp : CodePoints(text)) {
         if (cp == '\n') {
             lines.emplace_back();
             widths.push_back(0);
+            extents.push_back(0);
             continue;
         }
         int minx, maxx, miny, maxy, advance = 0;
@@ -172,16 +268,19 @@ SurfacePtr SdlTextCache::RenderSpaced(TTF_Font* font, const std::string& text, S
         int& w = widths.back();
         if (!lines.back().empty()) w += spacing;
         lines.back().push_back({cp, w});
+        // A glyph may reach past its advance (bold letters, the outline):
+        // the line is as wide as its last glyph's ink.
+        extents.back() = std::max(extents.back(), w + std::max(advance, maxx) + TTF_GetFontOutline(font) * 2);
         w += advance;
     }
     const int lineSkip = TTF_FontLineSkip(font);
-    const int width = std::max(1, *std::max_element(widths.begin(), widths.end()));
+    const int width = std::max(1, *std::max_element(extents.begin(), extents.end()));
     const int height = std::max(1, lineSkip * static_cast<int>(lines.size()));
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) return nullptr;
     SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, color.r, color.g, color.b, 0));
     for (std::size_t l = 0; l < lines.size(); ++l) {
-        const int free = width - widths[l];
+        const int free = width - extents[l];
         const int offset = align == TTF_WRAPPED_ALIGN_CENTER ? free / 2 : align == TTF_WRAPPED_ALIGN_RIGHT ? free : 0;
         for (const Glyph& g : lines[l]) {
             SurfacePtr glyph(TTF_RenderGlyph32_Blended(font, g.cp, color));

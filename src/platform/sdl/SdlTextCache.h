@@ -36,7 +36,9 @@ public:
     static constexpr std::uint64_t kKeepFrames = 120;
     static constexpr std::size_t kMaxFaces = 6;
 
-    SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
+    // `latinFontFile`: a proportional font for texts written in Latin letters
+    // only (English); empty sets every text in `fontFile`.
+    SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile, std::filesystem::path latinFontFile = {});
 
     struct Entry {
         TexturePtr texture;
@@ -46,7 +48,9 @@ public:
     };
     // `pixelSize`, `outlinePixels` and `spacingPixels` are in output pixels;
     // `wrapPixels` 0 breaks lines only at '\n'. Spaced text (spacing not 0)
-    // is set glyph by glyph and breaks only at '\n'.
+    // is set glyph by glyph and breaks only at '\n'. Wrapped lines break
+    // where the fill's letters fill the width, and the outline follows the
+    // same breaks. A text of Latin letters only is set in the Latin font.
     const Entry* Get(std::string_view text, int pixelSize, SDL_Color color, int outlinePixels, SDL_Color outlineColor,
                      int align, int wrapPixels, int spacingPixels = 0);
     // Marks a frame boundary for the eviction clock.
@@ -59,12 +63,15 @@ public:
     std::size_t faces() const { return fonts_.size(); }
 
 private:
-    TTF_Font* FontFor(int pixelSize, int outline);
+    TTF_Font* FontFor(int pixelSize, int outline, bool latin);
+    // `text` with a '\n' wherever a line must break to fit `wrap` pixels.
+    static std::string BreakLines(TTF_Font* font, const std::string& text, int wrap);
     // Lines set glyph by glyph with `spacing` extra pixels between letters.
     SurfacePtr RenderSpaced(TTF_Font* font, const std::string& text, SDL_Color color, int align, int spacing);
     struct Key {
         std::string text;
         int pixelSize, outline, align, wrap, spacing;
+        bool latin;
         Uint32 color, outlineColor;
         bool operator==(const Key&) const = default;
     };
@@ -74,13 +81,14 @@ private:
 
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
+    std::filesystem::path latinFontFile_;
     // Drops least recently used entries (not this frame's) until the limits hold.
     void Trim();
     struct Face {
         FontPtr font;
         std::uint64_t lastUsed = 0;
     };
-    std::map<std::pair<int, int>, Face> fonts_;  // by pixel size and outline
+    std::map<std::tuple<int, int, bool>, Face> fonts_;  // by pixel size, outline and Latin font
     std::size_t bytes_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t frame_ = 0;

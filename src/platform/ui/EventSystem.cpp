@@ -1,5 +1,8 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRegistry.h"
 
@@ -46,6 +49,44 @@ void EventSystem::Process() {
 bool EventSystem::IsPointerOverGraphic(Vec2 position) {
     list_.Collect(engine());
     return list_.Raycast(position, engine().Find<SpriteRegistry>()) != nullptr;
+}
+
+Component* EventSystem::PressTargetAt(Vec2 position) {
+    list_.Collect(engine());
+    const DrawItem* hit = list_.Raycast(position, engine().Find<SpriteRegistry>());
+    return hit ? PressTarget(&hit->graphic->gameObject()) : nullptr;
+}
+
+std::vector<EventSystem::Reachable> EventSystem::ReachableControls() {
+    list_.Collect(engine());
+    SpriteRegistry* sprites = engine().Find<SpriteRegistry>();
+    std::vector<Reachable> out;
+    for (const DrawItem& item : list_.items()) {
+        const RectGraphic* g = item.graphic;
+        if (!g->raycastTarget) continue;
+        Component* target = PressTarget(&g->gameObject());
+        if (!target) continue;
+        const Quad q = g->HitQuad(item.view, sprites);
+        if (q.size.x <= 0 || q.size.y <= 0) continue;
+        Rect r = q.Bounds();
+        if (item.clip) {
+            // Only the part a press can reach counts.
+            const float x0 = std::max(r.x, item.clip->x), y0 = std::max(r.y, item.clip->y);
+            const float x1 = std::min(r.x + r.width, item.clip->x + item.clip->width);
+            const float y1 = std::min(r.y + r.height, item.clip->y + item.clip->height);
+            if (x1 <= x0 || y1 <= y0) continue;
+            r = {x0, y0, x1 - x0, y1 - y0};
+        }
+        const Vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
+        // Parked off the screen (a closed panel slid away): not there.
+        if (std::fabs(middle.x) > Input::kReferenceSize.x / 2 || std::fabs(middle.y) > Input::kReferenceSize.y / 2) continue;
+        const DrawItem* top = list_.Raycast(middle, sprites);
+        if (!top || PressTarget(&top->graphic->gameObject()) != target) continue;
+        bool known = false;
+        for (const Reachable& seen : out) known = known || seen.control.Get() == target;
+        if (!known) out.push_back({ComponentHandle<Component>(target), r});
+    }
+    return out;
 }
 
 void EventSystem::Press(Vec2 position, int id) {

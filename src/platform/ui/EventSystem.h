@@ -16,6 +16,7 @@
 //  - One event system per engine: put it on an object kept across scene
 //    loads. It works in its Update, so handlers run in the frame pass.
 #include <map>
+#include <vector>
 
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"
@@ -35,6 +36,18 @@ public:
     // Whether the pointer is over a press target now (for effects that must
     // not react to presses meant for buttons).
     bool IsPointerOverGraphic(Vec2 position);
+
+    // A control that a press at the middle of its rectangle would reach now
+    // (not covered by a popup, a shield or anything else on top), with that
+    // rectangle in reference units. In draw order, bottom first; controls
+    // whose middle lies off the screen are left out.
+    struct Reachable {
+        ComponentHandle<Component> control;
+        Rect bounds;
+    };
+    std::vector<Reachable> ReachableControls();
+    // The press handler a press at `position` would reach, or null.
+    Component* PressTargetAt(Vec2 position);
 
 private:
     struct PointerState {

@@ -26,6 +26,9 @@ public:
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // The control the keyboard's focus ring starts on when it appears on a
+    // screen (or a popup) that holds it.
+    bool focusFirst = false;
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool value);

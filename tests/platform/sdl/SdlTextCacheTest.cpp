@@ -46,6 +46,45 @@ TEST_F(SdlTextCacheTest, OutlineAndLetterSpacingWidenTheLabel) {
     EXPECT_GE(twoLines->height, 2 * 30);
 }
 
+// An outlined label wraps where its fill does: the outline only adds its
+// rim, never a line of its own (a dark copy of the last word under the text).
+TEST_F(SdlTextCacheTest, OutlineAndFillWrapOnTheSameLines) {
+    const char* texts[] = {
+        "\n\nClick the place you want to know to display the explanation.",
+        "BET\n\nIt is the number of medals bet on one line. Click left and right to decide the amount.",
+        "知りたい箇所をクリックすると、説明が表示されます。",
+        "averyveryverylongwordwithoutanyspaceinit",
+    };
+    SdlTextCache latin{target_.renderer(), FontLocator::FindForLabels(), FontLocator::FindForLatinLabels()};
+    for (SdlTextCache* cache : {&cache_, &latin}) {
+        for (const char* text : texts) {
+            for (int wrap : {120, 233, 300, 487, 520}) {
+                const auto* fill = cache->Get(text, 22, white_, 0, black_, TTF_WRAPPED_ALIGN_LEFT, wrap);
+                const auto* outlined = cache->Get(text, 22, white_, 3, black_, TTF_WRAPPED_ALIGN_LEFT, wrap);
+                ASSERT_NE(fill, nullptr);
+                ASSERT_NE(outlined, nullptr);
+                EXPECT_EQ(outlined->height, fill->height + 2 * 3) << text << " at " << wrap;
+                if (std::string(text).find(' ') != std::string::npos) EXPECT_LE(fill->width, wrap + 3) << text << " at " << wrap;
+            }
+        }
+    }
+}
+
+// English texts (Latin letters only) are set in a proportional font: "iiii"
+// is much narrower than "MMMM"; Japanese keeps its font.
+TEST_F(SdlTextCacheTest, LatinTextsUseAProportionalFont) {
+    if (FontLocator::FindForLatinLabels().empty()) GTEST_SKIP() << "no proportional font on this system";
+    SdlTextCache latin{target_.renderer(), FontLocator::FindForLabels(), FontLocator::FindForLatinLabels()};
+    const auto* narrow = latin.Get("iiiiiiii", 30, white_, 0, black_, TTF_WRAPPED_ALIGN_LEFT, 0);
+    const auto* wide = latin.Get("MMMMMMMM", 30, white_, 0, black_, TTF_WRAPPED_ALIGN_LEFT, 0);
+    ASSERT_NE(narrow, nullptr);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_LT(narrow->width * 2, wide->width);
+    const auto* mixed = latin.Get("iiiiiiiiダ", 30, white_, 0, black_, TTF_WRAPPED_ALIGN_LEFT, 0);
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_GT(mixed->width, narrow->width * 2) << "a Japanese text keeps the Japanese font's even letters";
+}
+
 TEST_F(SdlTextCacheTest, CountingLabelDoesNotGrowTheCacheWithoutBound) {
     for (int frame = 0; frame < 1000; ++frame) {
         ASSERT_TRUE(cache_.Get(std::to_string(100000 + frame), 20, white_, 0, black_, 0, 0));
