@@ -83,7 +83,7 @@ void SaveSession::RecoverBrokenChain() {
     if (audit_.provenBalance && MeterAudit::Cents(*audit_.provenBalance) != MeterAudit::Cents(saved)) {
         const std::string amount = Money(*audit_.provenBalance);
         platform::Log::Warning("Save: the balance " + Money(saved) + " is set to " + amount +
-                               ", the balance after the newest record (" + audit_.provenFrom + ")");
+                               ", what the records prove (" + audit_.provenFrom + ")");
         WriteBalance(*audit_.provenBalance);
         english += " The balance was set to " + amount + ", what the records show.";
         japanese += "記録が示すメダル数 " + amount + " に戻しました。";

@@ -43,8 +43,60 @@ constexpr Color kInk{0.12f, 0.03f, 0.08f, 1.0f};
 // the popups (40); the hostess on it draws in front of its veil.
 constexpr int kSelectionOrder = 30;
 constexpr int kHostessOrder = 32;
+// Layout, in reference units: positions relative to the screen centre, or
+// to the reel window's centre where the builder is given it; the sizes the
+// art is drawn at.
+namespace layout {
 constexpr Vec2 kScreen{kReferenceWidth, kReferenceHeight};
-constexpr Vec2 kLogoSize{600, 400};       // the series title's ribbon and the logo's badge
+constexpr Vec2 kLogoSize{600, 400};  // the series title's ribbon and the logo's badge (the art's own size)
+// The series' background: its turning light and the cabinet in place of the bar's.
+constexpr Vec2 kLightSize{1000, 1000};
+constexpr Vec2 kCabinetSize{760, 470};     // the art's own size
+constexpr Vec2 kReelStripSize{660, 352};   // the strips and the shade over them
+constexpr Vec3 kStoolLeft{-532, -172, 0};  // the two stools at the bar, either side
+constexpr Vec3 kStoolRight{532, -172, 0};
+constexpr Vec2 kStoolSize{72, 120};
+// The free spin counter left of the reels, and its lines.
+constexpr Vec3 kCounter{-466, 96, 0};
+constexpr Vec2 kCounterPlateSize{180, 100};
+constexpr Vec3 kCounterCaption{0, 26, 0};
+constexpr Vec2 kCounterCaptionBox{170, 26};
+constexpr Vec3 kCounterCount{0, -12, 0};
+constexpr Vec3 kCounterAdded{0, 40, 0};  // the "+10" of a retrigger, over the count
+constexpr Vec2 kCounterCountBox{170, 52};
+// The selection backdrop, its rays, the series title and the glow behind it.
+constexpr Vec3 kBackdropRays{0, 10, 0};
+constexpr Vec2 kBackdropRaysSize{980, 980};
+constexpr Vec3 kTitleText{0, 4, 0};
+constexpr Vec2 kTitleTextBox{560, 70};
+constexpr Vec2 kTitleGlowSize{760, 760};
+// Before the choice: the logo and its lines, the prompt and the three shakers.
+constexpr Vec3 kLogo{0, 40, 0};
+constexpr Vec3 kLogoTitle{0, 4, 0};
+constexpr Vec2 kLogoTitleBox{560, 80};
+constexpr Vec3 kLogoSubtitle{0, 118, 0};
+constexpr Vec3 kLogoTapToStart{0, -160, 0};
+constexpr Vec2 kLogoLineBox{560, 50};
+constexpr Vec3 kShakerPrompt{0, 210, 0};
+constexpr Vec2 kShakerPromptBox{900, 52};
+constexpr float kShakerSpacing = 280;  // the middle shaker at the centre
+constexpr float kShakerY = -460;       // where each enters from before its animator lifts it
+constexpr Vec2 kShakerHitSize{170, 300};
+constexpr Vec2 kShakerArtSize{132, 275};
+// After the choice: the hostess beside the words, the words and the count.
+constexpr Vec3 kChoiceHostess{-330, 20, 0};
+constexpr Vec3 kChoiceHostessScale{1.1f, 1.1f, 1};
+constexpr Vec3 kChoiceCongratulations{90, 170, 0};
+constexpr Vec2 kChoiceCongratulationsBox{700, 64};
+constexpr Vec3 kChoiceCount{90, 30, 0};
+constexpr Vec2 kChoiceCountSize{300, 210};
+constexpr Vec3 kChoiceWords{90, -110, 0};
+constexpr Vec2 kChoiceWordsBox{700, 74};
+constexpr Vec3 kChoiceContinue{0, -90, 0};  // under the words
+constexpr Vec2 kChoiceContinueBox{600, 44};
+}  // namespace layout
+using layout::kLogoSize;
+using layout::kScreen;
 
 std::string Art(std::string_view name) { return "freespin/" + std::string(name); }
 
@@ -324,7 +376,7 @@ void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCent
     GameObject& bg = e.CreateObject("FreeSpinBg", &backgroundCanvas);
     series.FreeSpinBg = &bg;
     ui_parts::AddPicture(e, bg, "Backdrop", {0, 0, 0}, Art("backdrop"), kScreen);
-    ui_parts::AddPicture(e, bg, "Light", windowCentre, Art("rays"), {1000, 1000})
+    ui_parts::AddPicture(e, bg, "Light", windowCentre, Art("rays"), layout::kLightSize)
         .gameObject()
         .AddComponent<Animator>(BackgroundLightController());
     bg.SetActive(false);
@@ -333,24 +385,24 @@ void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCent
     series.FreeSpinBgEf = &cabinet;
     cabinet.transform().localPosition = windowCentre;
     auto& lacquer = cabinet.AddComponent<SpriteRenderer>(Art("cabinet"));
-    lacquer.size = {760, 470};
+    lacquer.size = layout::kCabinetSize;
     lacquer.sortingOrder = 1;
-    AddSprite(e, cabinet, "ReelStrips", {0, 0, 0}, "slot/reel_window", {660, 352}, 2);
-    AddSprite(e, cabinet, "ReelShade", {0, 0, 0}, "slot/reel_shade", {660, 352}, 9);
+    AddSprite(e, cabinet, "ReelStrips", {0, 0, 0}, "slot/reel_window", layout::kReelStripSize, 2);
+    AddSprite(e, cabinet, "ReelShade", {0, 0, 0}, "slot/reel_shade", layout::kReelStripSize, 9);
     cabinet.SetActive(false);
 
     // Two stools at the bar; they make room during a series.
     GameObject& stools = scene.CreateObject("Stools");
-    series.chair01 = &AddSprite(e, stools, "chair01", {-532, -172, 0}, Art("stool"), {72, 120}, -4).gameObject();
-    series.chair02 = &AddSprite(e, stools, "chair02", {532, -172, 0}, Art("stool"), {72, 120}, -4).gameObject();
+    series.chair01 = &AddSprite(e, stools, "chair01", layout::kStoolLeft, Art("stool"), layout::kStoolSize, -4).gameObject();
+    series.chair02 = &AddSprite(e, stools, "chair02", layout::kStoolRight, Art("stool"), layout::kStoolSize, -4).gameObject();
 }
 
 void BuildCounter(Engine& e, GameObject& counter, FreeSpinSeries& series) {
-    counter.transform().localPosition = {-466, 96, 0};
-    ui_parts::AddPicture(e, counter, "Plate", {0, 0, 0}, Art("counter_plate"), {180, 100});
-    AddText(e, counter, "Caption", {0, 26, 0}, Say("フリースピン", "FREE SPINS"), 18, kPink, {170, 26});
-    AddText(e, counter, "FreeSpinsLabel", {0, -12, 0}, "0", 44, kGold, {170, 52});
-    Text& add = AddText(e, counter, "addGameNumText", {0, 40, 0}, "+10", 40, kGold, {170, 52});
+    counter.transform().localPosition = layout::kCounter;
+    ui_parts::AddPicture(e, counter, "Plate", {0, 0, 0}, Art("counter_plate"), layout::kCounterPlateSize);
+    AddText(e, counter, "Caption", layout::kCounterCaption, Say("フリースピン", "FREE SPINS"), 18, kPink, layout::kCounterCaptionBox);
+    AddText(e, counter, "FreeSpinsLabel", layout::kCounterCount, "0", 44, kGold, layout::kCounterCountBox);
+    Text& add = AddText(e, counter, "addGameNumText", layout::kCounterAdded, "+10", 40, kGold, layout::kCounterCountBox);
     add.color.a = 0;
     series.addGameNumText = &add.gameObject();
     series.addGameNumAnimator = &add.gameObject().AddComponent<Animator>(AddGameController());
@@ -365,12 +417,12 @@ void BuildSelectionBackdrop(Scene& scene, GameObject& canvas, Vec3 windowCentre,
     GameObject& bg = e.CreateObject("FreeSpinShakerBg", &canvas);
     Image& veil = ui_parts::AddPicture(e, bg, "Veil", {0, 0, 0}, "", kScreen);
     veil.color = {0.16f, 0.02f, 0.24f, 0.0f};
-    Image& rays = ui_parts::AddPicture(e, bg, "Rays", {0, 10, 0}, Art("rays"), {980, 980});
+    Image& rays = ui_parts::AddPicture(e, bg, "Rays", layout::kBackdropRays, Art("rays"), layout::kBackdropRaysSize);
     rays.color.a = 0;
     GameObject& title = e.CreateObject("fxTitleObject", &bg);
     title.transform().localPosition = windowCentre;
     ui_parts::AddPicture(e, title, "Ribbon", {0, 0, 0}, Art("logo"), kLogoSize);
-    AddText(e, title, "Text", {0, 4, 0}, Say("フリースピン スタート！", "FREE SPINS START!"), 46, kCream, {560, 70});
+    AddText(e, title, "Text", layout::kTitleText, Say("フリースピン スタート！", "FREE SPINS START!"), 46, kCream, layout::kTitleTextBox);
     title.SetActive(false);
     series.fxTitleObject = &title;
     series.FreeSpinShakerBg = &bg.AddComponent<Animator>(ShakerBgController());
@@ -379,7 +431,7 @@ void BuildSelectionBackdrop(Scene& scene, GameObject& canvas, Vec3 windowCentre,
     resultUi.AddComponent<Canvas>().sortingOrder = kSelectionOrder - 1;
     GameObject& titleGlow = e.CreateObject("ef_FREESPIN", &resultUi);
     titleGlow.transform().localPosition = title.transform().localPosition;
-    Image& glowRays = ui_parts::AddPicture(e, titleGlow, "Rays", {0, 0, 0}, Art("rays"), {760, 760});
+    Image& glowRays = ui_parts::AddPicture(e, titleGlow, "Rays", {0, 0, 0}, Art("rays"), layout::kTitleGlowSize);
     glowRays.color = {1.0f, 0.85f, 0.45f, 0.55f};
     titleGlow.SetActive(false);
 }
@@ -396,18 +448,18 @@ void BuildShakerEntrance(Engine& e, GameObject& canvas, SlotMachine& slot) {
     shade.raycastTarget = true;  // the reels and buttons below wait
     shaker.AddComponent<Animator>(ShakerEntranceController());
     GameObject& logo = e.CreateObject("FreeSpinShakerLogo", &shaker);
-    logo.transform().localPosition = {0, 40, 0};
+    logo.transform().localPosition = layout::kLogo;
     GameObject& body = e.CreateObject("Body", &logo);
     ui_parts::AddPicture(e, body, "Badge", {0, 0, 0}, Art("logo"), kLogoSize);
-    AddText(e, body, "Title", {0, 4, 0}, "FREE SPIN", 64, kCream, {560, 80});
-    AddText(e, body, "Subtitle", {0, 118, 0}, Say("フリースピン獲得！", "FREE SPINS WON!"), 34, kGold, {560, 50});
-    AddText(e, body, "TapToStart", {0, -160, 0}, Say(TextId::FreeSpinTapToStart), 34, kPink, {560, 50});
+    AddText(e, body, "Title", layout::kLogoTitle, "FREE SPIN", 64, kCream, layout::kLogoTitleBox);
+    AddText(e, body, "Subtitle", layout::kLogoSubtitle, Say("フリースピン獲得！", "FREE SPINS WON!"), 34, kGold, layout::kLogoLineBox);
+    AddText(e, body, "TapToStart", layout::kLogoTapToStart, Say(TextId::FreeSpinTapToStart), 34, kPink, layout::kLogoLineBox);
     series.FreeSpinShakerLogo = &logo;
     series.FreeSpinShakerLogoAnimator = &logo.AddComponent<Animator>(LogoController());
 
     GameObject& shakers = e.CreateObject("freeSpinShakerIn", &shaker);
     series.freeSpinShakerIn = &shakers;
-    AddText(e, shakers, "Prompt", {0, 210, 0}, Say("シェイカーを選んでね！", "CHOOSE A SHAKER!"), 34, kCream, {900, 52});
+    AddText(e, shakers, "Prompt", layout::kShakerPrompt, Say("シェイカーを選んでね！", "CHOOSE A SHAKER!"), 34, kCream, layout::kShakerPromptBox);
     auto& choice = shakers.AddComponent<FreeSpinShaker>();
     auto& voice = shakers.AddComponent<FreeSpinSound>();
     voice.freeSpinZorayaAudioSource = &shakers.AddComponent<AudioSource>();
@@ -418,10 +470,10 @@ void BuildShakerEntrance(Engine& e, GameObject& canvas, SlotMachine& slot) {
     const char* arts[3] = {"shaker_gold", "shaker_silver", "shaker_rose"};
     for (int i = 0; i < 3; ++i) {
         GameObject& button = e.CreateObject(names[i], &shakers);
-        button.transform().localPosition = {-280.0f + 280.0f * static_cast<float>(i), -460, 0};
-        Image& hit = button.AddComponent<Image>("", Vec2{170, 300});
+        button.transform().localPosition = {-layout::kShakerSpacing + layout::kShakerSpacing * static_cast<float>(i), layout::kShakerY, 0};
+        Image& hit = button.AddComponent<Image>("", layout::kShakerHitSize);
         hit.color = {0, 0, 0, 0};
-        ui_parts::AddPicture(e, button, "Art", {0, 0, 0}, Art(arts[i]), {132, 275});
+        ui_parts::AddPicture(e, button, "Art", {0, 0, 0}, Art(arts[i]), layout::kShakerArtSize);
         Button& b = button.AddComponent<Button>();
         Animator& animator = button.AddComponent<Animator>(ShakerController(0.1f * static_cast<float>(i)));
         button.AddComponent<FreeSpinSelectionLink>().slotMachine = &slot;
@@ -458,22 +510,25 @@ void BuildShakerChoice(Engine& e, GameObject& canvas, SlotMachine& slot) {
     resultShade.raycastTarget = true;
     GameObject& zora = e.CreateObject("freeSpinZora", &result);
     // She stands whole, head to heels, beside the words.
-    zora.transform().localPosition = {-330, 20, 0};
-    zora.transform().localScale = {1.1f, 1.1f, 1};
+    zora.transform().localPosition = layout::kChoiceHostess;
+    zora.transform().localScale = layout::kChoiceHostessScale;
     BuildHostessFigure(e, zora, kHostessOrder, true);
     series.freeSpinZora = &zora.AddComponent<Animator>(ChoiceHostessController());
     series.freeSpinMoji03 =
-        &AddText(e, result, "freeSpinMoji03", {90, 170, 0}, Say("おめでとう！", "CONGRATULATIONS!"), 46, kPink, {700, 64})
+        &AddText(e, result, "freeSpinMoji03", layout::kChoiceCongratulations, Say("おめでとう！", "CONGRATULATIONS!"), 46, kPink,
+                  layout::kChoiceCongratulationsBox)
              .gameObject()
              .AddComponent<Animator>(RevealController("freeSpinMoji03", 0.0f));
-    GameObject& number = ui_parts::AddPicture(e, result, "freeSpinMojiNum", {90, 30, 0}, Art("num_5"), {300, 210}).gameObject();
+    GameObject& number = ui_parts::AddPicture(e, result, "freeSpinMojiNum", layout::kChoiceCount, Art("num_5"), layout::kChoiceCountSize).gameObject();
     number.GetComponent<Image>()->preserveAspect = true;
     series.freeSpinNumSpriteRenderer = number.GetComponent<Image>();
     series.freeSpinMojiNum = &number.AddComponent<Animator>(RevealController("freeSpinMojiNum", 0.35f));
-    GameObject& words = AddText(e, result, "freeSpinMoji04", {90, -110, 0}, Say("フリースピン", "FREE SPINS"), 58, kGold, {700, 74}).gameObject();
+    GameObject& words = AddText(e, result, "freeSpinMoji04", layout::kChoiceWords, Say("フリースピン", "FREE SPINS"), 58, kGold,
+                                 layout::kChoiceWordsBox).gameObject();
     series.freeSpinMoji04 = &words.AddComponent<Animator>(RevealController("freeSpinMoji04", 0.7f));
     // Under the words, so it leaves with them at the continue tap.
-    AddText(e, words, "ContinuePrompt", {0, -90, 0}, Say(TextId::FreeSpinTapToContinue), 28, kCream, {600, 44});
+    AddText(e, words, "ContinuePrompt", layout::kChoiceContinue, Say(TextId::FreeSpinTapToContinue), 28, kCream,
+            layout::kChoiceContinueBox);
     Image& after =
         AddTapArea(e, result, "AfterShakerSelectContinueButton", [&series] { series.OnclickFreeSpinTapToContinue(); });
     series.AfterShakerSelectContinueButton = &after;
