@@ -5,15 +5,10 @@
 
 #include <string>
 
+#include "BenchPlayer.h"
 #include "BenchSave.h"
-#include "persistence/MedalJournal.h"
 #include "persistence/MeterAudit.h"
 #include "persistence/SaveManager.h"
-#include "persistence/ScopedSaveStore.h"
-#include "persistence/SpinHistory.h"
-#include "platform/services/FixedLocalClock.h"
-#include "rules/Lottery.h"
-#include "rules/LotteryDebugLink.h"
 #include "rules/MeterAuditRules.h"
 
 namespace {
@@ -21,18 +16,8 @@ namespace {
 // 1,000 paid spins decided by the rules in one chain of draws (an award is
 // drawn where one is won, as the game draws it before its series).
 void PlayChain(platform::KeyValueStore& store, int spins) {
-    platform::FixedLocalClock clock(platform::DateTime::FromLocal(2026, 12, 31, 21, 0, 0));
-    SpinHistory history(store, clock);
-    MedalJournal journal(store, clock);
-    ScopedSaveStore save(store, &journal);
-    Lottery lottery(7);
-    LotteryDebugLink debug;
-    debug.FollowLottery = true;
-    lottery.debugFunc = &debug;
-    lottery.LotteryInitialize();
-    lottery.money = 1e6;
-    lottery.spinHistory = true;
-    lottery.spinHistoryLog = &history;
+    BenchPlayer player(store);
+    Lottery& lottery = player.lottery;
     auto tx = SaveManager::Transaction();
     for (int i = 0; i < spins; ++i) {
         lottery.totalFreeSpins = 0;

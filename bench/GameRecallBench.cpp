@@ -4,35 +4,20 @@
 // deciding a page's spins again for their seals adds.
 #include <benchmark/benchmark.h>
 
-
+#include "BenchPlayer.h"
 #include "BenchSave.h"
-#include "persistence/MedalJournal.h"
 #include "persistence/SaveManager.h"
-#include "persistence/ScopedSaveStore.h"
-#include "persistence/SpinHistory.h"
-#include "platform/services/FixedLocalClock.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "rules/GameRecall.h"
-#include "rules/Lottery.h"
-#include "rules/LotteryDebugLink.h"
 
 namespace {
 
 // Fills `store` with `spins` spins decided by the rules, a journal entry
 // after each, in one commit.
 void PlaySpins(platform::KeyValueStore& store, int spins) {
-    platform::FixedLocalClock clock(platform::DateTime::FromLocal(2026, 12, 31, 21, 0, 0));
-    SpinHistory history(store, clock);
-    MedalJournal journal(store, clock);
-    ScopedSaveStore save(store, &journal);
-    Lottery lottery(7);
-    LotteryDebugLink debug;
-    debug.FollowLottery = true;
-    lottery.debugFunc = &debug;
-    lottery.LotteryInitialize();
-    lottery.money = 1e6;
-    lottery.spinHistory = true;
-    lottery.spinHistoryLog = &history;
+    BenchPlayer player(store);
+    Lottery& lottery = player.lottery;
+    MedalJournal& journal = player.journal;
     lottery.medalJournal = &journal;
     auto tx = SaveManager::Transaction();
     for (int i = 0; i < spins; ++i) {
