@@ -379,13 +379,9 @@ MeterAuditResult CheckMeters(const platform::KeyValueStore& store, double savedB
         // The anchor: a history kept from its start begins at a fresh save's
         // balance, unless the save was taken up from an earlier version (a
         // checkpoint mark after its spins), which accepts what came before.
-        std::int64_t chainFrom = 0;
         bool takenUp = false;
         for (const Link& l : links) {
-            if (l.entry && l.entry->cause == MedalCause::Checkpoint && l.entry->afterSpin > 0) {
-                takenUp = true;
-                chainFrom = l.entry->afterSpin;
-            }
+            if (l.entry && l.entry->cause == MedalCause::Checkpoint && l.entry->afterSpin > 0) takenUp = true;
         }
         const bool fromStart = (spins.empty() || spins.front().sequence == 1) && (journal.empty() || journal.front().sequence == 1);
         if (fromStart && !takenUp) {
