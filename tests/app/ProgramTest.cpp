@@ -20,6 +20,7 @@
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "platform/store/SaveDatabase.h"
+#include "scenes/DebugPanelBuilder.h"
 
 namespace app {
 namespace {
@@ -170,6 +171,7 @@ TEST(ProgramTest, ScreenshotThatCannotBeTakenFailsWithExitOne) {
 // labels with their scene paths, nothing hidden, off the screen or scrolled
 // out of view (the closed pay table), and the win counter's digits.
 TEST(ProgramTest, DumpTextWritesEveryShownTextWithItsScenePath) {
+    if (!DebugPanelBuilder::Available()) GTEST_SKIP() << "a release build has no forced-stop option";
     TempFolder dir{"dartsbar-dump"};
     const auto file = dir.path() / "screen.txt";
     ASSERT_EQ(RunDartsbar({"--headless", "--data-dir", dir.path().c_str(), "--scene", "game", "--force-stops",
