@@ -171,9 +171,12 @@ platform::Routine BonusChainPlayer::PlayJackpot(BonusGameManager::Step step) {
     ShowBoard(4);
     LightPanel(0, -1);
     // The lamps light in turn, with a dark step after GIGA, and the light
-    // slows onto the prize (or the dark step when there is none).
+    // slows onto the prize (or the dark step when there is none). Each lamp
+    // lights once every four hops; with "reduce flashing" on, a hop lasts
+    // long enough that no lamp flashes more than three times a second.
     const int stop = step.lotType >= 1 && step.lotType <= 3 ? step.lotType - 1 : 3;
     const int hops = 4 * 3 + stop;
+    const float shortestHop = SaveManager::LoadReduceFlashing() ? 0.1f : 0.08f;
     for (int h = 0; h <= hops; ++h) {
         for (int l = 0; l < 3; ++l) {
             if (jackpotLamps[static_cast<std::size_t>(l)]) {
@@ -182,7 +185,7 @@ platform::Routine BonusChainPlayer::PlayJackpot(BonusGameManager::Step step) {
         }
         Play(tickSound);
         const int left = hops - h;
-        co_await Wait(left > 6 ? 0.08f : 0.08f + 0.07f * static_cast<float>(6 - left));
+        co_await Wait(left > 6 ? shortestHop : std::max(shortestHop, 0.08f + 0.07f * static_cast<float>(6 - left)));
     }
     if (stop == 3) {
         Play(missSound);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "persistence/SaveManager.h"
 #include "platform/core/CloneMap.h"
@@ -186,6 +187,12 @@ void TotalScoreDigit::SetDigit(double value) {
     autoSkipStarted_ = false;
     StopRoutine(autoSkip_);
     FindPartners();
+    digitsShownAt_ = -1.0;
+    try {
+        reduceFlashing_ = SaveManager::LoadReduceFlashing();
+    } catch (const std::logic_error&) {
+        reduceFlashing_ = false;  // no save store in this run: the setting's default
+    }
 
     value = std::min(value, static_cast<double>(kCountCap));
     if (value > 0.0) {
@@ -264,6 +271,7 @@ void TotalScoreDigit::CountStep(int count) {
         PlayCountSound();
     }
     TickCount(count);
+    if (!DigitsDue()) return;
 
     division.clear();
     long long power = 1;
@@ -291,6 +299,14 @@ void TotalScoreDigit::CountStep(int count) {
     if (countSpeeedDigit == 0) countSpeeedDigit = 1;
     countSpeeed = 100 * countSpeeedDigit;
     ShowCreditedAmount(std::clamp(count, 0, countMaxValue));
+}
+
+bool TotalScoreDigit::DigitsDue() {
+    if (!reduceFlashing_) return true;
+    const double now = engine().time().unscaledTime();
+    if (digitsShownAt_ >= 0 && now - digitsShownAt_ < kMinDigitChangeSeconds) return false;
+    digitsShownAt_ = now;
+    return true;
 }
 
 void TotalScoreDigit::ShowLogo(int num) {

@@ -182,6 +182,14 @@ private:
     void SmallWinFaded();
     void HideCountEffects();
     void CountStep(int count);
+    // Whether the digits may change now: always, but with the player's
+    // "reduce flashing" on at most six times a real second (three flashes;
+    // a counting row of big digits flickers like a lamp). The count, its
+    // ticks and its end keep their pace, and the end shows the whole total.
+    bool DigitsDue();
+    static constexpr double kMinDigitChangeSeconds = 1.0 / 6.0;
+    bool reduceFlashing_ = false;  // read at each count's start
+    double digitsShownAt_ = -1.0;  // real time of the last change; below 0: none yet
     void CountEnd();
     void FinalDigits();
     void BuildRow();
