@@ -81,8 +81,9 @@ TEST(SaveReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
 }
 
 // Every spin record names the machine model it was decided under; a spin
-// decided under another model is not decided again, and the refusal names
-// both digests. A record from before digests were kept is replayed.
+// decided under another model is not decided again but counted apart, the
+// refusal naming both digests. A record from before digests were kept is
+// replayed.
 TEST(SaveReplayTest, ASpinOfAnotherModelIsRefusedNamingBothDigests) {
     TempFolder dir{"dartsbar-replay-model"};
     ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", dir.path().string(), "--seed", "3", "--autospin", "12",
@@ -100,11 +101,12 @@ TEST(SaveReplayTest, ASpinOfAnotherModelIsRefusedNamingBothDigests) {
 
     struct Case {
         const char* change;
-        std::optional<std::string> refusal;  // nothing: the save still verifies
+        std::size_t verified, otherModel;
+        const char* refusal;
     } cases[] = {
-        {"json_set(payload, '$.model', '0123456789abcdef')",
-         "decided under machine model 0123456789abcdef, not the model read now (" + shipped},
-        {"json_remove(payload, '$.model')", std::nullopt},
+        {"json_set(payload, '$.model', '0123456789abcdef')", 4, good.records - 4,
+         "spin 5 was decided under machine model 0123456789abcdef, not the model read now ("},
+        {"json_remove(payload, '$.model')", good.records, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -114,16 +116,12 @@ TEST(SaveReplayTest, ASpinOfAnotherModelIsRefusedNamingBothDigests) {
         Exec(altered, std::string("UPDATE records SET payload = ") + c.change +
                           " WHERE log = 'spin_history' AND sequence >= 5");
         const ReplayReport report = ReplaySave(altered);
-        if (!c.refusal) {
-            EXPECT_TRUE(report.ok()) << report.mismatch << report.error;
-            EXPECT_EQ(report.verified, good.records);
-            continue;
-        }
-        ASSERT_TRUE(report.mismatchSequence.has_value());
-        EXPECT_EQ(*report.mismatchSequence, 5);
-        EXPECT_EQ(report.verified, 4u);
-        EXPECT_NE(report.mismatch.find(*c.refusal), std::string::npos) << report.mismatch;
+        EXPECT_FALSE(report.mismatchSequence) << report.mismatch;
+        EXPECT_EQ(report.verified, c.verified);
+        EXPECT_EQ(report.otherModel, c.otherModel);
+        EXPECT_EQ(report.ok(), c.otherModel == 0);
+        EXPECT_NE(report.otherModelRefusal.find(c.refusal), std::string::npos) << report.otherModelRefusal;
+        if (c.otherModel) EXPECT_NE(report.otherModelRefusal.find(shipped + ", "), std::string::npos);
     }
 }
-
 }  // namespace
