@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "texts/LanguageText.h"
+#include "texts/SaveNoticeText.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ void SaveNoticePopup::ShowSaveNotices(const std::vector<SaveNotice>& notices) {
     if (notices.empty() || !saveNotice) return;
     std::string japanese, english;
     for (const SaveNotice& n : notices) {
-        japanese += (japanese.empty() ? "" : "\n") + n.japanese;
-        english += (english.empty() ? "" : "\n") + n.english;
+        japanese += (japanese.empty() ? "" : "\n") + SaveNoticeText(n, 0);
+        english += (english.empty() ? "" : "\n") + SaveNoticeText(n, 1);
     }
     WriteByLanguage(saveNoticeText, japanese, english);
     if (saveNoticeOkText) saveNoticeOkText->text = "OK";

@@ -9,6 +9,7 @@
 #include "platform/time/RoutineWaits.h"
 #include "rules/LotteryBonusTypes.h"
 #include "rules/MoneyRules.h"
+#include "texts/LanguageText.h"
 
 namespace {
 
@@ -18,8 +19,10 @@ constexpr std::array<int, 3> kPanels{36, 25, 17};
 constexpr platform::Color kLampOff{0.35f, 0.3f, 0.32f, 1.0f};
 constexpr platform::Color kLampOn{1.0f, 1.0f, 1.0f, 1.0f};
 
-// Texts of the show in the stored language (Japanese, English).
-const char* Say(const char* ja, const char* en) { return SaveManager::LoadLanguageType() == 1 ? en : ja; }
+// A text of the show in the stored language (Japanese unless English).
+std::string Say(TextId id, std::initializer_list<std::string_view> values = {}) {
+    return *PlayerText(id, StoredLanguage() == 1 ? 1 : 0, values);
+}
 
 const char* MultiplierText(int lotType) {
     switch (lotType) {
@@ -31,7 +34,7 @@ const char* MultiplierText(int lotType) {
 }
 
 std::string MedalsWon(double amount) {
-    return "+" + GroupedIntText(static_cast<long long>(amount + 0.5)) + Say(" 枚", " medals");
+    return Say(TextId::BonusMedalsWon, {GroupedIntText(static_cast<long long>(amount + 0.5))});
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ platform::Routine BonusChainPlayer::Run() {
     // Let the rules draw first (the manager starts in the same pass).
     co_await platform::NextFrame{};
     if (manager && manager->nothingPending && manager->chain.empty()) {
-        Banner(Say("ボーナスゲームはありません", "No bonus game is waiting"));
+        Banner(Say(TextId::BonusNothingWaiting));
     } else if (medalText && manager && !manager->chain.empty()) {
         // The balance before the awards the show is about to count in.
         double before = SaveManager::LoadHaveMedalNum();
@@ -125,9 +128,7 @@ platform::Routine BonusChainPlayer::PlayPanel(BonusGameManager::Step step) {
     }
     ShowBoard(step.tier);
     LightPanel(step.tier, -1);
-    char title[64];
-    std::snprintf(title, sizeof title, Say("%d段目", "STAGE %d"), step.tier);
-    Banner(title);
+    Banner(Say(TextId::BonusStage, {std::to_string(step.tier)}));
     co_await Wait(0.9f);
     HideBanner();
 
@@ -144,7 +145,7 @@ platform::Routine BonusChainPlayer::PlayPanel(BonusGameManager::Step step) {
     }
     if (none) {
         Play(missSound);
-        Banner(Say("ハズレ…", "No prize"));
+        Banner(Say(TextId::BonusNoPrize));
         co_await Wait(1.3f);
         HideBanner();
         co_return;
@@ -161,7 +162,7 @@ platform::Routine BonusChainPlayer::PlayPanel(BonusGameManager::Step step) {
     }
     if (step.lotType == static_cast<int>(BONUS_GAME_LOT_TYPE::NEXT)) {
         Play(nextSound);
-        Banner(step.tier == 3 ? Say("ジャックポットチャンス！", "JACKPOT CHANCE!") : Say("次のステージへ！", "NEXT STAGE!"));
+        Banner(step.tier == 3 ? Say(TextId::BonusJackpotChance) : Say(TextId::BonusNextStage));
         co_await Wait(1.2f);
         HideBanner();
     }
@@ -189,7 +190,7 @@ platform::Routine BonusChainPlayer::PlayJackpot(BonusGameManager::Step step) {
     }
     if (stop == 3) {
         Play(missSound);
-        Banner(Say("残念… ジャックポットならず", "No jackpot this time"));
+        Banner(Say(TextId::BonusNoJackpot));
         co_await Wait(1.5f);
         HideBanner();
     }
@@ -203,9 +204,9 @@ platform::Routine BonusChainPlayer::PlayAward(BonusGameManager::Step step) {
     }
     std::string headline;
     if (panel) {
-        headline = std::string(MultiplierText(panel->lotType)) + Say(" 獲得！", " WIN!");
+        headline = Say(TextId::BonusMultiplierWin, {MultiplierText(panel->lotType)});
     } else {
-        headline = Say("ジャックポット！", "JACKPOT!");
+        headline = Say(TextId::BonusJackpot);
     }
     Play(panel ? awardSound : jackpotSound);
     if (manager && manager->showResultText) manager->showResultText->text = step.text;

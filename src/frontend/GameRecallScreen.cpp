@@ -61,7 +61,7 @@ void GameRecallScreen::Open() {
     const PlaySessionFigures f = PlaySessionCard::FiguresOf(engine());
     Put(session, PlaySessionCard::SummaryText(f, language_, [this](double v) { return Amount(v); }), kGold);
     const bool credit = slotMachine && slotMachine->DisplayMode() == LotteryDisplayModeLink::CREDIT;
-    Put(balanceHeader, std::string(Pick("メダル（", "BALANCE (")) + (credit ? "CREDIT" : "KEM") + Pick("）", ")"), kGold);
+    Put(balanceHeader, Say(TextId::RecallBalanceHead, {credit ? "CREDIT" : "KEM"}), kGold);
     if (view) view->SetActive(true);
     ShowPage();
 }
@@ -111,10 +111,14 @@ void GameRecallScreen::ShowPage() {
         }
     }
     const std::string page = std::to_string(page_ + 1) + " / " + std::to_string(PageCount());
-    Put(pageLabel, language_ == 0 ? page + " ページ" : "PAGE " + page, kGold);
+    Put(pageLabel, Say(TextId::RecallPage, {page}), kGold);
     if (emptyText) emptyText->gameObject().SetActive(recall_.Empty());
     if (previousButton) previousButton->SetActive(page_ > 0);
     if (nextButton) nextButton->SetActive(page_ + 1 < PageCount());
+}
+
+std::string GameRecallScreen::Say(TextId id, std::initializer_list<std::string_view> values) const {
+    return *PlayerText(id, language_, values);
 }
 
 RecallCheck GameRecallScreen::CheckOf(const RecallEntry& entry, std::size_t index) {
@@ -155,10 +159,9 @@ void GameRecallScreen::ShowSpin(Row& row, const RecallEntry& entry, std::size_t 
         if (s.freeSpinNumber > 0) {
             count = std::to_string(s.freeSpinNumber) + " / " + std::to_string(s.freeSpinCount);
         } else {
-            count = language_ == 0 ? "残り " + std::to_string(s.record.freeSpinsLeft) + " 回"
-                                   : std::to_string(s.record.freeSpinsLeft) + " LEFT";
+            count = Say(TextId::RecallFreeSpinsLeft, {std::to_string(s.record.freeSpinsLeft)});
         }
-        Put(row.totalBet, std::string(Pick("フリースピン\n", "FREE SPIN\n")) + count, kPink);
+        Put(row.totalBet, Say(TextId::RecallFreeSpin, {count}), kPink);
     } else {
         Put(row.totalBet, Amount(s.totalBet));
     }
@@ -170,16 +173,16 @@ void GameRecallScreen::ShowSpin(Row& row, const RecallEntry& entry, std::size_t 
     for (const RecallLine& l : s.lines) pays.push_back("L" + std::to_string(l.line) + " " + Amount(Lottery::WinAmount(s.record.lineBet, l.pay)));
     for (const RecallScatter& p : s.scatters) {
         const bool bonus = p.symbol == ToInt(SYMBOL_TYPE::BONUS);
-        pays.push_back(std::string(bonus ? "BONUS" : Pick("スキャッター", "SCATTER")) + "×" + std::to_string(p.count) + " " +
+        pays.push_back((bonus ? std::string("BONUS") : Say(TextId::RecallScatter)) + "×" + std::to_string(p.count) + " " +
                        Amount(Lottery::WinAmount(s.record.lineBet, p.pay)));
     }
     std::string lines;
     for (std::size_t i = 0; i < pays.size() && i < kShownPays; ++i) lines += (i == 0 ? "" : i % 2 ? "   " : "\n") + pays[i];
     if (pays.size() > kShownPays) {
         const std::string more = std::to_string(pays.size() - kShownPays);
-        lines += language_ == 0 ? "  他" + more + "件" : "  +" + more + " MORE";
+        lines += Say(TextId::RecallMoreLines, {more});
     }
-    if (won && !s.linesKnown) lines = Pick("ラインの記録なし", "LINES NOT RECORDED");
+    if (won && !s.linesKnown) lines = Say(TextId::RecallLinesNotRecorded);
     if (!won) lines = "—";
     Put(row.lines, lines, won && s.linesKnown ? kCream : kDim);
 
@@ -188,14 +191,14 @@ void GameRecallScreen::ShowSpin(Row& row, const RecallEntry& entry, std::size_t 
     if (s.freeSpinsWon) {
         const std::string n = s.freeSpinsAwarded > 0 ? std::to_string(s.freeSpinsAwarded) : "";
         if (s.freeSpin) {
-            note = language_ == 0 ? "リトリガー！ +" + n + "回" : "RETRIGGER! +" + n + " FREE SPINS";
+            note = Say(TextId::RecallRetrigger, {n});
         } else if (s.freeSpinsAwarded > 0) {
-            note = language_ == 0 ? "フリースピン " + n + "回 獲得！" : n + " FREE SPINS WON!";
+            note = Say(TextId::RecallFreeSpinsWonCount, {n});
         } else {
-            note = Pick("フリースピン獲得！", "FREE SPINS WON!");
+            note = Say(TextId::RecallFreeSpinsWon);
         }
     } else if (s.freeSpin && won) {
-        note = Pick("フリースピン合計へ", "TO THE SERIES TOTAL");
+        note = Say(TextId::RecallToSeriesTotal);
     }
     Put(row.note, note, kPink);
     // The lines sit over the note, or in the middle of the row without one.
@@ -213,18 +216,15 @@ void GameRecallScreen::ShowJournal(Row& row, const RecallEntry& entry) {
     std::string cause;
     switch (j.cause) {
         case MedalCause::FreeSpinSeries:
-            cause = Pick("フリースピン合計", "FREE SPINS TOTAL");
-            if (entry.seriesSpins > 0) {
-                cause += language_ == 0 ? "（" + std::to_string(entry.seriesSpins) + "回）"
-                                        : " (" + std::to_string(entry.seriesSpins) + " SPINS)";
-            }
+            cause = entry.seriesSpins > 0 ? Say(TextId::RecallSeriesTotalOfSpins, {std::to_string(entry.seriesSpins)})
+                                          : Say(TextId::RecallSeriesTotal);
             break;
-        case MedalCause::BonusGame: cause = Pick("ボーナスゲーム", "BONUS GAME"); break;
-        case MedalCause::Jackpot: cause = Pick("ジャックポット", "JACKPOT"); break;
-        case MedalCause::TimeBonus: cause = Pick("タイムボーナス", "TIME BONUS"); break;
-        case MedalCause::RewardedVideo: cause = Pick("動画視聴ボーナス", "REWARDED VIDEO"); break;
-        case MedalCause::Reset: cause = Pick("データリセット", "DATA RESET"); break;
-        default: cause = Pick("メダル調整", "MEDAL ADJUSTMENT"); break;
+        case MedalCause::BonusGame: cause = Say(TextId::RecallBonusGame); break;
+        case MedalCause::Jackpot: cause = Say(TextId::RecallJackpot); break;
+        case MedalCause::TimeBonus: cause = Say(TextId::RecallTimeBonus); break;
+        case MedalCause::RewardedVideo: cause = Say(TextId::RecallRewardedVideo); break;
+        case MedalCause::Reset: cause = Say(TextId::RecallDataReset); break;
+        default: cause = Say(TextId::RecallAdjustment); break;
     }
     Put(row.cause, cause, kGold);
     const double cents = j.amount * 100.0;

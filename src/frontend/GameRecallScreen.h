@@ -79,7 +79,8 @@ private:
     void ShowJournal(Row& row, const RecallEntry& entry);
     std::string Amount(double value) const;
     std::string SignedAmount(double value) const;
-    const char* Pick(const char* japanese, const char* english) const { return language_ == 0 ? japanese : english; }
+    // The table's text of `id` in the screen's language (0 or 1), with its values.
+    std::string Say(TextId id, std::initializer_list<std::string_view> values = {}) const;
 
     GameRecall recall_;
     std::vector<std::optional<RecallCheck>> checks_;  // per entry, once decided again

@@ -35,12 +35,9 @@ std::string PlaySessionCard::SummaryText(const PlaySessionFigures& f, int langua
                                          const std::function<std::string(double)>& amount) {
     const std::string time = PlayTimeText(f.secondsPlayed);
     const std::string spins = std::to_string(f.spins);
-    if (language == 0) {
-        return "今回のプレイ  " + time + "   " + spins + "回   BET " + amount(f.staked) + "   獲得 " + amount(f.won) +
-               "   収支 " + SignedAmount(f.net(), amount);
-    }
-    return "THIS SESSION  " + time + "   " + spins + (f.spins == 1 ? " SPIN" : " SPINS") + "   STAKED " +
-           amount(f.staked) + "   WON " + amount(f.won) + "   NET " + SignedAmount(f.net(), amount);
+    const std::string staked = amount(f.staked), won = amount(f.won), net = SignedAmount(f.net(), amount);
+    const TextId id = f.spins == 1 ? TextId::SessionSummaryOneSpin : TextId::SessionSummary;
+    return *PlayerText(id, language == 0 ? 0 : 1, {time, spins, staked, won, net});
 }
 
 PlaySessionFigures PlaySessionCard::FiguresOf(const platform::Engine& engine) {

@@ -7,26 +7,10 @@
 #include "platform/core/Log.h"
 
 Title::Title()
-    : Ver1030UserCautionTopText{"Ver1.0.3以前をご利用いただいた\nユーザー様へのご注意",
-                                "Attention: To players earlier\nthan Ver.1.0.3."},
-      Ver1030UserCautionCenterText{
-          "ネットワークシステムの改変により、メールアドレスを使用した\nアカウントはご利用いただけません。タイトル画面の\n"
-          "「NETWORK」より新しいアカウントの作成をお願いいたします。\n\n※これまでに貯めたメダルは当アプリでアカウントを作成後、\n"
-          "引き続きご利用いただけます。",
-          "Accounts using e-mail address can not be used due to\nnetwork system change. Please click the \"NETWORK\"\n"
-          "on the title screen to create a new account.\n\n※Medals which we saved so far can continue to use\n"
-          "after creating an account with this application."},
-      termsOfServiceAndPrivacyPolicyTitleText{"オンラインアカウントサービス終了のお知らせ",
-                                              "Notice: The Online Account Service Has Ended"},
-      termsOfServiceAndPrivacyPolicyOneText{
-          "いつもご利用いただき、誠にありがとうございます。\n\n"
-          "オンラインアカウントサービスは、2023年3月31日をもちまして\n終了いたしました。\n\n"
-          "ビデオスロットは、これからもスタンドアロンのアプリとして\nお楽しみいただけます。\n\n"
-          "ご登録いただいたお客様の個人情報は、すべて消去いたします。",
-          "Thank you for playing.\n\n"
-          "The online account service ended on March 31, 2023.\n\n"
-          "The video slot stays playable as a stand-alone app.\n\n"
-          "The personal data of registered customers will be erased."} {}
+    : Ver1030UserCautionTopText(PlayerTexts(TextId::TitleCautionHeader)),
+      Ver1030UserCautionCenterText(PlayerTexts(TextId::TitleCautionBody)),
+      termsOfServiceAndPrivacyPolicyTitleText(PlayerTexts(TextId::TitleNoticeHeader)),
+      termsOfServiceAndPrivacyPolicyOneText(PlayerTexts(TextId::TitleNoticeBody)) {}
 
 void Title::Start() {
     platform::Log::SetEnabled(false);

@@ -60,37 +60,27 @@ void SaveSession::RecoverUnreadableBalance() {
         platform::Log::Warning(std::string("Save: the medal balance ") + what + "; recovered " + amount +
                                " from the newest record (" + chain.provenFrom + ")");
         WriteBalance(*chain.provenBalance);
-        notices_.push_back(
-            {"セーブデータのメダル数が読めなかったため、最後に記録されたプレイのあとのメダル数 " + amount +
-                 " に戻しました。",
-             "The medal balance in the save could not be read. It was set to " + amount +
-                 ", the balance after the last recorded play."});
+        notices_.push_back({.kind = SaveNotice::Kind::BalanceFromRecords, .balance = *chain.provenBalance});
         return;
     }
     platform::Log::Warning(std::string("Save: the medal balance ") + what +
                            " and no play is recorded; starting at 1000.00");
     WriteBalance(1000.0);
-    notices_.push_back({"セーブデータのメダル数が読めず、プレイの記録もないため、1000.00 から始めます。",
-                        "The medal balance in the save could not be read and no play is recorded, so it "
-                        "starts again at 1000.00."});
+    notices_.push_back({.kind = SaveNotice::Kind::BalanceFresh, .balance = 1000.0});
 }
 
 void SaveSession::RecoverBrokenChain() {
-    std::string english = "The medal records do not add up: " + audit_.breakText + ".";
-    std::string japanese = "メダルの記録が合いません（" + std::string(audit_.breakLog) + " の記録 " +
-                           std::to_string(audit_.breakSequence) + "）。";
+    SaveNotice notice{.kind = SaveNotice::Kind::ChainBroken, .log = std::string(audit_.breakLog), .sequence = audit_.breakSequence};
     const double saved = SaveManager::LoadHaveMedalNum();
     if (audit_.provenBalance && MeterAudit::Cents(*audit_.provenBalance) != MeterAudit::Cents(saved)) {
         const std::string amount = Money(*audit_.provenBalance);
         platform::Log::Warning("Save: the balance " + Money(saved) + " is set to " + amount +
                                ", what the records prove (" + audit_.provenFrom + ")");
         WriteBalance(*audit_.provenBalance);
-        english += " The balance was set to " + amount + ", what the records show.";
-        japanese += "記録が示すメダル数 " + amount + " に戻しました。";
+        notice.balance = *audit_.provenBalance;
+        notice.balanceSet = true;
     }
-    english += " The records are kept as they are for inspection.";
-    japanese += "記録は調べられるようにそのまま残してあります。";
-    notices_.push_back({std::move(japanese), std::move(english)});
+    notices_.push_back(std::move(notice));
 }
 
 void SaveSession::RecoverFreeSpinState(const MeterAuditRules& rules) {
@@ -119,9 +109,13 @@ void SaveSession::RecoverFreeSpinState(const MeterAuditRules& rules) {
         explained = !flag && left == proven.left;
     }
     std::vector<std::string> found;
+    SaveNotice notice{.kind = SaveNotice::Kind::FreeSpinState};
+    using Finding = SaveNotice::Finding;
     if (!explained) {
         found.push_back("free spins left " + std::to_string(left) + (flag ? " with an award mark" : "") +
                         ", where the records leave " + std::to_string(wantLeft) + (wantFlag ? " with an award to draw" : ""));
+        notice.findings.push_back(
+            {.what = Finding::What::FreeSpinsLeft, .found = left, .proven = wantLeft, .foundMark = flag, .provenMark = wantFlag});
     }
     const double sum = SaveManager::LoadFreeSpinDuringGetMedalSum();
     const double pay = SaveManager::LoadFreeSpinDuringGetPaySum();
@@ -129,6 +123,7 @@ void SaveSession::RecoverFreeSpinState(const MeterAuditRules& rules) {
                                                MeterAudit::Cents(pay) != MeterAudit::Cents(proven.paySum));
     if (sumsWrong) {
         found.push_back("a series sum of " + Money(sum) + ", where its spins won " + Money(proven.medalSum));
+        notice.findings.push_back({.what = Finding::What::SeriesSum, .foundMedals = sum, .provenMedals = proven.medalSum});
     }
     if (found.empty()) return;
     std::string what;
@@ -153,9 +148,7 @@ void SaveSession::RecoverFreeSpinState(const MeterAuditRules& rules) {
         SaveManager::SaveFreeSpinDuringGetPaySum(proven.paySum);
     }
     tx.Commit();
-    notices_.push_back({"フリースピンの状態が記録と合わなかったため、記録のとおりに戻しました（" + what + "）。",
-                        "The free spin state in the save did not follow from the records (" + what +
-                            "). It was set to what the records show."});
+    notices_.push_back(std::move(notice));
 }
 
 void SaveSession::RecoverUncausedMedals() {
@@ -190,24 +183,30 @@ void SaveSession::RecoverUncausedMedals() {
         tx.Commit();
     }
     std::vector<std::string> refused;
+    SaveNotice notice{.kind = SaveNotice::Kind::RewardRefused};
+    using Finding = SaveNotice::Finding;
     auto tx = SaveManager::Transaction();
     if (rewards > causes.rewardsExplained) {
         refused.push_back(std::to_string(rewards) + " video rewards owed where the journal shows " +
                           std::to_string(causes.rewardsExplained) + " videos watched and not paid");
+        notice.findings.push_back({.what = Finding::What::VideoRewards, .found = rewards, .proven = causes.rewardsExplained});
         SaveManager::SaveRewardVideoPending(causes.rewardsExplained);
     }
     if (bonus > 0 && bonus != causes.bonusGrade) {
         refused.push_back("a bonus game of grade " + std::to_string(bonus) + " that no glass pick won");
+        notice.findings.push_back({.what = Finding::What::BonusGame, .found = bonus});
         SaveManager::DeletDartsScoreResult();
     }
     if (stage > 0) {
         const int points = SaveManager::LoadDartsPointAll();
         if (stage > causes.dartsStage) {
             refused.push_back("a darts mode at stage " + std::to_string(stage) + " that no spin explains");
+            notice.findings.push_back({.what = Finding::What::DartsStage, .found = stage});
             SaveManager::DeletDartsModeStage();
         } else if (causes.dartsPoints && points != *causes.dartsPoints) {
             refused.push_back("darts points " + std::to_string(points) + " where the spin drew " +
                               std::to_string(*causes.dartsPoints));
+            notice.findings.push_back({.what = Finding::What::DartsPoints, .found = points, .proven = *causes.dartsPoints});
             SaveManager::DeletDartsModeStage();
         }
     }
@@ -216,6 +215,5 @@ void SaveSession::RecoverUncausedMedals() {
     std::string what;
     for (const std::string& r : refused) what += (what.empty() ? "" : "; ") + r;
     platform::Log::Warning("Save: refused what no record explains (" + what + "); it is not paid");
-    notices_.push_back({"記録にない報酬はお支払いできません（" + what + "）。",
-                        "A reward the records do not explain was not paid (" + what + ")."});
+    notices_.push_back(std::move(notice));
 }

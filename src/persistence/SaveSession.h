@@ -22,6 +22,7 @@
 // Each recovery is one log line and one notice for the player (Notices());
 // its write is one transaction. A write that fails here throws
 // platform::StoreError out of the constructor, having changed nothing.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,37 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/services/LocalClock.h"
 
-// A message about the save for the player, in both languages.
+// What start-up recovered, for the player, as values: the game writes the
+// sentence in the player's language (SaveNoticeText in texts/).
 struct SaveNotice {
-    std::string japanese;
-    std::string english;
+    enum class Kind {
+        BalanceFromRecords,  // an unreadable balance set to `balance`, the balance after the newest record
+        BalanceFresh,        // an unreadable balance and no play recorded: starts again at `balance`
+        ChainBroken,         // the records do not add up at record `sequence` of `log`; `balance` set when `balanceSet`
+        FreeSpinState,       // the free spin state set to what the records prove (`findings`)
+        RewardRefused,       // free medals no record explains, not paid (`findings`)
+    };
+    // One thing found that the records do not explain.
+    struct Finding {
+        enum class What {
+            FreeSpinsLeft,  // `found` left (with an award mark: foundMark), where the records leave `proven` (an award to draw: provenMark)
+            SeriesSum,      // a series sum of `foundMedals`, where its spins won `provenMedals`
+            VideoRewards,   // `found` video rewards owed, where the journal shows `proven` watched and not paid
+            BonusGame,      // a bonus game of grade `found` that no glass pick won
+            DartsStage,     // a darts mode at stage `found` that no spin explains
+            DartsPoints,    // darts points `found`, where the spin drew `proven`
+        };
+        What what{};
+        long long found = 0, proven = 0;
+        bool foundMark = false, provenMark = false;
+        double foundMedals = 0, provenMedals = 0;
+    };
+    Kind kind{};
+    double balance = 0;
+    bool balanceSet = false;
+    std::string log{};
+    std::int64_t sequence = 0;
+    std::vector<Finding> findings{};
 };
 
 class SaveSession {

@@ -122,7 +122,7 @@ BonusCanvas BuildBonusCanvas(Scene& scene) {
     GameObject& skip = e.CreateObject("SkipTap", &ui);
     skip.AddComponent<Image>("", layout::kScreen).color = {0, 0, 0, 0};
     Button& skipButton = skip.AddComponent<Button>();
-    AddLabel(e, ui, "Title", layout::kTitle, DartsSay("ボーナスゲーム", "BONUS GAME"), 46, {600, 64}, kPink);
+    AddLabel(e, ui, "Title", layout::kTitle, DartsSay(TextId::BonusTitle), 46, {600, 64}, kPink);
     return {ui, skipButton};
 }
 
@@ -167,11 +167,7 @@ GameObject& BuildPanelBoards(Engine& e, GameObject& ui, BonusChainPlayer& player
         GameObject& lamp = AddImage(e, ui, "StageLamp" + std::to_string(t + 1),
                                     {(static_cast<float>(t) - 1) * layout::kLampDx - 30, layout::kLampY, 0}, Art("lamp"),
                                     {34, 34});
-        char caption[32];
-        std::snprintf(caption, sizeof caption, "%d", t + 1);
-        AddLabel(e, lamp, "Text", {62, 0, 0}, DartsSay((std::string(caption) + "段目").c_str(),
-                                                        ("STAGE " + std::string(caption)).c_str()),
-                 20, {110, 30}, kGold);
+        AddLabel(e, lamp, "Text", {62, 0, 0}, DartsSay(TextId::BonusStage, {std::to_string(t + 1)}), 20, {110, 30}, kGold);
         player.stageLamps[static_cast<std::size_t>(t)] = lamp.GetComponent<Image>();
     }
     player.lit = &AddImage(e, boardRoot, "Lit", {}, Art("panel_lit"), layout::kLit);
@@ -184,7 +180,7 @@ GameObject& BuildPanelBoards(Engine& e, GameObject& ui, BonusChainPlayer& player
 // amounts.
 void BuildJackpotChance(Engine& e, GameObject& boardRoot, BonusChainPlayer& player) {
     GameObject& jackpot = e.CreateObject("JackpotChance", &boardRoot);
-    AddLabel(e, jackpot, "Title", {0, 150, 0}, DartsSay("ジャックポットチャンス", "JACKPOT CHANCE"), 40, {700, 56}, kGold);
+    AddLabel(e, jackpot, "Title", {0, 150, 0}, DartsSay(TextId::BonusJackpotChanceTitle), 40, {700, 56}, kGold);
     struct Prize {
         const char* name;
         const char* art;
@@ -222,10 +218,10 @@ void BuildBannerAndButtons(Engine& e, GameObject& ui, const BonusShow& show, con
     AddLabel(e, ui, "ResultText", layout::kResult, "", 34, {900, 50}, kGold);
     GameObject& medals = e.CreateObject("Medals", &ui);
     medals.transform().localPosition = layout::kMedals;
-    AddLabel(e, medals, "Caption", {0, 30, 0}, DartsSay("メダル", "MEDALS"), 18, {240, 26}, kGold);
+    AddLabel(e, medals, "Caption", {0, 30, 0}, DartsSay(TextId::BonusMedalsCaption), 18, {240, 26}, kGold);
     player.medalText = &AddLabel(e, medals, "MedalText", {0, -4, 0}, "", 30, {300, 44});
     player.returnButton = &AddCaptionButton(e, ui, "ReturnButton", layout::kReturn, "darts/btn_back", layout::kButton,
-                                            DartsSay("スロットへ戻る", "BACK TO SLOT"), [&manager] { manager.SceneLoad(); });
+                                            DartsSay(TextId::FeatureBackToSlot), [&manager] { manager.SceneLoad(); });
     if (SystemInfo::IsDevelopmentBuild() || (launch && launch->dartsWeight)) {
         AddCaptionButton(e, ui, "LotButton", layout::kLotButton, "darts/btn_go", layout::kSmallButton, "LOT",
                          [&manager] { manager.OnClickLotButton(); });

@@ -38,7 +38,7 @@ void BuildDartsModeSetting(Scene& scene) {
     GameObject& board = e.CreateObject("Board", &corner);
     board.transform().localPosition = layout::kBoard;
     board.AddComponent<Image>("darts/board", Vec2{layout::kBoardSize, layout::kBoardSize}).raycastTarget = false;
-    AddLabel(e, corner, "Sign", layout::kSign, DartsSay("ダーツモード突入！", "DARTS MODE!"), 30, {290, 44},
+    AddLabel(e, corner, "Sign", layout::kSign, DartsSay(TextId::DartsModeEntered), 30, {290, 44},
              {1.0f, 0.45f, 0.8f, 1.0f});
 
     auto& controller = scene.CreateObject("DartsModeController").AddComponent<DartsModeController>();

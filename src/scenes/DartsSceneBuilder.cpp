@@ -218,11 +218,11 @@ ScoreCanvas BuildScoreCanvas(Scene& scene) {
     GameObject& ui = scene.CreateObject("Canvas_UI");
     ui.AddComponent<Canvas>().sortingOrder = 20;
     GameObject& title = AddImage(e, ui, "D_mode_title", layout::kTitle, Art("title_plate"), layout::kTitleSize);
-    AddLabel(e, title, "Text", {}, DartsSay("ダーツモード", "DARTS MODE"), 40, {400, 60}, {1.0f, 0.55f, 0.85f, 1.0f});
+    AddLabel(e, title, "Text", {}, DartsSay(TextId::DartsModeTitle), 40, {400, 60}, {1.0f, 0.55f, 0.85f, 1.0f});
     GameObject& scoreBoard = AddImage(e, ui, "DartsBordUI", layout::kScoreBoard, Art("scoreboard"), {300, 170});
-    AddLabel(e, scoreBoard, "ScoreCaption", {layout::kScoreX, layout::kScoreCaptionY, 0}, DartsSay("スコア", "SCORE"), 22,
+    AddLabel(e, scoreBoard, "ScoreCaption", {layout::kScoreX, layout::kScoreCaptionY, 0}, DartsSay(TextId::DartsScoreCaption), 22,
              {140, 30}, kGold);
-    AddLabel(e, scoreBoard, "RoundCaption", {layout::kRoundX, layout::kScoreCaptionY, 0}, DartsSay("ラウンド", "ROUND"), 22,
+    AddLabel(e, scoreBoard, "RoundCaption", {layout::kRoundX, layout::kScoreCaptionY, 0}, DartsSay(TextId::DartsRoundCaption), 22,
              {130, 30}, kGold);
     AddLabel(e, scoreBoard, "Point_text", {layout::kScoreX, layout::kScoreFigureY, 0}, "0", 64, {160, 80}, kChalk);
     AddLabel(e, scoreBoard, "Round_text", {layout::kRoundX, layout::kScoreFigureY, 0}, "0", 48, {120, 70}, kChalk);
@@ -235,7 +235,7 @@ DartsModeAnimeController& BuildThrowControl(Scene& scene, GameObject& ui) {
     GameObject& controllerObject = scene.CreateObject("DartsModeAnimeController");
     auto& anime = controllerObject.AddComponent<DartsModeAnimeController>();
     AddCaptionButton(e, ui, "ThrowDarts1", layout::kThrowButton, Art("btn_throw"), layout::kButton,
-                     DartsSay("投げる！", "THROW!"), [&anime] { anime.ThrowAndResult(); });
+                     DartsSay(TextId::DartsThrow), [&anime] { anime.ThrowAndResult(); });
     return anime;
 }
 
@@ -248,7 +248,7 @@ using Glasses = std::array<DartsModeClearGame*, kGlasses>;
 Glasses BuildGlassGame(Engine& e, GameObject& clearGame) {
     clearGame.transform().localPosition = {};
     clearGame.AddComponent<Image>(Art("clear_game_bg"), layout::kScreen).raycastTarget = false;
-    AddLabel(e, clearGame, "PickText", layout::kPickTitle, DartsSay("グラスを1つ選んでね！", "Pick one glass!"), 38,
+    AddLabel(e, clearGame, "PickText", layout::kPickTitle, DartsSay(TextId::DartsPickGlass), 38,
              {700, 56}, kGold);
     Glasses glasses{};
     for (int n = 0; n < kGlasses; ++n) {
@@ -306,18 +306,18 @@ struct GlassOutcome {
 // game (a ton) or back to the slot, with the final score over that key.
 GlassOutcome BuildWayOut(Engine& e, GameObject& ui, GameObject& clearGame, SceneLoader& loader,
                          DartsModeAnimeController& anime) {
-    const std::string backToSlot = DartsSay("スロットへ戻る", "BACK TO SLOT");
+    const std::string backToSlot = DartsSay(TextId::FeatureBackToSlot);
     GameObject& success = AddImage(e, ui, "successBg", layout::kSuccess, Art("success_bg"), {560, 560});
-    AddLabel(e, success, "Text", {0, 0, 0}, DartsSay("ボーナスゲーム獲得！", "BONUS GAME!"), 54, {620, 80}, kGold);
+    AddLabel(e, success, "Text", {0, 0, 0}, DartsSay(TextId::DartsBonusWon), 54, {620, 80}, kGold);
     success.SetActive(false);
     GameObject& toBonus = AddCaptionButton(e, ui, "changeBonusModeButton", layout::kCentreButton, Art("btn_go"),
-                                           layout::kButton, DartsSay("ボーナスへ ▶", "BONUS GAME ▶"), nullptr);
+                                           layout::kButton, DartsSay(TextId::DartsToBonus), nullptr);
     toBonus.SetActive(false);
     GameObject& missBack = AddCaptionButton(e, ui, "gameBack", layout::kCentreButton, Art("btn_back"), layout::kButton,
                                             backToSlot, [&loader] { loader.MoveToScene("game"); });
     missBack.SetActive(false);
     GameObject& clearButton = AddCaptionButton(e, ui, "ChangeClearGameButton", layout::kCentreButton, Art("btn_go"),
-                                               layout::kButton, DartsSay("グラスゲームへ ▶", "GLASS GAME ▶"), nullptr);
+                                               layout::kButton, DartsSay(TextId::DartsToGlassGame), nullptr);
     clearButton.GetComponent<Button>()->onClick.AddListener([&clearButton, &clearGame, &anime] {
         clearButton.SetActive(false);
         if (anime.resultPanel) anime.resultPanel->SetActive(false);

@@ -275,6 +275,6 @@ GameObject& AddCaptionButton(Engine& e, GameObject& parent, const std::string& n
     return o;
 }
 
-std::string DartsSay(const char* japanese, const char* english) {
-    return win_content::SavedLanguage() == 0 ? japanese : english;
+std::string DartsSay(TextId id, std::initializer_list<std::string_view> values) {
+    return *PlayerText(id, win_content::SavedLanguage() == 0 ? 0 : 1, values);
 }

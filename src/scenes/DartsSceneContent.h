@@ -14,11 +14,14 @@
 // back to "Idle". "clear_game_start" turns her to the glass game; "success1",
 // "success2" and "miss1" are her reactions to the card picked.
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Math.h"
 #include "platform/render/RenderTypes.h"
+#include "texts/PlayerTexts.h"
 
 namespace platform {
 class AudioSource;
@@ -49,5 +52,6 @@ platform::Text& AddLabel(platform::Engine& engine, platform::GameObject& parent,
 platform::GameObject& AddCaptionButton(platform::Engine& engine, platform::GameObject& parent, const std::string& name,
                                        platform::Vec3 at, const std::string& art, platform::Vec2 size,
                                        std::string caption, std::function<void()> onClick);
-// The stored language's text (0 Japanese, 1 English).
-std::string DartsSay(const char* japanese, const char* english);
+// The table's text of `id` in the stored language (Japanese for 0, else
+// English), with its values.
+std::string DartsSay(TextId id, std::initializer_list<std::string_view> values = {});

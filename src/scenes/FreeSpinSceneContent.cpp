@@ -101,9 +101,6 @@ using layout::kScreen;
 std::string Art(std::string_view name) { return "freespin/" + std::string(name); }
 
 // The text of the saved language; the scene is built each time it opens.
-std::string Say(const char* japanese, const char* english) {
-    return win_content::SavedLanguage() == 0 ? japanese : english;
-}
 std::string Say(TextId id) { return std::string(*PlayerText(id, win_content::SavedLanguage() == 0 ? 0 : 1)); }
 
 Text& AddText(Engine& e, GameObject& parent, const char* name, Vec3 at, std::string text, float size, Color color,
@@ -400,7 +397,7 @@ void BuildBackground(Scene& scene, GameObject& backgroundCanvas, Vec3 windowCent
 void BuildCounter(Engine& e, GameObject& counter, FreeSpinSeries& series) {
     counter.transform().localPosition = layout::kCounter;
     ui_parts::AddPicture(e, counter, "Plate", {0, 0, 0}, Art("counter_plate"), layout::kCounterPlateSize);
-    AddText(e, counter, "Caption", layout::kCounterCaption, Say("フリースピン", "FREE SPINS"), 18, kPink, layout::kCounterCaptionBox);
+    AddText(e, counter, "Caption", layout::kCounterCaption, Say(TextId::FreeSpinCaption), 18, kPink, layout::kCounterCaptionBox);
     AddText(e, counter, "FreeSpinsLabel", layout::kCounterCount, "0", 44, kGold, layout::kCounterCountBox);
     Text& add = AddText(e, counter, "addGameNumText", layout::kCounterAdded, "+10", 40, kGold, layout::kCounterCountBox);
     add.color.a = 0;
@@ -422,7 +419,7 @@ void BuildSelectionBackdrop(Scene& scene, GameObject& canvas, Vec3 windowCentre,
     GameObject& title = e.CreateObject("fxTitleObject", &bg);
     title.transform().localPosition = windowCentre;
     ui_parts::AddPicture(e, title, "Ribbon", {0, 0, 0}, Art("logo"), kLogoSize);
-    AddText(e, title, "Text", layout::kTitleText, Say("フリースピン スタート！", "FREE SPINS START!"), 46, kCream, layout::kTitleTextBox);
+    AddText(e, title, "Text", layout::kTitleText, Say(TextId::FreeSpinStart), 46, kCream, layout::kTitleTextBox);
     title.SetActive(false);
     series.fxTitleObject = &title;
     series.FreeSpinShakerBg = &bg.AddComponent<Animator>(ShakerBgController());
@@ -452,14 +449,14 @@ void BuildShakerEntrance(Engine& e, GameObject& canvas, SlotMachine& slot) {
     GameObject& body = e.CreateObject("Body", &logo);
     ui_parts::AddPicture(e, body, "Badge", {0, 0, 0}, Art("logo"), kLogoSize);
     AddText(e, body, "Title", layout::kLogoTitle, "FREE SPIN", 64, kCream, layout::kLogoTitleBox);
-    AddText(e, body, "Subtitle", layout::kLogoSubtitle, Say("フリースピン獲得！", "FREE SPINS WON!"), 34, kGold, layout::kLogoLineBox);
+    AddText(e, body, "Subtitle", layout::kLogoSubtitle, Say(TextId::FreeSpinWon), 34, kGold, layout::kLogoLineBox);
     AddText(e, body, "TapToStart", layout::kLogoTapToStart, Say(TextId::FreeSpinTapToStart), 34, kPink, layout::kLogoLineBox);
     series.FreeSpinShakerLogo = &logo;
     series.FreeSpinShakerLogoAnimator = &logo.AddComponent<Animator>(LogoController());
 
     GameObject& shakers = e.CreateObject("freeSpinShakerIn", &shaker);
     series.freeSpinShakerIn = &shakers;
-    AddText(e, shakers, "Prompt", layout::kShakerPrompt, Say("シェイカーを選んでね！", "CHOOSE A SHAKER!"), 34, kCream, layout::kShakerPromptBox);
+    AddText(e, shakers, "Prompt", layout::kShakerPrompt, Say(TextId::FreeSpinChooseShaker), 34, kCream, layout::kShakerPromptBox);
     auto& choice = shakers.AddComponent<FreeSpinShaker>();
     auto& voice = shakers.AddComponent<FreeSpinSound>();
     voice.freeSpinZorayaAudioSource = &shakers.AddComponent<AudioSource>();
@@ -515,7 +512,7 @@ void BuildShakerChoice(Engine& e, GameObject& canvas, SlotMachine& slot) {
     BuildHostessFigure(e, zora, kHostessOrder, true);
     series.freeSpinZora = &zora.AddComponent<Animator>(ChoiceHostessController());
     series.freeSpinMoji03 =
-        &AddText(e, result, "freeSpinMoji03", layout::kChoiceCongratulations, Say("おめでとう！", "CONGRATULATIONS!"), 46, kPink,
+        &AddText(e, result, "freeSpinMoji03", layout::kChoiceCongratulations, Say(TextId::FreeSpinCongratulations), 46, kPink,
                   layout::kChoiceCongratulationsBox)
              .gameObject()
              .AddComponent<Animator>(RevealController("freeSpinMoji03", 0.0f));
@@ -523,7 +520,7 @@ void BuildShakerChoice(Engine& e, GameObject& canvas, SlotMachine& slot) {
     number.GetComponent<Image>()->preserveAspect = true;
     series.freeSpinNumSpriteRenderer = number.GetComponent<Image>();
     series.freeSpinMojiNum = &number.AddComponent<Animator>(RevealController("freeSpinMojiNum", 0.35f));
-    GameObject& words = AddText(e, result, "freeSpinMoji04", layout::kChoiceWords, Say("フリースピン", "FREE SPINS"), 58, kGold,
+    GameObject& words = AddText(e, result, "freeSpinMoji04", layout::kChoiceWords, Say(TextId::FreeSpinCaption), 58, kGold,
                                  layout::kChoiceWordsBox).gameObject();
     series.freeSpinMoji04 = &words.AddComponent<Animator>(RevealController("freeSpinMoji04", 0.7f));
     // Under the words, so it leaves with them at the continue tap.

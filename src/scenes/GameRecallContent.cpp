@@ -123,7 +123,7 @@ GameRecallScreen& BuildRecallScreen(Engine& e, GameObject& systemCanvas) {
     ui_parts::AddShield(e, view, 0.6f);  // swallows taps meant for the machine
     ui_parts::AddPicture(e, view, "Panel", {0, 0, 0}, "paytable/panel", kPanelSize);
     Text& title = Label(e, view, "Title", kTitle, 28, {1.0f, 0.9f, 0.55f, 1.0f}, kTitleSize);
-    screen.fixedLabels.push_back({&title, {"プレイ履歴", "GAME HISTORY"}});
+    screen.fixedLabels.push_back({&title, PlayerTexts(TextId::RecallTitle)});
     screen.session = &Label(e, view, "Session", kSession, 16, kGold, kSessionSize);
 
     struct Head {
@@ -131,12 +131,12 @@ GameRecallScreen& BuildRecallScreen(Engine& e, GameObject& systemCanvas) {
         float x, w;
         LanguageTexts texts;
     };
-    const Head heads[] = {{"TimeHead", kTimeX, kTimeW, {"時刻", "TIME"}},
-                          {"ReelsHead", kReelsX, kReelsW, {"リール", "REELS"}},
-                          {"LineBetHead", kLineBetX, kLineBetW, {"1ライン", "BET/LINE"}},
-                          {"TotalBetHead", kTotalBetX, kTotalBetW, {"合計BET", "TOTAL BET"}},
-                          {"WinHead", kWinX, kWinW, {"獲得", "WIN"}},
-                          {"LinesHead", kLinesX, kLinesW, {"当たりライン", "WINNING LINES"}}};
+    const Head heads[] = {{"TimeHead", kTimeX, kTimeW, PlayerTexts(TextId::RecallHeadTime)},
+                          {"ReelsHead", kReelsX, kReelsW, PlayerTexts(TextId::RecallHeadReels)},
+                          {"LineBetHead", kLineBetX, kLineBetW, PlayerTexts(TextId::RecallHeadLineBet)},
+                          {"TotalBetHead", kTotalBetX, kTotalBetW, PlayerTexts(TextId::RecallHeadTotalBet)},
+                          {"WinHead", kWinX, kWinW, PlayerTexts(TextId::RecallHeadWin)},
+                          {"LinesHead", kLinesX, kLinesW, PlayerTexts(TextId::RecallHeadLines)}};
     for (const Head& h : heads) {
         Text& t = Label(e, view, h.name, {h.x, kHeadY, 0}, 14, kGold, {h.w, 22}, TextAnchor::MiddleCenter, 0);
         if (std::string(h.name) == "LinesHead") t.alignment = TextAnchor::MiddleLeft;
@@ -151,13 +151,11 @@ GameRecallScreen& BuildRecallScreen(Engine& e, GameObject& systemCanvas) {
     screen.sealArt = {"recall/seal_verified", "recall/seal_mismatch"};
     ui_parts::AddPicture(e, view, "LegendSeal", kLegendSeal, "recall/seal_verified", kSealSize);
     Text& legend = Label(e, view, "Legend", kLegend, 12, kDim, kLegendSize, TextAnchor::MiddleLeft, 0);
-    screen.fixedLabels.push_back({&legend, {"検証済み：記録の乱数で\n同じ結果を再現",
-                                            "VERIFIED: REPLAYED FROM\nITS DRAW, SAME RESULT"}});
+    screen.fixedLabels.push_back({&legend, PlayerTexts(TextId::RecallSealLegend)});
 
     Text& empty = Label(e, view, "Empty", kEmpty, 24, kCream, {800, 90});
     screen.emptyText = &empty;
-    screen.fixedLabels.push_back({&empty, {"まだプレイの記録がありません。\nSPINを押してゲームを始めましょう！",
-                                           "No plays recorded yet.\nPress SPIN to start playing!"}});
+    screen.fixedLabels.push_back({&empty, PlayerTexts(TextId::RecallEmpty)});
 
     ComponentHandle<GameRecallScreen> handle(&screen);
     auto pageButton = [&](const char* name, float x, LanguageTexts texts, bool older) -> GameObject& {
@@ -172,8 +170,8 @@ GameRecallScreen& BuildRecallScreen(Engine& e, GameObject& systemCanvas) {
         screen.fixedLabels.push_back({&t, std::move(texts)});
         return b;
     };
-    screen.previousButton = &pageButton("PreviousButton", -kPageButtonX, {"◀ 新しい記録", "◀ NEWER"}, false);
-    screen.nextButton = &pageButton("NextButton", kPageButtonX, {"古い記録 ▶", "OLDER ▶"}, true);
+    screen.previousButton = &pageButton("PreviousButton", -kPageButtonX, PlayerTexts(TextId::RecallNewer), false);
+    screen.nextButton = &pageButton("NextButton", kPageButtonX, PlayerTexts(TextId::RecallOlder), true);
     screen.pageLabel = &Label(e, view, "PageLabel", {0, kFooterY, 0}, 20, kGold, {200, 30});
     ui_parts::AddPressable(e, view, "CloseButton", kClose, "paytable/close", kCloseSize, [handle] {
         if (handle) handle->Close();
@@ -198,18 +196,18 @@ PlaySessionCard& BuildSessionCard(Engine& e, GameObject& systemCanvas) {
     panel.transform().localPosition = kCard;
     panel.AddComponent<Image>("slot/panel", kCardSize).raycastTarget = false;
     Text& title = Label(e, panel, "Title", {0, kCardTitleY, 0}, 26, {1.0f, 0.9f, 0.55f, 1.0f}, {400, 36});
-    card.fixedLabels.push_back({&title, {"今回のプレイ", "THIS SESSION"}});
+    card.fixedLabels.push_back({&title, PlayerTexts(TextId::SessionTitle)});
     struct Line {
         const char* name;
         LanguageTexts caption;
         ComponentHandle<Text>* value;
     };
-    const Line lines[] = {{"Time", {"プレイ時間", "TIME PLAYED"}, &card.time},
-                          {"Spins", {"スピン数", "SPINS"}, &card.spins},
-                          {"Staked", {"BETしたメダル", "STAKED"}, &card.staked},
-                          {"Won", {"獲得したメダル", "WON"}, &card.won},
-                          {"Net", {"収支", "NET RESULT"}, &card.net},
-                          {"Received", {"無料で受け取ったメダル", "FREE MEDALS RECEIVED"}, &card.received}};
+    const Line lines[] = {{"Time", PlayerTexts(TextId::SessionTimePlayed), &card.time},
+                          {"Spins", PlayerTexts(TextId::SessionSpins), &card.spins},
+                          {"Staked", PlayerTexts(TextId::SessionStaked), &card.staked},
+                          {"Won", PlayerTexts(TextId::SessionWon), &card.won},
+                          {"Net", PlayerTexts(TextId::SessionNet), &card.net},
+                          {"Received", PlayerTexts(TextId::SessionReceived), &card.received}};
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         const float y = kCardFirstY - kCardStep * static_cast<float>(i);
         const Line& l = lines[i];

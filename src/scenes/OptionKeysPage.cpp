@@ -97,8 +97,8 @@ GameObject& BuildOptionKeysPage(Engine& e, GameObject& ui, GameObject& optionPag
     };
     GameObject& closeButton = ui_parts::AddPressable(e, page, "CloseButton", {280, layout::kButtonsY, 0}, "slot/btn_side",
                                                      layout::kCloseSize, close);
-    Line(e, closeButton, "Text", {0, 0, 0}, language == 0 ? "もどる" : "CLOSE", 22, ui_parts::kCream, {160, 40},
-         TextAnchor::MiddleCenter)
+    Line(e, closeButton, "Text", {0, 0, 0}, std::string(*PlayerText(TextId::OptionKeysClose, language == 0 ? 0 : 1)), 22,
+         ui_parts::kCream, {160, 40}, TextAnchor::MiddleCenter)
         .outline = false;
     closeButton.FindChild("Text")->GetComponent<Text>()->color = ui_parts::kInk;
     closeButton.GetComponent<Button>()->focusFirst = true;

@@ -92,33 +92,32 @@ constexpr float kPopupKeyOffset = 110;  // YES left, NO right of the middle
 constexpr Vec2 kPopupKeySize{160, 56};
 }  // namespace layout
 
-// Page texts, Japanese then English.
-const LanguageTexts kHeader{"オプション", "OPTION"};
-const LanguageTexts kSound{"サウンド", "SOUND"};
-const LanguageTexts kBgm{"BGM", "MUSIC"};
-const LanguageTexts kSe{"効果音", "EFFECTS"};
-const LanguageTexts kMuted{"消音中（M）", "MUTED (M)"};
-const LanguageTexts kLanguage{"言語", "LANGUAGE"};
-const LanguageTexts kProfileKey{"プロフィール", "PROFILE"};
-const LanguageTexts kCreditKey{"クレジット", "CREDITS"};
-const LanguageTexts kCancel{"キャンセル", "CANCEL"};
-const LanguageTexts kClose{"とじる", "CLOSE"};
+// Page texts, in both languages.
+const LanguageTexts kHeader = PlayerTexts(TextId::OptionHeader);
+const LanguageTexts kSound = PlayerTexts(TextId::OptionSound);
+const LanguageTexts kBgm = PlayerTexts(TextId::OptionMusic);
+const LanguageTexts kSe = PlayerTexts(TextId::OptionEffects);
+const LanguageTexts kMuted = PlayerTexts(TextId::OptionMuted);
+const LanguageTexts kLanguage = PlayerTexts(TextId::OptionLanguage);
+const LanguageTexts kProfileKey = PlayerTexts(TextId::OptionProfile);
+const LanguageTexts kCreditKey = PlayerTexts(TextId::OptionCredits);
+const LanguageTexts kCancel = PlayerTexts(TextId::OptionCancel);
+const LanguageTexts kClose = PlayerTexts(TextId::OptionClose);
 const LanguageTexts kHint = PlayerTexts(TextId::OptionHostessHint);
 const LanguageTexts kProfileLines[] = {
-    {"名前：ゾラヤ", "Name: Zoraya"},
-    {"お仕事：ダーツバーの看板娘", "Job: the face of the darts bar"},
-    {"得意なカクテル：ピンクマティーニ", "Best cocktail: the pink martini"},
-    {"ダーツ：ブル狙いの名人", "Darts: a master of the bull"},
-    {"ひとこと：今夜もいっしょに遊ぼうね♪", "Says: \"Let's play again tonight!\""},
+    PlayerTexts(TextId::OptionProfileName),
+    PlayerTexts(TextId::OptionProfileJob),
+    PlayerTexts(TextId::OptionProfileCocktail),
+    PlayerTexts(TextId::OptionProfileDarts),
+    PlayerTexts(TextId::OptionProfileSays),
 };
-const LanguageTexts kMakerPlate{"制作：ダーツバー・ゲームス", "Made by Darts Bar Games"};
-const LanguageTexts kSchoolPlate{"協力：バーアーツ・アカデミー", "With Bar Arts Academy"};
-const LanguageTexts kStaff{"企画・グラフィック・サウンド・プログラム：ダーツバー制作チーム",
-                           "Design, art, sound and program: the Darts Bar team"};
-const LanguageTexts kPopup{"外部のサイトを開きます。\nよろしいですか？", "Open this web site?"};
-const LanguageTexts kYes{"はい", "YES"};
-const LanguageTexts kNo{"いいえ", "NO"};
-const LanguageTexts kNoLink{"（このビルドにはリンクがありません）", "(this build has no link here)"};
+const LanguageTexts kMakerPlate = PlayerTexts(TextId::OptionMakerPlate);
+const LanguageTexts kSchoolPlate = PlayerTexts(TextId::OptionSchoolPlate);
+const LanguageTexts kStaff = PlayerTexts(TextId::OptionStaff);
+const LanguageTexts kPopup = PlayerTexts(TextId::OptionLinkQuestion);
+const LanguageTexts kYes = PlayerTexts(TextId::OptionLinkYes);
+const LanguageTexts kNo = PlayerTexts(TextId::OptionLinkNo);
+const LanguageTexts kNoLink = PlayerTexts(TextId::OptionNoLink);
 
 Text& Caption(GameObject& key) { return *key.FindChild("Text")->GetComponent<Text>(); }
 

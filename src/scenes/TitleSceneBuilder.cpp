@@ -67,10 +67,10 @@ constexpr Vec2 kWindowKeySize{180, 58};
 }  // namespace layout
 
 // Texts of the screen beyond the four of the windows (Title's own).
-const LanguageTexts kLanguageKey{"言語：日本語", "LANGUAGE: ENGLISH"};
+const LanguageTexts kLanguageKey = PlayerTexts(TextId::TitleLanguageKey);
 const LanguageTexts kHint = PlayerTexts(TextId::TitleHint);
-const LanguageTexts kSubtitle{"ダーツバー  ★  ビデオスロット", "DARTS & COCKTAIL VIDEO SLOT"};
-const LanguageTexts kBack{"もどる", "BACK"};
+const LanguageTexts kSubtitle = PlayerTexts(TextId::TitleSubtitle);
+const LanguageTexts kBack = PlayerTexts(TextId::TitleWindowBack);
 
 Text& SideCaption(GameObject& key) { return *key.FindChild("Text")->GetComponent<Text>(); }
 

@@ -143,6 +143,155 @@ enum class TextId : std::uint16_t {
     CaptionLines,
     CaptionBetPerLine,
 
+    // The title and its windows: the language key, the subtitle under the
+    // sign, the notice of the ended online service and the caution for players
+    // of old versions, and the windows' BACK.
+    TitleLanguageKey,
+    TitleSubtitle,
+    TitleWindowBack,
+    TitleCautionHeader,
+    TitleCautionBody,
+    TitleNoticeHeader,
+    TitleNoticeBody,
+
+    // The option screen: its pages (sound, language, the hostess's profile,
+    // the credits), their keys and the question before a web site opens.
+    OptionHeader,
+    OptionSound,
+    OptionMusic,
+    OptionEffects,
+    OptionMuted,
+    OptionLanguage,
+    OptionProfile,
+    OptionCredits,
+    OptionCancel,
+    OptionClose,
+    OptionMakerPlate,
+    OptionSchoolPlate,
+    OptionStaff,
+    OptionLinkQuestion,
+    OptionLinkYes,
+    OptionLinkNo,
+    OptionNoLink,
+    OptionProfileName,
+    OptionProfileJob,
+    OptionProfileCocktail,
+    OptionProfileDarts,
+    OptionProfileSays,
+    OptionKeysClose,  // the KEYS page back to the options
+
+    // The game recall: its title, column heads, the seal's legend, the empty
+    // page and the page keys.
+    RecallTitle,
+    RecallHeadTime,
+    RecallHeadReels,
+    RecallHeadLineBet,
+    RecallHeadTotalBet,
+    RecallHeadWin,
+    RecallHeadLines,
+    RecallSealLegend,
+    RecallEmpty,
+    RecallNewer,
+    RecallOlder,
+
+    // The session card: its title and the captions of its figures.
+    SessionTitle,
+    SessionTimePlayed,
+    SessionSpins,
+    SessionStaked,
+    SessionWon,
+    SessionNet,
+    SessionReceived,
+
+    // The rows of the game recall: the balance head ({0} KEM or CREDIT), the
+    // page ({0} "2 / 5"), a free spin's count ({0}), the lines that did not fit
+    // ({0}), free spins won ({0}), and the causes of journal entries ({0} the
+    // series' spins).
+    RecallBalanceHead,
+    RecallPage,
+    RecallFreeSpinsLeft,
+    RecallFreeSpin,
+    RecallScatter,
+    RecallMoreLines,
+    RecallLinesNotRecorded,
+    RecallRetrigger,
+    RecallFreeSpinsWonCount,
+    RecallFreeSpinsWon,
+    RecallToSeriesTotal,
+    RecallSeriesTotal,
+    RecallSeriesTotalOfSpins,
+    RecallBonusGame,
+    RecallJackpot,
+    RecallTimeBonus,
+    RecallRewardedVideo,
+    RecallDataReset,
+    RecallAdjustment,
+
+    // The session line over the game recall: {0} the time played, {1} the
+    // spins, {2} staked, {3} won, {4} the net result.
+    SessionSummary,
+    SessionSummaryOneSpin,
+
+    // The bonus game's show: the stage banner ({0} the tier), a miss, the
+    // way on, the jackpot chance, the award ({0} the multiple) and the medals
+    // it paid ({0}).
+    BonusMedalsWon,
+    BonusNothingWaiting,
+    BonusStage,
+    BonusNoPrize,
+    BonusJackpotChance,
+    BonusNextStage,
+    BonusNoJackpot,
+    BonusMultiplierWin,
+    BonusJackpot,
+
+    // The darts mode: its sign on the slot, the scene's title and captions,
+    // THROW, the glass pick, the bonus card and the keys on; BACK TO SLOT
+    // ends the darts mode and the bonus game.
+    DartsModeTitle,
+    DartsScoreCaption,
+    DartsRoundCaption,
+    DartsThrow,
+    DartsPickGlass,
+    FeatureBackToSlot,
+    DartsBonusWon,
+    DartsToBonus,
+    DartsToGlassGame,
+    DartsModeEntered,
+
+    // The bonus game's board: its title, the jackpot chance, the medals.
+    BonusTitle,
+    BonusJackpotChanceTitle,
+    BonusMedalsCaption,
+
+    // A free spin award and its series: the logo, the shakers, the count
+    // won, the counter's caption.
+    FreeSpinStart,
+    FreeSpinWon,
+    FreeSpinChooseShaker,
+    FreeSpinCongratulations,
+    FreeSpinCaption,
+
+    // What start-up recovered from a damaged save (SaveNotice): {0} the
+    // balance, or the log and {1} its record ({2} the balance set), or the
+    // findings, joined by the separator; a finding's {0} is what the save held
+    // and {2} (or {1}) what the records prove, {1} and {3} its marks.
+    SaveRecoveredBalance,
+    SaveFreshBalance,
+    SaveChainBroken,
+    SaveChainBrokenBalanceSet,
+    SaveFreeSpinStateSet,
+    SaveRewardRefused,
+    SaveFindingSeparator,
+    SaveFindingFreeSpinsLeft,
+    SaveFindingAwardMark,
+    SaveFindingAwardToDraw,
+    SaveFindingSeriesSum,
+    SaveFindingVideoRewards,
+    SaveFindingBonusGame,
+    SaveFindingDartsStage,
+    SaveFindingDartsPoints,
+
     Count
 };
 

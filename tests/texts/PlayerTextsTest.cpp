@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "persistence/SaveManager.h"
 #include "persistence/ScopedSaveStore.h"
 #include "platform/core/Engine.h"
@@ -11,8 +14,20 @@
 
 namespace {
 
+// Whether UTF-8 `text` holds a kana or a CJK ideograph (U+3040 to U+30FF,
+// U+4E00 to U+9FFF), which no English text should.
+bool HasJapaneseLetters(std::string_view text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(text[i]), b1 = static_cast<unsigned char>(text[i + 1]);
+        if (b0 == 0xE3 && b1 >= 0x81 && b1 <= 0x83) return true;
+        if (b0 >= 0xE4 && b0 <= 0xE9) return true;
+    }
+    return false;
+}
+
 // Desktop players click: no text of either table speaks of tapping, and the
-// texts that used to keep their wording apart from that one word.
+// texts that used to keep their wording apart from that one word. No English
+// text holds a Japanese letter (a text pasted into the wrong table).
 TEST(PlayerTextsTest, EveryTextExistsInBothLanguagesAndSaysClickNotTap) {
     for (int i = 0; i < static_cast<int>(TextId::Count); ++i) {
         const auto id = static_cast<TextId>(i);
@@ -24,6 +39,9 @@ TEST(PlayerTextsTest, EveryTextExistsInBothLanguagesAndSaysClickNotTap) {
             for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             EXPECT_EQ(lower.find("tap"), std::string::npos) << i << ": " << *text;
             EXPECT_EQ(text->find("タップ"), std::string::npos) << i << ": " << *text;
+            if (language == 1) {
+                EXPECT_FALSE(HasJapaneseLetters(*text)) << i << ": " << *text;
+            }
         }
     }
     EXPECT_EQ(*PlayerText(TextId::KemCreditHint, 1), "Please click here to switch KEM notation or CREDIT notation.");
