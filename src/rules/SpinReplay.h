@@ -37,9 +37,10 @@ class SpinReplayer;
 
 // Empty when the record agrees, else what differs (or why it cannot be
 // decided again: a record without generator states, a bet step that is not
-// one). When `out` is given, what the spin pays is put there, and, when
-// it agrees, what it leaves. Builds a rules object for the one call; a loop
-// over many records holds a SpinReplayer instead.
+// one, a spin decided under another machine model). When `out` is given,
+// what the spin pays is put there, and, when it agrees, what it leaves.
+// Builds a rules object for the one call; a loop over many records holds a
+// SpinReplayer instead.
 std::string ReplaySpin(const SpinRecord& record, ReplayedSpin* out = nullptr);
 
 // One rules object that decides recorded spins again, one after another
@@ -59,6 +60,12 @@ private:
     struct Machine;
     std::unique_ptr<Machine> machine_;
 };
+
+// Empty when `record` may be decided again under the machine model the
+// rules read now: it names that model's digest, or no digest at all (written
+// before records kept one). Else the refusal, naming both digests. A spin
+// decided again under other tables would differ without being wrong.
+std::string OtherModelRefusal(const SpinRecord& record);
 
 // The chain of draws: a spin's draw generator before it is the one the spin
 // before left (after its award's draw, when it won one), and a series'
