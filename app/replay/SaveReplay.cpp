@@ -46,6 +46,12 @@ ReplayReport ReplaySave(const std::filesystem::path& file,
             if (perSpin) perSpin(*record, "not replayable (no generator state)");
             continue;
         }
+        if (std::string refusal = OtherModelRefusal(*record); !refusal.empty()) {
+            if (report.otherModel++ == 0) report.otherModelRefusal = "spin " + std::to_string(sequence) + " was " + refusal;
+            previous.reset();
+            if (perSpin) perSpin(*record, refusal);
+            continue;
+        }
         std::string verdict;
         if (previous && previous->sequence + 1 == sequence) verdict = FollowsInChain(*previous, replayed, *record);
         if (verdict.empty()) verdict = ReplaySpin(*record, &replayed);

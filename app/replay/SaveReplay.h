@@ -5,6 +5,11 @@
 // draws the record before it left (FollowsInChain), its award's count
 // included.
 //
+// A record decided under another machine model than the one the rules read
+// now is not decided again (its draws would mean other symbols): it is
+// counted apart, with the refusal naming both digests, and the chain starts
+// again after it.
+//
 // The save is opened read-only (it may belong to a running game) and is
 // never written.
 #include <cstdint>
@@ -20,11 +25,15 @@ struct ReplayReport {
     std::size_t records = 0;    // spin records read
     std::size_t verified = 0;   // decided again and agreeing
     std::size_t unreplayable = 0;  // without generator states (written before they were kept)
+    std::size_t otherModel = 0;    // decided under another machine model: not decided again
+    std::string otherModelRefusal; // the first such record's refusal
     // The first record that does not agree, and how.
     std::optional<std::int64_t> mismatchSequence;
     std::string mismatch;
     std::string error;  // the save could not be read
-    bool ok() const { return error.empty() && !mismatchSequence; }
+    // Every record that could be decided again agrees, and none was left
+    // out for its model.
+    bool ok() const { return error.empty() && !mismatchSequence && otherModel == 0; }
 };
 
 // Replays every spin record of the save database at `file`, oldest first,

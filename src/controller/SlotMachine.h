@@ -12,7 +12,7 @@
 //   links (found by name when the scene starts; absent ones are skipped)
 //   reel arena
 //   spin control, skip, tease, timing
-//   result presentation and sound state
+//   result presentation
 //   money, bet and auto spin display
 //   scene objects
 //   operations: start-up / spin / fixed step and presentation /
@@ -20,8 +20,9 @@
 //
 // It hands whole concerns to parts that own their fields: ReelRotation (the
 // reel rotation driver), FreeSpinSeries (the free spin series), AutoPlay
-// (auto spin and its limits) and GetMedalsPopup (the ad popup and the
-// rewarded medals). The rest is split by concern over SlotMachineStartUp.cpp,
+// (auto spin and its limits), GetMedalsPopup (the ad popup and the rewarded
+// medals) and MachineSounds (the sound sources, the music, the stop and
+// tease sounds). The rest is split by concern over SlotMachineStartUp.cpp,
 // SlotMachineSpin.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
 // SlotMachinePopups.cpp and SlotMachineSaveNotice.cpp (damaged saves and
 // failed writes).
@@ -31,7 +32,7 @@
 #include <vector>
 
 #include "controller/AutoPlay.h"
-#include "controller/GameAudioSource.h"
+#include "controller/MachineSounds.h"
 #include "controller/FreeSpinSeries.h"
 #include "controller/GetMedalsPopup.h"
 #include "controller/HelpModeLink.h"
@@ -179,50 +180,8 @@ public:
     platform::RoutineHandle routine_RepeatAct;
     float counter = 0;
 
-    // ---- sound state -----------------------------------------------------------
-    std::array<bool, kReels> running_ReelStopSounds{};
-    unsigned FreeSpinStopCount = 0;
-    bool MultiStopSound = true;
-    bool StartLongAori = false;
-    bool StartLongAoriLoopSound = false;
-    bool PlayNormalBGM = false;
-    bool PlayFreeBGM = false;
-    bool PlayedHeartEfSound = false;
-    std::string nomalBgmAudioClip = "NormalGameBGM";
-
-    GameAudioSource* startAudioSource = nullptr;
-    GameAudioSource* stopAudioSource = nullptr;
-    GameAudioSource* NormalGameBGM = nullptr;
-    GameAudioSource* FreeSpinBGM = nullptr;
-    GameAudioSource* StopWildZgrAudioSource = nullptr;
-    std::array<GameAudioSource*, 3> StopFreeSpinAudioSource{};
-    GameAudioSource* FreeSlowStartSound_1 = nullptr;
-    GameAudioSource* FreeSlowStartSound_2 = nullptr;
-    GameAudioSource* FreeSlowStartSound_3 = nullptr;
-    GameAudioSource* FreeSlowLoopSound_1 = nullptr;
-    GameAudioSource* FreeSlowLoopSound_2 = nullptr;
-    GameAudioSource* FreeSlowLoopSound_3 = nullptr;
-    GameAudioSource* FreeSlowStopSound = nullptr;
-    GameAudioSource* HeartEffectSound = nullptr;
-    GameAudioSource* ReverseStartSound = nullptr;
-    GameAudioSource* ReverseLoopSound = nullptr;
-    GameAudioSource* ReverseAlertSound = nullptr;
-    GameAudioSource* DartsYokokuCutInSound = nullptr;
-    GameAudioSource* DartsYokokuThrowSound = nullptr;
-    GameAudioSource* DartsYokokuHitWildSound = nullptr;
-    GameAudioSource* AoriSound = nullptr;
-    GameAudioSource* Normal4thSlowAoriSound = nullptr;
-    GameAudioSource* Normal5thSlowAoriSound = nullptr;
-    GameAudioSource* NormalSlowStopSound = nullptr;
-    // The sound sources above, one row each (SlotMachineStartUp.cpp).
-    struct SoundSource {
-        std::string_view path;  // in the scene, under "InGameSounds"
-        std::string_view clip;  // the sound it plays, by its name in the sound table
-        GameAudioSource*& (*member)(SlotMachine&);
-    };
-    static const std::vector<SoundSource>& SoundSources();
-    // Every source's scene path, in the table's order.
-    static const std::vector<std::string>& SoundSourcePaths();
+    // ---- the sounds (MachineSounds.cpp) ---------------------------------------
+    MachineSounds sounds{*this};
 
     // ---- notice support ----------------------------------------------------------
     bool QuitWakuEffect = false;
@@ -328,18 +287,11 @@ public:
     void DoRoll();
     // Marks all five reels for the skip and disables the stop button.
     void RequestSkip();
-    static void Play(GameAudioSource* s) {
-        if (s) s->Play();
-    }
-    static void StopSound(GameAudioSource* s) {
-        if (s) s->Stop();
-    }
     // A button's sprite and whether it takes taps.
     void SetButtonSprite(platform::GameObject* button, const std::string& sprite, bool interactable);
 
     // ---- fixed step and presentation (SlotMachinePresentation.cpp) --------
     void FixedUpdate() override;
-    void ReelStopSoundPlayer(LINE_NUMBER line);
     void Product(int baseX, int baseY);
     void ShowGetMedals();
     void SetWin(double val);
@@ -468,12 +420,12 @@ public:
     const std::vector<Tile*>& GetItems() const override { return items; }
     bool GetAllRotating() const override { return spinPhase_ == SpinPhase::Turning; }
     int GetReelAoriLevel() const override { return rotation.ReelAoriLevel; }
-    void StopFreeSpinBGM() override;
+    void StopFreeSpinBGM() override { sounds.StopFreeSpinBGM(); }
     bool getStartRotate(int ReelNum) const override;
     float getNormalRotateSpeed() const override { return rotation.NormalRotTime; }
     bool GetPlayAoriWakuEffect(int ReelNum) const override;
     void DeactivatePlayDartsYokokuCutIn() override { PlayDartsYokokuCutIn = false; }
-    void PlayHeartEfSoundOnce() override;
+    void PlayHeartEfSoundOnce() override { sounds.PlayHeartEfSoundOnce(); }
     void ShowBlurChange() { isBlar = !isBlar; }
     void ShowDebugButton();
     bool LinePlayAnim(int lineNum) const;
@@ -514,9 +466,6 @@ private:
     bool spinWaiting_ = false;  // a spin came while held
     std::function<void()> saveRetry_;
 
-    void LongTeaseSounds();
-    void StopLongTeaseSounds();
-    bool AnyWinCountAtLeast(int n) const;
     // One store transaction: the balance, its journal record and whatever
     // `alsoInTransaction` writes. False (and nothing changed) on failure.
     bool GrantMedals(double amount, int cause, const std::function<void()>& alsoInTransaction = nullptr);

@@ -224,12 +224,6 @@ bool SlotMachine::MoveToScene(std::string_view scene) {
     return sceneLoader->MoveToScene(scene);
 }
 
-void SlotMachine::PlayHeartEfSoundOnce() {
-    if (PlayedHeartEfSound) return;
-    PlayedHeartEfSound = true;
-    if (HeartEffectSound) HeartEffectSound->Play();
-}
-
 void SlotMachine::ShowDebugButton() {
     if (DebugPanel) DebugPanel->SetActive(!DebugPanel->activeSelf());
 }

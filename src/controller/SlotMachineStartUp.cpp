@@ -31,52 +31,8 @@ std::unique_ptr<platform::Component> SlotMachine::Clone() const {
     copy->freeSpin.Bind(*copy);
     copy->autoPlay.Bind(*copy);
     copy->getMedals.Bind(*copy);
+    copy->sounds.Bind(*copy);
     return copy;
-}
-
-// The machine's sound sources, one row each: where the source sits in the
-// scene, the sound it plays (its name in the sound table) and the member
-// that holds it. The scene builder makes the sources from it and start-up
-// finds them with it.
-const std::vector<SlotMachine::SoundSource>& SlotMachine::SoundSources() {
-    static const std::vector<SoundSource> sources{
-        {"InGameSounds/StartSound", "StartSound", [](SlotMachine& m) -> GameAudioSource*& { return m.startAudioSource; }},
-        {"InGameSounds/StopSound", "StopSound", [](SlotMachine& m) -> GameAudioSource*& { return m.stopAudioSource; }},
-        {"InGameSounds/NormalGameBGM", "NormalGameBGM", [](SlotMachine& m) -> GameAudioSource*& { return m.NormalGameBGM; }},
-        {"InGameSounds/FreeSpinGameBGM", "FreeSpinBGM", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSpinBGM; }},
-        {"InGameSounds/WildStopSound", "WildStopSound", [](SlotMachine& m) -> GameAudioSource*& { return m.StopWildZgrAudioSource; }},
-        {"InGameSounds/FreeSpinSound_1st", "FreeSpinSound_1st", [](SlotMachine& m) -> GameAudioSource*& { return m.StopFreeSpinAudioSource[0]; }},
-        {"InGameSounds/FreeSpinSound_2nd", "FreeSpinSound_2nd", [](SlotMachine& m) -> GameAudioSource*& { return m.StopFreeSpinAudioSource[1]; }},
-        {"InGameSounds/FreeSpinSound_3rd", "FreeSpinSound_3rd", [](SlotMachine& m) -> GameAudioSource*& { return m.StopFreeSpinAudioSource[2]; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStartSound(1)", "SlowStartSound(1)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowStartSound_1; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStartSound(2)", "SlowStartSound(2)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowStartSound_2; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStartSound(3)", "SlowStartSound(3)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowStartSound_3; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowLoopSound(1)", "SlowLoopSound(1)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowLoopSound_1; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowLoopSound(2)", "SlowLoopSound(2)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowLoopSound_2; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowLoopSound(3)", "SlowLoopSound(3)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowLoopSound_3; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStopSound", "SlowStopSound", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowStopSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/HeartEffectYokokuSound", "HeartEffectYokokuSound", [](SlotMachine& m) -> GameAudioSource*& { return m.HeartEffectSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/ReverseStop/ReverseStopStartSound", "ReverseStopStartSound", [](SlotMachine& m) -> GameAudioSource*& { return m.ReverseStartSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/ReverseStop/ReverseStopLoopSound", "ReverseStopLoopSound", [](SlotMachine& m) -> GameAudioSource*& { return m.ReverseLoopSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/ReverseStop/ReverseStopAlertSound", "ReverseStopAlertSound", [](SlotMachine& m) -> GameAudioSource*& { return m.ReverseAlertSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/DartsYokoku/CutInSound", "CutInSound", [](SlotMachine& m) -> GameAudioSource*& { return m.DartsYokokuCutInSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/DartsYokoku/ThrowSound", "ThrowSound", [](SlotMachine& m) -> GameAudioSource*& { return m.DartsYokokuThrowSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/DartsYokoku/HitWildSound", "HitWildSound", [](SlotMachine& m) -> GameAudioSource*& { return m.DartsYokokuHitWildSound; }},
-        {"InGameSounds/TypeReelAoriSounds/NormalRotate/LongAoriSound", "LongAoriSound", [](SlotMachine& m) -> GameAudioSource*& { return m.AoriSound; }},
-        {"InGameSounds/TypeReelAoriSounds/NormalRotate/Slow/4thReelAoriSound", "4thReelAoriSound", [](SlotMachine& m) -> GameAudioSource*& { return m.Normal4thSlowAoriSound; }},
-        {"InGameSounds/TypeReelAoriSounds/NormalRotate/Slow/5thReelAoriSound", "5thReelAoriSound", [](SlotMachine& m) -> GameAudioSource*& { return m.Normal5thSlowAoriSound; }},
-        {"InGameSounds/TypeReelAoriSounds/NormalRotate/Slow/SlowStopSound", "SlowStopSound", [](SlotMachine& m) -> GameAudioSource*& { return m.NormalSlowStopSound; }},
-    };
-    return sources;
-}
-
-const std::vector<std::string>& SlotMachine::SoundSourcePaths() {
-    static const std::vector<std::string> paths = [] {
-        std::vector<std::string> out;
-        for (const SoundSource& s : SoundSources()) out.emplace_back(s.path);
-        return out;
-    }();
-    return paths;
 }
 
 namespace {
@@ -131,7 +87,7 @@ void SlotMachine::FindPartnersAndSounds() {
     wildBrunch = FindOn<WildBrunch>(e, "wildExpantionController");
     getMedals.adsManager = FindOn<AdsManager>(e, AdsManager::kObjectName);
     ShowBanner(false);
-    for (const SoundSource& s : SoundSources()) s.member(*this) = FindOn<GameAudioSource>(e, s.path);
+    sounds.FindSources(e);
     autoPlay.autoSpinGameNum = 0;
     freeSpinsObject = e.FindNamed("Canvas_Game_UI/Bot/FreeSpins");
     freeSpinsEfObject = e.FindNamed("Canvas_Result_UI/ef_FREESPIN");
@@ -263,7 +219,7 @@ void SlotMachine::RestoreFromSave() {
         for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) CellAt(r, i)->thisLineNum = r;
     }
     // No presentation is pending at start-up.
-    NyuushoEffectPlayPermit = ProductFncCallOnce = StartLongAori = StartLongAoriLoopSound = false;
+    NyuushoEffectPlayPermit = ProductFncCallOnce = sounds.StartLongAori = sounds.StartLongAoriLoopSound = false;
     GetBonus = GetFreespin = false;
     NyuushoEffectCount = 0;
     delaySceneMoveTime = 0;

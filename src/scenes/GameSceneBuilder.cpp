@@ -328,7 +328,7 @@ void BuildSounds(Scene& scene) {
     Engine& e = scene.engine();
     AudioSystem* audio = e.Find<AudioSystem>();
     GameObject& root = scene.CreateObject("InGameSounds");
-    for (const SlotMachine::SoundSource& row : SlotMachine::SoundSources()) {
+    for (const MachineSounds::SoundSource& row : MachineSounds::SoundSources()) {
         const std::string path(row.path);
         GameObject* parent = &root;
         std::string rest = path.substr(std::string("InGameSounds/").size());
