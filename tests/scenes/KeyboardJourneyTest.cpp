@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "controller/SlotMachine.h"
 #include "frontend/GameRecallScreen.h"
 #include "persistence/SaveManager.h"
@@ -194,6 +196,14 @@ TEST(KeyboardJourneyTest, FocusRingFollowsTabShiftTabAndArrows) {
     }
     EXPECT_EQ(run.Focused(), "StartButton") << "four controls, then round again";
     run.Key(Key::Tab, true);
+    EXPECT_EQ(run.Focused(), forward.back());
+    run.Key(Key::Tab);
+    // Shift+Tab whose four events all come within one frame (a quick hand,
+    // a remote desktop) goes backwards too.
+    for (auto [key, down] : {std::pair{Key::Shift, true}, {Key::Tab, true}, {Key::Tab, false}, {Key::Shift, false}}) {
+        run.engine.input().InjectKey(key, down);
+    }
+    run.Step();
     EXPECT_EQ(run.Focused(), forward.back());
     run.Key(Key::Tab);
     run.Key(Key::Down);

@@ -44,6 +44,7 @@ void Input::InjectPointer(PointerEvent event) { pendingPointer_.push_back(event)
 bool Input::KeyDown(Key key) const { return key != Key::Count && down_[static_cast<int>(key)]; }
 bool Input::KeyUp(Key key) const { return key != Key::Count && up_[static_cast<int>(key)]; }
 bool Input::KeyHeld(Key key) const { return key != Key::Count && held_[static_cast<int>(key)]; }
+bool Input::KeyDownShifted(Key key) const { return key != Key::Count && shiftedDown_[static_cast<int>(key)]; }
 bool Input::AnyKeyDown() const { return std::any_of(std::begin(down_), std::end(down_), [](bool b) { return b; }); }
 
 bool Input::PointerPressed() const {
@@ -58,11 +59,15 @@ bool Input::PointerReleased() const {
 
 void Input::BeginFrame() {
     std::fill(std::begin(down_), std::end(down_), false);
+    std::fill(std::begin(shiftedDown_), std::end(shiftedDown_), false);
     std::fill(std::begin(up_), std::end(up_), false);
     for (const KeyEvent& e : pendingKeys_) {
         const int k = static_cast<int>(e.key);
         if (e.down) {
-            if (!held_[k]) down_[k] = true;  // auto-repeat is not a new press
+            if (!held_[k]) {  // auto-repeat is not a new press
+                down_[k] = true;
+                shiftedDown_[k] = held_[static_cast<int>(Key::Shift)];
+            }
             held_[k] = true;
         } else if (held_[k]) {
             up_[k] = true;
@@ -85,6 +90,7 @@ void Input::Clear() {
     events_.clear();
     std::fill(std::begin(held_), std::end(held_), false);
     std::fill(std::begin(down_), std::end(down_), false);
+    std::fill(std::begin(shiftedDown_), std::end(shiftedDown_), false);
     std::fill(std::begin(up_), std::end(up_), false);
     pointerHeld_ = false;
 }

@@ -7,6 +7,9 @@
 //    during the frame's input stage (backends) are what that frame sees.
 //  - KeyDown / KeyUp and the pointer events hold for exactly one frame;
 //    KeyHeld holds from the press to the release.
+//  - KeyDownShifted tells a press made while Shift was down, in the order
+//    the events came: a Shift+Tab whose four events all arrive within one
+//    frame (a fast hand, a remote desktop, xdotool) still goes backwards.
 //  - Pointer positions are in reference-layout units: 1136 x 640, origin at
 //    the centre of the screen, y up. Backends convert window pixels.
 #include <cstdint>
@@ -54,6 +57,7 @@ public:
     bool KeyDown(Key key) const;  // pressed this frame
     bool KeyUp(Key key) const;    // released this frame
     bool KeyHeld(Key key) const;  // down now
+    bool KeyDownShifted(Key key) const;  // pressed this frame while Shift was down
     bool AnyKeyDown() const;
 
     const std::vector<PointerEvent>& PointerEvents() const { return events_; }
@@ -80,6 +84,7 @@ private:
     std::vector<PointerEvent> events_;
     bool held_[kKeys] = {};
     bool down_[kKeys] = {};
+    bool shiftedDown_[kKeys] = {};
     bool up_[kKeys] = {};
     bool pointerHeld_ = false;
     Vec2 pointerPosition_{};

@@ -151,7 +151,8 @@ void FocusNavigator::Back() {
 void FocusNavigator::Update() {
     const Input& in = engine().input();
     if (in.PointerPressed()) ringShown_ = false;
-    const bool shift = in.KeyHeld(Key::Shift);
+    // Shift as it stood when Tab went down (see Input::KeyDownShifted).
+    const bool shift = in.KeyDownShifted(Key::Tab);
     const bool shortcuts = ShortcutsActive();
     // Keys a shortcut scene keeps while no ring shows.
     const bool owned = shortcuts && !ringShown_;
