@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "LotteryMachine.h"
@@ -43,6 +44,14 @@ const char* kPartNames[kPartCount] = {"return to player", "base game lines", "fr
 const char* kPartKeys[kPartCount] = {"rtp", "rtp_base", "rtp_free", "rtp_scatter"};
 
 double D(long double v) { return static_cast<double>(v); }
+
+// The model a sheet is of, as its title names it: the shipped one, or
+// another by its file name; with its digest either way.
+std::string ModelTitle(const ParSheet& s) {
+    const std::string file = std::filesystem::path(s.modelFile).filename().string();
+    return Format("%s model %s (digest %s)", s.shippedModel ? "the shipped machine" : "machine", file.c_str(),
+                  s.modelDigest.c_str());
+}
 std::string OneIn(long double p) { return p > 0 ? Format("1 in %.2f", D(1 / p)) : "never"; }
 
 nlohmann::json Rows(const std::vector<NoticeRow>& rows) {
@@ -566,8 +575,8 @@ std::string FigureTable(const std::vector<ParSheet>& sheets) {
 
 std::string ParReport::Text(const ParSheet& s) {
     constexpr double kBet = SimStatistics::kScorePerTotalBet;
-    std::string out = Format("dartsbar-par: %s, exact (%.2f s)\n", s.heldWilds ? "held wilds on" : "the shipped machine (held wilds off)",
-                             s.seconds);
+    std::string out = Format("dartsbar-par: %s, held wilds %s, exact (%.2f s)\n", ModelTitle(s).c_str(),
+                             s.heldWilds ? "on" : "off", s.seconds);
     for (int part = 0; part < kPartCount; ++part) {
         out += Format("  %-24s %16.12f %%   SD per round %12.6f x bet\n", kPartNames[part], 100 * D(s.rtp[part]),
                       D(s.sdRound[part]));
@@ -616,6 +625,9 @@ std::string ParReport::Text(const ParSheet& s) {
 nlohmann::json ParReport::Json(const ParSheet& s) {
     nlohmann::json j;
     j["held_wilds"] = s.heldWilds;
+    j["model"] = s.modelFile;
+    j["model_digest"] = s.modelDigest;
+    j["shipped_model"] = s.shippedModel;
     for (int part = 0; part < kPartCount; ++part) {
         j[kPartKeys[part]] = D(s.rtp[part]);
         j[std::string(kPartKeys[part]) + "_sd_x_bet"] = D(s.sdRound[part]);
@@ -678,9 +690,12 @@ nlohmann::json ParReport::Json(const ParSheet& s) {
 
 std::string ParReport::Html(const std::vector<ParSheet>& sheets, const ConvergenceTrace* trace) {
     const ParSheet& s = sheets.front();
-    std::string out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Darts Bar Slot: par sheet</title><style>";
+    const std::string model = Escape(std::filesystem::path(s.modelFile).filename().string());
+    std::string out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Darts Bar Slot: par sheet of " + model +
+                      "</title><style>";
     out += kStyle;
-    out += "</style></head><body>\n<h1>Darts Bar Slot &mdash; par sheet</h1>\n";
+    out += "</style></head><body>\n<h1>Darts Bar Slot &mdash; par sheet of " + model + "</h1>\n";
+    out += "<div class=\"sub\">" + Escape(ModelTitle(s)) + "</div>\n";
     out += "<div class=\"sub\">Exact figures from the machine's own tables and evaluation; scores in multiples of the "
            "total bet (25 lines). A round is a paid spin with the free spin series it awards.</div>\n";
     out += "<div class=\"grid\" style=\"margin-top:16px\">";

@@ -24,15 +24,16 @@
 // medals) and MachineSounds (the sound sources, the music, the stop and
 // tease sounds). The rest is split by concern over SlotMachineStartUp.cpp,
 // SlotMachineSpin.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
-// SlotMachinePopups.cpp and SlotMachineSaveNotice.cpp (damaged saves and
-// failed writes).
+// SlotMachinePopups.cpp.
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "controller/AutoPlay.h"
+#include "controller/MachinePopups.h"
 #include "controller/MachineSounds.h"
+#include "controller/SaveNoticePopup.h"
 #include "controller/FreeSpinSeries.h"
 #include "controller/GetMedalsPopup.h"
 #include "controller/HelpModeLink.h"
@@ -197,7 +198,6 @@ public:
     double lastSetValue = 0;
     bool isBlar = false;
     bool isFpsChange = false;
-    int evaluationStarNum = 0;
 
     // ---- scene objects ---------------------------------------------------------
     platform::Text* moneyLabel = nullptr;
@@ -223,19 +223,6 @@ public:
     platform::GameObject* historyButton = nullptr;
     platform::GameObject* freeSpinsObject = nullptr;
     platform::GameObject* freeSpinsEfObject = nullptr;
-    platform::GameObject* notEnoughMedal = nullptr;
-    platform::Text* notEnoughMedaTextl = nullptr;
-    platform::GameObject* backHome = nullptr;
-    platform::Text* backHomeText = nullptr;
-    // The rating prompt: the popup, its five stars (one to five), its OK
-    // button, and the thanks popup.
-    platform::GameObject* evaluation = nullptr;
-    std::array<platform::GameObject*, 5> EvaluationStar{};
-    platform::GameObject* evaluationOkButton = nullptr;
-    platform::GameObject* evaluationThanks = nullptr;
-    // Their labels, written in the saved language each time they open.
-    platform::Text* evaluationText = nullptr;
-    platform::Text* evaluationThanksText = nullptr;
     platform::GameObject* DebugPanel = nullptr;
     platform::Text* NormalSpeedLabel = nullptr;
     platform::Text* AoriSpeedLabel = nullptr;
@@ -331,21 +318,10 @@ public:
     AutoPlay autoPlay{*this};
 
     // ---- popups (SlotMachinePopups.cpp) ---------------------------------------
-    static constexpr std::string_view kEvaluationEvent = "darts.EvaluationStarNum";
-    static constexpr std::string_view kEvaluationParameter = "star num";
-    void OnclickEvaluation(platform::Text* text);
-    void OnClickStar(int num);
-    void OnClickTrueStar(int num);
-    void ShowEvaluationOkButton(bool isOn);
-    void CloseEvaluation(bool isOn) override;
-    void OnClickCloseEvaluation(bool isOn);
-    void OnClickCloseEvaluationOkButton();
-    void SendAnalyticsDataAtGoal(int starNum);
-    void ShowEvaluationThanks(bool isOn);
-    void OnclickEvaluationThanks(platform::Text* text);
-    void OnClickEvaluationThanksReturnButton();
-    void ShowNotEnoughMedal(bool isOn);
-    void ShowBackHomePopUp(bool isOn);
+    // The rating prompt, its thanks, back home and not enough medals.
+    MachinePopups popups{*this};
+    // WinPresentationLink: the rating prompt after a series' total screen.
+    void CloseEvaluation(bool isOn) override { popups.CloseEvaluation(isOn); }
     void OnClickShowHelpButton();
     void OnClickHideHelpButton();
     void SetSoundVolume();
@@ -374,24 +350,11 @@ public:
     // ---- the GET MEDALS popup and rewarded medals (GetMedalsPopup.cpp) ---------
     GetMedalsPopup getMedals{*this};
 
-    // ---- save notices and failed writes (SlotMachineSaveNotice.cpp) -------------
-    // The popup "SaveNotice" with "Text", "OkButton" and "QuitButton".
-    platform::GameObject* saveNotice = nullptr;
-    platform::Text* saveNoticeText = nullptr;
-    platform::Text* saveNoticeOkText = nullptr;
-    platform::GameObject* saveNoticeQuitButton = nullptr;
-    // What start-up recovered from a damaged save, shown once (OK closes).
-    void ShowSaveNotices(const std::vector<SaveNotice>& notices);
-    // A write failed and nothing of it was kept: shows "The game cannot
-    // save: ..." with RETRY, which runs `retry` (and shows this again if that
-    // fails too), and QUIT. Spins are refused and auto spin ends meanwhile.
-    void ShowSaveError(const platform::StoreError& error, std::function<void()> retry);
-    // Runs `write`; a StoreError from it shows the save error with `retry`
-    // and gives false. Other failures are not the store's and pass through.
-    bool TrySave(const std::function<void()>& write, std::function<void()> retry);
-    void OnClickSaveNoticeOk();
-    void OnClickSaveNoticeQuit();
-    bool SaveErrorShown() const { return saveErrorShown_; }
+    // ---- save notices and failed writes (SaveNoticePopup.cpp) -----------------
+    SaveNoticePopup saveNotices{*this};
+    bool TrySave(const std::function<void()>& write, std::function<void()> retry) {
+        return saveNotices.TrySave(write, std::move(retry));
+    }
 
     // ---- queries and small operations -----------------------------------------
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
@@ -461,10 +424,8 @@ private:
     void RestoreFromSave();
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
-    bool saveErrorShown_ = false;
     bool spinsHeld_ = false;
     bool spinWaiting_ = false;  // a spin came while held
-    std::function<void()> saveRetry_;
 
     // One store transaction: the balance, its journal record and whatever
     // `alsoInTransaction` writes. False (and nothing changed) on failure.

@@ -38,12 +38,12 @@ void SlotMachine::Spin() {
     }
     // A spin that entered the darts mode is followed by the darts scene, not
     // by another spin (Enter included).
-    if (SaveManager::LoadGetFreeSpinGame() || spinPhase_ != SpinPhase::Idle || saveErrorShown_ || lottery->nowDartsMode) return;
+    if (SaveManager::LoadGetFreeSpinGame() || spinPhase_ != SpinPhase::Idle || saveNotices.SaveErrorShown() || lottery->nowDartsMode) return;
     if (!isFreeSpinDuring) {
         const int betBefore = lottery->GetBetIndex();
         while (lottery->money < static_cast<double>(lottery->totalBet)) {
             if (lottery->GetBetIndex() == 0) {
-                ShowNotEnoughMedal(true);
+                popups.ShowNotEnoughMedal(true);
                 if (autoPlay.autoSpinsLabel) autoPlay.autoSpinsLabel->SetActive(false);
                 SetButtonSprite(autoPlay.AutoSpinButton, autoPlay.autoSpinSprite[0], true);
                 autoPlay.autoSpinGameNum = 0;
@@ -135,7 +135,7 @@ void SlotMachine::DoRoll() {
     isWildExpantionAnimeInit = true;
     // Every cell forgets the last spin's stop and win animation.
     for (Tile* t : items) {
-        t->stopMotion = false;
+        t->ForgetStop();
         t->resetPlayNyuushoAnimation();
     }
     // The notices of this spin start from nothing.

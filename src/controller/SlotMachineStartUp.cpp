@@ -32,6 +32,8 @@ std::unique_ptr<platform::Component> SlotMachine::Clone() const {
     copy->autoPlay.Bind(*copy);
     copy->getMedals.Bind(*copy);
     copy->sounds.Bind(*copy);
+    copy->popups.Bind(*copy);
+    copy->saveNotices.Bind(*copy);
     return copy;
 }
 
@@ -121,10 +123,6 @@ void SlotMachine::FindSceneObjects() {
     advertisementButtonText = text("AdvertisementButton/Text");
     btnTabe = obj("PayTableButton");
     historyButton = obj("HistoryButton");
-    notEnoughMedal = obj("NotEnoughMedal");
-    notEnoughMedaTextl = text("NotEnoughMedal/Text");
-    backHome = obj("BackHome");
-    backHomeText = text("BackHome/Text");
     // The debug panel and its tuning labels exist in development builds only;
     // a release scene has none, and that is no missing object.
     if (platform::SystemInfo::IsDevelopmentBuild()) {
@@ -134,14 +132,6 @@ void SlotMachine::FindSceneObjects() {
         ReelStopKomaCountLabel = text("ReelStopKomaCountLabel");
         ReelEffectStartCountLabel = text("ReelEffectStartCountLabel");
     }
-    evaluation = obj("evaluation");
-    for (int i = 0; i < 5; ++i) {
-        EvaluationStar[static_cast<std::size_t>(i)] = obj("evaluation/Star" + std::to_string(i + 1));
-    }
-    evaluationOkButton = obj("evaluationOkButton");
-    evaluationThanks = obj("evaluationThanks");
-    evaluationText = text("evaluation/Text");
-    evaluationThanksText = text("evaluationThanks/Text");
     getMedals.GetMedalPushEffect = obj("GetMedalPushEffect");
     getMedals.GetMedalEffect = obj("GetMedalEffect");
     getMedals.GetMedalEffect_Reward = obj("GetMedalEffect_Reward");
@@ -153,23 +143,17 @@ void SlotMachine::FindSceneObjects() {
         DartsYokokuObj[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuObj", r + 2));
         DartsYokokuEffect[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuEffect", r + 2));
     }
-    saveNotice = obj("SaveNotice");
-    saveNoticeText = text("SaveNotice/Text");
-    saveNoticeOkText = text("SaveNotice/OkButton/Text");
-    saveNoticeQuitButton = obj("SaveNotice/QuitButton");
-    if (saveNotice) saveNotice->SetActive(false);
+    saveNotices.FindObjects();
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
     freeSpin.FindFreeSpinObjects();
     autoPlay.FindAutoStopObjects();
+    popups.FindObjects();
 
     // Hidden at start.
-    for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "evaluation",
-                             "evaluationThanks", "evaluationOkButton", "GetMedalEffect_Reward"}) {
+    for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "GetMedalEffect_Reward"}) {
         if (platform::GameObject* o = obj(name)) o->SetActive(false);
     }
     if (freeSpinsEfObject) freeSpinsEfObject->SetActive(false);
-    if (notEnoughMedal) notEnoughMedal->SetActive(false);
-    if (backHome) backHome->SetActive(false);
     SetButtonSprite(btnStop, pushSpinSprite[0], true);
     if (btnStop) btnStop->SetActive(false);
 }
@@ -228,7 +212,7 @@ void SlotMachine::RestoreFromSave() {
     autoPlay.SwitchAutoSpeedToggle(0);
     autoPlay.autoSpinSpeed = SPIN_SPEED::X1;
     // What start-up recovered from a damaged save, once per program run.
-    if (SaveSession* session = engine().Find<SaveSession>()) ShowSaveNotices(session->TakeNotices());
+    if (SaveSession* session = engine().Find<SaveSession>()) saveNotices.ShowSaveNotices(session->TakeNotices());
 }
 
 void SlotMachine::InitLabels() {
