@@ -23,6 +23,7 @@
 #include "platform/ui/Selectable.h"
 #include "reels/TotalScoreDigit.h"
 #include "reels/VantrelUtility.h"
+#include "texts/PlayerTexts.h"
 
 namespace {
 bool Japanese() { return SaveManager::LoadLanguageType() == 0; }
@@ -290,16 +291,19 @@ void AutoPlay::OnClickAutoStopBalance(int direction) {
 
 void AutoPlay::RefreshAutoStopPanel() {
     const AutoStopSettings settings = AutoStopSettings::Load();
-    const bool ja = Japanese();
-    const std::string off = ja ? "オフ" : "OFF";
-    if (autoStopFreeSpinsValue) autoStopFreeSpinsValue->text = settings.freeSpins ? (ja ? "オン" : "ON") : off;
+    const int language = Japanese() ? 0 : 1;
+    auto say = [language](TextId id, std::initializer_list<std::string_view> values = {}) {
+        return *PlayerText(id, language, values);
+    };
+    const std::string off = say(TextId::OptionOff);
+    if (autoStopFreeSpinsValue) autoStopFreeSpinsValue->text = settings.freeSpins ? say(TextId::OptionOn) : off;
     if (autoStopFreeSpinsLamp) autoStopFreeSpinsLamp->SetActive(settings.freeSpins);
     if (autoStopWinValue) {
         const std::string n = std::to_string(settings.winMultiple);
-        autoStopWinValue->text = settings.winMultiple == 0 ? off : ja ? n + "倍" : n + "x";
+        autoStopWinValue->text = settings.winMultiple == 0 ? off : say(TextId::StopWhenMultiple, {n});
     }
     if (autoStopBalanceValue) {
         const std::string m = std::to_string(settings.balanceDrop);
-        autoStopBalanceValue->text = settings.balanceDrop == 0 ? off : ja ? m + "枚" : "-" + m;
+        autoStopBalanceValue->text = settings.balanceDrop == 0 ? off : say(TextId::StopWhenDrop, {m});
     }
 }

@@ -238,28 +238,23 @@ void BuildAutoStopPanel(Engine& e, GameObject& counts, SlotMachine& slot) {
     GameObject& panel = e.CreateObject("StopWhen", &counts);
     panel.transform().localPosition = layout::kStopWhen;
     panel.AddComponent<Image>(Art("autostop_panel"), layout::kStopWhenSize).raycastTarget = false;
-    auto caption = [&](GameObject& parent, const char* name, Vec3 at, const char* ja, const char* en, float size,
-                       Color color) {
-        Text& t = AddText(e, parent, name, at, en, size, color, {230, 22});
-        auto& words = t.gameObject().AddComponent<LanguageText>();
-        words.japanese = ja;
-        words.english = en;
+    auto caption = [&](GameObject& parent, const char* name, Vec3 at, TextId id, float size, Color color) {
+        Text& t = AddText(e, parent, name, at, std::string(*PlayerText(id, 1)), size, color, {230, 22});
+        t.gameObject().AddComponent<LanguageText>().text = id;
         return &t;
     };
-    Text* title = caption(panel, "Title", {0, layout::kStopWhenTitleRise, 0}, "オート停止条件", "STOP WHEN", 19, kInk);
+    Text* title = caption(panel, "Title", {0, layout::kStopWhenTitleRise, 0}, TextId::StopWhenTitle, 19, kInk);
     title->outline = false;
     struct Row {
         const char* name;
-        const char* ja;
-        const char* en;
+        TextId caption;
     };
-    const Row rows[3] = {{"FreeSpins", "フリースピン獲得", "FREE SPINS WON"},
-                         {"BigWin", "大当たり（ベット倍率）", "BIG WIN (x BET)"},
-                         {"Balance", "残高の減少（枚）", "BALANCE DOWN (KEM)"}};
+    const Row rows[3] = {{"FreeSpins", TextId::StopWhenFreeSpins}, {"BigWin", TextId::StopWhenBigWin},
+                         {"Balance", TextId::StopWhenBalance}};
     for (int i = 0; i < 3; ++i) {
         GameObject& row = e.CreateObject(rows[i].name, &panel);
         row.transform().localPosition = {0, layout::kStopWhenRowTop - layout::kStopWhenRowStep * static_cast<float>(i), 0};
-        caption(row, "Caption", {0, layout::kStopWhenCaptionRise, 0}, rows[i].ja, rows[i].en, 15, kGold);
+        caption(row, "Caption", {0, layout::kStopWhenCaptionRise, 0}, rows[i].caption, 15, kGold);
         const Vec3 control{0, -layout::kStopWhenControlDrop, 0};
         if (i == 0) {
             // A brass switch with its lamp: lit while the condition is on.

@@ -33,6 +33,7 @@ constexpr Follow kLabels[] = {
     {"Canvas_Game_UI", "UIBase_KEM/LinesPlate/Caption", TextId::CaptionLines},
     {"Canvas_Game_UI", "UIBase_CREDIT/LinesPlate/Caption", TextId::CaptionLines},
     {"Canvas_Game_UI", "LineBetPanel/Caption", TextId::CaptionBetPerLine},
+    {"Canvas_Game_UI", "SessionButton/Caption", TextId::CaptionSession},
     {"Canvas_System_UI", "BackHome/OkButton/Text", TextId::LabelYes},
     {"Canvas_System_UI", "BackHome/CancelButton/Text", TextId::LabelCancel},
     {"Canvas_System_UI", "NotEnoughMedal/OkButton/Text", TextId::LabelClose},

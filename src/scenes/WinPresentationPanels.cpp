@@ -7,7 +7,7 @@
 
 #include "frontend/HalpMode.h"
 #include "frontend/KemCreditSwitchTutorial.h"
-#include "texts/PlayerTexts.h"
+#include "texts/LanguageText.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/RectMask.h"
 #include "platform/core/Engine.h"
@@ -380,16 +380,19 @@ HalpMode& BuildHelp(platform::Engine& engine, GameObject& parent, const std::arr
     // auto spin limits (beside the counts, which are closed now) and the keys.
     const struct {
         const char* name;
-        const char* caption;
+        TextId caption;
         TextId item;
         float x;
-    } topics[] = {{"TopicStopWhen", "STOP WHEN", TextId::HelpStopWhen, 190}, {"TopicKeys", "KEYS", TextId::HelpKeys, 300}};
+    } topics[] = {{"TopicStopWhen", TextId::HelpTopicStopWhen, TextId::HelpStopWhen, 190},
+                  {"TopicKeys", TextId::HelpTopicKeys, TextId::HelpKeys, 300}};
     for (const auto& t : topics) {
         GameObject& b = TapArea(engine, panel, t.name, {t.x, -138}, {104, 34});
         b.GetComponent<platform::Image>()->SetSpriteName("slot/btn_side");
         b.GetComponent<platform::Image>()->color = {1, 1, 1, 1};
-        auto& caption = Label(engine, b, "Text", t.caption, {0, 0}, 15, {0.16f, 0.08f, 0.03f, 1.0f}, {100, 30});
+        auto& caption = Label(engine, b, "Text", std::string(*PlayerText(t.caption, 1)), {0, 0}, 15, {0.16f, 0.08f, 0.03f, 1.0f},
+                              {100, 30});
         caption.outline = false;
+        caption.gameObject().AddComponent<LanguageText>().text = t.caption;
         bind(b, static_cast<int>(t.item));
     }
     return help;

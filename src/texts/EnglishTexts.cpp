@@ -324,6 +324,16 @@ constexpr Entry kEnglish[] = {
     {TextId::DebugDarts, "Darts"},
     {TextId::DebugBack, "BACK"},
     {TextId::DebugClose, "CLOSE"},
+
+    {TextId::CaptionSession, "SESSION"},
+    {TextId::StopWhenTitle, "STOP WHEN"},
+    {TextId::StopWhenFreeSpins, "FREE SPINS WON"},
+    {TextId::StopWhenBigWin, "BIG WIN (x BET)"},
+    {TextId::StopWhenBalance, "BALANCE DOWN (KEM)"},
+    {TextId::StopWhenMultiple, "{0}x"},
+    {TextId::StopWhenDrop, "-{0}"},
+    {TextId::HelpTopicStopWhen, "STOP WHEN"},
+    {TextId::HelpTopicKeys, "KEYS"},
 };
 static_assert(texts_detail::Complete(kEnglish), "every TextId needs exactly one non-empty English text");
 

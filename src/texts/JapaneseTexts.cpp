@@ -318,6 +318,16 @@ constexpr Entry kJapanese[] = {
     {TextId::DebugDarts, "ダーツ"},
     {TextId::DebugBack, "戻る"},
     {TextId::DebugClose, "閉じる"},
+
+    {TextId::CaptionSession, "今回のプレイ"},
+    {TextId::StopWhenTitle, "オート停止条件"},
+    {TextId::StopWhenFreeSpins, "フリースピン獲得"},
+    {TextId::StopWhenBigWin, "大当たり（ベット倍率）"},
+    {TextId::StopWhenBalance, "残高の減少（枚）"},
+    {TextId::StopWhenMultiple, "{0}倍"},
+    {TextId::StopWhenDrop, "{0}枚"},
+    {TextId::HelpTopicStopWhen, "オート停止"},
+    {TextId::HelpTopicKeys, "キー操作"},
 };
 static_assert(texts_detail::Complete(kJapanese), "every TextId needs exactly one non-empty Japanese text");
 

@@ -357,6 +357,19 @@ enum class TextId : std::uint16_t {
     DebugBack,
     DebugClose,
 
+    // The game screen's other captions: the session clock, the auto spin
+    // limits beside the counts, and the help overlay's keys for the topics
+    // with nothing on the screen to click.
+    CaptionSession,
+    StopWhenTitle,
+    StopWhenFreeSpins,
+    StopWhenBigWin,
+    StopWhenBalance,
+    StopWhenMultiple,  // {0} times the total bet
+    StopWhenDrop,      // {0} medals down
+    HelpTopicStopWhen,
+    HelpTopicKeys,
+
     Count
 };
 

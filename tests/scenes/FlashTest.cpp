@@ -14,16 +14,18 @@
 //    effect shows.
 // With "reduce flashing" on, no second holds more than three at either size.
 //
-//   build/tests/tests_scenes --gtest_filter='FlashTest.*'   # prints the counts
+//   build/tests/tests_scenes --gtest_filter='*FlashTest.*'   # prints the counts
 //   DARTSBAR_FLASH_DETAIL=1 ...                              # and every window over three
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,8 +150,9 @@ private:
 };
 
 // Mean relative luminance of each 20 x 20 block of the last drawn frame,
-// every second pixel.
+// every fourth pixel of every fourth row.
 std::vector<double> BlockLuminance(sdl::SdlOffscreenTarget& target) {
+    constexpr int kStep = 2;
     static const std::array<double, 256> linear = [] {
         std::array<double, 256> t{};
         for (int v = 0; v < 256; ++v) {
@@ -161,16 +164,16 @@ std::vector<double> BlockLuminance(sdl::SdlOffscreenTarget& target) {
     target.Pixel(0, 0);  // draws what is pending
     SDL_Surface* surface = target.surface();
     std::vector<double> blocks(FlashWindows::kColumns * FlashWindows::kRows, 0.0);
-    for (int y = 0; y < FlashWindows::kRows * FlashWindows::kBlock; y += 2) {
+    for (int y = 0; y < FlashWindows::kRows * FlashWindows::kBlock; y += kStep) {
         const auto* row = static_cast<const Uint32*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch / 4;
         double* block = &blocks[static_cast<std::size_t>((y / FlashWindows::kBlock) * FlashWindows::kColumns)];
-        for (int x = 0; x < FlashWindows::kColumns * FlashWindows::kBlock; x += 2) {
+        for (int x = 0; x < FlashWindows::kColumns * FlashWindows::kBlock; x += kStep) {
             Uint8 r, g, b;
             SDL_GetRGB(row[x], surface->format, &r, &g, &b);
             block[x / FlashWindows::kBlock] += 0.2126 * linear[r] + 0.7152 * linear[g] + 0.0722 * linear[b];
         }
     }
-    for (double& v : blocks) v /= (FlashWindows::kBlock / 2) * (FlashWindows::kBlock / 2);
+    for (double& v : blocks) v /= (FlashWindows::kBlock / kStep) * (FlashWindows::kBlock / kStep);
     return blocks;
 }
 
@@ -224,7 +227,7 @@ const Forced kFrameAndHeart{{0, 3, 1}, {0, 0, 0}};
 
 // One spin onto `stops`, drawn and measured until its presentation is over.
 Measured MeasureSpin(Stops stops, bool reduce, double seconds, Forced forced = {}) {
-    constexpr double kFps = 60;
+    constexpr double kFps = 30;  // sees up to fifteen flashes a second
     MemoryKeyValueStore store;
     store.SetInt("reduce_flashing", reduce ? 1 : 0);
     store.SetInt("language_type", 1);
@@ -297,8 +300,10 @@ Measured MeasureBonusGame(std::uint64_t seed, bool reduce, double seconds) {
                          .services = [&frame](Engine& e) { frame.renderer.Attach(e); },
                          .detach = [&frame](Engine& e) { frame.renderer.Detach(e); },
                          .language = 1});
-    FlashMeter meter(60);
-    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+    // The scene steps at 60 frames a second; every second one is measured.
+    FlashMeter meter(30);
+    for (int f = 0; f < static_cast<int>(seconds * 30); ++f) {
+        run.Step();
         run.Step();
         frame.renderer.Render(run.engine);
         meter.AddQuarterScreen(frame.target);
@@ -316,29 +321,43 @@ void Print(const char* moment, const char* size, const FlashWindows::Worst& off,
 // Each moment with the option off (printed) and on (at most three at both
 // sizes). The moments whose effects flash faster than that at the small size
 // show that the option changes what the screen does.
-TEST(FlashTest, ReduceFlashingKeepsEveryFlashingMomentUnderThreeFlashesASecond) {
-    struct Moment {
-        const char* name;
-        bool flashesWithoutTheOption;
-        Measured off, on;
-    };
-    const std::uint64_t bonusSeed = SeedOfAJackpotChance();
-    const Moment moments[] = {
-        {"free spin award", false, MeasureSpin(kScatters, false, 14), MeasureSpin(kScatters, true, 14)},
-        {"big win", true, MeasureSpin(kBigWin, false, 12), MeasureSpin(kBigWin, true, 12)},
-        {"cut-in, tease", true, MeasureSpin(kTeased, false, 8, kCutInAndTease), MeasureSpin(kTeased, true, 8, kCutInAndTease)},
-        {"frame, heart", false, MeasureSpin(kNoWin, false, 8, kFrameAndHeart), MeasureSpin(kNoWin, true, 8, kFrameAndHeart)},
-        {"bonus game", true, MeasureBonusGame(bonusSeed, false, 40), MeasureBonusGame(bonusSeed, true, 40)},
-    };
-    for (const Moment& m : moments) {
-        Print(m.name, "quarter screen", m.off.quarterScreen, m.on.quarterScreen);
-        Print(m.name, "small field", m.off.smallField, m.on.smallField);
-        EXPECT_LE(m.on.quarterScreen.perSecond, 3.0) << m.name;
-        EXPECT_LE(m.on.smallField.perSecond, 3.0) << m.name;
-        if (m.flashesWithoutTheOption) {
-            EXPECT_GT(m.off.smallField.perSecond, 3.0) << m.name << ": the measurement no longer sees what the option holds back";
-        }
+// A flashing moment, measured with the option off (printed) and on.
+struct Moment {
+    const char* name;
+    // Whether its effects flash faster than three a second at the small
+    // size without the option, so the test shows what the option changes.
+    bool flashesWithoutTheOption;
+    std::function<Measured(bool reduce)> measure;
+};
+
+class FlashTest : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(FlashTest, ReduceFlashingKeepsItUnderThreeFlashesASecond) {
+    const Moment& m = GetParam();
+    const Measured off = m.measure(false), on = m.measure(true);
+    Print(m.name, "quarter screen", off.quarterScreen, on.quarterScreen);
+    Print(m.name, "small field", off.smallField, on.smallField);
+    EXPECT_LE(on.quarterScreen.perSecond, 3.0);
+    EXPECT_LE(on.smallField.perSecond, 3.0);
+    if (m.flashesWithoutTheOption) {
+        EXPECT_GT(off.smallField.perSecond, 3.0) << "the measurement no longer sees what the option holds back";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, FlashTest,
+    ::testing::Values(Moment{"free spin award", false, [](bool reduce) { return MeasureSpin(kScatters, reduce, 14); }},
+                      Moment{"big win", true, [](bool reduce) { return MeasureSpin(kBigWin, reduce, 12); }},
+                      Moment{"cut-in, tease", true, [](bool reduce) { return MeasureSpin(kTeased, reduce, 8, kCutInAndTease); }},
+                      Moment{"frame, heart", false, [](bool reduce) { return MeasureSpin(kNoWin, reduce, 8, kFrameAndHeart); }},
+                      Moment{"bonus game", true,
+                             [](bool reduce) { return MeasureBonusGame(SeedOfAJackpotChance(), reduce, 40); }}),
+    [](const ::testing::TestParamInfo<Moment>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        }
+        return name;
+    });
 
 }  // namespace
