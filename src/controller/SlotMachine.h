@@ -24,19 +24,21 @@
 // medals) and MachineSounds (the sound sources, the music, the stop and
 // tease sounds). The rest is split by concern over SlotMachineStartUp.cpp,
 // SlotMachineSpin.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
-// SlotMachinePopups.cpp and SlotMachineSaveNotice.cpp (damaged saves and
-// failed writes).
+// SlotMachinePopups.cpp.
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "controller/AutoPlay.h"
+#include "controller/MachinePopups.h"
 #include "controller/MachineSounds.h"
+#include "controller/SaveNoticePopup.h"
 #include "controller/FreeSpinSeries.h"
 #include "controller/GetMedalsPopup.h"
 #include "controller/HelpModeLink.h"
 #include "controller/ReelRotation.h"
+#include "controller/ResultPresentation.h"
 #include "controller/SoundVolumeLink.h"
 #include "effects/SceneLoaderLink.h"
 #include "persistence/SaveSession.h"
@@ -148,7 +150,6 @@ public:
     // ---- spin control --------------------------------------------------------
     bool reelwaitTime = false;
     bool isPushSkipButton = false;
-    bool InProduct = false;
     bool isAuto = false;
     bool isFreeSpinDuring = false;
 
@@ -158,26 +159,14 @@ public:
     // ---- result delay ------------------------------------------------------------
     int EnshutuStartDelayKomaCount = 7;
     float EnshutuStartDelayCount = 0;
-
-    // ---- result presentation -------------------------------------------------
-    std::array<float, 3> zgrEffectTime{1.9f, 1.9f, 1.9f};
-    // The shortest time the darts setting shows before the darts scene loads
-    // (a spin without a win has no presentation to wait for).
-    static constexpr float kDartsSettingSeconds = 1.5f;
-    // The move to a pending bonus game is already on its way (the scene's
-    // start schedules it), so the presentation does not move at once.
-    bool bonusMoveScheduled = false;
-    int NyuushoEffectCount = 0;
-    float delaySceneMoveTime = 0;
-    bool GetBonus = false;
-    bool GetFreespin = false;
+    // The delay is armed while the reels turn; once it is over the result
+    // is presented once.
     bool NyuushoEffectPlayPermit = false;
     bool ProductFncCallOnce = false;
-    bool isHighlight = false;
-    int highlightCounter = 0;
-    platform::RoutineHandle routine_ZgrEffect;
-    bool running_ZgrEffect = false;
-    platform::RoutineHandle routine_RepeatAct;
+
+    // ---- the result presentation (ResultPresentation.cpp) ------------------------
+    ResultPresentation result{*this};
+    // The win counter's count-up, stepped each fixed step.
     float counter = 0;
 
     // ---- the sounds (MachineSounds.cpp) ---------------------------------------
@@ -197,7 +186,6 @@ public:
     double lastSetValue = 0;
     bool isBlar = false;
     bool isFpsChange = false;
-    int evaluationStarNum = 0;
 
     // ---- scene objects ---------------------------------------------------------
     platform::Text* moneyLabel = nullptr;
@@ -223,19 +211,6 @@ public:
     platform::GameObject* historyButton = nullptr;
     platform::GameObject* freeSpinsObject = nullptr;
     platform::GameObject* freeSpinsEfObject = nullptr;
-    platform::GameObject* notEnoughMedal = nullptr;
-    platform::Text* notEnoughMedaTextl = nullptr;
-    platform::GameObject* backHome = nullptr;
-    platform::Text* backHomeText = nullptr;
-    // The rating prompt: the popup, its five stars (one to five), its OK
-    // button, and the thanks popup.
-    platform::GameObject* evaluation = nullptr;
-    std::array<platform::GameObject*, 5> EvaluationStar{};
-    platform::GameObject* evaluationOkButton = nullptr;
-    platform::GameObject* evaluationThanks = nullptr;
-    // Their labels, written in the saved language each time they open.
-    platform::Text* evaluationText = nullptr;
-    platform::Text* evaluationThanksText = nullptr;
     platform::GameObject* DebugPanel = nullptr;
     platform::Text* NormalSpeedLabel = nullptr;
     platform::Text* AoriSpeedLabel = nullptr;
@@ -262,15 +237,11 @@ public:
     void InitArena();
 
     // ---- free spin series (FreeSpinSeries.cpp) -----------------------------------
-    // A darts result left for the bonus game: its scene after 6 seconds.
-    void BnsInit();
     // WinPresentationLink: the selection screen, and back to the normal game
     // after the series' total screen.
     void ShowFreeSpinShaker() override { freeSpin.ShowFreeSpinShaker(); }
     void ShowFreeSpinShakerDebug() { freeSpin.ShowFreeSpinShaker(); }
     void LeaveFreeSpinSeries() override { freeSpin.LeaveFreeSpinSeries(); }
-    // Stops the highlight line and the pay line display.
-    void HidePayLines();
 
     // ---- spin (SlotMachineSpin.cpp) ----------------------------------------
     void DoSpin();
@@ -292,14 +263,7 @@ public:
 
     // ---- fixed step and presentation (SlotMachinePresentation.cpp) --------
     void FixedUpdate() override;
-    void Product(int baseX, int baseY);
-    void ShowGetMedals();
     void SetWin(double val);
-    void ClearHighlight();
-    void DisplayHighlight(int baseX, int baseY);
-    void BonusHighlight(int baseX, int baseY);
-    void FreespinHighlight(int baseX, int baseY);
-    platform::Routine ZgrEffectAction(std::array<float, 3> dTime, int count, int baseX, int baseY);
     void CurcNormalSpeed();
 
     // ---- panel (SlotMachinePanel.cpp) ----------------------------------------
@@ -331,21 +295,10 @@ public:
     AutoPlay autoPlay{*this};
 
     // ---- popups (SlotMachinePopups.cpp) ---------------------------------------
-    static constexpr std::string_view kEvaluationEvent = "darts.EvaluationStarNum";
-    static constexpr std::string_view kEvaluationParameter = "star num";
-    void OnclickEvaluation(platform::Text* text);
-    void OnClickStar(int num);
-    void OnClickTrueStar(int num);
-    void ShowEvaluationOkButton(bool isOn);
-    void CloseEvaluation(bool isOn) override;
-    void OnClickCloseEvaluation(bool isOn);
-    void OnClickCloseEvaluationOkButton();
-    void SendAnalyticsDataAtGoal(int starNum);
-    void ShowEvaluationThanks(bool isOn);
-    void OnclickEvaluationThanks(platform::Text* text);
-    void OnClickEvaluationThanksReturnButton();
-    void ShowNotEnoughMedal(bool isOn);
-    void ShowBackHomePopUp(bool isOn);
+    // The rating prompt, its thanks, back home and not enough medals.
+    MachinePopups popups{*this};
+    // WinPresentationLink: the rating prompt after a series' total screen.
+    void CloseEvaluation(bool isOn) override { popups.CloseEvaluation(isOn); }
     void OnClickShowHelpButton();
     void OnClickHideHelpButton();
     void SetSoundVolume();
@@ -374,24 +327,11 @@ public:
     // ---- the GET MEDALS popup and rewarded medals (GetMedalsPopup.cpp) ---------
     GetMedalsPopup getMedals{*this};
 
-    // ---- save notices and failed writes (SlotMachineSaveNotice.cpp) -------------
-    // The popup "SaveNotice" with "Text", "OkButton" and "QuitButton".
-    platform::GameObject* saveNotice = nullptr;
-    platform::Text* saveNoticeText = nullptr;
-    platform::Text* saveNoticeOkText = nullptr;
-    platform::GameObject* saveNoticeQuitButton = nullptr;
-    // What start-up recovered from a damaged save, shown once (OK closes).
-    void ShowSaveNotices(const std::vector<SaveNotice>& notices);
-    // A write failed and nothing of it was kept: shows "The game cannot
-    // save: ..." with RETRY, which runs `retry` (and shows this again if that
-    // fails too), and QUIT. Spins are refused and auto spin ends meanwhile.
-    void ShowSaveError(const platform::StoreError& error, std::function<void()> retry);
-    // Runs `write`; a StoreError from it shows the save error with `retry`
-    // and gives false. Other failures are not the store's and pass through.
-    bool TrySave(const std::function<void()>& write, std::function<void()> retry);
-    void OnClickSaveNoticeOk();
-    void OnClickSaveNoticeQuit();
-    bool SaveErrorShown() const { return saveErrorShown_; }
+    // ---- save notices and failed writes (SaveNoticePopup.cpp) -----------------
+    SaveNoticePopup saveNotices{*this};
+    bool TrySave(const std::function<void()>& write, std::function<void()> retry) {
+        return saveNotices.TrySave(write, std::move(retry));
+    }
 
     // ---- queries and small operations -----------------------------------------
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
@@ -406,7 +346,7 @@ public:
     int GetBingoList(int num) const;
     bool GetIsInput() const override { return InputOpen(spinPhase_); }
     bool GetFreeSpinDuring() const override { return isFreeSpinDuring; }
-    bool GetProductFlag() const override { return InProduct; }
+    bool GetProductFlag() const override { return result.InProduct; }
     bool GetQuitWakuEffectState() const override { return QuitWakuEffect; }
     bool GetPlayDartsYokokuCutIn() const override { return PlayDartsYokokuCutIn; }
     bool GetIsBlar() const override { return isBlar; }
@@ -461,10 +401,8 @@ private:
     void RestoreFromSave();
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
-    bool saveErrorShown_ = false;
     bool spinsHeld_ = false;
     bool spinWaiting_ = false;  // a spin came while held
-    std::function<void()> saveRetry_;
 
     // One store transaction: the balance, its journal record and whatever
     // `alsoInTransaction` writes. False (and nothing changed) on failure.

@@ -38,12 +38,12 @@ void SlotMachine::Spin() {
     }
     // A spin that entered the darts mode is followed by the darts scene, not
     // by another spin (Enter included).
-    if (SaveManager::LoadGetFreeSpinGame() || spinPhase_ != SpinPhase::Idle || saveErrorShown_ || lottery->nowDartsMode) return;
+    if (SaveManager::LoadGetFreeSpinGame() || spinPhase_ != SpinPhase::Idle || saveNotices.SaveErrorShown() || lottery->nowDartsMode) return;
     if (!isFreeSpinDuring) {
         const int betBefore = lottery->GetBetIndex();
         while (lottery->money < static_cast<double>(lottery->totalBet)) {
             if (lottery->GetBetIndex() == 0) {
-                ShowNotEnoughMedal(true);
+                popups.ShowNotEnoughMedal(true);
                 if (autoPlay.autoSpinsLabel) autoPlay.autoSpinsLabel->SetActive(false);
                 SetButtonSprite(autoPlay.AutoSpinButton, autoPlay.autoSpinSprite[0], true);
                 autoPlay.autoSpinGameNum = 0;
@@ -87,7 +87,7 @@ void SlotMachine::SaveSpinMarks() {
 }
 
 void SlotMachine::ClearAnime() {
-    ClearHighlight();
+    result.ClearHighlight();
     if (payLine) payLine->HidePayLine();
     if (totalScoreDigit) totalScoreDigit->HideValue();
     for (Tile* t : items) t->UnSetAnime();
@@ -128,14 +128,14 @@ void SlotMachine::DoRoll() {
     // spin, so it cannot hand input back before this spin's own delay.
     ProductFncCallOnce = true;
     if (coinDrop) coinDrop->StopCoinEffect();
-    InProduct = false;
+    result.OnSpinStart();
     // Input closes (saved as the ignore-input flag with the spin,
     // SaveSpinMarks) and the reels start.
     spinPhase_ = SpinPhase::Starting;
     isWildExpantionAnimeInit = true;
     // Every cell forgets the last spin's stop and win animation.
     for (Tile* t : items) {
-        t->stopMotion = false;
+        t->ForgetStop();
         t->resetPlayNyuushoAnimation();
     }
     // The notices of this spin start from nothing.

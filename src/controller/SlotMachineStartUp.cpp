@@ -32,6 +32,9 @@ std::unique_ptr<platform::Component> SlotMachine::Clone() const {
     copy->autoPlay.Bind(*copy);
     copy->getMedals.Bind(*copy);
     copy->sounds.Bind(*copy);
+    copy->popups.Bind(*copy);
+    copy->saveNotices.Bind(*copy);
+    copy->result.Bind(*copy);
     return copy;
 }
 
@@ -121,10 +124,6 @@ void SlotMachine::FindSceneObjects() {
     advertisementButtonText = text("AdvertisementButton/Text");
     btnTabe = obj("PayTableButton");
     historyButton = obj("HistoryButton");
-    notEnoughMedal = obj("NotEnoughMedal");
-    notEnoughMedaTextl = text("NotEnoughMedal/Text");
-    backHome = obj("BackHome");
-    backHomeText = text("BackHome/Text");
     // The debug panel and its tuning labels exist in development builds only;
     // a release scene has none, and that is no missing object.
     if (platform::SystemInfo::IsDevelopmentBuild()) {
@@ -134,14 +133,6 @@ void SlotMachine::FindSceneObjects() {
         ReelStopKomaCountLabel = text("ReelStopKomaCountLabel");
         ReelEffectStartCountLabel = text("ReelEffectStartCountLabel");
     }
-    evaluation = obj("evaluation");
-    for (int i = 0; i < 5; ++i) {
-        EvaluationStar[static_cast<std::size_t>(i)] = obj("evaluation/Star" + std::to_string(i + 1));
-    }
-    evaluationOkButton = obj("evaluationOkButton");
-    evaluationThanks = obj("evaluationThanks");
-    evaluationText = text("evaluation/Text");
-    evaluationThanksText = text("evaluationThanks/Text");
     getMedals.GetMedalPushEffect = obj("GetMedalPushEffect");
     getMedals.GetMedalEffect = obj("GetMedalEffect");
     getMedals.GetMedalEffect_Reward = obj("GetMedalEffect_Reward");
@@ -153,23 +144,17 @@ void SlotMachine::FindSceneObjects() {
         DartsYokokuObj[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuObj", r + 2));
         DartsYokokuEffect[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuEffect", r + 2));
     }
-    saveNotice = obj("SaveNotice");
-    saveNoticeText = text("SaveNotice/Text");
-    saveNoticeOkText = text("SaveNotice/OkButton/Text");
-    saveNoticeQuitButton = obj("SaveNotice/QuitButton");
-    if (saveNotice) saveNotice->SetActive(false);
+    saveNotices.FindObjects();
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
     freeSpin.FindFreeSpinObjects();
     autoPlay.FindAutoStopObjects();
+    popups.FindObjects();
 
     // Hidden at start.
-    for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "evaluation",
-                             "evaluationThanks", "evaluationOkButton", "GetMedalEffect_Reward"}) {
+    for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "GetMedalEffect_Reward"}) {
         if (platform::GameObject* o = obj(name)) o->SetActive(false);
     }
     if (freeSpinsEfObject) freeSpinsEfObject->SetActive(false);
-    if (notEnoughMedal) notEnoughMedal->SetActive(false);
-    if (backHome) backHome->SetActive(false);
     SetButtonSprite(btnStop, pushSpinSprite[0], true);
     if (btnStop) btnStop->SetActive(false);
 }
@@ -204,7 +189,7 @@ void SlotMachine::ConnectRules() {
 void SlotMachine::RestoreFromSave() {
     lottery->LotteryInitialize();
     // The win effects of a restored result may run.
-    running_ZgrEffect = true;
+    result.running_ZgrEffect = true;
 
     // Labels and arena.
     InitLabels();
@@ -213,22 +198,20 @@ void SlotMachine::RestoreFromSave() {
     spinPhase_ = SpinPhase::Idle;
     // Resume an interrupted series, a pending award or a bonus game.
     freeSpin.FreeSpinInit();
-    BnsInit();
+    result.BnsInit();
     // Each cell knows its reel.
     for (int r = 0; r < kReels; ++r) {
         for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) CellAt(r, i)->thisLineNum = r;
     }
     // No presentation is pending at start-up.
     NyuushoEffectPlayPermit = ProductFncCallOnce = sounds.StartLongAori = sounds.StartLongAoriLoopSound = false;
-    GetBonus = GetFreespin = false;
-    NyuushoEffectCount = 0;
-    delaySceneMoveTime = 0;
+    result.Reset();
     // Bet buttons and the auto spin speed as at every start.
     BetShowButton();
     autoPlay.SwitchAutoSpeedToggle(0);
     autoPlay.autoSpinSpeed = SPIN_SPEED::X1;
     // What start-up recovered from a damaged save, once per program run.
-    if (SaveSession* session = engine().Find<SaveSession>()) ShowSaveNotices(session->TakeNotices());
+    if (SaveSession* session = engine().Find<SaveSession>()) saveNotices.ShowSaveNotices(session->TakeNotices());
 }
 
 void SlotMachine::InitLabels() {
@@ -281,12 +264,4 @@ void SlotMachine::InitArena() {
         }
     }
     ClearAnime();
-}
-
-// A darts result left for the bonus game: its scene after 6 seconds.
-void SlotMachine::BnsInit() {
-    if (SaveManager::LoadDartsScoreResult() <= 0) return;
-    bonusMoveScheduled = true;
-    StartRoutine(Vantrel::Utility::DelayAction(6.0f, [this] { MoveToScene("bonus"); }),
-                 "bonus game after restart");
 }

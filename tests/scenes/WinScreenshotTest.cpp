@@ -180,9 +180,9 @@ TEST_F(WinScreenshotTest, WinningCellsCarryTheirLinesNumber) {
     slot->lottery->bingoList = {6};
     slot->lottery->countList = {4};
     win.payLine->ShowPayLine();
-    slot->isHighlight = true;
-    slot->highlightCounter = 0;
-    slot->DisplayHighlight(0, 2);
+    slot->result.isHighlight = true;
+    slot->result.highlightCounter = 0;
+    slot->result.DisplayHighlight(0, 2);
     Run(0.1);
     Shoot("win_line_numbers.png");
     auto* line = engine.FindObject("HighlightLine", true)->GetComponent<HighlightLine>();
@@ -274,7 +274,7 @@ TEST_F(WinScreenshotTest, RatingPromptWithThreeStars) {
     ASSERT_TRUE(target.ok()) << target.error();
     SlotMachine* slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
     slot->CloseEvaluation(true);
-    slot->OnClickStar(2);
+    slot->popups.OnClickStar(2);
     Run(0.1);
     Shoot("rating_prompt.png");
     auto gold = [](SDL_Color c) { return c.r > 200 && c.g > 150 && c.b < 90; };
