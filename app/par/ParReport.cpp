@@ -679,6 +679,7 @@ nlohmann::json ParReport::Json(const ParSheet& s) {
             j["win_distribution_series_sampled"] = s.distributionSeries;
             j["win_distribution_fine_standard_error"] = se;
         }
+        j["win_distribution_left_out"] = D(s.distributionLeftOut);
     }
     nlohmann::json paid = nlohmann::json::object(), free = nlohmann::json::object();
     for (const auto& [score, p] : s.paidScores) paid[std::to_string(score)] = D(p);
