@@ -115,8 +115,16 @@ table.strip td.p { color: #a48a74; }
 .strips { display: flex; flex-wrap: wrap; gap: 36px; }
 section { break-inside: avoid; page-break-inside: avoid; }
 @media print {
-  @page { size: A4 landscape; margin: 12mm; }
+  @page { size: A4; margin: 12mm; }
   body { background: #fff; color: #000; margin: 0; font-size: 11px; }
+  .grid { display: block; }
+  .grid > div { margin-bottom: 10px; }
+  .grid.cards { display: flex; gap: 10px; }
+  .card { padding: 6px 10px; }
+  .big { font-size: 20px; }
+  table { font-size: 10px; }
+  td, th { padding: 2px 6px; }
+  td.m { max-width: 230px; }
   h1, h2, th, .big { color: #000; }
   h2 { border-bottom-color: #888; break-after: avoid; page-break-after: avoid; }
   .sub, .note, td.m, table.strip td.p { color: #333; }
@@ -715,7 +723,7 @@ std::string ParReport::Html(const std::vector<ParSheet>& sheets, const Convergen
     out += "<div class=\"sub\">" + Escape(ModelTitle(s)) + "</div>\n";
     out += "<div class=\"sub\">Exact figures from the machine's own tables and evaluation; scores in multiples of the "
            "total bet (25 lines). A round is a paid spin with the free spin series it awards.</div>\n";
-    out += "<div class=\"grid\" style=\"margin-top:16px\">";
+    out += "<div class=\"grid cards\" style=\"margin-top:16px\">";
     out += Format("<div class=\"card\"><div class=\"sub\">return to player</div><div class=\"big\">%.6f %%</div></div>",
                   100 * D(s.rtp[kTotal]));
     out += Format("<div class=\"card\"><div class=\"sub\">hit frequency</div><div class=\"big\">%.4f %%</div></div>",
