@@ -148,6 +148,20 @@ TEST_F(WinBannerAmountTest, WinBannerAmountOnTheFreeSpinResultIsTheSeriesMedals)
     EXPECT_EQ(Amount(), "");
 }
 
+// The currency hint of a fresh start goes with the first spin, however it
+// is started (here without a pointer or key), so a win panel over it cannot
+// show it through; until then it stays.
+TEST(KemCreditSwitchTutorialTest, TheHintGoesWithTheFirstSpinBeforeAWinCanShowItThrough) {
+    GameSceneRun g({.seed = 20261223, .launch = GameSceneRun::StopsAt({4, 54, 20, 16, 24})});
+    GameObject* balloon = g.engine.FindObject("Canvas_Game_UI/KemCreditSwitchTutorial/Fukidashi", true);
+    ASSERT_NE(balloon, nullptr);
+    g.Run(1.0);
+    EXPECT_TRUE(balloon->activeInHierarchy());
+    g.slot->Spin();
+    g.Run(0.1);
+    EXPECT_FALSE(balloon->activeInHierarchy());
+}
+
 // The pay table says what each symbol is on this machine, in the player's
 // language: the wild's note, the scatter's trigger instead of zero pays, the
 // symbol on no strip marked; the pictures are the reels' own sprites.
