@@ -148,6 +148,21 @@ TEST_F(WinBannerAmountTest, WinBannerAmountOnTheFreeSpinResultIsTheSeriesMedals)
     EXPECT_EQ(Amount(), "");
 }
 
+// The marquee over the machine, its dartboards included (they are in its
+// art), lies inside the window: the top of the screen does not cut it.
+TEST(GameScreenLayoutTest, TheMarqueeLiesInsideTheWindow) {
+    GameSceneRun g({.seed = 20261223});
+    GameObject* marquee = g.engine.FindObject("Canvas_Game_UI/Title", true);
+    ASSERT_NE(marquee, nullptr);
+    const auto* art = marquee->GetComponent<platform::Image>();
+    ASSERT_NE(art, nullptr);
+    const platform::Vec3 at = marquee->transform().position();
+    const platform::Vec3 scale = marquee->transform().lossyScale();
+    EXPECT_LE(at.y + art->size.y * scale.y / 2, platform::kReferenceHeight / 2 + 0.5f);
+    EXPECT_GE(at.x - art->size.x * scale.x / 2, -platform::kReferenceWidth / 2 - 0.5f);
+    EXPECT_LE(at.x + art->size.x * scale.x / 2, platform::kReferenceWidth / 2 + 0.5f);
+}
+
 // The currency hint of a fresh start goes with the first spin, however it
 // is started (here without a pointer or key), so a win panel over it cannot
 // show it through; until then it stays.
