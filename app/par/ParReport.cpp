@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,30 +14,13 @@
 #include "SimRound.h"
 #include "SimRunner.h"
 #include "SimStatistics.h"
+#include "TextFormat.h"
 
 namespace par {
 
 namespace {
 
 // ---- number formats ------------------------------------------------------------
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string out;
-    if (n > 0) {
-        out.resize(static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), format, again);
-        out.resize(static_cast<std::size_t>(n));
-    }
-    va_end(again);
-    return out;
-}
 
 const char* kPartNames[kPartCount] = {"return to player", "base game lines", "free spins", "scatter pays"};
 const char* kPartKeys[kPartCount] = {"rtp", "rtp_base", "rtp_free", "rtp_scatter"};
@@ -394,7 +376,30 @@ std::string DartsSection(const DartsFigures& d, const BonusFigures& b) {
     out += Format("<tr><td class=\"l\">a darts mode reaches the bonus game</td><td>%.4f %% (%s)</td></tr>",
                   D(100 * d.bonusPerEntry), OneIn(d.bonusPerEntry).c_str());
     out += Format("<tr><td class=\"l\">mean pay per darts mode</td><td>%.2f medals</td></tr>", D(d.meanMedalsPerEntry));
-    out += "</table></div><div>" + DartsChart(d) + "</div></div>";
+    out += "</table></div><div>" + DartsChart(d);
+    // Every total the three darts can make, with the chance of it or more.
+    out += "<details><summary class=\"sub\">each total</summary><table><tr><th>total</th><th>probability</th>"
+           "<th>this or more</th><th>total</th><th>probability</th><th>this or more</th></tr>";
+    std::vector<std::size_t> totals;
+    for (std::size_t t = 0; t < d.total.size(); ++t) {
+        if (d.total[t] > 0) totals.push_back(t);
+    }
+    std::vector<long double> orMore(d.total.size() + 1, 0.0L);
+    for (std::size_t t = d.total.size(); t-- > 0;) orMore[t] = orMore[t + 1] + d.total[t];
+    const std::size_t half = (totals.size() + 1) / 2;
+    for (std::size_t i = 0; i < half; ++i) {
+        out += "<tr>";
+        for (const std::size_t k : {i, i + half}) {
+            if (k < totals.size()) {
+                const std::size_t t = totals[k];
+                out += Format("<td>%zu</td><td>%.3Le</td><td>%.4f %%</td>", t, d.total[t], D(100 * orMore[t]));
+            } else {
+                out += "<td></td><td></td><td></td>";
+            }
+        }
+        out += "</tr>";
+    }
+    out += "</table></details></div></div>";
     out += "<h2>The bonus game</h2><div class=\"note\">" +
            Format("Up to three tiers of panels: each pays %g, %g or %g times the bonus scene's own total bet of %g "
                   "medals, sends the player on, or (second tier only, past its panels) pays nothing; going on from "
