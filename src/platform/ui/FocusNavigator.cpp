@@ -151,6 +151,7 @@ void FocusNavigator::Back() {
 void FocusNavigator::Update() {
     const Input& in = engine().input();
     if (in.PointerPressed()) ringShown_ = false;
+    if (in.KeysClaimed()) return;  // a field is taking typed keys
     // Shift as it stood when Tab went down (see Input::KeyDownShifted).
     const bool shift = in.KeyDownShifted(Key::Tab);
     const bool shortcuts = ShortcutsActive();
