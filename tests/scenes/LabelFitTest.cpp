@@ -21,6 +21,7 @@
 #include "scenes/TextDump.h"
 #include "scenes/WinPresentationContent.h"
 #include "support/FeatureSceneRun.h"
+#include "support/GameSceneInLanguage.h"
 #include "support/GameSceneRun.h"
 #include "support/OffscreenShot.h"
 #include "support/WonDartsMode.h"
@@ -172,10 +173,9 @@ TEST_F(LabelFitTest, PayTableRowsKeepTheirTextsInsideTheirFrameInBothLanguages) 
     constexpr float kFrame = 4.0f;  // the row plate's border and its stroke
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
-        platform::MemoryKeyValueStore store;
-        store.SetInt("language_type", language);
-        WinPresentation win;
-        GameSceneRun g({.store = &store, .seed = 20261223, .presentation = &win, .startFrames = 6});
+        GameSceneInLanguage scene(language);
+        WinPresentation& win = scene.win;
+        GameSceneRun& g = scene.g;
         std::vector<std::string> misfits;
         for (platform::GameObject* row : win.payTable.payTable->gameObject().Children()) {
             const auto* plate = row->GetComponent<platform::Image>();
