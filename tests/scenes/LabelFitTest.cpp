@@ -208,7 +208,6 @@ TEST_F(LabelFitTest, PayTableRowsKeepTheirTextsInsideTheirFrameInBothLanguages) 
         SCOPED_TRACE(language);
         GameSceneInLanguage scene(language);
         WinPresentation& win = scene.win;
-        GameSceneRun& g = scene.g;
         std::vector<std::string> misfits;
         for (platform::GameObject* row : win.payTable.payTable->gameObject().Children()) {
             const auto* plate = row->GetComponent<platform::Image>();

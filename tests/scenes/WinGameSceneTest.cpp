@@ -258,7 +258,6 @@ TEST(GameScreenLabelsTest, ButtonsAndMeterCaptionsFollowTheLanguage) {
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         GameSceneInLanguage scene(language);
-        WinPresentation& win = scene.win;
         GameSceneRun& g = scene.g;
         g.slot->popups.ShowBackHomePopUp(true);
         g.Step();
