@@ -280,7 +280,10 @@ struct Canvas {
     sdl::SdlRenderBackend backend{target.renderer(), AssetLocator::Find(DARTSBAR_BENCH_ASSETS),
                                   sdl::FontLocator::FindForLabels()};
     SceneRenderer renderer{backend};
-    Canvas() { backend.SetOutputFormat(SDL_PIXELFORMAT_RGB888); }
+    Canvas() {
+        backend.SetOutputFormat(SDL_PIXELFORMAT_RGB888);
+        backend.SetOutputSurface(target.surface());
+    }
 };
 
 void Report(benchmark::State& state, const sdl::SdlRenderBackend& backend, double logicMs, long frames) {

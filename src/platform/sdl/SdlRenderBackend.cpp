@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SoftwareBlend.h"
 #include "platform/sdl/SvgRasterizer.h"
 
 namespace platform::sdl {
@@ -407,6 +408,27 @@ bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint,
     if (turnUsed_ == turnBuffers_.size()) turnBuffers_.emplace_back();
     TurnBuffer& buffer = turnBuffers_[turnUsed_++];
     buffer.lastUsed = frame_;
+    // A draw that moves from frame to frame (a turning light) would have its
+    // buffer redrawn every frame and then blended from it: it is blended
+    // straight onto the frame instead. One that holds still keeps using the
+    // buffer, drawn once.
+    const bool moving = buffer.drawn != signature;
+    buffer.drawn = signature;
+    if (moving && buffer.key != signature) {
+        if (SDL_Surface* frame = DirectFrame()) {
+            SDL_Rect within{0, 0, ow, oh};
+            if (SDL_RenderIsClipEnabled(renderer_)) {
+                SDL_Rect clip{};
+                SDL_RenderGetClipRect(renderer_, &clip);
+                clip.x -= ox0, clip.y -= oy0;
+                if (!SDL_IntersectRect(&within, &clip, &within)) return true;
+            }
+            SDL_RenderFlush(renderer_);  // what SDL still holds is painted first
+            auto* pixels = static_cast<std::uint32_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(oy0) * (frame->pitch / 4) + ox0;
+            RenderRotatedOnto(it->second.pixels, map, pixels, frame->pitch / 4, ow, oh, within);
+            return true;
+        }
+    }
     // Made for this size, a new one when too small or far too big.
     if (!buffer.texture || buffer.w < ow || buffer.h < oh || buffer.w * buffer.h > 2 * ow * oh + 4096) {
         buffer.w = ow, buffer.h = oh;
@@ -444,6 +466,24 @@ void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {
             d.modulate = c;
             Trace(std::move(d));
         }
+        // A translucent fill on whole pixels (a veil over the stage) is
+        // blended straight into the frame, four pixels at a time.
+        SDL_Surface* frame = c.a < 255 && r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
+                                     r.h == std::floor(r.h)
+                                 ? DirectFrame()
+                                 : nullptr;
+        if (frame) {
+            SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+            const SDL_Rect all{0, 0, frame->w, frame->h};
+            SDL_Rect clip = all;
+            if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+            if (!SDL_IntersectRect(&area, &all, &area) || !SDL_IntersectRect(&area, &clip, &area)) return;
+            SDL_RenderFlush(renderer_);
+            const int pitch = frame->pitch / 4;
+            BlendFill(static_cast<std::uint32_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(area.y) * pitch + area.x, pitch,
+                      area.w, area.h, c, frame->format->format);
+            return;
+        }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // a plain fill
         SDL_RenderFillRectF(renderer_, &r);
@@ -462,6 +502,29 @@ void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {
         Trace(std::move(d));
     }
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+SDL_Surface* SdlRenderBackend::DirectFrame() const {
+    if (!software_ || trace_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+    SDL_Surface* frame = outputSurface_;
+    if (!frame) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        frame = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!frame || SDL_MUSTLOCK(frame) || frame->pitch % 4 != 0) return nullptr;
+    const Uint32 format = frame->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    // Only where a logical pixel is an output pixel: the stage's own size,
+    // no scale and no letterbox offset.
+    if (frame->w != static_cast<int>(kReferenceWidth) || frame->h != static_cast<int>(kReferenceHeight)) return nullptr;
+    int ow = 0, oh = 0;
+    float sx = 0, sy = 0;
+    SDL_Rect viewport{};
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (ow != frame->w || oh != frame->h || sx != 1.0f || sy != 1.0f || viewport.x != 0 || viewport.y != 0) return nullptr;
+    return frame;
 }
 
 void SdlRenderBackend::Trace(BareDraw draw) {

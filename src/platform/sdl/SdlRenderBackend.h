@@ -73,6 +73,10 @@ public:
     // The pixel format of an offscreen output (a window's is asked of SDL):
     // the static layer is composed in it. ARGB8888 unless told.
     void SetOutputFormat(Uint32 format) { outputFormat_ = format; }
+    // The surface an offscreen software renderer draws into (a window's is
+    // asked of SDL): translucent fills and moving turned art are blended
+    // straight into it where a logical pixel is an output pixel.
+    void SetOutputSurface(SDL_Surface* surface) { outputSurface_ = surface; }
     // The static layer: on by default exactly for software renderers.
     void SetComposeStaticLayer(bool on);
     bool composesStaticLayer() const { return compose_; }
@@ -225,6 +229,11 @@ private:
     std::vector<BareDraw>* trace_ = nullptr;
 
     bool software_ = false;
+    SDL_Surface* outputSurface_ = nullptr;
+    // The output's pixels when a draw may be blended straight into them
+    // (SoftwareBlend): a software renderer drawing to its surface, not to a
+    // texture, at one output pixel per logical pixel; else null.
+    SDL_Surface* DirectFrame() const;
     // Turned art at its drawn size, by sprite texture id, width and height.
     struct TurnSource {
         RotationSource pixels;
@@ -236,7 +245,8 @@ private:
     struct TurnBuffer {
         TexturePtr texture;
         int w = 0, h = 0;
-        std::uint64_t key = 0;
+        std::uint64_t key = 0;    // the draw the buffer holds
+        std::uint64_t drawn = 0;  // the draw this slot made last
         std::uint64_t lastUsed = 0;
     };
     std::vector<TurnBuffer> turnBuffers_;
