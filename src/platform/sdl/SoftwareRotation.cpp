@@ -17,7 +17,9 @@ void Within(double f0, double df, double lo, double hi, int width, int& x0, int&
         if (f0 < lo || f0 >= hi) x0 = x1 = 0;
         return;
     }
-    double a = (lo - f0) / df, b = (hi - f0) / df;
+    // Clamped before the conversion: a step of almost nothing (a turn a hair
+    // off a right angle) gives bounds far past any int.
+    double a = std::clamp((lo - f0) / df, -1e9, 1e9), b = std::clamp((hi - f0) / df, -1e9, 1e9);
     if (a > b) std::swap(a, b);
     x0 = std::max(x0, static_cast<int>(std::ceil(a)));
     x1 = std::min(x1, static_cast<int>(std::ceil(b)));
