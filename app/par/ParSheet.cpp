@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <complex>
 #include <filesystem>
 #include <map>
-#include <numbers>
-#include <thread>
 #include <tuple>
 
 #include "ExhaustiveDraws.h"
+#include "OutcomeMachine.h"
+#include "SimRunner.h"
+#include "RoundDistribution.h"
 #include "SimKeyValueStore.h"
 #include "SimStatistics.h"
 #include "persistence/SaveManager.h"
@@ -162,6 +162,8 @@ private:
 struct SeriesStats {
     long double length1 = 0, length2 = 0;  // E[L], E[L^2]
     std::array<long double, 3> m1{}, m2{};  // by share, as PaidStats
+    // Free spins a series plays from each hold grid, on average.
+    std::map<HoldGrid, long double> visits;
 };
 
 SeriesStats SeriesOf(FreeSpins& free, const std::vector<std::pair<int, long double>>& counts) {
@@ -176,6 +178,7 @@ SeriesStats SeriesOf(FreeSpins& free, const std::vector<std::pair<int, long doub
         std::map<std::pair<HoldGrid, int>, State> next;
         long double mass = 0;
         for (const auto& [state, s] : alive) {
+            out.visits[state.first] += s.m;
             for (const FreeGroup& g : free.Groups(state.first)) {
                 const int left = state.second - 1 + (g.retrigger ? Lottery::kRetriggerFreeSpins : 0);
                 State moved;
@@ -209,122 +212,31 @@ SeriesStats SeriesOf(FreeSpins& free, const std::vector<std::pair<int, long doub
 
 // ---- the round's distribution ---------------------------------------------------------
 
-using Complex = std::complex<double>;
-
-// In-place radix-2 transform of a power-of-two length.
-void Fft(std::vector<Complex>& a, bool inverse) {
-    const std::size_t n = a.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    std::vector<Complex> roots(n / 2);
-    for (std::size_t k = 0; k < n / 2; ++k) {
-        const double angle = (inverse ? 2.0 : -2.0) * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
-        roots[k] = Complex(std::cos(angle), std::sin(angle));
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const std::size_t step = n / len;
-        for (std::size_t i = 0; i < n; i += len) {
-            for (std::size_t k = 0; k < len / 2; ++k) {
-                const Complex u = a[i + k];
-                const Complex v = a[i + k + len / 2] * roots[k * step];
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-            }
-        }
-    }
-    if (inverse) {
-        for (Complex& x : a) x /= static_cast<double>(n);
-    }
-}
-
-// Number of orders of a series that starts with n spins and retriggers R
-// times: n / (n + 10R) * C(n + 10R, R), as a double.
-double Orders(int n, int r) {
-    const int length = n + Lottery::kRetriggerFreeSpins * r;
-    double c = static_cast<double>(n) / length;
-    for (int i = 1; i <= r; ++i) c *= static_cast<double>(length - r + i) / i;
-    return c;
-}
-
-// The round's probability of each score (index), held wilds off.
-std::vector<double> RoundDistribution(const SpinDistributionMap& paid, const SpinDistributionMap& freeSpin,
-                                      const std::vector<std::pair<int, long double>>& counts, int threads) {
-    constexpr std::size_t kSize = std::size_t{1} << 21;  // scores up to 83,886 total bets
-    std::vector<Complex> plain(kSize), awarding(kSize), noRetrigger(kSize), retrigger(kSize);
-    long double p0 = 0, p1 = 0;
+// The parts of a round as the exact distribution reads them (held wilds off).
+RoundParts RoundPartsOf(const SpinDistributionMap& paid, const SpinDistributionMap& freeSpin,
+                        const std::vector<std::pair<int, long double>>& counts) {
+    std::map<std::int64_t, long double> plain, awarding, noRetrigger, retrigger;
     for (const auto& [key, p] : paid) {
         const SpinOutcome o = SpinOutcome::Unpack(key);
-        auto& into = Awards(o.TotalScatters()) ? awarding : plain;
-        into[static_cast<std::size_t>(o.score) % kSize] += static_cast<double>(p);
+        (Awards(o.TotalScatters()) ? awarding : plain)[o.score] += p;
     }
     for (const auto& [key, p] : freeSpin) {
         const SpinOutcome o = SpinOutcome::Unpack(key);
-        const bool again = Awards(o.TotalScatters());
-        (again ? retrigger : noRetrigger)[static_cast<std::size_t>(o.score) % kSize] += static_cast<double>(p);
-        (again ? p1 : p0) += p;
+        (Awards(o.TotalScatters()) ? retrigger : noRetrigger)[o.score] += p;
     }
-    // The retriggers worth counting: until a term's whole mass is negligible.
-    int maxRetriggers = 0;
-    for (const auto& [n, pn] : counts) {
-        for (int r = 1; r < 200; ++r) {
-            const long double term = Orders(n, r) * std::pow(p0, n + 9.0L * r) * std::pow(p1, static_cast<long double>(r));
-            if (term < 1e-22L) {
-                maxRetriggers = std::max(maxRetriggers, r);
-                break;
-            }
-        }
-    }
-    {
-        std::vector<std::vector<Complex>*> all{&plain, &awarding, &noRetrigger, &retrigger};
-        std::vector<std::jthread> workers;
-        const int n = std::max(1, std::min(threads, 4));
-        for (int w = 0; w < n; ++w) {
-            workers.emplace_back([&, w] {
-                for (std::size_t i = static_cast<std::size_t>(w); i < all.size(); i += static_cast<std::size_t>(n)) {
-                    Fft(*all[i], false);
-                }
-            });
-        }
-    }
-    std::vector<std::vector<double>> orders;
-    for (const auto& [n, pn] : counts) {
-        std::vector<double> row;
-        for (int r = 0; r <= maxRetriggers; ++r) row.push_back(static_cast<double>(pn) * Orders(n, r));
-        orders.push_back(std::move(row));
-    }
-    auto combine = [&](std::size_t from, std::size_t to) {
-        for (std::size_t f = from; f < to; ++f) {
-            const Complex x0 = noRetrigger[f];
-            Complex x0pow9 = 1;
-            for (int i = 0; i < Lottery::kRetriggerFreeSpins - 1; ++i) x0pow9 *= x0;
-            const Complex perRetrigger = x0pow9 * retrigger[f];
-            Complex series = 0;
-            for (std::size_t c = 0; c < counts.size(); ++c) {
-                Complex term = 1;
-                for (int i = 0; i < counts[c].first; ++i) term *= x0;
-                Complex sum = orders[c][0] * term;
-                for (int r = 1; r <= maxRetriggers; ++r) {
-                    term *= perRetrigger;
-                    sum += orders[c][static_cast<std::size_t>(r)] * term;
-                }
-                series += sum;
-            }
-            plain[f] += awarding[f] * series;
-        }
+    auto odds = [](const std::map<std::int64_t, long double>& m) {
+        ScoreOdds out;
+        for (const auto& [score, p] : m) out.emplace_back(score, static_cast<double>(p));
+        return out;
     };
-    {
-        std::vector<std::jthread> workers;
-        const std::size_t n = static_cast<std::size_t>(std::max(1, threads));
-        for (std::size_t w = 0; w < n; ++w) workers.emplace_back(combine, kSize * w / n, kSize * (w + 1) / n);
-    }
-    Fft(plain, true);
-    std::vector<double> out(kSize);
-    for (std::size_t i = 0; i < kSize; ++i) out[i] = std::max(0.0, plain[i].real());
-    return out;
+    RoundParts parts;
+    parts.plain = odds(plain);
+    parts.awarding = odds(awarding);
+    parts.noRetrigger = odds(noRetrigger);
+    parts.retrigger = odds(retrigger);
+    for (const auto& [n, p] : counts) parts.counts.emplace_back(n, static_cast<double>(p));
+    parts.retriggerSpins = Lottery::kRetriggerFreeSpins;
+    return parts;
 }
 
 std::vector<WinBin> FineBinEdges() {
@@ -344,6 +256,81 @@ std::vector<WinBin> FineBinEdges() {
         bins.push_back({name, low, high, 0});
     }
     return bins;
+}
+
+// With held wilds a series has no closed form: the paid spin's exact
+// distribution is joined with `count` series played by the outcome machine
+// (the rules' own draws), each bin with its standard error. Only the
+// series part is sampled, so every bin without an award is exact.
+void HeldWildsBins(const SpinDistributionMap& paid, std::uint64_t count, std::uint64_t seed, int threads,
+                   std::vector<WinBin>& fine, std::vector<WinBin>& coarse) {
+    std::map<int, long double> plain, awarding;
+    for (const auto& [key, p] : paid) {
+        const SpinOutcome o = SpinOutcome::Unpack(key);
+        (Awards(o.TotalScatters()) ? awarding : plain)[o.score] += p;
+    }
+    // The series' scores, counted.
+    std::vector<std::map<std::int64_t, std::uint64_t>> parts(static_cast<std::size_t>(std::max(1, threads)));
+    {
+        std::vector<std::jthread> workers;
+        for (int w = 0; w < static_cast<int>(parts.size()); ++w) {
+            workers.emplace_back([&, w] {
+                OutcomeMachine machine(OutcomeMachine::Options{true}, SimRunner::Stream(seed, 2 * w));
+                const std::uint64_t share = SimRunner::ShareOf(count, static_cast<int>(parts.size()), w);
+                for (std::uint64_t i = 0; i < share; ++i) {
+                    machine.StartSeries();
+                    std::int64_t score = 0;
+                    while (machine.FreeSpinsLeft() > 0) {
+                        const SimSpin spin = machine.Spin();
+                        score += spin.score;
+                        if (spin.award) machine.Retrigger();
+                    }
+                    machine.EndSeries();
+                    ++parts[static_cast<std::size_t>(w)][score];
+                }
+            });
+        }
+    }
+    std::map<std::int64_t, std::uint64_t> series;
+    for (const auto& part : parts) {
+        for (const auto& [s, n] : part) series[s] += n;
+    }
+    auto binOf = [](const std::vector<WinBin>& bins, std::int64_t score) {
+        const double x = static_cast<double>(score) / static_cast<double>(kScorePerTotalBet);
+        for (std::size_t b = bins.size(); b-- > 0;) {
+            if ((score == 0 && b == 0) || (score > 0 && b > 0 && x >= bins[b].low)) return b;
+        }
+        return std::size_t{0};
+    };
+    fine = FineBinEdges();
+    coarse = SimulatorBinEdges();
+    for (const auto& [s, p] : plain) {
+        fine[binOf(fine, s)].probability += p;
+        coarse[SimStatistics::BucketOf(s)].probability += p;
+    }
+    // Per sampled series score: what the awarding spins put into each bin;
+    // its mean over the samples is the estimate, its spread the error.
+    const long double n = static_cast<long double>(count);
+    for (auto* bins : {&fine, &coarse}) {
+        const bool isFine = bins == &fine;
+        std::vector<long double> sum(bins->size(), 0), sum2(bins->size(), 0);
+        for (const auto& [s, times] : series) {
+            std::vector<long double> f(bins->size(), 0);
+            for (const auto& [a, p] : awarding) {
+                const std::int64_t total = a + s;
+                f[isFine ? binOf(*bins, total) : static_cast<std::size_t>(SimStatistics::BucketOf(total))] += p;
+            }
+            for (std::size_t b = 0; b < f.size(); ++b) {
+                sum[b] += times * f[b];
+                sum2[b] += times * f[b] * f[b];
+            }
+        }
+        for (std::size_t b = 0; b < bins->size(); ++b) {
+            const long double mean = sum[b] / n;
+            (*bins)[b].probability += mean;
+            (*bins)[b].standardError = std::sqrt(std::max(0.0L, sum2[b] / n - mean * mean) / n);
+        }
+    }
 }
 
 // ---- notices and teases ----------------------------------------------------------------
@@ -559,6 +546,7 @@ ParSheet ComputeParSheet(const ParOptions& options) {
 
     sheet.awardCounts = AwardCounts();
     const SeriesStats series = SeriesOf(free, sheet.awardCounts);
+    sheet.freeSpinHolds.assign(series.visits.begin(), series.visits.end());
     sheet.meanSeriesLength = series.length1;
     sheet.sdSeriesLength = Sd(series.length1, series.length2);
     sheet.meanSeriesScore = series.m1[0];
@@ -613,27 +601,75 @@ ParSheet ComputeParSheet(const ParOptions& options) {
     sheet.freeScores.assign(freeScores.begin(), freeScores.end());
 
     if (options.distribution && !options.heldWilds) {
-        const std::vector<double> round = RoundDistribution(paid, first, sheet.awardCounts, options.threads);
         sheet.hasDistribution = true;
         sheet.simulatorBins = SimulatorBinEdges();
         sheet.fineBins = FineBinEdges();
-        for (std::size_t s = 0; s < round.size(); ++s) {
-            if (round[s] == 0) continue;
-            sheet.simulatorBins[SimStatistics::BucketOf(static_cast<std::int64_t>(s))].probability += round[s];
+        // Every score from the last bin's lower edge on lies in the last bin
+        // of both lists, so the cells stop there.
+        const auto cap = static_cast<std::int64_t>(std::ceil(sheet.fineBins.back().low * kScorePerTotalBet));
+        const ExactRoundDistribution round =
+            RoundDistributionOf(RoundPartsOf(paid, first, sheet.awardCounts), cap, options.threads);
+        sheet.distributionLeftOut = round.leftOut;
+        for (std::size_t i = 0; i < round.cells.size(); ++i) {
+            if (round.cells[i] == 0) continue;
+            const std::int64_t s = static_cast<std::int64_t>(i) * round.unit;
+            sheet.simulatorBins[SimStatistics::BucketOf(s)].probability += round.cells[i];
             const double x = static_cast<double>(s) / static_cast<double>(kScorePerTotalBet);
             for (std::size_t b = sheet.fineBins.size(); b-- > 0;) {
                 const WinBin& bin = sheet.fineBins[b];
                 if ((s == 0 && b == 0) || (s > 0 && b > 0 && x >= bin.low)) {
-                    sheet.fineBins[b].probability += round[s];
+                    sheet.fineBins[b].probability += round.cells[i];
                     break;
                 }
             }
         }
+        sheet.simulatorBins.back().probability += round.beyond;
+        sheet.fineBins.back().probability += round.beyond;
+    }
+
+    if (options.distribution && options.heldWilds && options.heldWildsSeries > 0) {
+        HeldWildsBins(paid, options.heldWildsSeries, options.seed, options.threads, sheet.fineBins,
+                      sheet.simulatorBins);
+        sheet.hasDistribution = true;
+        sheet.distributionSeries = options.heldWildsSeries;
     }
 
     if (options.presentation) {
         sheet.normalNotices = NoticesOf(paid, kNormal, series.m1[0]);
-        if (!options.heldWilds) sheet.freeNotices = NoticesOf(first, kFreeState, 0);
+        if (!options.heldWilds) {
+            sheet.freeNotices = NoticesOf(first, kFreeState, 0);
+        } else {
+            // Held wilds: each hold grid's free spin has its own odds; the
+            // table is their mix by the free spins played from each grid.
+            long double spins = 0;
+            for (const auto& [hold, v] : series.visits) spins += v;
+            std::map<std::string, NoticeRow> mixed;
+            std::vector<std::string> order;
+            for (const auto& [hold, v] : series.visits) {
+                const long double w = v / spins;
+                for (const NoticeRow& r : NoticesOf(free.Distribution(hold), kFreeState, 0)) {
+                    auto [it, fresh] = mixed.try_emplace(r.name);
+                    if (fresh) order.push_back(r.name);
+                    NoticeRow& m = it->second;
+                    m.name = r.name;
+                    const long double seen = w * r.seen;
+                    m.seen += seen;
+                    m.win += seen * r.win;
+                    m.award += seen * r.award;
+                    m.meanScore += seen * r.meanScore;
+                }
+            }
+            for (const std::string& name : order) {
+                NoticeRow r = mixed[name];
+                if (r.seen > 0) {
+                    r.win /= r.seen;
+                    r.award /= r.seen;
+                    r.meanScore /= r.seen;
+                }
+                r.meanRound = r.meanScore;
+                sheet.freeNotices.push_back(r);
+            }
+        }
     }
 
     std::vector<int> scores;

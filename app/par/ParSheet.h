@@ -16,11 +16,12 @@
 // series is followed spin by spin over (held cells, spins left), carrying
 // each state's probability and the first two moments of the score so far,
 // until the mass still playing is below 1e-24. The exact distribution of a
-// round (held wilds off) multiplies transforms: a series of n spins with R
-// retriggers has n / (n + 10R) * C(n + 10R, R) orders of its spins (the
-// hitting time of a walk that steps down one and up nine), so its
-// distribution is that count times the (n + 9R)-th power of the no-retrigger
-// spin and the R-th power of the retrigger spin, summed over R.
+// round (held wilds off) is summed cell by cell over whole win units
+// (RoundDistribution.h): a series of n spins with R retriggers has
+// n / (n + 10R) * C(n + 10R, R) orders of its spins (the hitting time of a
+// walk that steps down one and up nine), so its distribution is that count
+// times the (n + 9R)-th power of the no-retrigger spin and the R-th power of
+// the retrigger spin, summed over R.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -32,9 +33,13 @@ namespace par {
 
 struct ParOptions {
     bool heldWilds = false;
+    // With held wilds the round's distribution is the paid spin's exact one
+    // joined with this many series played by the outcome machine from `seed`.
+    std::uint64_t heldWildsSeries = 1'000'000;
+    std::uint64_t seed = 1;
     bool distribution = true;   // the round's whole distribution (held wilds off only)
     bool presentation = true;   // the notice and tease tables
-    int threads = 2;            // for the distribution's transforms
+    int threads = 2;            // sharing the distribution's convolutions
 };
 
 // Shares of the return, as the simulator splits them.
@@ -54,6 +59,7 @@ struct WinBin {
     std::string name;
     double low = 0, high = 0;  // multiples of the total bet, [low, high); high < 0: no upper bound
     long double probability = 0;
+    long double standardError = 0;  // 0 for an exact figure
 };
 
 struct BetStepRow {
@@ -85,6 +91,9 @@ struct ParSheet {
 
     // Series.
     std::vector<std::pair<int, long double>> awardCounts;  // spins awarded, probability
+    // Free spins a series plays from each hold grid, on average (held wilds
+    // off: all from the empty grid).
+    std::vector<std::pair<HoldGrid, long double>> freeSpinHolds;
     long double meanSeriesLength = 0, sdSeriesLength = 0;
     long double meanSeriesScore = 0, sdSeriesScore = 0;     // multiples of the bet per line
     long double meanFreeSpinsPerRound = 0, sdFreeSpinsPerRound = 0;
@@ -104,6 +113,10 @@ struct ParSheet {
 
     // Distributions, multiples of the total bet.
     bool hasDistribution = false;
+    std::uint64_t distributionSeries = 0;  // 0: exact; else the series sampled (held wilds)
+    // What the distribution leaves out: the probability of the series with
+    // more retriggers than it sums (a bound on what any bin can lack).
+    long double distributionLeftOut = 0;
     std::vector<WinBin> simulatorBins;
     std::vector<WinBin> fineBins;
     std::vector<std::pair<int, long double>> paidScores;  // score -> probability of a paid spin
