@@ -90,6 +90,9 @@ public:
         bool cleared = false;   // the stage was filled with the clear colour
         double drawMs = 0;      // BeginFrame to the end of painting (not the present)
     };
+    // Pictures rasterized from their art while drawing (a new size, turned
+    // art, art released and drawn again) since the backend was made.
+    long rasterized() const { return rasterized_; }
     const FrameStats& lastFrame() const { return stats_; }
     // Pixel bytes the backend holds, by kind: the sprites' own rasters,
     // exact-size rasters, turned art and its buffers, labels, the layer.
@@ -172,7 +175,9 @@ private:
     SdlTextCache text_;
     // The raster for drawing `sprite` at `w` x `h` output pixels, or null
     // when the sprite should be scaled from its own texture.
-    SDL_Texture* SizedTexture(int sprite, int w, int h);
+    SDL_Texture* SizedTexture(int sprite, int w, int h, bool now = false);
+    // The raster size a sprite drawn at w x h takes while its size changes.
+    std::pair<int, int> ZoomStep(int sprite, int w, int h) const;
 
     struct SpriteTexture {
         TexturePtr texture;
@@ -208,7 +213,13 @@ private:
 
     std::vector<SpriteTexture> textures_;  // sprite texture id n is textures_[n - 1]
     std::map<SizeKey, Sized> sized_;
-    std::set<SizeKey> askedLastFrame_, askedThisFrame_;
+    // Sizes asked for in the last frame and this one, with how many frames
+    // running each has been asked for.
+    std::map<SizeKey, int> askedLastFrame_, askedThisFrame_;
+    static constexpr int kSteadyFrames = 6;
+    // Whether the sprite has been asked for at this size for kSteadyFrames
+    // frames running (this one counted): a size worth a raster of its own.
+    bool Steady(const SizeKey& key);
     std::uint64_t frame_ = 0;
     float pixelScale_ = 1.0f;
     bool present_ = false;
@@ -230,6 +241,7 @@ private:
     std::vector<BareDraw>* trace_ = nullptr;
 
     bool software_ = false;
+    long rasterized_ = 0;
     SDL_Surface* outputSurface_ = nullptr;
     // The output's pixels when a draw may be blended straight into them
     // (SoftwareBlend): a software renderer drawing to its surface, not to a
