@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SoftwareBlend.h"
@@ -138,10 +139,10 @@ void Walk(const RotationSource& source, const RotationMapping& map, int width, i
     constexpr int kBlockShift = 3;
     static_assert(RotationSource::kBlock == 1 << kBlockShift);
     const double margin = 2.0;  // the filter's reach and rounding, in art pixels
-    for (int ty = 0; ty < height; ty += kTile) {
-        const int tyEnd = std::min(height, ty + kTile);
-        for (int tx = 0; tx < width; tx += kTile) {
-            const int txEnd = std::min(width, tx + kTile);
+    for (int ty = wy0 - wy0 % kTile; ty < wy1; ty += kTile) {
+        const int tyEnd = std::min(wy1, ty + kTile);
+        for (int tx = wx0 - wx0 % kTile; tx < wx1; tx += kTile) {
+            const int txEnd = std::min(wx1, tx + kTile);
             double uMin = 1e30, uMax = -1e30, vMin = 1e30, vMax = -1e30;
             for (int corner = 0; corner < 4; ++corner) {
                 const double cx = (corner & 1) ? txEnd : tx, cy = (corner & 2) ? tyEnd : ty;
@@ -167,7 +168,7 @@ void Walk(const RotationSource& source, const RotationMapping& map, int width, i
                     for (int r = 0; r < RotationSource::kBlock && by * RotationSource::kBlock + r < source.height + 2; ++r) __builtin_prefetch(b + static_cast<std::ptrdiff_t>(r) * bw);
                 }
             }
-            for (int y = ty; y < tyEnd; ++y) {
+            for (int y = std::max(ty, wy0); y < tyEnd; ++y) {
               for (int run = 0; run < runCount[static_cast<std::size_t>(y)]; ++run) {
                 const int x0 = std::max(tx, runs[static_cast<std::size_t>(y)][run].first);
                 const int x1 = std::min(txEnd, runs[static_cast<std::size_t>(y)][run].second);
@@ -212,10 +213,23 @@ void RenderRotated(const RotationSource& source, const RotationMapping& map, std
 void RenderRotatedOnto(const RotationSource& source, const RotationMapping& map, std::uint32_t* frame, int pitch,
                        int width, int height, const SDL_Rect& within) {
     if (width <= 0 || height <= 0 || source.empty() || map.tint.a == 0) return;
-    Walk(source, map, width, height, within, [frame, pitch](int y, int x, std::uint32_t pixel) {
+    const auto blend = [frame, pitch](int y, int x, std::uint32_t pixel) {
         std::uint32_t& d = frame[static_cast<std::ptrdiff_t>(y) * pitch + x];
         d = BlendPixel(d, pixel);
-    });
+    };
+    // A large picture (a light over the whole stage) is shared with a
+    // second thread, top half and bottom half: the rows are independent,
+    // so the pixels are the same and the frame is ready sooner.
+    constexpr long kShared = 200000;
+    if (static_cast<long>(within.w) * within.h >= kShared && std::thread::hardware_concurrency() > 1) {
+        const int half = within.h / 2 - (within.h / 2) % 32;
+        const SDL_Rect top{within.x, within.y, within.w, half}, bottom{within.x, within.y + half, within.w, within.h - half};
+        std::thread helper([&] { Walk(source, map, width, height, top, blend); });
+        Walk(source, map, width, height, bottom, blend);
+        helper.join();
+        return;
+    }
+    Walk(source, map, width, height, within, blend);
 }
 
 }  // namespace platform::sdl
