@@ -27,6 +27,7 @@
 //  - Each thread has its own attachment (the game uses the main thread only;
 //    simulator workers attach stores of their own).
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,11 @@ public:
     static platform::KeyValueStore* AttachedStore();
     // Groups the writes of a scope (one spin) into one commit.
     static platform::StoreTransaction Transaction();
+    // The same for a scope that ends in Commit() or by an exception (see
+    // StoreTransaction::CommitOrThrow): one decided spin.
+    static platform::StoreTransaction Transaction(platform::StoreTransaction::CommitOrThrow form) {
+        return platform::StoreTransaction(Store(), form);
+    }
     // Groups progress marks (writes that start-up works out again, such as
     // the ignore-input flag cleared when a result has been shown) into one
     // commit that need not wait for the disk; see
@@ -268,6 +274,19 @@ public:
     // What a money key reads back once `value` is saved under it (the
     // value to the cent, within the ceiling). No store is touched.
     static double SavedMoney(double value) {
+        // Well inside the ceiling, |value * 100| < 2^44, so the product is
+        // within 2^-9 of the exact one: away from half a cent the nearest
+        // whole cent is the one the text rounds to, and its quotient by 100
+        // is the double the text reads back as. Near a half, or near the
+        // limits, the text itself decides.
+        if (value > -1e11 && value < 1e11) [[likely]] {
+            const double scaled = (value + 0.0) * 100.0;  // + 0.0: -0 is saved as 0
+            const double cents = std::nearbyint(scaled);
+            if (std::fabs(scaled - cents) < 0.49) return cents / 100.0;
+        }
+        return SavedMoneyByText(value);
+    }
+    static double SavedMoneyByText(double value) {
         MoneyText buffer;
         return DecodeMoney(std::string_view(buffer.data(), FormatMoney(value, buffer))).value_or(0.0);
     }

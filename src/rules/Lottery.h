@@ -76,6 +76,7 @@ constexpr std::array<int, N> PanelResults() {
 
 class MedalJournal;
 class SpinHistory;
+struct ReelView;
 
 class Lottery : public MachineState, public SpinOutcome {
 public:
@@ -399,12 +400,14 @@ public:
 
     // Normal-game notices and teases, hostess idle motions.
     void LotteryYokokuDirection();
-    void LotteryReelAori();
+    // The first three take the spin's outcome row (YokokuOutcomeRow) when
+    // the caller has it; without it they work it out.
+    void LotteryReelAori(std::optional<int> outcomeRow = std::nullopt);
     void ReelAoriPatternBranch(int num);
     void LotteryReelAori4ThReelKoma();
     void LotteryReelAori5ThReelKoma();
-    void LotteryCutInPlay();
-    void LotteryWakuEfYokoku();
+    void LotteryCutInPlay(std::optional<int> outcomeRow = std::nullopt);
+    void LotteryWakuEfYokoku(std::optional<int> outcomeRow = std::nullopt);
     void LotteryBullYokoku();
     void LotteryWildYokoku();
     void LotteryWildYokokuGase();
@@ -445,10 +448,9 @@ private:
     double seriesAfter_ = 0;
 
     LotteryGrid initialOldWildZgrHoldState_{};
-    // What each reel's stop shows (its raw cells and their counts, packed;
-    // see StopFacts in LotteryFindMatch.cpp), looked up by WildRewriting and
-    // read by the rest of FindMatch.
-    std::array<std::uint64_t, 5> stopFacts_{};
+    // What each reel's stop shows (ReelView), looked up by WildRewriting
+    // and read by the rest of FindMatch.
+    std::array<const ReelView*, 5> reelViews_{};
     std::optional<platform::RandomGenerator> ownSharedRandom_;
     platform::RandomGenerator* sharedRandom_ = nullptr;
 };

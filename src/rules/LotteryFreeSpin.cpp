@@ -15,13 +15,14 @@ constexpr int kStateHold = static_cast<int>(WILD_STATE::HOLD);
 }  // namespace
 
 void Lottery::LotteryWildExpansion() {
+    // One draw per reel, from the first reel on.
     const LOT_TABLE_LIST table = WildExpansionTable(totalFreeSpins);
+    const LOT_TABLE_LIST tables[PayData::REEL_NUM] = {table, table, table, table, table};
+    std::uint32_t kinds[PayData::REEL_NUM];
+    LotObj.LotDataEach(tables, 0, kinds, PayData::REEL_NUM);
     for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-        wildExpansion[reel] = 0;
-        if (wildBrunch) wildBrunch->WildExpantion[reel] = 0;
-        const int kind = static_cast<int>(LotObj.LotData(table, 0));
-        wildExpansion[reel] = kind;
-        if (wildBrunch) wildBrunch->WildExpantion[reel] = kind;
+        wildExpansion[reel] = static_cast<int>(kinds[reel]);
+        if (wildBrunch) wildBrunch->WildExpantion[reel] = static_cast<int>(kinds[reel]);
     }
 }
 

@@ -92,6 +92,33 @@ TEST(SaveManagerTest, MoneyAtOrAboveTheCapAndNonFiniteValues) {
     }
 }
 
+// SavedMoney works the cent out without the text where it can; it must read
+// back exactly what the text does, half cents, signs of zero and the limits
+// included.
+TEST(SaveManagerTest, SavedMoneyIsWhatTheMoneyTextReadsBack) {
+    const auto same = [](double value) {
+        const double fast = SaveManager::SavedMoney(value);
+        const double text = SaveManager::SavedMoneyByText(value);
+        EXPECT_TRUE(fast == text && std::signbit(fast) == std::signbit(text))
+            << value << ": " << fast << " against the text's " << text;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {0.0, -0.0, 0.004, 0.005, 0.015, 0.125, 0.135, 1.005, 2.675, 8.445, -0.003, -0.005, -1.005, 0.29,
+                     1.1, 123456.785, 99999999999.995, 1e11, 1e11 + 0.005, -1e11, 999999999999.99, 1e12, 1e300, -1e300,
+                     inf, -inf, std::nan("")}) {
+        same(v);
+    }
+    // What a series adds up to: sums of cents and of line-bet products in
+    // single precision, as the spins make them.
+    double sum = 0;
+    for (int i = 1; i <= 20000; ++i) {
+        sum = SaveManager::SavedMoney(sum + static_cast<double>(0.01f * static_cast<float>(i % 997)));
+        same(sum + static_cast<double>(0.3f * static_cast<float>(i)));
+        same(static_cast<double>(i) * 0.005);
+        same(-static_cast<double>(i) * 0.0051);
+    }
+}
+
 TEST(SaveManagerTest, UnparsableMoneyReadsTheAbsentValueAndIsLeftAlone) {
     struct Case {
         const char* text;
