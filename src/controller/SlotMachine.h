@@ -38,7 +38,9 @@
 #include "controller/GetMedalsPopup.h"
 #include "controller/HelpModeLink.h"
 #include "controller/ReelRotation.h"
+#include "controller/ResultPresentation.h"
 #include "controller/SoundVolumeLink.h"
+#include "controller/SpinNotices.h"
 #include "effects/SceneLoaderLink.h"
 #include "persistence/SaveSession.h"
 #include "monetisation/AdsManager.h"
@@ -149,7 +151,6 @@ public:
     // ---- spin control --------------------------------------------------------
     bool reelwaitTime = false;
     bool isPushSkipButton = false;
-    bool InProduct = false;
     bool isAuto = false;
     bool isFreeSpinDuring = false;
 
@@ -159,39 +160,21 @@ public:
     // ---- result delay ------------------------------------------------------------
     int EnshutuStartDelayKomaCount = 7;
     float EnshutuStartDelayCount = 0;
-
-    // ---- result presentation -------------------------------------------------
-    std::array<float, 3> zgrEffectTime{1.9f, 1.9f, 1.9f};
-    // The shortest time the darts setting shows before the darts scene loads
-    // (a spin without a win has no presentation to wait for).
-    static constexpr float kDartsSettingSeconds = 1.5f;
-    // The move to a pending bonus game is already on its way (the scene's
-    // start schedules it), so the presentation does not move at once.
-    bool bonusMoveScheduled = false;
-    int NyuushoEffectCount = 0;
-    float delaySceneMoveTime = 0;
-    bool GetBonus = false;
-    bool GetFreespin = false;
+    // The delay is armed while the reels turn; once it is over the result
+    // is presented once.
     bool NyuushoEffectPlayPermit = false;
     bool ProductFncCallOnce = false;
-    bool isHighlight = false;
-    int highlightCounter = 0;
-    platform::RoutineHandle routine_ZgrEffect;
-    bool running_ZgrEffect = false;
-    platform::RoutineHandle routine_RepeatAct;
+
+    // ---- the result presentation (ResultPresentation.cpp) ------------------------
+    ResultPresentation result{*this};
+    // The win counter's count-up, stepped each fixed step.
     float counter = 0;
 
     // ---- the sounds (MachineSounds.cpp) ---------------------------------------
     MachineSounds sounds{*this};
 
-    // ---- notice support ----------------------------------------------------------
-    bool QuitWakuEffect = false;
-    std::array<bool, kReels> PlayAoriWakuEffect{};
-    bool PlayDartsYokokuCutIn = false;
-    bool DartsYokokuWildForceExpantion = false;
-    std::array<platform::GameObject*, 4> DartsYokokuObj{};
-    std::array<platform::GameObject*, 4> DartsYokokuEffect{};
-    bool isWildExpantionAnimeInit = false;
+    // ---- what the notice players are told of the spin (SpinNotices.cpp) -------
+    SpinNotices notices;
 
     // ---- money, bet and auto spin display -------------------------------------
     float tweenMoneyValue = 0;  // the balance shown; see tweenMoney()
@@ -249,15 +232,11 @@ public:
     void InitArena();
 
     // ---- free spin series (FreeSpinSeries.cpp) -----------------------------------
-    // A darts result left for the bonus game: its scene after 6 seconds.
-    void BnsInit();
     // WinPresentationLink: the selection screen, and back to the normal game
     // after the series' total screen.
     void ShowFreeSpinShaker() override { freeSpin.ShowFreeSpinShaker(); }
     void ShowFreeSpinShakerDebug() { freeSpin.ShowFreeSpinShaker(); }
     void LeaveFreeSpinSeries() override { freeSpin.LeaveFreeSpinSeries(); }
-    // Stops the highlight line and the pay line display.
-    void HidePayLines();
 
     // ---- spin (SlotMachineSpin.cpp) ----------------------------------------
     void DoSpin();
@@ -279,14 +258,7 @@ public:
 
     // ---- fixed step and presentation (SlotMachinePresentation.cpp) --------
     void FixedUpdate() override;
-    void Product(int baseX, int baseY);
-    void ShowGetMedals();
     void SetWin(double val);
-    void ClearHighlight();
-    void DisplayHighlight(int baseX, int baseY);
-    void BonusHighlight(int baseX, int baseY);
-    void FreespinHighlight(int baseX, int baseY);
-    platform::Routine ZgrEffectAction(std::array<float, 3> dTime, int count, int baseX, int baseY);
     void CurcNormalSpeed();
 
     // ---- panel (SlotMachinePanel.cpp) ----------------------------------------
@@ -369,17 +341,17 @@ public:
     int GetBingoList(int num) const;
     bool GetIsInput() const override { return InputOpen(spinPhase_); }
     bool GetFreeSpinDuring() const override { return isFreeSpinDuring; }
-    bool GetProductFlag() const override { return InProduct; }
-    bool GetQuitWakuEffectState() const override { return QuitWakuEffect; }
-    bool GetPlayDartsYokokuCutIn() const override { return PlayDartsYokokuCutIn; }
+    bool GetProductFlag() const override { return result.InProduct; }
+    bool GetQuitWakuEffectState() const override { return notices.QuitWakuEffect; }
+    bool GetPlayDartsYokokuCutIn() const override { return notices.PlayDartsYokokuCutIn; }
     bool GetIsBlar() const override { return isBlar; }
     bool GetDoRotating() const override { return ReelsTurning(spinPhase_); }
     // What the wild display, the notice players and the win presentation
     // read of the spin besides the getters above.
     Lottery* GetLottery() const override { return lottery; }
-    bool GetWildExpantionAnimeInit() const override { return isWildExpantionAnimeInit; }
-    void ClearWildExpantionAnimeInit() override { isWildExpantionAnimeInit = false; }
-    bool GetDartsYokokuWildForceExpantion() const override { return DartsYokokuWildForceExpantion; }
+    bool GetWildExpantionAnimeInit() const override { return notices.isWildExpantionAnimeInit; }
+    void ClearWildExpantionAnimeInit() override { notices.isWildExpantionAnimeInit = false; }
+    bool GetDartsYokokuWildForceExpantion() const override { return notices.DartsYokokuWildForceExpantion; }
     const std::vector<Tile*>& GetItems() const override { return items; }
     bool GetAllRotating() const override { return spinPhase_ == SpinPhase::Turning; }
     int GetReelAoriLevel() const override { return rotation.ReelAoriLevel; }
@@ -387,7 +359,7 @@ public:
     bool getStartRotate(int ReelNum) const override;
     float getNormalRotateSpeed() const override { return rotation.NormalRotTime; }
     bool GetPlayAoriWakuEffect(int ReelNum) const override;
-    void DeactivatePlayDartsYokokuCutIn() override { PlayDartsYokokuCutIn = false; }
+    void DeactivatePlayDartsYokokuCutIn() override { notices.PlayDartsYokokuCutIn = false; }
     void PlayHeartEfSoundOnce() override { sounds.PlayHeartEfSoundOnce(); }
     void ShowBlurChange() { isBlar = !isBlar; }
     void ShowDebugButton();

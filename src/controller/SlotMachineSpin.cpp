@@ -87,7 +87,7 @@ void SlotMachine::SaveSpinMarks() {
 }
 
 void SlotMachine::ClearAnime() {
-    ClearHighlight();
+    result.ClearHighlight();
     if (payLine) payLine->HidePayLine();
     if (totalScoreDigit) totalScoreDigit->HideValue();
     for (Tile* t : items) t->UnSetAnime();
@@ -128,11 +128,10 @@ void SlotMachine::DoRoll() {
     // spin, so it cannot hand input back before this spin's own delay.
     ProductFncCallOnce = true;
     if (coinDrop) coinDrop->StopCoinEffect();
-    InProduct = false;
+    result.OnSpinStart();
     // Input closes (saved as the ignore-input flag with the spin,
     // SaveSpinMarks) and the reels start.
     spinPhase_ = SpinPhase::Starting;
-    isWildExpantionAnimeInit = true;
     // Every cell forgets the last spin's stop and win animation.
     for (Tile* t : items) {
         t->ForgetStop();
@@ -140,13 +139,7 @@ void SlotMachine::DoRoll() {
     }
     // The notices of this spin start from nothing.
     sounds.OnSpinStart();
-    QuitWakuEffect = false;
-    DartsYokokuWildForceExpantion = false;
-    PlayDartsYokokuCutIn = true;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (DartsYokokuObj[i]) DartsYokokuObj[i]->SetActive(false);
-        if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
-    }
+    notices.OnSpinStart();
     // One routine per reel.
     rotation.StartReels();
 }
