@@ -20,6 +20,8 @@
 // What the last spin's evaluation found (windows, lines, counts, scores,
 // the wild expansion) is the SpinOutcome base: FindMatch fills it from the
 // state and the draws, and SettleSpin applies it to give the next state.
+// What the notice and tease lotteries chose after it is the NoticeResults
+// base.
 //
 // Index of the class body:
 //   construction and options
@@ -52,6 +54,7 @@
 #include "rules/LotteryTypes.h"
 #include "rules/LotteryWildDisplayLink.h"
 #include "rules/MachineState.h"
+#include "rules/NoticeResults.h"
 #include "rules/SpinOutcome.h"
 #include "rules/PayData.h"
 
@@ -78,7 +81,7 @@ class MedalJournal;
 class SpinHistory;
 struct ReelView;
 
-class Lottery : public MachineState, public SpinOutcome {
+class Lottery : public MachineState, public SpinOutcome, public NoticeResults {
 public:
     // ---- construction and options ------------------------------------------
     // Seeds the draw and the own shared generator from entropy.
@@ -150,20 +153,7 @@ public:
     static constexpr std::array<int, 3> FREE_SPIN_CENTER_WILD_EXPANSION_LOT_TABLE{0, 0, 10000};
     static constexpr std::array<int, 3> FREE_SPIN_UNDER_WILD_EXPANSION_LOT_TABLE{0, 0, 10000};
 
-    // ---- notice and tease results --------------------------------------------
-    int reelAoriPattern = 0;
-    int teisiAoriResult = 0;
-    int lotWildAoriResult = 0;
-    int DartsYokokuResult = 0;
-    int bullYokokuResult = 0;
-    int wildYokokuResult = 0;
-    int wildYokokuGaseResult = 0;
-    int wakuEfYokokuResult = 0;
-    int heartEffectYokokuResult = 0;
-    std::array<int, 5> SlowAoriKomaResult{};
-    int CutInPattern = 0;
-    bool CutInExpantion = false;
-    std::array<bool, 5> AVAILABLE_YOKOKU_TIMING{};
+    // ---- notice and tease results (the results themselves: NoticeResults) ----
     int HighCutInThreshold = 100;
     int LowCutInThreshold = 50;
 
@@ -342,6 +332,10 @@ public:
     void LotteryWildExpansion();
     // Draw and save the size of a new free spin series; clear the award mark.
     void LotteryFreeSpinGameNum();
+    // No free spin series runs any more (it ended, or a paid spin starts
+    // outside one): its sums go, from the store and from the state. The
+    // caller's transaction, when it has one, holds the two writes.
+    void ClearSeriesSums();
     bool IsFreeSpinIrruptive() const { return totalScatter > 2; }
     // Promote the WILD cells of one reel's hold grid to HOLD.
     void WldZgrHoldStateUpdate(int reel);

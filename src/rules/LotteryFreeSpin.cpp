@@ -41,6 +41,13 @@ void Lottery::LotteryFreeSpinGameNum() {
     transaction.Commit();
 }
 
+void Lottery::ClearSeriesSums() {
+    SaveManager::DeletFreeSpinDuringGetMedalSum();
+    SaveManager::DeletFreeSpinDuringGetPaySum();
+    seriesMedalSum = 0;
+    seriesPaySum = 0;
+}
+
 void Lottery::WldZgrHoldStateUpdate(int reel) {
     if (reel < 0 || reel >= PayData::REEL_NUM) return;
     for (int row = 2; row >= 0; --row) {
