@@ -107,13 +107,7 @@ void LineEvaluator::Evaluate(const LotteryGrid& judged, int lines, LineEvaluatio
         s = next2[s + cells[at[2]]];
         s = next3[s + cells[at[3]]];
         s = next4[s + cells[at[4]]];
-        const RunResult& r = results_[static_cast<std::size_t>(s)];
-        out.runs |= r.bit;
-        out.score += r.win.pay;
-        LineWin& win = out.win[out.wins];
-        win = r.win;
-        win.line = static_cast<std::uint8_t>(k);
-        out.wins += r.win.pay > 0;
+        AddRun(out, k, s);
     }
 }
 
@@ -157,13 +151,7 @@ void LineEvaluator::EvaluatePair(const PairEntry& pair, const std::uint8_t* thir
         s = next2[s + third[at[1]]];
         s = next3[s + fourth[at[2]]];
         s = next4[s + fifth[at[3]]];
-        const RunResult& r = results_[static_cast<std::size_t>(s)];
-        out.runs |= r.bit;
-        out.score += r.win.pay;
-        LineWin& win = out.win[out.wins];
-        win = r.win;
-        win.line = static_cast<std::uint8_t>(k);
-        out.wins += r.win.pay > 0;
+        AddRun(out, k, s);
     }
 }
 

@@ -115,6 +115,20 @@ private:
     // counts for nothing, else all ones (a mask).
     std::vector<std::uint32_t> openAfterTwo_;
     std::vector<RunResult> results_;  // by run number
+
+    // What line `line`, ended in run number `run`, adds to `out`. Without a
+    // branch on the result: whether a line pays is as random as the draw. A
+    // run that counts for nothing has length 0 and pay 0, so its marks change
+    // nothing and its entry is overwritten by the next.
+    void AddRun(LineEvaluation& out, int line, int run) const {
+        const RunResult& r = results_[static_cast<std::size_t>(run)];
+        out.runs |= r.bit;
+        out.score += r.win.pay;
+        LineWin& win = out.win[out.wins];
+        win = r.win;
+        win.line = static_cast<std::uint8_t>(line);
+        out.wins += r.win.pay > 0;
+    }
     // The line states' tables with each state stored as state * kSymbols,
     // so a step is next[state + symbol].
     std::array<std::vector<std::uint16_t>, LineAutomaton::kReels> next_{};

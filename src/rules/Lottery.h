@@ -12,8 +12,8 @@
 //   betLabels        the bet and line texts
 //   debugFunc        the debug panel's forced stops and notices
 //   spinHistoryLog, medalJournal  the store's meter records (game only)
-// The save store is reached through SaveManager, which must have a store
-// attached; one spin's writes are one transaction.
+// The save store is the SaveStore handed in (saves), or else the one
+// attached to SaveManager; one spin's writes are one transaction.
 //
 // The lasting state (balance, bet, spin state, stops, free spins, series
 // sums, hold grid) is the MachineState base; a failed spin puts back a copy.
@@ -78,6 +78,7 @@ constexpr std::array<int, N> PanelResults() {
 }  // namespace lottery_tables
 
 class MedalJournal;
+class SaveStore;
 class SpinHistory;
 struct ReelView;
 
@@ -126,6 +127,10 @@ public:
     LotteryDisplayModeLink* kemcreditSwitch = nullptr;
     LotteryBetLabelLink* betLabels = nullptr;
     LotteryDebugLink* debugFunc = nullptr;
+    // The save store the rules save into, handed in by whoever owns it (the
+    // simulator's machines, the replay); unset, the rules save into the store
+    // attached to SaveManager.
+    SaveStore* saves = nullptr;
 
     // The engine's shared generator, for the small 1-to-9999 lotteries.
     platform::RandomGenerator& SharedRandom() { return *sharedRandom_; }
@@ -420,6 +425,8 @@ public:
     int GetHeartEffectYokokuResult() const { return heartEffectYokokuResult; }
 
 private:
+    // The store the rules save into: the one handed in, else the attached one.
+    SaveStore& Saves() const;
     int CurrentTotalFreeSpins() const;
     void ReserveResultLists();
     // The spin's record, then the journal record of a series credited by it.

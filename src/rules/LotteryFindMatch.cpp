@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "rules/LineEvaluation.h"
 #include "rules/Lottery.h"
 #include "rules/MoneyRules.h"
@@ -183,8 +184,8 @@ void Lottery::SettleSpin() {
         --totalFreeSpins;
         if (slotMachine) slotMachine->SetFreeSpins(totalFreeSpins);
         if (saveState) {
-            seriesPaySum = SaveManager::LoadFreeSpinDuringGetPaySum();
-            seriesMedalSum = SaveManager::LoadFreeSpinDuringGetMedalSum();
+            seriesPaySum = Saves().LoadFreeSpinDuringGetPaySum();
+            seriesMedalSum = Saves().LoadFreeSpinDuringGetMedalSum();
         }
         // The sums as the store keeps them, so the credit is the saved sum
         // to the cent.
@@ -221,18 +222,18 @@ void Lottery::SettleSpin() {
 }
 
 void Lottery::SaveSpinState() const {
-    SaveManager::SaveSpinType(NowSpinState);
-    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) SaveManager::SaveReelPosition(reel, reelStopPos[reel]);
+    Saves().SaveSpinType(NowSpinState);
+    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) Saves().SaveReelPosition(reel, reelStopPos[reel]);
     // The award itself is drawn when the player starts the series.
-    if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
+    if (totalScatter >= 3) Saves().SaveGetFreeSpinGame();
     if (settledFree_) {
-        SaveManager::SaveFreeSpinGameSpinNow();
-        SaveManager::SaveFreeSpinGameNum(totalFreeSpins);
-        SaveManager::SaveFreeSpinDuringGetPaySum(seriesPaySum);
-        SaveManager::SaveFreeSpinDuringGetMedalSum(seriesMedalSum);
-        if (seriesCredited_) SaveManager::SaveHaveMedalNum(money);
+        Saves().SaveFreeSpinGameSpinNow();
+        Saves().SaveFreeSpinGameNum(totalFreeSpins);
+        Saves().SaveFreeSpinDuringGetPaySum(seriesPaySum);
+        Saves().SaveFreeSpinDuringGetMedalSum(seriesMedalSum);
+        if (seriesCredited_) Saves().SaveHaveMedalNum(money);
     } else {
-        SaveManager::SaveHaveMedalNum(money);
+        Saves().SaveHaveMedalNum(money);
     }
 }
 

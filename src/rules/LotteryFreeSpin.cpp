@@ -2,7 +2,7 @@
 // grid that carries wilds through a series.
 #include <string>
 
-#include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "platform/core/Log.h"
 #include "rules/Lottery.h"
 #include "rules/PayData.h"
@@ -29,21 +29,21 @@ void Lottery::LotteryWildExpansion() {
 void Lottery::LotteryFreeSpinGameNum() {
     // The count and the removal of the award mark belong together: a crash
     // between them must not leave a second award to draw.
-    platform::StoreTransaction transaction = SaveManager::Transaction();
+    platform::StoreTransaction transaction = Saves().Transaction();
     int kind = static_cast<int>(LotObj.LotData(LOT_TABLE_LIST::L_D_13_1, 0));
     if (kind < 0 || kind >= static_cast<int>(FREE_SPIN_GAME_NUM_KIND_TABLE.size())) {
         platform::Log::Error("Lottery: free spin kind " + std::to_string(kind) +
                              " has no count; awarding the first kind");
         kind = 0;
     }
-    SaveManager::SaveFreeSpinGameNum(FREE_SPIN_GAME_NUM_KIND_TABLE[kind]);
-    SaveManager::DeletGetFreeSpinGame();
+    Saves().SaveFreeSpinGameNum(FREE_SPIN_GAME_NUM_KIND_TABLE[kind]);
+    Saves().DeletGetFreeSpinGame();
     transaction.Commit();
 }
 
 void Lottery::ClearSeriesSums() {
-    SaveManager::DeletFreeSpinDuringGetMedalSum();
-    SaveManager::DeletFreeSpinDuringGetPaySum();
+    Saves().DeletFreeSpinDuringGetMedalSum();
+    Saves().DeletFreeSpinDuringGetPaySum();
     seriesMedalSum = 0;
     seriesPaySum = 0;
 }

@@ -2,7 +2,7 @@
 // in the order that fixes which generator number each decision receives.
 #include <exception>
 
-#include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "rules/Lottery.h"
 #include "rules/PayData.h"
 
@@ -20,7 +20,7 @@ void Lottery::RollStartLot() {
     }
     try {
         platform::StoreTransaction transaction =
-            SaveManager::Transaction(platform::StoreTransaction::CommitOrThrow{});
+            Saves().Transaction(platform::StoreTransaction::CommitOrThrow{});
         SetReelStopDeme();
         ChangeDartsModeLot();
         AppendMeterRecords(before.money);

@@ -11,9 +11,11 @@
 #include <limits>
 #include <string>
 
+#include "persistence/SaveStore.h"
 #include "persistence/ScopedSaveStore.h"
 #include "support/CommaLocale.h"
 #include "platform/core/Log.h"
+#include "platform/store/MemoryKeyValueStore.h"
 
 namespace {
 
@@ -51,6 +53,34 @@ TEST(SaveManagerTest, OperationsWithoutAStoreFailWithTheFix) {
     } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find("SaveManager::AttachStore"), std::string::npos);
     }
+}
+
+// The service form: each SaveStore works on the store it was built on,
+// whatever is attached, and one without a store fails as the static
+// operations do.
+TEST(SaveManagerTest, EachSaveStoreWorksOnItsOwnStoreAndAttachesNothing) {
+    ScopedSaveStore attached;
+    platform::MemoryKeyValueStore a, b;
+    SaveStore first(a), second(b);
+    first.SaveHaveMedalNum(12.5);
+    second.SaveHaveMedalNum(99);
+    first.SaveReelPosition(2, 17);
+    {
+        platform::StoreTransaction transaction = second.Transaction();
+        second.SaveFreeSpinGameNum(7);
+        transaction.Rollback();
+    }
+    EXPECT_EQ(a.FindString("have_medal_num"), "12.50");
+    EXPECT_EQ(b.FindString("have_medal_num"), "99.00");
+    EXPECT_EQ(first.LoadReelPosition(2), 17);
+    EXPECT_EQ(second.LoadReelPosition(2), SaveManager::DEFAULT_REEL_STOP_POS[2]);
+    EXPECT_FALSE(b.HasKey("free_spin_game_num")) << "rolled back with its own transaction";
+    EXPECT_EQ(static_cast<platform::MemoryKeyValueStore&>(attached.Store()).KeyCount(), 0u);
+    EXPECT_EQ(SaveManager::AttachedStore(), &attached.Store());
+    SaveManager::SavePlayBetNum(3);
+    EXPECT_EQ(SaveManager::Attached().LoadPlayBetNum(), 3) << "the static operations are the attached store's";
+    SaveStore none;
+    EXPECT_THROW(none.LoadHaveMedalNum(), std::logic_error);
 }
 
 TEST(SaveManagerTest, BalanceEncodingAndDefaults) {
