@@ -28,6 +28,9 @@ ReplayReport ReplaySave(const std::filesystem::path& file,
     // left (records without generator states start it anew).
     std::optional<SpinRecord> previous;
     ReplayedSpin replayed;
+    // One rules object for the whole history: a free spin of a machine with
+    // held wilds goes on from the wilds the spin before it held.
+    SpinReplayer replayer;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         ++report.records;
         const std::int64_t sequence = sqlite3_column_int64(s, 0);
@@ -54,7 +57,7 @@ ReplayReport ReplaySave(const std::filesystem::path& file,
         }
         std::string verdict;
         if (previous && previous->sequence + 1 == sequence) verdict = FollowsInChain(*previous, replayed, *record);
-        if (verdict.empty()) verdict = ReplaySpin(*record, &replayed);
+        if (verdict.empty()) verdict = replayer.Replay(*record, &replayed);
         previous = *record;
         if (perSpin) perSpin(*record, verdict);
         if (!verdict.empty()) {
