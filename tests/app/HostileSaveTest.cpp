@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
@@ -61,12 +62,15 @@ std::string Records(const fs::path& file) {
 
 class HostileSaveTest : public ::testing::Test {
 protected:
-    // A save with a few spins of real play, made once for every case.
+    // A save with a few spins of real play, made once for every case. The
+    // saves with a free spin series need forced stops, which only a
+    // development build has: a release build checks the cases of the first.
     static void SetUpTestSuite() {
         base_ = new TempFolder{"dartsbar-hostile-base"};
         const int rc = RunCommandLine({"--headless", "--data-dir", base_->path().string(), "--seed", "3", "--autospin",
                                        "6", "--quit-after", "25", "--log-level", "off"});
         ASSERT_EQ(rc, 0);
+        if (!DebugPanelBuilder::Available()) return;
         // Two free spin series, the second one left running.
         series_ = new TempFolder{"dartsbar-hostile-series"};
         const int seriesRc = RunCommandLine({"--headless", "--data-dir", series_->path().string(), "--seed", "1",
@@ -87,6 +91,7 @@ protected:
         base_ = series_ = award_ = nullptr;
     }
     static fs::path BaseSave() { return base_->path() / "save.db"; }
+    static bool Forced() { return series_ != nullptr; }
     static fs::path SeriesSave() { return series_->path() / "save.db"; }
     static fs::path AwardSave() { return award_->path() / "save.db"; }
 
@@ -210,10 +215,10 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
         TempFolder dir{"dartsbar-hostile"};
         const fs::path save = dir.path() / "save.db";
         const std::string_view name = c.name;
-        fs::copy_file(name.find("(series save)") != std::string_view::npos  ? SeriesSave()
-                      : name.find("(award save)") != std::string_view::npos ? AwardSave()
-                                                                            : BaseSave(),
-                      save);
+        const bool series = name.find("(series save)") != std::string_view::npos;
+        const bool award = name.find("(award save)") != std::string_view::npos;
+        if ((series || award) && !Forced()) continue;  // a release build cannot make that save
+        fs::copy_file(series ? SeriesSave() : award ? AwardSave() : BaseSave(), save);
         c.damage(save);
         const std::string before = ReadBytes(save);
         const std::string recordsBefore = Records(save);
