@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "persistence/HistoryCheckpoint.h"
 #include "persistence/MedalCauses.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Log.h"
@@ -164,7 +165,8 @@ void SaveSession::RecoverUncausedMedals() {
     const int bonus = SaveManager::LoadDartsScoreResult();
     const int stage = SaveManager::LoadDartsModeStage();
     const platform::KeyValueStore& store = *SaveManager::AttachedStore();
-    const bool played = !store.ReadRecords(SpinHistory::kLog, 1).empty() || !store.ReadRecords(MedalJournal::kLog, 1).empty();
+    const bool played = !store.ReadRecords(SpinHistory::kLog, 1).empty() || !store.ReadRecords(MedalJournal::kLog, 1).empty() ||
+                        !store.ReadRecords(HistoryCheckpoints::kLog, 1).empty();
     if (!causes.marked && played) {
         // A save of play from before the causes were kept: what it holds is
         // accepted once as it is, and from this mark on every free medal

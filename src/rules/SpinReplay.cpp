@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 
+#include "persistence/HistoryCheckpoint.h"
 #include "persistence/MeterPayload.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SpinHistory.h"
@@ -134,10 +135,14 @@ std::optional<std::array<std::uint64_t, 4>> ChainContinuation(const SpinRecord& 
 
 void ContinueDrawChain(Lottery& lottery, const platform::KeyValueStore& store) {
     const auto newest = store.ReadRecords(SpinHistory::kLog, 1);
-    if (newest.empty()) return;
-    auto record = MeterPayload::ReadSpin(newest.front().payload);
+    std::optional<SpinRecord> record;
+    if (!newest.empty()) {
+        record = MeterPayload::ReadSpin(newest.front().payload);
+        if (record) record->sequence = newest.front().sequence;
+    } else if (const auto checkpoint = HistoryCheckpoints::Read(store).checkpoint) {
+        record = checkpoint->tail;  // every spin record folded into the checkpoint
+    }
     if (!record) return;
-    record->sequence = newest.front().sequence;
     // The award mark is cleared in the transaction that draws the count.
     const bool awardDrawn = !SaveManager::LoadGetFreeSpinGame();
     const auto state = ChainContinuation(*record, awardDrawn);

@@ -58,6 +58,8 @@ constexpr const char* kStatementSql[] = {
     "DELETE FROM records WHERE log = ?1 AND sequence <="
     " (SELECT sequence FROM records WHERE log = ?1 ORDER BY sequence DESC LIMIT 1 OFFSET ?2)",
     "SELECT last_sequence FROM record_logs WHERE log = ?1",
+    "SELECT sequence, payload FROM records WHERE log = ?1 ORDER BY sequence LIMIT ?2",
+    "DELETE FROM records WHERE log = ?1 AND sequence <= ?2",
 };
 
 // Logs whose counter is missing or behind their newest record.
@@ -637,6 +639,34 @@ std::vector<StoredRecord> SqliteKeyValueStore::ReadRecords(std::string_view log,
     if (rc != SQLITE_DONE) Fail("reading records");
     std::reverse(out.begin(), out.end());
     return out;
+}
+
+std::vector<StoredRecord> SqliteKeyValueStore::ReadOldestRecords(std::string_view log, std::size_t count) const {
+    std::vector<StoredRecord> out;
+    if (count == 0) return out;
+    sqlite3_stmt* s = Stmt(kReadOldest);
+    ResetOnExit reset(s);
+    BindText(s, 1, log);
+    sqlite3_bind_int64(s, 2, count > static_cast<std::size_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(count));
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        StoredRecord r;
+        r.sequence = sqlite3_column_int64(s, 0);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        if (text) r.payload.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+        out.push_back(std::move(r));
+    }
+    if (rc != SQLITE_DONE) Fail("reading records");
+    return out;
+}
+
+void SqliteKeyValueStore::RemoveRecordsThrough(std::string_view log, std::int64_t sequence) {
+    sqlite3_stmt* s = Stmt(kRemoveThrough);
+    BindText(s, 1, log);
+    sqlite3_bind_int64(s, 2, sequence);
+    BeforeWrite();
+    Step(kRemoveThrough, "trimming records");
+    if (depth_ == 0) Durable();
 }
 
 std::int64_t SqliteKeyValueStore::LastSequence(std::string_view log) const {

@@ -88,6 +88,8 @@ public:
 
     std::int64_t AppendRecord(std::string_view log, std::string_view payload) override;
     std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const override;
+    std::vector<StoredRecord> ReadOldestRecords(std::string_view log, std::size_t count) const override;
+    void RemoveRecordsThrough(std::string_view log, std::int64_t sequence) override;
     void TrimRecords(std::string_view log, std::size_t keep) override;
     std::int64_t LastSequence(std::string_view log) const override;
 
@@ -120,6 +122,8 @@ private:
         kRead,
         kTrim,
         kLastSequence,
+        kReadOldest,
+        kRemoveThrough,
         kStatementCount
     };
 
