@@ -3,7 +3,9 @@
 // the generators before its spin is decided again (ReplaySpin, with the
 // rules) and compared with what it says, and each one must start from the
 // draws the record before it left (FollowsInChain), its award's count
-// included.
+// included. Where the history was trimmed, the chain goes on from the
+// history checkpoint's newest spin; the meter audit then checks that the
+// medals add up along the whole chain, the checkpoint included.
 //
 // The save is opened read-only (it may belong to a running game) and is
 // never written.
@@ -24,7 +26,10 @@ struct ReplayReport {
     std::optional<std::int64_t> mismatchSequence;
     std::string mismatch;
     std::string error;  // the save could not be read
-    bool ok() const { return error.empty() && !mismatchSequence; }
+    // Where the meter audit finds the medals do not add up along the chain
+    // (checked once every spin agrees).
+    std::string meterBreak;
+    bool ok() const { return error.empty() && !mismatchSequence && meterBreak.empty(); }
 };
 
 // Replays every spin record of the save database at `file`, oldest first,
