@@ -1,7 +1,11 @@
 # dartsbar-par and dartsbar-sim play the machine model named by --model: the
 # shipped file named so gives the shipped figures, a retuned copy other
 # figures (with its digest in the JSON), and a missing file is refused with
-# exit code 2 naming it. -DPAR=... -DSIM=... -DSOURCE_ASSETS=... -DWORK=...
+# exit code 2 naming it. In a development build the game plays the retuned
+# copy too, and dartsbar-replay decides its spins again only under that
+# model, refusing them under the shipped one with both digests named.
+# -DPAR=... -DSIM=... -DGAME=... -DREPLAY=... -DDEVELOPMENT=0|1
+# -DSOURCE_ASSETS=... -DWORK=...
 set(shipped ${SOURCE_ASSETS}/model/dartsbar_model.json)
 file(READ ${shipped} text)
 set(from "{\"symbol\": \"_18\", \"pays\": [0, 0, 5, 10, 50]}")
@@ -27,8 +31,35 @@ if(NOT out MATCHES "\"rtp\": 1\\.00055127766" OR NOT out MATCHES "\"model_digest
   message(FATAL_ERROR "the shipped model by name is not the shipped machine:\n${out}")
 endif()
 run(0 out ${PAR} --json --model ${other})
-if(out MATCHES "\"rtp\": 1\\.00055127766" OR NOT out MATCHES "\"model_digest\"")
+if(out MATCHES "\"rtp\": 1\\.00055127766" OR NOT out MATCHES "\"model_digest\": \"([0-9a-f]+)\"")
   message(FATAL_ERROR "dartsbar-par did not work out the retuned model:\n${out}")
+endif()
+set(other_digest ${CMAKE_MATCH_1})
+# The sheet's title names the model it is of.
+run(0 out ${PAR} --summary --model ${other})
+if(NOT out MATCHES "^dartsbar-par: machine model retuned_model.json \\(digest ${other_digest}\\), held wilds off")
+  message(FATAL_ERROR "the sheet's title does not name the model:\n${out}")
+endif()
+run(0 out ${PAR} --summary)
+if(NOT out MATCHES "^dartsbar-par: the shipped machine model dartsbar_model.json \\(digest 856f498f2eebb7df\\)")
+  message(FATAL_ERROR "the sheet's title does not name the shipped model:\n${out}")
+endif()
+# The two side by side: A's figures, B's and the difference.
+run(0 out ${PAR} --compare ${shipped} ${other} --summary --json)
+string(JSON first GET "${out}" figures 0)
+string(JSON name GET "${first}" name)
+string(JSON a GET "${first}" a)
+string(JSON b GET "${first}" b)
+string(JSON difference GET "${first}" difference)
+string(JSON digest_b GET "${out}" b model_digest)
+if(NOT name STREQUAL "return to player" OR NOT a MATCHES "^1\\.00055127766" OR NOT digest_b STREQUAL other_digest
+   OR a STREQUAL b OR difference STREQUAL "")
+  message(FATAL_ERROR "dartsbar-par --compare did not hold the two models side by side:\n${out}")
+endif()
+run(2 err ${PAR} --compare ${shipped} ${WORK}/no_such_model.json)
+string(FIND "${err}" "${WORK}/no_such_model.json: cannot be read" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "dartsbar-par --compare: the refusal does not name the file: ${err}")
 endif()
 set(sim_args --spins 20000 --seed 1 --threads 1 --json)
 run(0 a ${SIM} ${sim_args} --model ${shipped})
@@ -45,3 +76,31 @@ foreach(program IN ITEMS ${PAR} ${SIM})
     message(FATAL_ERROR "${program}: the refusal does not name the file: ${err}")
   endif()
 endforeach()
+
+if(DEVELOPMENT)
+  set(save_dir ${WORK}/game)
+  file(REMOVE_RECURSE ${save_dir})
+  run(0 out ${GAME} --headless --data-dir ${save_dir} --seed 3 --autospin 12 --quit-after 60 --frame-dt 0.05
+      --log-level info --model ${other})
+  if(NOT out MATCHES "machine model ${other} \\(digest ${other_digest}\\)")
+    message(FATAL_ERROR "the game's start-up line does not name the model it was given:\n${out}")
+  endif()
+  run(1 out ${REPLAY} ${save_dir}/save.db)
+  if(NOT out MATCHES "was decided under machine model ${other_digest}, not the model read now \\(856f498f2eebb7df"
+     OR NOT out MATCHES " 0 verified")
+    message(FATAL_ERROR "the replay under the shipped model did not refuse the retuned model's spins:\n${out}")
+  endif()
+  run(0 out ${REPLAY} ${save_dir}/save.db --model ${other})
+  if(NOT out MATCHES " 0 of another machine model" OR out MATCHES " 0 verified")
+    message(FATAL_ERROR "the replay under the retuned model did not verify its spins:\n${out}")
+  endif()
+  set(missing ${WORK}/no_such_model.json)
+  run(2 err_game ${GAME} --headless --data-dir ${save_dir} --model ${missing})
+  run(2 err_replay ${REPLAY} ${save_dir}/save.db --model ${missing})
+  foreach(err IN ITEMS "${err_game}" "${err_replay}")
+    string(FIND "${err}" "${missing}: cannot be read" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "the refusal does not name the file: ${err}")
+    endif()
+  endforeach()
+endif()

@@ -261,6 +261,27 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         }
     } restoreSignals{previousInt, previousTerm};
 
+    // Another machine model goes in before anything reads a table (the
+    // save's audit at start decides recorded spins again), and the one
+    // read before comes back when the run ends.
+    std::optional<machine_model::Model> modelBefore;
+    if (o.model) {
+        std::string error;
+        const auto model = machine_model::Read(*o.model, error);
+        if (!model) {
+            Fatal(o, err, "the machine model is refused: " + error);
+            return 2;
+        }
+        modelBefore = machine_model::InstalledModel();
+        machine_model::Install(*model);
+    }
+    struct RestoreModel {
+        const std::optional<machine_model::Model>& before;
+        ~RestoreModel() {
+            if (before) machine_model::Install(*before);
+        }
+    } restoreModel{modelBefore};
+
     // The save store first: without it nothing the player owns is safe, so
     // the program does not start (and never touches a file it cannot read).
     const std::string dataDir = o.dataDir ? o.dataDir->string() : std::string();
@@ -424,7 +445,8 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
     Log::Info("dartsbar " + std::string(SystemInfo::VersionText()) + ": scene " + scene + (o.headless ? ", headless" : "") +
               (device->IsSilent() ? ", silent" : "") + ", save data in " + database.folder.string() + ", art in " +
               (assets.valid() ? assets.root().string() : std::string("(none)")) + ", machine model " +
-              machine_model::InstalledPath().string());
+              machine_model::InstalledPath().string() + " (digest " +
+              machine_model::DigestText(machine_model::InstalledDigest()) + ")");
 
     // The game stands still while its window is away (headless runs never).
     FocusPause away(o.pauseWhenAway && window != nullptr);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/services/SystemInfo.h"
+
 namespace app {
 namespace {
 
@@ -92,6 +94,11 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args, std::
         } else if (name == "--data-dir") {
             if (!value(v) || v.empty()) return Fail("--data-dir needs a folder, e.g. --data-dir /tmp/dartsbar");
             o.dataDir = std::filesystem::path(std::string(v));
+        } else if (name == "--model" && platform::SystemInfo::IsDevelopmentBuild()) {
+            if (!value(v) || v.empty()) {
+                return Fail("--model needs a machine model file, e.g. --model assets/model/dartsbar_model.json");
+            }
+            o.model = std::filesystem::path(std::string(v));
         } else if (name == "--seed") {
             std::uint64_t seed = 0;
             if (!value(v)) return Fail("--seed needs a number, e.g. --seed 42");
@@ -246,7 +253,11 @@ std::string HelpText(std::span<const OptionSpec> gameOptions, std::span<const Sc
            "  --scene NAME          start in scene NAME (default: the title, or the game\n"
            "                        scene when game options are given; scenes below)\n"
            "  --data-dir DIR        keep the save file in DIR\n"
-           "  --seed N              seed the random draws (repeatable runs)\n"
+           "  --seed N              seed the random draws (repeatable runs)\n" +
+           std::string(platform::SystemInfo::IsDevelopmentBuild()
+                           ? "  --model FILE          play the machine model in FILE, not the shipped one\n"
+                             "                        (development builds)\n"
+                           : "") +
            "  --screenshot FILE     render the game offscreen to the PNG FILE ...\n"
            "  --dump-text FILE      write every shown text with its scene path to FILE ...\n"
            "  --at SECONDS          ... at this game time, then exit (default 0)\n"

@@ -40,6 +40,9 @@ struct ProgramOptions {
     bool headless = false;
     std::string scene;  // empty: the program's first scene
     std::optional<std::filesystem::path> dataDir;
+    // --model FILE (development builds): the rules read this machine model
+    // instead of the shipped one, for a designer trying a retuned table.
+    std::optional<std::filesystem::path> model;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> screenshot;
     // --dump-text FILE: every shown text and number display with its scene

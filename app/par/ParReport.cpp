@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "LotteryMachine.h"
+#include "ParDesign.h"
 #include "SimKeyValueStore.h"
 #include "SimRound.h"
 #include "SimRunner.h"
@@ -42,6 +44,14 @@ const char* kPartNames[kPartCount] = {"return to player", "base game lines", "fr
 const char* kPartKeys[kPartCount] = {"rtp", "rtp_base", "rtp_free", "rtp_scatter"};
 
 double D(long double v) { return static_cast<double>(v); }
+
+// The model a sheet is of, as its title names it: the shipped one, or
+// another by its file name; with its digest either way.
+std::string ModelTitle(const ParSheet& s) {
+    const std::string file = std::filesystem::path(s.modelFile).filename().string();
+    return Format("%s model %s (digest %s)", s.shippedModel ? "the shipped machine" : "machine", file.c_str(),
+                  s.modelDigest.c_str());
+}
 std::string OneIn(long double p) { return p > 0 ? Format("1 in %.2f", D(1 / p)) : "never"; }
 
 nlohmann::json Rows(const std::vector<NoticeRow>& rows) {
@@ -89,14 +99,323 @@ h1 { color: #f6c76b; font-size: 26px; margin-bottom: 4px; }
 h2 { color: #f6c76b; font-size: 18px; border-bottom: 1px solid #6b3f2a; padding-bottom: 4px; margin-top: 28px; }
 .sub { color: #c9a98a; font-size: 13px; }
 table { border-collapse: collapse; font-size: 13px; margin: 8px 0; }
-td, th { padding: 3px 10px; border-bottom: 1px solid #3a2620; text-align: right; }
+td, th { padding: 3px 10px; border-bottom: 1px solid #3a2620; text-align: right; white-space: nowrap; }
 th { color: #e8b36a; font-weight: normal; }
 td.l, th.l { text-align: left; }
 .grid { display: flex; flex-wrap: wrap; gap: 28px; }
 .card { background: #261a1d; border: 1px solid #5a3626; border-radius: 8px; padding: 12px 16px; }
 .big { font-size: 30px; color: #ffd88a; }
 svg text { fill: #f3e6d8; font-size: 11px; font-family: "DejaVu Sans", sans-serif; }
+.note { color: #c9a98a; font-size: 12px; max-width: 980px; margin: 4px 0 8px; }
+td.m { text-align: left; color: #d9c4ad; max-width: 460px; white-space: normal; }
+.chip { display: inline-block; min-width: 34px; padding: 1px 4px; border-radius: 4px; color: #1b1216;
+        font-size: 11px; font-weight: bold; text-align: center; }
+table.strip td { padding: 1px 5px; font-size: 11px; }
+table.strip td.p { color: #a48a74; }
+.strips { display: flex; flex-wrap: wrap; gap: 36px; }
+section { break-inside: avoid; page-break-inside: avoid; }
+@media print {
+  @page { size: A4 landscape; margin: 12mm; }
+  body { background: #fff; color: #000; margin: 0; font-size: 11px; }
+  h1, h2, th, .big { color: #000; }
+  h2 { border-bottom-color: #888; break-after: avoid; page-break-after: avoid; }
+  .sub, .note, td.m, table.strip td.p { color: #333; }
+  .card { background: #fff; border-color: #888; }
+  td, th { border-bottom-color: #bbb; }
+  svg text { fill: #000; }
+  svg line { stroke: #999; }
+  .chip { border: 1px solid #666; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+  rect, path { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+  .pagebreak { break-before: page; page-break-before: always; }
+}
 )";
+
+// ---- the designer's pages ------------------------------------------------------------
+
+constexpr const char* kSymbolNames[kSymbols] = {"bonus",    "free spin", "wild", "bull", "darts", "shirt",
+                                                "cocktail", "18",        "19",   "20",   "darts board"};
+constexpr const char* kSymbolColours[kSymbols] = {"#b98cf0", "#ff7bb0", "#ffd24a", "#e0573c", "#6fc3e8", "#7fd27a",
+                                                  "#f09a4a", "#c9b6a4", "#b0c4d8", "#d8c490", "#ff9d7a"};
+constexpr int kWildSymbol = ToInt(SYMBOL_TYPE::WILD);
+constexpr int kScatterSymbol = ToInt(SYMBOL_TYPE::FREE_SPIN);
+
+std::string Chip(int symbol) {
+    if (symbol < 0 || symbol >= kSymbols) return Format("<span class=\"chip\">%d</span>", symbol);
+    return Format("<span class=\"chip\" style=\"background:%s\">%s</span>", kSymbolColours[symbol], kSymbolNames[symbol]);
+}
+
+// What a notice or tease of the sheet's tables shows the player, by the
+// name the tables give it.
+std::string NoticeMeaning(const std::string& name) {
+    struct Entry {
+        const char* name;
+        const char* meaning;
+    };
+    static const Entry kMeanings[] = {
+        {"tease NORMALROTATE", "no tease: the reels stop left to right at their usual pace"},
+        {"tease PAT_3_4_5", "reels 3, 4 and 5 keep turning after reel 2 stops, then stop one by one"},
+        {"tease PAT_4_5", "reels 4 and 5 keep turning after reel 3 stops"},
+        {"tease PAT_5", "reel 5 keeps turning after reel 4 stops (two scatters in view: the third may come)"},
+        {"tease PAT_HASAMI_3", "pincer stop: the outer reels stop first and reel 3 is held back to stop last"},
+        {"tease PAT_HASAMI_3_4", "pincer stop with reels 3 and 4 held back"},
+        {"tease WILD_SLOW", "a wild is on its way: each reel after the first slides in slowly, slower reel by reel"},
+        {"tease RVERSE_STOP", "the reels stop right to left"},
+        {"tease FREEDOME_AORI", "\"freedom\" tease: after reel 1 every other reel turns on at high tension"},
+        {"tease PAT_SLOW_4_AORI", "reel 4 crawls in slowly after reel 3 stops"},
+        {"tease PAT_SLOW_4_5_AORI", "reel 4 crawls in slowly, then reel 5 at high tension"},
+        {"tease PAT_HIGH_4_AORI", "reel 4 spins on fast after reel 3 stops"},
+        {"tease PAT_HIGH_4_5_AORI", "reels 4 and 5 spin on fast, reel 5 at high tension"},
+        {"tease PAT_KAKUTEI_FREESPIN", "free spins are certain: reels 1, 3 and 5 tease after reels 2 and 4 stop"},
+        {"cut-in 1", "weak cut-in: the hostess's picture sweeps across before the reels stop (every reel turns 30 "
+                     "steps longer)"},
+        {"cut-in 2", "strong cut-in: the bigger picture, foretelling a bigger win (every reel turns 30 steps longer)"},
+        {"frame blue", "blue light frame around the reels while they turn (weakest)"},
+        {"frame green", "green light frame around the reels"},
+        {"frame red", "red light frame around the reels (strongest)"},
+        {"bull notice 1", "bull notice: a bull line scores"},
+        {"bull notice 2", "second bull notice picture: a bull line scores"},
+        {"false wild notice", "the wild notice plays though no expanding wild came (a false alarm)"},
+        {"darts notice", "the hostess throws darts at the reels; each hit reel turns into an expanded wild"},
+        {"heart effect", "hearts rise from the hostess over the reels after they stop"},
+        {"no notice or tease", "the spin plays plain"},
+    };
+    for (const Entry& e : kMeanings) {
+        if (name == e.name) return e.meaning;
+    }
+    if (name.rfind("tease DARTS_PAT_", 0) == 0) {
+        std::string reels = name.substr(16);
+        for (char& c : reels) {
+            if (c == '_') c = ',';
+        }
+        return "darts tease: the hostess's darts hit reel" + std::string(reels.size() > 1 ? "s " : " ") + reels +
+               ", each showing an expanded wild";
+    }
+    if (name.rfind("wild notice ", 0) == 0) return "wild notice (picture " + name.substr(12) + "): an expanding wild has landed";
+    return "";
+}
+
+// Each symbol's share of the return, by where it pays (paid spin, free
+// spins) and by run length; the free spins' share is their lines' pay per
+// free spin times the free spins a round plays.
+std::string ShareTable(const ParSheet& s, const DesignFigures& f) {
+    const long double bet = SimStatistics::kScorePerTotalBet;
+    long double freePerRound = s.meanFreeSpinsPerRound;
+    if (s.heldWilds) {
+        // Held wilds make each free spin of a series pay more than the one
+        // before: the first spin's mix is spread over the free spins' share.
+        long double first = 0;
+        for (const ByLength& row : f.free.linePay) {
+            for (const long double v : row) first += v;
+        }
+        if (first > 0) freePerRound = s.rtp[kFree] * bet / first;
+    }
+    std::string out = "<table><tr><th class=\"l\">symbol</th><th>3 in a row</th><th>4 in a row</th><th>5 in a row</th>"
+                      "<th>paid spins</th><th>free spins</th><th>share of the return</th><th>of the RTP</th></tr>";
+    ByLength lengthTotal{};
+    long double all = 0;
+    std::array<long double, kSymbols> total{};
+    for (int sym = 0; sym < kSymbols; ++sym) {
+        for (int len = 2; len <= kMaxRun; ++len) {
+            const long double v = (f.paid.linePay[sym][len] + freePerRound * f.free.linePay[sym][len]) / bet;
+            lengthTotal[len] += v;
+            total[sym] += v;
+        }
+        all += total[sym];
+    }
+    for (int sym = 0; sym < kSymbols; ++sym) {
+        if (total[sym] == 0) continue;
+        long double paid = 0, free = 0;
+        std::string cells;
+        for (int len = 3; len <= kMaxRun; ++len) {
+            const long double v = (f.paid.linePay[sym][len] + freePerRound * f.free.linePay[sym][len]) / bet;
+            cells += Format("<td>%.3f %%</td>", D(100 * v));
+        }
+        for (int len = 2; len <= kMaxRun; ++len) {
+            paid += f.paid.linePay[sym][len] / bet;
+            free += freePerRound * f.free.linePay[sym][len] / bet;
+        }
+        const double width = all > 0 ? D(160 * total[sym] / all) : 0;
+        out += Format("<tr><td class=\"l\">%s</td>%s<td>%.3f %%</td><td>%.3f %%</td><td class=\"l\">"
+                      "<svg width=\"164\" height=\"10\"><rect width=\"%.1f\" height=\"10\" fill=\"%s\"/></svg></td>"
+                      "<td>%.2f %%</td></tr>",
+                      Chip(sym).c_str(), cells.c_str(), D(100 * paid), D(100 * free), width, kSymbolColours[sym],
+                      D(all > 0 ? 100 * total[sym] / all : 0));
+    }
+    std::string lengths;
+    for (int len = 3; len <= kMaxRun; ++len) lengths += Format("<td>%.3f %%</td>", D(100 * lengthTotal[len]));
+    out += Format("<tr><th class=\"l\">every line</th>%s<th>%.3f %%</th><th>%.3f %%</th><th></th><th>100 %%</th></tr>",
+                  lengths.c_str(), D(100 * s.rtp[kBase]), D(100 * s.rtp[kFree]));
+    return out + "</table>";
+}
+
+std::string HitTable(const DesignFigures& f) {
+    std::string out = "<table><tr><th class=\"l\">symbol</th><th>paid spin pays it</th><th>1 in</th>"
+                      "<th>free spin pays it</th><th>1 in</th></tr>";
+    for (int sym = 0; sym < kSymbols; ++sym) {
+        const long double p = f.paid.hit[sym], q = f.free.hit[sym];
+        if (p == 0 && q == 0) continue;
+        out += Format("<tr><td class=\"l\">%s</td><td>%.4f %%</td><td>%s</td><td>%.4f %%</td><td>%s</td></tr>",
+                      Chip(sym).c_str(), D(100 * p), p > 0 ? Format("%.1f", D(1 / p)).c_str() : "never", D(100 * q),
+                      q > 0 ? Format("%.1f", D(1 / q)).c_str() : "never");
+    }
+    return out + "</table>";
+}
+
+std::string PayTableHtml() {
+    std::string out = "<table><tr><th class=\"l\">symbol</th><th>2</th><th>3</th><th>4</th><th>5</th>"
+                      "<th class=\"l\">role</th></tr>";
+    for (int sym = 0; sym < kSymbols; ++sym) {
+        std::string cells;
+        for (int n = 2; n <= kReels; ++n) {
+            const int pay = PayData::payTable[sym][n - 1];
+            cells += pay > 0 ? Format("<td>%d</td>", pay) : "<td>&ndash;</td>";
+        }
+        std::string role;
+        bool onStrip = false;
+        for (int pos = 0; pos < PayData::REEL_CELL_NUM; ++pos) {
+            for (int reel = 0; reel < kReels; ++reel) {
+                onStrip = onStrip || PayData::reelTable[pos][reel] == sym || PayData::freeSpinReelTable[pos][reel] == sym;
+            }
+        }
+        if (sym == kWildSymbol) {
+            role = "stands for every line symbol; never on reel 1; may expand over its reel and, in free spins, grow";
+        } else if (sym == kScatterSymbol) {
+            role = "scatter: three anywhere start 5, 7 or 10 free spins (10 more in a series); never on a line";
+        } else if (!onStrip) {
+            role = "on neither strip: not in play";
+        }
+        out += Format("<tr><td class=\"l\">%s</td>%s<td class=\"m\">%s</td></tr>", Chip(sym).c_str(), cells.c_str(),
+                      Escape(role).c_str());
+    }
+    return out + "</table><div class=\"note\">Pays in multiples of the bet per line, for a run from reel 1 along a "
+                 "line; each line pays its longest run only.</div>";
+}
+
+// A strip: each position's symbol on every reel, with the chance the stop
+// table gives that position (the position is the top row of the window).
+std::string StripTable(const char* title, const int (&strip)[PayData::REEL_CELL_NUM][kReels],
+                       const std::array<std::vector<long double>, kReels>& odds) {
+    std::string out = Format("<div><h3 class=\"sub\">%s</h3><table class=\"strip\"><tr><th>stop</th>", title);
+    for (int reel = 0; reel < kReels; ++reel) out += Format("<th>reel %d</th><th>%%</th>", reel + 1);
+    out += "</tr>";
+    for (int pos = 0; pos < PayData::REEL_CELL_NUM; ++pos) {
+        out += Format("<tr><td>%d</td>", pos);
+        for (int reel = 0; reel < kReels; ++reel) {
+            const long double p = static_cast<std::size_t>(pos) < odds[reel].size() ? odds[reel][pos] : 0;
+            out += "<td>" + Chip(strip[pos][reel]) + "</td>" +
+                   (p > 0 ? Format("<td class=\"p\">%.2f</td>", D(100 * p)) : "<td class=\"p\">&ndash;</td>");
+        }
+        out += "</tr>";
+    }
+    return out + "</table></div>";
+}
+
+// How often each symbol shows on each reel: positions on the strip and
+// the chance it is in the middle row, as the stop tables weigh the stops.
+std::string SymbolCountTable(const int (&strip)[PayData::REEL_CELL_NUM][kReels],
+                             const std::array<std::vector<long double>, kReels>& odds) {
+    std::string out = "<table><tr><th class=\"l\">symbol</th>";
+    for (int reel = 0; reel < kReels; ++reel) out += Format("<th>reel %d</th>", reel + 1);
+    out += "</tr>";
+    for (int sym = 0; sym < kSymbols; ++sym) {
+        std::string cells;
+        bool any = false;
+        for (int reel = 0; reel < kReels; ++reel) {
+            int count = 0;
+            long double middle = 0;
+            for (int pos = 0; pos < PayData::REEL_CELL_NUM; ++pos) {
+                count += strip[pos][reel] == sym;
+                // The middle row shows the symbol one below the stop.
+                const int stop = PayData::WrapPosition(pos - 1);
+                if (strip[pos][reel] == sym && static_cast<std::size_t>(stop) < odds[reel].size()) middle += odds[reel][stop];
+            }
+            any = any || count > 0;
+            cells += count > 0 ? Format("<td>%d &middot; %.1f %%</td>", count, D(100 * middle)) : "<td>&ndash;</td>";
+        }
+        if (any) out += "<tr><td class=\"l\">" + Chip(sym) + "</td>" + cells + "</tr>";
+    }
+    return out + "</table>";
+}
+
+// Bars of the darts total (three darts), ten points a bar, on a log axis.
+std::string DartsChart(const DartsFigures& d) {
+    const double w = 560, h = 230, left = 56, bottom = 40, top = 12;
+    const double lo = -8, hi = 0;
+    std::string svg = Format(R"(<svg width="%g" height="%g" viewBox="0 0 %g %g">)", w, h, w, h);
+    for (int e = static_cast<int>(lo); e <= static_cast<int>(hi); e += 2) {
+        const double y = top + (hi - e) / (hi - lo) * (h - top - bottom);
+        svg += Format(R"(<line x1="%g" y1="%.1f" x2="%g" y2="%.1f" stroke="#3a2620"/>)", left, y, w - 8, y);
+        svg += Format(R"(<text x="%g" y="%.1f" text-anchor="end">1e%d</text>)", left - 6, y + 4, e);
+    }
+    constexpr int kBars = 19;  // 0-9, ..., 170-179, 180
+    const double bw = (w - left - 8) / kBars;
+    for (int b = 0; b < kBars; ++b) {
+        long double p = 0;
+        for (int t = b * 10; t < b * 10 + 10 && static_cast<std::size_t>(t) < d.total.size(); ++t) p += d.total[static_cast<std::size_t>(t)];
+        const double x = left + bw * b;
+        if (p > 0) {
+            const double y = top + (hi - std::clamp(std::log10(D(p)), lo, hi)) / (hi - lo) * (h - top - bottom);
+            svg += Format(R"(<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s"><title>%d-%d: %.4g</title></rect>)",
+                          x + 2, y, bw - 4, h - bottom - y, b >= 10 ? "#f6c76b" : "#7d6a5a", b * 10, b * 10 + 9, D(p));
+        }
+        if (b % 2 == 0) svg += Format(R"(<text x="%.1f" y="%g" text-anchor="middle">%d</text>)", x + bw / 2, h - bottom + 14, b * 10);
+    }
+    svg += Format(R"(<text x="%g" y="%g">probability of the three darts' total (log scale); gold: a ton</text>)", left, h - 4);
+    return svg + "</svg>";
+}
+
+std::string DartsSection(const DartsFigures& d, const BonusFigures& b) {
+    std::string out = "<section><h2>The darts mode</h2><div class=\"note\">The hostess throws three darts; a total of 100 "
+                      "or more (a ton) opens the glass game, where one glass of ten is picked: a low ton hides three "
+                      "winning cards, a high ton (151 or more) four, a hat trick (three bulls, 150) five. A winning card "
+                      "leads to the bonus game.</div><div class=\"grid\"><div>";
+    out += Format("<table><tr><td class=\"l\">entry per paid spin (the model's darts table)</td><td>%s</td></tr>",
+                  d.entryPerSpin > 0 ? Format("%.6f %% (%s)", D(100 * d.entryPerSpin), OneIn(d.entryPerSpin).c_str()).c_str()
+                                     : "never (the shipped table; the debug panel's weight enters it)");
+    out += Format("<tr><td class=\"l\">a dart misses / hits the bull / a treble</td><td>%.2f %% / %.2f %% / %.2f %%</td></tr>",
+                  D(100 * d.fieldOdds[0]), D(100 * d.fieldOdds[1]), D(100 * d.fieldOdds[2]));
+    long double mean = 0;
+    for (std::size_t t = 0; t < d.total.size(); ++t) mean += static_cast<long double>(t) * d.total[t];
+    out += Format("<tr><td class=\"l\">mean total of three darts</td><td>%.2f points</td></tr>", D(mean));
+    out += Format("<tr><td class=\"l\">a ton (100 or more)</td><td>%.4f %% (%s)</td></tr>", D(100 * d.ton), OneIn(d.ton).c_str());
+    out += Format("<tr><td class=\"l\">&nbsp;&nbsp;low ton, 100&ndash;150 (3 of 10 glasses win)</td><td>%.4f %%</td></tr>",
+                  D(100 * d.lowTon));
+    out += Format("<tr><td class=\"l\">&nbsp;&nbsp;high ton, 151 or more (4 of 10)</td><td>%.4f %%</td></tr>", D(100 * d.highTon));
+    out += Format("<tr><td class=\"l\">&nbsp;&nbsp;hat trick, three bulls (5 of 10)</td><td>%.6f %% (%s)</td></tr>",
+                  D(100 * d.hatTrick), OneIn(d.hatTrick).c_str());
+    out += Format("<tr><td class=\"l\">the picked glass wins, given a ton</td><td>%.4f %%</td></tr>", D(100 * d.glassWin));
+    out += Format("<tr><td class=\"l\">a darts mode reaches the bonus game</td><td>%.4f %% (%s)</td></tr>",
+                  D(100 * d.bonusPerEntry), OneIn(d.bonusPerEntry).c_str());
+    out += Format("<tr><td class=\"l\">mean pay per darts mode</td><td>%.2f medals</td></tr>", D(d.meanMedalsPerEntry));
+    out += "</table></div><div>" + DartsChart(d) + "</div></div>";
+    out += "<h2>The bonus game</h2><div class=\"note\">" +
+           Format("Up to three tiers of panels: each pays %g, %g or %g times the bonus scene's own total bet of %g "
+                  "medals, sends the player on, or (second tier only, past its panels) pays nothing; going on from "
+                  "the third tier is the jackpot chance.",
+                  b.multipliers[0], b.multipliers[1], b.multipliers[2], b.totalBet) +
+           "</div><table><tr><th class=\"l\">tier</th><th>reached</th><th>x100</th><th>x200</th><th>x300</th>"
+           "<th>goes on</th><th>nothing</th></tr>";
+    for (int t = 0; t < 3; ++t) {
+        const BonusTier& tier = b.tiers[static_cast<std::size_t>(t)];
+        out += Format("<tr><td class=\"l\">%d</td><td>%.4f %%</td><td>%.4f %%</td><td>%.4f %%</td><td>%.4f %%</td>"
+                      "<td>%.4f %%</td><td>%.4f %%</td></tr>",
+                      t + 1, D(100 * tier.reach), D(100 * tier.pays[0]), D(100 * tier.pays[1]), D(100 * tier.pays[2]),
+                      D(100 * tier.next), D(100 * tier.nothing));
+    }
+    out += "</table><table><tr><th class=\"l\">jackpot chance</th><th>given the chance</th><th>per bonus game</th>"
+           "<th>medals</th></tr>";
+    const char* names[4] = {"nothing", "MINI", "MEGA", "GIGA"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        out += Format("<tr><td class=\"l\">%s</td><td>%.4f %%</td><td>%.6f %%</td><td>%.0f</td></tr>", names[k],
+                      D(100 * b.jackpot[k]), D(100 * b.jackpotReach * b.jackpot[k]), b.jackpotMedals[k]);
+    }
+    out += Format("</table><table><tr><td class=\"l\">reaching the jackpot chance</td><td>%.4f %% (%s)</td></tr>"
+                  "<tr><td class=\"l\">a bonus game pays nothing</td><td>%.4f %%</td></tr>"
+                  "<tr><td class=\"l\">mean pay per bonus game</td><td>%.2f medals (SD %.2f)</td></tr></table></section>",
+                  D(100 * b.jackpotReach), OneIn(b.jackpotReach).c_str(), D(100 * b.nothing), D(b.meanMedals),
+                  D(b.sdMedals));
+    return out;
+}
 
 // Bars of the round's distribution (fine bins) on a log axis.
 std::string DistributionChart(const ParSheet& s) {
@@ -209,14 +528,15 @@ std::string ConvergenceChart(const ParSheet& s, const ConvergenceTrace& trace) {
 }
 
 std::string NoticeTable(const std::vector<NoticeRow>& rows, bool paid) {
-    std::string out = "<table><tr><th class=\"l\">notice or tease</th><th>seen per spin</th><th>1 in</th><th>wins</th>"
-                      "<th>awards</th><th>mean win (x bet)</th>";
+    std::string out = "<table><tr><th class=\"l\">notice or tease</th><th class=\"l\">what the player sees</th>"
+                      "<th>seen per spin</th><th>1 in</th><th>wins</th><th>awards</th><th>mean win (x bet)</th>";
     if (paid) out += "<th>mean round (x bet)</th>";
     out += "</tr>";
     for (const NoticeRow& r : rows) {
-        out += Format("<tr><td class=\"l\">%s</td><td>%.6f</td><td>%.1f</td><td>%.2f %%</td><td>%.2f %%</td><td>%.3f</td>",
-                      Escape(r.name).c_str(), D(r.seen), D(1 / r.seen), D(100 * r.win), D(100 * r.award),
-                      D(r.meanScore / SimStatistics::kScorePerTotalBet));
+        out += Format("<tr><td class=\"l\">%s</td><td class=\"m\">%s</td><td>%.6f</td><td>%.1f</td><td>%.2f %%</td>"
+                      "<td>%.2f %%</td><td>%.3f</td>",
+                      Escape(r.name).c_str(), Escape(NoticeMeaning(r.name)).c_str(), D(r.seen), D(1 / r.seen),
+                      D(100 * r.win), D(100 * r.award), D(r.meanScore / SimStatistics::kScorePerTotalBet));
         if (paid) out += Format("<td>%.3f</td>", D(r.meanRound / SimStatistics::kScorePerTotalBet));
         out += "</tr>";
     }
@@ -255,8 +575,8 @@ std::string FigureTable(const std::vector<ParSheet>& sheets) {
 
 std::string ParReport::Text(const ParSheet& s) {
     constexpr double kBet = SimStatistics::kScorePerTotalBet;
-    std::string out = Format("dartsbar-par: %s, exact (%.2f s)\n", s.heldWilds ? "held wilds on" : "the shipped machine (held wilds off)",
-                             s.seconds);
+    std::string out = Format("dartsbar-par: %s, held wilds %s, exact (%.2f s)\n", ModelTitle(s).c_str(),
+                             s.heldWilds ? "on" : "off", s.seconds);
     for (int part = 0; part < kPartCount; ++part) {
         out += Format("  %-24s %16.12f %%   SD per round %12.6f x bet\n", kPartNames[part], 100 * D(s.rtp[part]),
                       D(s.sdRound[part]));
@@ -305,6 +625,9 @@ std::string ParReport::Text(const ParSheet& s) {
 nlohmann::json ParReport::Json(const ParSheet& s) {
     nlohmann::json j;
     j["held_wilds"] = s.heldWilds;
+    j["model"] = s.modelFile;
+    j["model_digest"] = s.modelDigest;
+    j["shipped_model"] = s.shippedModel;
     for (int part = 0; part < kPartCount; ++part) {
         j[kPartKeys[part]] = D(s.rtp[part]);
         j[std::string(kPartKeys[part]) + "_sd_x_bet"] = D(s.sdRound[part]);
@@ -367,9 +690,12 @@ nlohmann::json ParReport::Json(const ParSheet& s) {
 
 std::string ParReport::Html(const std::vector<ParSheet>& sheets, const ConvergenceTrace* trace) {
     const ParSheet& s = sheets.front();
-    std::string out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Darts Bar Slot: par sheet</title><style>";
+    const std::string model = Escape(std::filesystem::path(s.modelFile).filename().string());
+    std::string out = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Darts Bar Slot: par sheet of " + model +
+                      "</title><style>";
     out += kStyle;
-    out += "</style></head><body>\n<h1>Darts Bar Slot &mdash; par sheet</h1>\n";
+    out += "</style></head><body>\n<h1>Darts Bar Slot &mdash; par sheet of " + model + "</h1>\n";
+    out += "<div class=\"sub\">" + Escape(ModelTitle(s)) + "</div>\n";
     out += "<div class=\"sub\">Exact figures from the machine's own tables and evaluation; scores in multiples of the "
            "total bet (25 lines). A round is a paid spin with the free spin series it awards.</div>\n";
     out += "<div class=\"grid\" style=\"margin-top:16px\">";
@@ -391,8 +717,21 @@ std::string ParReport::Html(const std::vector<ParSheet>& sheets, const Convergen
         out += "<div class=\"grid\">";
     }
     out += "<div><h2>Figures</h2>" + FigureTable(sheets) + "</div></div>\n";
-    out += "<h2>Notices and teases of a paid spin</h2>" + NoticeTable(s.normalNotices, true);
-    out += "<h2>Notices and teases of a free spin</h2>" + NoticeTable(s.freeNotices, false);
+    const DesignFigures f = ComputeDesignFigures(s.heldWilds);
+    out += "<section><h2>Where the return comes from</h2><div class=\"note\">Each symbol's line pays as a share of the "
+           "total bet, by run length and by where they are won; the bar and the last column give its part of the "
+           "return to player.";
+    if (s.heldWilds) out += " Free spins with held wilds: the first free spin's mix, spread over the free spins' share.";
+    out += "</div>" + ShareTable(s, f) + "</section>";
+    out += "<section><h2>Hit frequency by symbol</h2><div class=\"note\">The chance that a spin pays at least one line "
+           "of the symbol (one spin can pay several symbols).</div>" +
+           HitTable(f) + "</section>";
+    out += "<section><h2>Pay table</h2>" + PayTableHtml() + "</section>";
+    out += "<section><h2>Notices and teases of a paid spin</h2>" + NoticeTable(s.normalNotices, true) + "</section>";
+    if (!s.freeNotices.empty()) {
+        out += "<section><h2>Notices and teases of a free spin</h2>" + NoticeTable(s.freeNotices, false) + "</section>";
+    }
+    out += DartsSection(f.darts, f.bonus);
     out += "<h2>Bet steps</h2><div class=\"sub\">Line wins scale with the bet per line; the return, the hit frequency, the "
            "award odds, the series and the notices are the same at every step.</div><table><tr><th>step</th><th>per line</th>"
            "<th>total bet</th><th>mean win</th><th>SD</th><th>largest spin</th><th>wins off by a cent</th></tr>";
@@ -400,7 +739,16 @@ std::string ParReport::Html(const std::vector<ParSheet>& sheets, const Convergen
         out += Format("<tr><td>%d</td><td>%.2f</td><td>%.2f</td><td>%.4f</td><td>%.3f</td><td>%.2f</td><td>%d</td></tr>",
                       b.step, b.betPerLine, b.totalBet, b.meanWin, b.sdWin, b.largestSpinWin, b.roundingMismatches);
     }
-    out += "</table>\n</body></html>\n";
+    out += "</table>\n";
+    out += "<section class=\"pagebreak\"><h2>Reel strips</h2><div class=\"note\">Each reel's symbol at every strip "
+           "position, with the chance its stop table gives that stop (the stop is the window's top row; the two rows "
+           "below it follow). Per symbol: positions on the strip &middot; chance of showing in the middle row.</div>";
+    out += "<div class=\"strips\"><div><h3 class=\"sub\">symbols, normal game</h3>" +
+           SymbolCountTable(PayData::reelTable, f.stopOdds) + "</div><div><h3 class=\"sub\">symbols, free spins</h3>" +
+           SymbolCountTable(PayData::freeSpinReelTable, f.freeStopOdds) + "</div></div>";
+    out += "<div class=\"strips\">" + StripTable("normal game", PayData::reelTable, f.stopOdds) +
+           StripTable("free spins", PayData::freeSpinReelTable, f.freeStopOdds) + "</div></section>\n";
+    out += "</body></html>\n";
     return out;
 }
 

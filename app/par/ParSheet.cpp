@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <complex>
+#include <filesystem>
 #include <map>
 #include <numbers>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "SimStatistics.h"
 #include "persistence/SaveManager.h"
 #include "rules/Lottery.h"
+#include "rules/MachineModel.h"
 #include "rules/MoneyRules.h"
 #include "rules/ReelAoriPattern.h"
 
@@ -117,11 +119,11 @@ struct FreeGroup {
 
 class FreeSpins {
 public:
-    explicit FreeSpins(bool heldWilds) : heldWilds_(heldWilds) {}
+    FreeSpins(bool heldWilds, bool presentation) : heldWilds_(heldWilds), presentation_(presentation) {}
 
     const SpinDistributionMap& Distribution(HoldGrid hold) {
         auto it = spins_.find(hold);
-        if (it == spins_.end()) it = spins_.emplace(hold, SpinDistribution(kFreeState, hold, heldWilds_)).first;
+        if (it == spins_.end()) it = spins_.emplace(hold, SpinDistribution(kFreeState, hold, heldWilds_, presentation_)).first;
         return it->second;
     }
 
@@ -150,6 +152,7 @@ public:
 
 private:
     bool heldWilds_;
+    bool presentation_;
     std::map<HoldGrid, SpinDistributionMap> spins_;
     std::map<HoldGrid, std::vector<FreeGroup>> groups_;
 };
@@ -515,8 +518,12 @@ ParSheet ComputeParSheet(const ParOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     ParSheet sheet;
     sheet.heldWilds = options.heldWilds;
+    sheet.modelFile = machine_model::InstalledPath().string();
+    sheet.modelDigest = machine_model::DigestText(machine_model::InstalledDigest());
+    std::error_code ec;
+    sheet.shippedModel = std::filesystem::equivalent(machine_model::InstalledPath(), machine_model::ShippedModelPath(), ec);
 
-    const SpinDistributionMap paid = SpinDistribution(kNormal, 0, false);
+    const SpinDistributionMap paid = SpinDistribution(kNormal, 0, false, options.presentation);
     const PaidStats ps = PaidStatsOf(paid);
     sheet.paidOutcomes = static_cast<int>(paid.size());
     sheet.hitFrequency = ps.hit;
@@ -526,7 +533,7 @@ ParSheet ComputeParSheet(const ParOptions& options) {
     sheet.largestPaidScore = ps.largest;
     sheet.largestPaidProbability = ps.largestProbability;
 
-    FreeSpins free(options.heldWilds);
+    FreeSpins free(options.heldWilds, options.presentation);
     const SpinDistributionMap& first = free.Distribution(0);
     sheet.freeOutcomes = static_cast<int>(first.size());
     int largestNoRetrigger = 0;

@@ -66,6 +66,11 @@ struct BetStepRow {
 
 struct ParSheet {
     bool heldWilds = false;
+    // The machine model the figures are of: its file and digest (16 hex
+    // digits), and whether it is the shipped model's file.
+    std::string modelFile;
+    std::string modelDigest;
+    bool shippedModel = false;
 
     // Paid spin.
     long double hitFrequency = 0;      // paid spins that pay anything

@@ -143,6 +143,12 @@ struct Partial {
         p.hold = static_cast<HoldGrid>((k.b >> 33) & 0x7FFF);
         return p;
     }
+    // Leaves only what money and the free spin rules read.
+    void DropPresentation() {
+        winCount = {};
+        bullHit = false;
+        rawWild = wildNotice = judgedWild = 0;
+    }
     void Join(const Partial& o) {
         lineScore += o.lineScore;
         for (int s = 0; s < kSymbols; ++s) winCount[s] = std::max(winCount[s], o.winCount[s]);
@@ -201,8 +207,8 @@ class Walk {
 public:
     static constexpr int kMeetDepth = 3;
 
-    Walk(int spinState, HoldGrid holdBefore, bool heldWilds)
-        : automaton_(LineAutomaton::Instance()), results_(LineResults()) {
+    Walk(int spinState, HoldGrid holdBefore, bool heldWilds, bool presentation)
+        : automaton_(LineAutomaton::Instance()), results_(LineResults()), presentation_(presentation) {
         for (int reel = 0; reel < kReels; ++reel) {
             reels_[reel] = ReelOutcomes(spinState, reel, ReelHold(holdBefore, reel), heldWilds);
         }
@@ -223,7 +229,7 @@ public:
                     Partial p = before;
                     p.Join(FactsOf(depth, o));
                     const int set = Intern(depth + 1, Advance(depth, o, open, p));
-                    const SpinOutcome::Key packed = p.Pack();
+                    const SpinOutcome::Key packed = Packed(p);
                     next[{{packed.a, packed.b}, set}] += probability * o.probability;
                 }
             }
@@ -235,13 +241,18 @@ public:
             for (const auto& [rest, q] : Rest(kMeetDepth, key.second)) {
                 Partial p = before;
                 p.Join(Partial::Unpack(rest));
-                out[Finish(p).Pack()] += probability * q;
+                out[Finish(p).Pack()] += probability * q;  // both halves were packed without what is dropped
             }
         }
         return out;
     }
 
 private:
+    SpinOutcome::Key Packed(Partial p) const {
+        if (!presentation_) p.DropPresentation();
+        return p.Pack();
+    }
+
     static std::uint32_t Open(int line, int state) { return static_cast<std::uint32_t>(line) << 16 | static_cast<std::uint32_t>(state); }
 
     // Moves the open lines over one reel; lines that settle add their run to `p`.
@@ -280,14 +291,14 @@ private:
             Partial p = FactsOf(depth, o);
             const std::vector<std::uint32_t> still = Advance(depth, o, open, p);
             if (depth + 1 == kReels) {
-                merged[p.Pack()] += o.probability;
+                merged[Packed(p)] += o.probability;
                 continue;
             }
             const int next = Intern(depth + 1, still);
             for (const auto& [rest, q] : Rest(depth + 1, next)) {
                 Partial r = p;
                 r.Join(Partial::Unpack(rest));
-                merged[r.Pack()] += o.probability * q;
+                merged[Packed(r)] += o.probability * q;
             }
         }
         return memo.emplace(set, PartialList(merged.begin(), merged.end())).first->second;
@@ -295,6 +306,7 @@ private:
 
     const LineAutomaton& automaton_;
     const std::vector<LineResult>& results_;
+    const bool presentation_;
     std::array<std::vector<ReelOutcome>, kReels> reels_;
     std::array<std::map<std::vector<std::uint32_t>, int>, kReels + 1> ids_;
     std::array<std::vector<std::vector<std::uint32_t>>, kReels + 1> sets_;
@@ -369,8 +381,8 @@ SpinOutcome SpinOutcome::Unpack(const Key& k) {
     return s;
 }
 
-SpinDistributionMap SpinDistribution(int spinState, HoldGrid holdBefore, bool heldWilds) {
-    return Walk(spinState, holdBefore, heldWilds).Run();
+SpinDistributionMap SpinDistribution(int spinState, HoldGrid holdBefore, bool heldWilds, bool presentation) {
+    return Walk(spinState, holdBefore, heldWilds, presentation).Run();
 }
 
 SpinOutcome OutcomeOfStops(int spinState, HoldGrid holdBefore, bool heldWilds, const std::array<int, kReels>& stops,

@@ -116,7 +116,11 @@ struct SpinOutcomeKeyHash {
 using SpinDistributionMap = std::unordered_map<SpinOutcome::Key, long double, SpinOutcomeKeyHash>;
 
 // The exact distribution of a spin of `spinState` starting from `holdBefore`.
-SpinDistributionMap SpinDistribution(int spinState, HoldGrid holdBefore, bool heldWilds);
+// Without `presentation` the outcomes keep only what money and the free
+// spin rules read (the score, the scatters and bonus symbols, the held
+// cells): the notices' facts (longest runs, bull hit, wild reels) are left
+// at zero, so far fewer outcomes are told apart and the walk is quicker.
+SpinDistributionMap SpinDistribution(int spinState, HoldGrid holdBefore, bool heldWilds, bool presentation = true);
 
 // The outcome of one given set of stops and expansions, through the same
 // reel lists and line states: what the distribution counts for that spin.

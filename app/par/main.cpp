@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ModelComparison.h"
 #include "ParReport.h"
 #include "ParSheet.h"
 #include "platform/core/Log.h"
@@ -23,6 +24,11 @@ constexpr const char* kHelp =
     "  --json             print one JSON object instead of the text sheet\n"
     "  --model FILE       the figures of the machine model in FILE (default: the\n"
     "                     shipped one)\n"
+    "  --summary          the expected values alone (no win distribution, notices\n"
+    "                     or report page): the quick figures of a tuning step\n"
+    "  --compare A B      the figures of the model files A and B side by side, with\n"
+    "                     B's difference from A (with --summary: the expected\n"
+    "                     values alone)\n"
     "  --html FILE        also write the report page (HTML with SVG charts) to FILE\n"
     "  --trace-rounds N   rounds of the simulator run the report page plots\n"
     "                     (default 1000000, 0: none)\n"
@@ -43,8 +49,8 @@ bool Number(std::string_view text, T& out) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    bool json = false, off = true, on = false;
-    std::string html, model;
+    bool json = false, off = true, on = false, summary = false;
+    std::string html, model, compareA, compareB;
     std::uint64_t traceRounds = 1'000'000, seed = 1;
     int threads = 2;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -68,6 +74,9 @@ int main(int argc, char** argv) {
             on = v != "off";
         } else if (a == "--model" && value(v) && !v.empty()) {
             model = v;
+        } else if (a == "--summary") {
+            summary = true;
+        } else if (a == "--compare" && value(compareA) && !compareA.empty() && value(compareB) && !compareB.empty()) {
         } else if (a == "--html" && value(v) && !v.empty()) {
             html = v;
         } else if (a == "--trace-rounds" && value(v) && Number(v, traceRounds)) {
@@ -78,32 +87,59 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!compareA.empty() && (!model.empty() || !html.empty())) {
+        std::fprintf(stderr, "dartsbar-par: --compare names both models itself; it takes no --model or --html\n");
+        return 2;
+    }
+    if (summary && !html.empty()) {
+        std::fprintf(stderr, "dartsbar-par: the report page needs the whole sheet; --summary writes none\n");
+        return 2;
+    }
     platform::Log::SetLevel(platform::LogLevel::Error);
     // Another model goes in before anything reads a table (a damaged one
     // ends the program with exit code 2, naming file, table and row).
     if (!model.empty()) machine_model::InstallOrExit(model);
 
-    std::vector<par::ParSheet> sheets;
-    for (const bool held : {false, true}) {
-        if ((held && !on) || (!held && !off)) continue;
-        par::ParOptions options;
-        options.heldWilds = held;
-        options.threads = threads;
-        sheets.push_back(par::ComputeParSheet(options));
-    }
-    if (json) {
+    // The sheets asked for, of the model the rules read now.
+    auto compute = [&] {
+        std::vector<par::ParSheet> sheets;
+        for (const bool held : {false, true}) {
+            if ((held && !on) || (!held && !off)) continue;
+            par::ParOptions options;
+            options.heldWilds = held;
+            options.threads = threads;
+            options.distribution = !summary;
+            options.presentation = !summary;
+            sheets.push_back(par::ComputeParSheet(options));
+        }
+        return sheets;
+    };
+    auto sheetsJson = [](const std::vector<par::ParSheet>& sheets) {
         nlohmann::json j = par::ParReport::Json(sheets.front());
         if (sheets.size() > 1) j["held_wilds_on"] = par::ParReport::Json(sheets.back());
-        if (!model.empty()) {
-            j["model"] = model;
-            j["model_digest"] = machine_model::DigestText(machine_model::InstalledDigest());
+        return j;
+    };
+
+    if (!compareA.empty()) {
+        std::string error;
+        const auto both = par::ModelSheets(compareA, compareB, [&] { return sheetsJson(compute()); }, error);
+        if (!both) {
+            std::fprintf(stderr, "dartsbar-par: %s\n", error.c_str());
+            return 1;
         }
-        std::printf("%s\n", j.dump(2).c_str());
+        const auto figures = par::CompareModelSheets(both->first, both->second);
+        if (json) {
+            std::printf("%s\n", par::ModelComparisonJson(both->first, both->second, figures).dump(2).c_str());
+        } else {
+            std::fputs(par::ModelComparisonText(both->first, both->second, figures).c_str(), stdout);
+        }
+        return 0;
+    }
+
+    const std::vector<par::ParSheet> sheets = compute();
+    if (json) {
+        std::printf("%s\n", sheetsJson(sheets).dump(2).c_str());
     } else {
-        if (!model.empty()) {
-            std::printf("machine model %s (digest %s)\n", model.c_str(),
-                        machine_model::DigestText(machine_model::InstalledDigest()).c_str());
-        }
         for (const par::ParSheet& s : sheets) std::fputs(par::ParReport::Text(s).c_str(), stdout);
     }
     if (!html.empty()) {

@@ -141,12 +141,13 @@ ReplayReport ReplaySave(const std::filesystem::path& file,
     try {
         if (const auto checkpoint = HistoryCheckpoints::Read(view).checkpoint; checkpoint && checkpoint->tail) {
             const SpinRecord& tail = *checkpoint->tail;
-            std::string verdict = tail.drawState && tail.sharedState ? ReplaySpin(tail, &replayed) : std::string();
+            const bool decidable = tail.drawState && tail.sharedState && OtherModelRefusal(tail).empty();
+            std::string verdict = decidable ? ReplaySpin(tail, &replayed) : std::string();
             if (perSpin) perSpin(tail, verdict.empty() ? "" : "(the history checkpoint's newest spin) " + verdict);
             if (!verdict.empty()) {
                 report.mismatchSequence = tail.sequence;
                 report.mismatch = "the history checkpoint's newest spin: " + verdict;
-            } else if (tail.drawState && tail.sharedState) {
+            } else if (decidable) {
                 previous = tail;
             }
         }
@@ -169,6 +170,12 @@ ReplayReport ReplaySave(const std::filesystem::path& file,
             ++report.unreplayable;
             previous.reset();
             if (perSpin) perSpin(*record, "not replayable (no generator state)");
+            continue;
+        }
+        if (std::string refusal = OtherModelRefusal(*record); !refusal.empty()) {
+            if (report.otherModel++ == 0) report.otherModelRefusal = "spin " + std::to_string(sequence) + " was " + refusal;
+            previous.reset();
+            if (perSpin) perSpin(*record, refusal);
             continue;
         }
         std::string verdict;

@@ -7,6 +7,11 @@
 // history checkpoint's newest spin; the meter audit then checks that the
 // medals add up along the whole chain, the checkpoint included.
 //
+// A record decided under another machine model than the one the rules read
+// now is not decided again (its draws would mean other symbols): it is
+// counted apart, with the refusal naming both digests, and the chain starts
+// again after it.
+//
 // The save is opened read-only (it may belong to a running game) and is
 // never written.
 #include <cstdint>
@@ -22,6 +27,8 @@ struct ReplayReport {
     std::size_t records = 0;    // spin records read
     std::size_t verified = 0;   // decided again and agreeing
     std::size_t unreplayable = 0;  // without generator states (written before they were kept)
+    std::size_t otherModel = 0;    // decided under another machine model: not decided again
+    std::string otherModelRefusal; // the first such record's refusal
     // The first record that does not agree, and how.
     std::optional<std::int64_t> mismatchSequence;
     std::string mismatch;
@@ -29,7 +36,9 @@ struct ReplayReport {
     // Where the meter audit finds the medals do not add up along the chain
     // (checked once every spin agrees).
     std::string meterBreak;
-    bool ok() const { return error.empty() && !mismatchSequence && meterBreak.empty(); }
+    // Every record that could be decided again agrees, none was left out
+    // for its model, and the medals add up.
+    bool ok() const { return error.empty() && !mismatchSequence && otherModel == 0 && meterBreak.empty(); }
 };
 
 // Replays every spin record of the save database at `file`, oldest first,

@@ -246,9 +246,8 @@ void AutoPlay::AutoSpinResumeStep() {
         return;
     }
     const bool counting = machine_->totalScoreDigit && machine_->totalScoreDigit->GetShowGetNedalEfDuring();
-    const bool popup = Shown(machine_->evaluation) || Shown(machine_->evaluationThanks) || Shown(machine_->notEnoughMedal) || Shown(machine_->backHome) ||
-                       Shown(machine_->saveNotice) || Shown(machine_->getMedals.adPopupBg);
-    if (!machine_->GetIsInput() || counting || popup || machine_->SaveErrorShown()) {
+    const bool popup = machine_->popups.AnyShown() || machine_->saveNotices.Shown() || Shown(machine_->getMedals.adPopupBg);
+    if (!machine_->GetIsInput() || counting || popup || machine_->saveNotices.SaveErrorShown()) {
         autoResumeIdleSeconds_ = 0;
         return;
     }

@@ -156,14 +156,7 @@ void FreeSpinSeries::FreeSpinInit() {
 void FreeSpinSeries::ShowFreeSpinShaker() {
     if (machine_->lottery->totalFreeSpins > 0) return;
     machine_->HidePayLines();
-    machine_->StopSound(machine_->NormalGameBGM);
-    machine_->StopSound(machine_->FreeSpinBGM);
-    // The series' music starts with the award and runs on into its spins
-    // (the free spin state finds it playing), so the shaker is not chosen
-    // in silence.
-    machine_->Play(machine_->FreeSpinBGM);
-    machine_->PlayFreeBGM = false;
-    machine_->PlayNormalBGM = true;
+    machine_->sounds.StartFreeSpinMusic();
     if (machine_->totalScoreDigit) machine_->totalScoreDigit->HideValue();
     SaveManager::DeletFreeSpinGameNum();
     SetTouch(BeforeShakerSelectContinueButton, true);

@@ -12,7 +12,7 @@
 //   links (found by name when the scene starts; absent ones are skipped)
 //   reel arena
 //   spin control, skip, tease, timing
-//   result presentation and sound state
+//   result presentation
 //   money, bet and auto spin display
 //   scene objects
 //   operations: start-up / spin / fixed step and presentation /
@@ -20,18 +20,20 @@
 //
 // It hands whole concerns to parts that own their fields: ReelRotation (the
 // reel rotation driver), FreeSpinSeries (the free spin series), AutoPlay
-// (auto spin and its limits) and GetMedalsPopup (the ad popup and the
-// rewarded medals). The rest is split by concern over SlotMachineStartUp.cpp,
+// (auto spin and its limits), GetMedalsPopup (the ad popup and the rewarded
+// medals) and MachineSounds (the sound sources, the music, the stop and
+// tease sounds). The rest is split by concern over SlotMachineStartUp.cpp,
 // SlotMachineSpin.cpp, SlotMachinePresentation.cpp, SlotMachinePanel.cpp,
-// SlotMachinePopups.cpp and SlotMachineSaveNotice.cpp (damaged saves and
-// failed writes).
+// SlotMachinePopups.cpp.
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "controller/AutoPlay.h"
-#include "controller/GameAudioSource.h"
+#include "controller/MachinePopups.h"
+#include "controller/MachineSounds.h"
+#include "controller/SaveNoticePopup.h"
 #include "controller/FreeSpinSeries.h"
 #include "controller/GetMedalsPopup.h"
 #include "controller/HelpModeLink.h"
@@ -179,50 +181,8 @@ public:
     platform::RoutineHandle routine_RepeatAct;
     float counter = 0;
 
-    // ---- sound state -----------------------------------------------------------
-    std::array<bool, kReels> running_ReelStopSounds{};
-    unsigned FreeSpinStopCount = 0;
-    bool MultiStopSound = true;
-    bool StartLongAori = false;
-    bool StartLongAoriLoopSound = false;
-    bool PlayNormalBGM = false;
-    bool PlayFreeBGM = false;
-    bool PlayedHeartEfSound = false;
-    std::string nomalBgmAudioClip = "NormalGameBGM";
-
-    GameAudioSource* startAudioSource = nullptr;
-    GameAudioSource* stopAudioSource = nullptr;
-    GameAudioSource* NormalGameBGM = nullptr;
-    GameAudioSource* FreeSpinBGM = nullptr;
-    GameAudioSource* StopWildZgrAudioSource = nullptr;
-    std::array<GameAudioSource*, 3> StopFreeSpinAudioSource{};
-    GameAudioSource* FreeSlowStartSound_1 = nullptr;
-    GameAudioSource* FreeSlowStartSound_2 = nullptr;
-    GameAudioSource* FreeSlowStartSound_3 = nullptr;
-    GameAudioSource* FreeSlowLoopSound_1 = nullptr;
-    GameAudioSource* FreeSlowLoopSound_2 = nullptr;
-    GameAudioSource* FreeSlowLoopSound_3 = nullptr;
-    GameAudioSource* FreeSlowStopSound = nullptr;
-    GameAudioSource* HeartEffectSound = nullptr;
-    GameAudioSource* ReverseStartSound = nullptr;
-    GameAudioSource* ReverseLoopSound = nullptr;
-    GameAudioSource* ReverseAlertSound = nullptr;
-    GameAudioSource* DartsYokokuCutInSound = nullptr;
-    GameAudioSource* DartsYokokuThrowSound = nullptr;
-    GameAudioSource* DartsYokokuHitWildSound = nullptr;
-    GameAudioSource* AoriSound = nullptr;
-    GameAudioSource* Normal4thSlowAoriSound = nullptr;
-    GameAudioSource* Normal5thSlowAoriSound = nullptr;
-    GameAudioSource* NormalSlowStopSound = nullptr;
-    // The sound sources above, one row each (SlotMachineStartUp.cpp).
-    struct SoundSource {
-        std::string_view path;  // in the scene, under "InGameSounds"
-        std::string_view clip;  // the sound it plays, by its name in the sound table
-        GameAudioSource*& (*member)(SlotMachine&);
-    };
-    static const std::vector<SoundSource>& SoundSources();
-    // Every source's scene path, in the table's order.
-    static const std::vector<std::string>& SoundSourcePaths();
+    // ---- the sounds (MachineSounds.cpp) ---------------------------------------
+    MachineSounds sounds{*this};
 
     // ---- notice support ----------------------------------------------------------
     bool QuitWakuEffect = false;
@@ -238,7 +198,6 @@ public:
     double lastSetValue = 0;
     bool isBlar = false;
     bool isFpsChange = false;
-    int evaluationStarNum = 0;
 
     // ---- scene objects ---------------------------------------------------------
     platform::Text* moneyLabel = nullptr;
@@ -264,19 +223,6 @@ public:
     platform::GameObject* historyButton = nullptr;
     platform::GameObject* freeSpinsObject = nullptr;
     platform::GameObject* freeSpinsEfObject = nullptr;
-    platform::GameObject* notEnoughMedal = nullptr;
-    platform::Text* notEnoughMedaTextl = nullptr;
-    platform::GameObject* backHome = nullptr;
-    platform::Text* backHomeText = nullptr;
-    // The rating prompt: the popup, its five stars (one to five), its OK
-    // button, and the thanks popup.
-    platform::GameObject* evaluation = nullptr;
-    std::array<platform::GameObject*, 5> EvaluationStar{};
-    platform::GameObject* evaluationOkButton = nullptr;
-    platform::GameObject* evaluationThanks = nullptr;
-    // Their labels, written in the saved language each time they open.
-    platform::Text* evaluationText = nullptr;
-    platform::Text* evaluationThanksText = nullptr;
     platform::GameObject* DebugPanel = nullptr;
     platform::Text* NormalSpeedLabel = nullptr;
     platform::Text* AoriSpeedLabel = nullptr;
@@ -328,18 +274,11 @@ public:
     void DoRoll();
     // Marks all five reels for the skip and disables the stop button.
     void RequestSkip();
-    static void Play(GameAudioSource* s) {
-        if (s) s->Play();
-    }
-    static void StopSound(GameAudioSource* s) {
-        if (s) s->Stop();
-    }
     // A button's sprite and whether it takes taps.
     void SetButtonSprite(platform::GameObject* button, const std::string& sprite, bool interactable);
 
     // ---- fixed step and presentation (SlotMachinePresentation.cpp) --------
     void FixedUpdate() override;
-    void ReelStopSoundPlayer(LINE_NUMBER line);
     void Product(int baseX, int baseY);
     void ShowGetMedals();
     void SetWin(double val);
@@ -379,21 +318,10 @@ public:
     AutoPlay autoPlay{*this};
 
     // ---- popups (SlotMachinePopups.cpp) ---------------------------------------
-    static constexpr std::string_view kEvaluationEvent = "darts.EvaluationStarNum";
-    static constexpr std::string_view kEvaluationParameter = "star num";
-    void OnclickEvaluation(platform::Text* text);
-    void OnClickStar(int num);
-    void OnClickTrueStar(int num);
-    void ShowEvaluationOkButton(bool isOn);
-    void CloseEvaluation(bool isOn) override;
-    void OnClickCloseEvaluation(bool isOn);
-    void OnClickCloseEvaluationOkButton();
-    void SendAnalyticsDataAtGoal(int starNum);
-    void ShowEvaluationThanks(bool isOn);
-    void OnclickEvaluationThanks(platform::Text* text);
-    void OnClickEvaluationThanksReturnButton();
-    void ShowNotEnoughMedal(bool isOn);
-    void ShowBackHomePopUp(bool isOn);
+    // The rating prompt, its thanks, back home and not enough medals.
+    MachinePopups popups{*this};
+    // WinPresentationLink: the rating prompt after a series' total screen.
+    void CloseEvaluation(bool isOn) override { popups.CloseEvaluation(isOn); }
     void OnClickShowHelpButton();
     void OnClickHideHelpButton();
     void SetSoundVolume();
@@ -422,24 +350,11 @@ public:
     // ---- the GET MEDALS popup and rewarded medals (GetMedalsPopup.cpp) ---------
     GetMedalsPopup getMedals{*this};
 
-    // ---- save notices and failed writes (SlotMachineSaveNotice.cpp) -------------
-    // The popup "SaveNotice" with "Text", "OkButton" and "QuitButton".
-    platform::GameObject* saveNotice = nullptr;
-    platform::Text* saveNoticeText = nullptr;
-    platform::Text* saveNoticeOkText = nullptr;
-    platform::GameObject* saveNoticeQuitButton = nullptr;
-    // What start-up recovered from a damaged save, shown once (OK closes).
-    void ShowSaveNotices(const std::vector<SaveNotice>& notices);
-    // A write failed and nothing of it was kept: shows "The game cannot
-    // save: ..." with RETRY, which runs `retry` (and shows this again if that
-    // fails too), and QUIT. Spins are refused and auto spin ends meanwhile.
-    void ShowSaveError(const platform::StoreError& error, std::function<void()> retry);
-    // Runs `write`; a StoreError from it shows the save error with `retry`
-    // and gives false. Other failures are not the store's and pass through.
-    bool TrySave(const std::function<void()>& write, std::function<void()> retry);
-    void OnClickSaveNoticeOk();
-    void OnClickSaveNoticeQuit();
-    bool SaveErrorShown() const { return saveErrorShown_; }
+    // ---- save notices and failed writes (SaveNoticePopup.cpp) -----------------
+    SaveNoticePopup saveNotices{*this};
+    bool TrySave(const std::function<void()>& write, std::function<void()> retry) {
+        return saveNotices.TrySave(write, std::move(retry));
+    }
 
     // ---- queries and small operations -----------------------------------------
     int GetTotalFreeSpins() const override { return lottery ? lottery->totalFreeSpins : 0; }
@@ -468,12 +383,12 @@ public:
     const std::vector<Tile*>& GetItems() const override { return items; }
     bool GetAllRotating() const override { return spinPhase_ == SpinPhase::Turning; }
     int GetReelAoriLevel() const override { return rotation.ReelAoriLevel; }
-    void StopFreeSpinBGM() override;
+    void StopFreeSpinBGM() override { sounds.StopFreeSpinBGM(); }
     bool getStartRotate(int ReelNum) const override;
     float getNormalRotateSpeed() const override { return rotation.NormalRotTime; }
     bool GetPlayAoriWakuEffect(int ReelNum) const override;
     void DeactivatePlayDartsYokokuCutIn() override { PlayDartsYokokuCutIn = false; }
-    void PlayHeartEfSoundOnce() override;
+    void PlayHeartEfSoundOnce() override { sounds.PlayHeartEfSoundOnce(); }
     void ShowBlurChange() { isBlar = !isBlar; }
     void ShowDebugButton();
     bool LinePlayAnim(int lineNum) const;
@@ -509,14 +424,9 @@ private:
     void RestoreFromSave();
     int resultDelaySteps_ = 0;
     platform::Tween moneyTween_;
-    bool saveErrorShown_ = false;
     bool spinsHeld_ = false;
     bool spinWaiting_ = false;  // a spin came while held
-    std::function<void()> saveRetry_;
 
-    void LongTeaseSounds();
-    void StopLongTeaseSounds();
-    bool AnyWinCountAtLeast(int n) const;
     // One store transaction: the balance, its journal record and whatever
     // `alsoInTransaction` writes. False (and nothing changed) on failure.
     bool GrantMedals(double amount, int cause, const std::function<void()>& alsoInTransaction = nullptr);

@@ -1,8 +1,8 @@
-// SlotMachine: the small popups of the game scene (rating prompt and
-// thanks, back home, not enough medals), help, the sound and frame rate
-// switches, the medal grants, reset and GoMenu. (The ad popup and the ads
-// manager's calls are in GetMedalsPopup.cpp, the free spin intro tap with
-// the series in FreeSpinSeries.cpp.)
+// SlotMachine: help, the sound and frame rate switches, the medal grants,
+// reset and GoMenu, and the small queries. (The rating prompt, back home and
+// not enough medals are in MachinePopups.cpp, the ad popup and the ads
+// manager's calls in GetMedalsPopup.cpp, the free spin intro tap with the
+// series in FreeSpinSeries.cpp.)
 #include "controller/GameLinks.h"
 #include "controller/SlotMachine.h"
 
@@ -22,99 +22,6 @@ void Show(platform::GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 }  // namespace
-
-// ---- rating prompt ---------------------------------------------------------------
-
-void SlotMachine::OnclickEvaluation(platform::Text* text) {
-    WritePlayerText(text, TextId::RatePrompt);
-}
-
-void SlotMachine::OnClickStar(int num) {
-    OnClickTrueStar(num);
-    for (int i = 0; i <= num && i < 5; ++i) Show(EvaluationStar[static_cast<std::size_t>(i)], true);
-    ShowEvaluationOkButton(true);
-}
-
-void SlotMachine::OnClickTrueStar(int num) {
-    if (num < 0 || num > 4) {
-        platform::Log::Warning("SlotMachine::OnClickTrueStar: star " + std::to_string(num) + " is outside 0-4; ignored");
-        return;
-    }
-    for (int i = num + 1; i < 5; ++i) Show(EvaluationStar[static_cast<std::size_t>(i)], false);
-    evaluationStarNum = num;
-}
-
-void SlotMachine::ShowEvaluationOkButton(bool isOn) { Show(evaluationOkButton, isOn); }
-
-void SlotMachine::CloseEvaluation(bool isOn) {
-    if (isOn) OnclickEvaluation(evaluationText);
-    Show(evaluation, isOn);
-    if (!isOn) ShowEvaluationOkButton(false);
-}
-
-void SlotMachine::OnClickCloseEvaluation(bool isOn) {
-    ShowInterstitial();
-    ShowBanner(false);
-    CloseEvaluation(isOn);
-}
-
-void SlotMachine::OnClickCloseEvaluationOkButton() {
-    SendAnalyticsDataAtGoal(evaluationStarNum);
-    ShowEvaluationOkButton(false);
-    SaveManager::SaveEvaluationShowStore();
-    if (evaluationStarNum > 2) {
-        const auto* links = engine().Find<GameLinks>();
-        auto* opener = engine().Find<platform::LinkOpener>();
-        if (!links || links->storePage.empty()) {
-            platform::Log::Info("SlotMachine: this build has no store page to open for the rating");
-        } else if (!opener) {
-            platform::Log::Warning("SlotMachine: no link service to open the store page with");
-        } else {
-            opener->Open(links->storePage);
-        }
-    }
-    for (auto* star : EvaluationStar) Show(star, false);
-    CloseEvaluation(false);
-    ShowEvaluationThanks(true);
-}
-
-void SlotMachine::SendAnalyticsDataAtGoal(int starNum) {
-    auto* analytics = engine().Find<platform::Analytics>();
-    if (!analytics) {
-        platform::Log::Debug("SlotMachine: no analytics sink; the rating of " + std::to_string(starNum) + " is not sent");
-        return;
-    }
-    analytics->SendCustomEvent(kEvaluationEvent, {{std::string(kEvaluationParameter), std::int64_t{starNum}}});
-}
-
-void SlotMachine::ShowEvaluationThanks(bool isOn) {
-    if (isOn) OnclickEvaluationThanks(evaluationThanksText);
-    Show(evaluationThanks, isOn);
-}
-
-void SlotMachine::OnclickEvaluationThanks(platform::Text* text) {
-    WritePlayerText(text, TextId::RateThanks);
-}
-
-void SlotMachine::OnClickEvaluationThanksReturnButton() {
-    ShowEvaluationThanks(false);
-    ShowInterstitial();
-    ShowBanner(false);
-}
-
-// ---- other popups -------------------------------------------------------------------
-
-void SlotMachine::ShowNotEnoughMedal(bool isOn) {
-    WritePlayerText(notEnoughMedaTextl, TextId::NotEnoughMedals);
-    Show(notEnoughMedal, isOn);
-    ShowBanner(isOn);
-}
-
-void SlotMachine::ShowBackHomePopUp(bool isOn) {
-    WritePlayerText(backHomeText, TextId::BackHome);
-    Show(backHome, isOn);
-    ShowBanner(isOn);
-}
 
 // ---- help and switches ----------------------------------------------------
 
@@ -174,7 +81,7 @@ bool SlotMachine::GrantMedals(double amount, int cause, const std::function<void
         platform::Log::Error(std::string("SlotMachine: the medals were not granted: ") + e.what());
         // The player is told; what the grant paid for stays owed (an unpaid
         // reward is claimed again once the machine is idle).
-        if (const auto* store = dynamic_cast<const platform::StoreError*>(&e)) ShowSaveError(*store, nullptr);
+        if (const auto* store = dynamic_cast<const platform::StoreError*>(&e)) saveNotices.ShowSaveError(*store, nullptr);
         return false;
     }
 }
@@ -222,12 +129,6 @@ bool SlotMachine::MoveToScene(std::string_view scene) {
         return false;
     }
     return sceneLoader->MoveToScene(scene);
-}
-
-void SlotMachine::PlayHeartEfSoundOnce() {
-    if (PlayedHeartEfSound) return;
-    PlayedHeartEfSound = true;
-    if (HeartEffectSound) HeartEffectSound->Play();
 }
 
 void SlotMachine::ShowDebugButton() {

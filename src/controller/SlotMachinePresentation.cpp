@@ -1,10 +1,8 @@
-// SlotMachine: the fixed-step pass (music, stop sounds, the watch over the
-// turning reels, long tease sounds, the result delay and the hand-back,
-// keyboard, the win count-up), the stop sound rules, and the presentation of
-// the result.
+// SlotMachine: the fixed-step pass (music and stop sounds through
+// MachineSounds, the watch over the turning reels, the result delay and the
+// hand-back, the win count-up) and the presentation of the result.
 //
-// Index: FixedUpdate and its helpers - long tease sounds - ReelStopSoundPlayer
-// - Product and ShowGetMedals - SetWin - highlights and ZgrEffectAction -
+// Index: FixedUpdate and its helpers - Product and ShowGetMedals - SetWin - highlights and ZgrEffectAction -
 // CurcNormalSpeed.
 #include <algorithm>
 #include <cmath>
@@ -30,21 +28,9 @@ void SlotMachine::FixedUpdate() {
     // The controls that are live while input is open.
     PayTableController();
     // Music.
-    if (!PlayFreeBGM && lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE)) {
-        StopSound(NormalGameBGM);
-        // Already playing since the award (the selection screen): it runs on.
-        if (!(FreeSpinBGM && FreeSpinBGM->isPlaying())) Play(FreeSpinBGM);
-        PlayFreeBGM = true;
-        PlayNormalBGM = false;
-    } else if (!PlayNormalBGM && lottery->NowSpinState == static_cast<int>(SPIN_STATE::NORMAL)) {
-        if (NormalGameBGM) NormalGameBGM->SetClip(nomalBgmAudioClip);
-        StopSound(FreeSpinBGM);
-        Play(NormalGameBGM);
-        PlayNormalBGM = true;
-        PlayFreeBGM = false;
-    }
+    sounds.MusicStep(lottery->NowSpinState);
     // Stop sounds of the reels that stopped this step.
-    for (int r = 0; r < kReels; ++r) ReelStopSoundPlayer(static_cast<LINE_NUMBER>(r));
+    for (int r = 0; r < kReels; ++r) sounds.ReelStopSoundPlayer(r);
 
     if (ReelsTurning(spinPhase_)) {
         // The auto button shows while auto spins remain.
@@ -88,7 +74,7 @@ void SlotMachine::FixedUpdate() {
         EnshutuStartDelayCount = 0;
         resultDelaySteps_ = 0;
         // Loop sounds of a long tease.
-        LongTeaseSounds();
+        sounds.LongTeaseSounds();
     } else {
         // Free spins in hand keep the auto button hidden.
         if (lottery->totalScatter >= 3 || lottery->totalFreeSpins > 0) {
@@ -97,7 +83,7 @@ void SlotMachine::FixedUpdate() {
             autoPlay.ActivateAutoButton();
         }
         // A long tease's loop sounds stop with the reels.
-        if (StartLongAori) StopLongTeaseSounds();
+        if (sounds.StartLongAori) sounds.StopLongTeaseSounds();
         // Result delay, counted in fixed steps: due at the first step by
         // which seven normal step times (0.28 s) have passed since the
         // step that saw the last reel stop. Whole steps are counted so
@@ -151,165 +137,6 @@ void SlotMachine::FixedUpdate() {
 bool SlotMachine::WildDisplaySettled() const { return !wildBrunch || wildBrunch->WildExpantionState; }
 
 
-
-void SlotMachine::LongTeaseSounds() {
-    bool tease = IsPattern(rotation.aoriPattern, ReelAoriPattern::RVERSE_STOP);
-    for (int r = 0; r < kReels; ++r) tease = tease || CellAt(r, 0)->startAori;
-    if (!tease) return;
-    if (!StartLongAori) {
-        switch (rotation.aoriPattern) {
-            case ToInt(ReelAoriPattern::WILD_SLOW):
-            case ToInt(ReelAoriPattern::FREEDOME_AORI):
-                if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 0.5f);
-                for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
-                                FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
-                    Play(s);
-                }
-                break;
-            case ToInt(ReelAoriPattern::PAT_5):
-            case ToInt(ReelAoriPattern::PAT_HASAMI_3):
-            case ToInt(ReelAoriPattern::PAT_HIGH_4_AORI):
-            case ToInt(ReelAoriPattern::PAT_HIGH_4_5_AORI):
-            case ToInt(ReelAoriPattern::PAT_KAKUTEI_FREESPIN): Play(AoriSound); break;
-            case ToInt(ReelAoriPattern::RVERSE_STOP): Play(ReverseStartSound); break;
-            case ToInt(ReelAoriPattern::PAT_SLOW_4_AORI):
-            case ToInt(ReelAoriPattern::PAT_SLOW_4_5_AORI): Play(Normal4thSlowAoriSound); break;
-            default: break;
-        }
-        StartLongAori = true;
-        return;
-    }
-    if (StartLongAoriLoopSound) return;
-    if (IsPattern(rotation.aoriPattern, ReelAoriPattern::PAT_SLOW_4_5_AORI) && CellAt(4, 0)->startAori) {
-        StopSound(Normal4thSlowAoriSound);
-        Play(Normal5thSlowAoriSound);
-        StartLongAoriLoopSound = true;
-    } else if (IsPattern(rotation.aoriPattern, ReelAoriPattern::RVERSE_STOP) && !(ReverseStartSound && ReverseStartSound->isPlaying())) {
-        Play(ReverseLoopSound);
-        Play(ReverseAlertSound);
-        StartLongAoriLoopSound = true;
-    } else if (IsPattern(rotation.aoriPattern, ReelAoriPattern::PAT_HIGH_4_5_AORI) && CellAt(4, 0)->startAori && !isPushSkipButton) {
-        Play(AoriSound);
-        StartLongAoriLoopSound = true;
-    }
-}
-
-void SlotMachine::StopLongTeaseSounds() {
-    switch (rotation.aoriPattern) {
-        case ToInt(ReelAoriPattern::WILD_SLOW):
-        case ToInt(ReelAoriPattern::FREEDOME_AORI):
-            for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
-                            FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
-                StopSound(s);
-            }
-            if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 2.0f);
-            break;
-        case ToInt(ReelAoriPattern::RVERSE_STOP):
-            StopSound(ReverseStartSound);
-            StopSound(ReverseLoopSound);
-            StopSound(ReverseAlertSound);
-            break;
-        case ToInt(ReelAoriPattern::PAT_5):
-        case ToInt(ReelAoriPattern::PAT_HASAMI_3):
-        case ToInt(ReelAoriPattern::PAT_HIGH_4_AORI):
-        case ToInt(ReelAoriPattern::PAT_HIGH_4_5_AORI):
-        case ToInt(ReelAoriPattern::PAT_KAKUTEI_FREESPIN): StopSound(AoriSound); break;
-        case ToInt(ReelAoriPattern::PAT_SLOW_4_AORI):
-        case ToInt(ReelAoriPattern::PAT_SLOW_4_5_AORI):
-            StopSound(Normal4thSlowAoriSound);
-            StopSound(Normal5thSlowAoriSound);
-            break;
-        default: break;
-    }
-    StartLongAori = false;
-    StartLongAoriLoopSound = false;
-}
-
-bool SlotMachine::AnyWinCountAtLeast(int n) const {
-    for (int c : {lottery->WinCount_BULL, lottery->WinCount_COCKTAIL, lottery->WinCount_DARTS,
-                  lottery->WinCount_DARTS_BOARD, lottery->WinCount_SHIRT}) {
-        if (c >= n) return true;
-    }
-    return false;
-}
-
-void SlotMachine::ReelStopSoundPlayer(LINE_NUMBER line) {
-    const int reel = static_cast<int>(line);
-    const auto ru = static_cast<std::size_t>(reel);
-    if (!CellAt(reel, 0)->startBackSpin) {
-        running_ReelStopSounds[ru] = false;
-        return;
-    }
-    if (running_ReelStopSounds[ru]) return;
-    running_ReelStopSounds[ru] = true;
-    const bool dartsNotice = IsDartsNotice(rotation.aoriPattern);
-    // A reverse stop ends on the slow stop sound.
-    if (IsPattern(rotation.aoriPattern, ReelAoriPattern::RVERSE_STOP)) {
-        Play(NormalSlowStopSound);
-        return;
-    }
-    // The slow stop sound for a big run on the fourth or fifth reel.
-    if (IsLateReelTease(rotation.aoriPattern)) {
-        if (reel == 4 && AnyWinCountAtLeast(5)) {
-            Play(NormalSlowStopSound);
-            return;
-        }
-        if (reel == 3) {
-            StopSound(AoriSound);
-            if (AnyWinCountAtLeast(4)) {
-                Play(NormalSlowStopSound);
-                return;
-            }
-        }
-    }
-    bool held = false;
-    bool wild = false;
-    bool scatter = false;
-    for (std::size_t row = 0; row < 3; ++row) {
-        held = held || (*lottery->OldWildZgrHoldState)[row][ru] == static_cast<int>(WILD_STATE::HOLD);
-        wild = wild || lottery->winJudgeZgr[row][ru] == ToInt(SYMBOL_TYPE::WILD);
-        scatter = scatter || lottery->winJudgeZgr[row][ru] == ToInt(SYMBOL_TYPE::FREE_SPIN);
-    }
-    // A held reel is silent; a wild and a slow wild tease have their own stop sounds.
-    if (held) return;
-    if (wild) {
-        if (!dartsNotice) Play(StopWildZgrAudioSource);
-        return;
-    }
-    if (IsWildSlowTease(rotation.aoriPattern) && reel != 0) {
-        Play(FreeSlowStopSound);
-        return;
-    }
-    // Scatter sounds rise only for scatters on reels 1, 3 and 5 in order.
-    if (scatter) {
-        int sounded = 0;
-        for (std::size_t r : {0u, 2u, 4u}) {
-            if (r != ru && running_ReelStopSounds[r]) ++sounded;
-        }
-        if (sounded == 0) {
-            if (!MultiStopSound && dartsNotice) {
-                Play(stopAudioSource);
-            } else {
-                Play(StopFreeSpinAudioSource[FreeSpinStopCount < 2 ? FreeSpinStopCount : 2]);
-            }
-            ++FreeSpinStopCount;
-        } else if (FreeSpinStopCount == 1) {
-            if (sounded == 1) {
-                Play(StopFreeSpinAudioSource[1]);
-                ++FreeSpinStopCount;
-            } else {
-                Play(stopAudioSource);
-            }
-        } else if (FreeSpinStopCount == 2) {
-            if (sounded == 2) Play(StopFreeSpinAudioSource[2]);
-        } else if (FreeSpinStopCount == 0) {
-            Play(stopAudioSource);
-        }
-        if (FreeSpinStopCount > 2) FreeSpinStopCount = 2;
-        return;
-    }
-    Play(stopAudioSource);
-}
 
 void SlotMachine::Product(int baseX, int baseY) {
     // A progress mark (the presentation has started); the spin itself was
@@ -497,8 +324,4 @@ void SlotMachine::CurcNormalSpeed() {
 void SlotMachine::HidePayLines() {
     ClearHighlight();
     if (auto* lines = payLine ? payLine->GetComponent<PayLine>() : nullptr) lines->HidePayLine();
-}
-
-void SlotMachine::StopFreeSpinBGM() {
-    if (FreeSpinBGM) FreeSpinBGM->Stop();
 }

@@ -38,12 +38,12 @@ void SlotMachine::Spin() {
     }
     // A spin that entered the darts mode is followed by the darts scene, not
     // by another spin (Enter included).
-    if (SaveManager::LoadGetFreeSpinGame() || spinPhase_ != SpinPhase::Idle || saveErrorShown_ || lottery->nowDartsMode) return;
+    if (SaveManager::LoadGetFreeSpinGame() || spinPhase_ != SpinPhase::Idle || saveNotices.SaveErrorShown() || lottery->nowDartsMode) return;
     if (!isFreeSpinDuring) {
         const int betBefore = lottery->GetBetIndex();
         while (lottery->money < static_cast<double>(lottery->totalBet)) {
             if (lottery->GetBetIndex() == 0) {
-                ShowNotEnoughMedal(true);
+                popups.ShowNotEnoughMedal(true);
                 if (autoPlay.autoSpinsLabel) autoPlay.autoSpinsLabel->SetActive(false);
                 SetButtonSprite(autoPlay.AutoSpinButton, autoPlay.autoSpinSprite[0], true);
                 autoPlay.autoSpinGameNum = 0;
@@ -69,7 +69,7 @@ void SlotMachine::Spin() {
     }
     // The play session figures take in the saved spin (one record to read).
     if (SaveSession* session = engine().Find<SaveSession>()) session->Play().Refresh();
-    Play(startAudioSource);
+    MachineSounds::Play(sounds.startAudioSource);
     ClearAnime();
     DoRoll();
     if (autoPlay.autoSpinGameNum >= 1) {
@@ -132,7 +132,6 @@ void SlotMachine::DoRoll() {
     // Input closes (saved as the ignore-input flag with the spin,
     // SaveSpinMarks) and the reels start.
     spinPhase_ = SpinPhase::Starting;
-    FreeSpinStopCount = 0;
     isWildExpantionAnimeInit = true;
     // Every cell forgets the last spin's stop and win animation.
     for (Tile* t : items) {
@@ -140,7 +139,7 @@ void SlotMachine::DoRoll() {
         t->resetPlayNyuushoAnimation();
     }
     // The notices of this spin start from nothing.
-    PlayedHeartEfSound = false;
+    sounds.OnSpinStart();
     QuitWakuEffect = false;
     DartsYokokuWildForceExpantion = false;
     PlayDartsYokokuCutIn = true;

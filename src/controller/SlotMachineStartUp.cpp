@@ -31,52 +31,10 @@ std::unique_ptr<platform::Component> SlotMachine::Clone() const {
     copy->freeSpin.Bind(*copy);
     copy->autoPlay.Bind(*copy);
     copy->getMedals.Bind(*copy);
+    copy->sounds.Bind(*copy);
+    copy->popups.Bind(*copy);
+    copy->saveNotices.Bind(*copy);
     return copy;
-}
-
-// The machine's sound sources, one row each: where the source sits in the
-// scene, the sound it plays (its name in the sound table) and the member
-// that holds it. The scene builder makes the sources from it and start-up
-// finds them with it.
-const std::vector<SlotMachine::SoundSource>& SlotMachine::SoundSources() {
-    static const std::vector<SoundSource> sources{
-        {"InGameSounds/StartSound", "StartSound", [](SlotMachine& m) -> GameAudioSource*& { return m.startAudioSource; }},
-        {"InGameSounds/StopSound", "StopSound", [](SlotMachine& m) -> GameAudioSource*& { return m.stopAudioSource; }},
-        {"InGameSounds/NormalGameBGM", "NormalGameBGM", [](SlotMachine& m) -> GameAudioSource*& { return m.NormalGameBGM; }},
-        {"InGameSounds/FreeSpinGameBGM", "FreeSpinBGM", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSpinBGM; }},
-        {"InGameSounds/WildStopSound", "WildStopSound", [](SlotMachine& m) -> GameAudioSource*& { return m.StopWildZgrAudioSource; }},
-        {"InGameSounds/FreeSpinSound_1st", "FreeSpinSound_1st", [](SlotMachine& m) -> GameAudioSource*& { return m.StopFreeSpinAudioSource[0]; }},
-        {"InGameSounds/FreeSpinSound_2nd", "FreeSpinSound_2nd", [](SlotMachine& m) -> GameAudioSource*& { return m.StopFreeSpinAudioSource[1]; }},
-        {"InGameSounds/FreeSpinSound_3rd", "FreeSpinSound_3rd", [](SlotMachine& m) -> GameAudioSource*& { return m.StopFreeSpinAudioSource[2]; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStartSound(1)", "SlowStartSound(1)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowStartSound_1; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStartSound(2)", "SlowStartSound(2)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowStartSound_2; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStartSound(3)", "SlowStartSound(3)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowStartSound_3; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowLoopSound(1)", "SlowLoopSound(1)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowLoopSound_1; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowLoopSound(2)", "SlowLoopSound(2)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowLoopSound_2; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowLoopSound(3)", "SlowLoopSound(3)", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowLoopSound_3; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/Slow/SlowStopSound", "SlowStopSound", [](SlotMachine& m) -> GameAudioSource*& { return m.FreeSlowStopSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/HeartEffectYokokuSound", "HeartEffectYokokuSound", [](SlotMachine& m) -> GameAudioSource*& { return m.HeartEffectSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/ReverseStop/ReverseStopStartSound", "ReverseStopStartSound", [](SlotMachine& m) -> GameAudioSource*& { return m.ReverseStartSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/ReverseStop/ReverseStopLoopSound", "ReverseStopLoopSound", [](SlotMachine& m) -> GameAudioSource*& { return m.ReverseLoopSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/ReverseStop/ReverseStopAlertSound", "ReverseStopAlertSound", [](SlotMachine& m) -> GameAudioSource*& { return m.ReverseAlertSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/DartsYokoku/CutInSound", "CutInSound", [](SlotMachine& m) -> GameAudioSource*& { return m.DartsYokokuCutInSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/DartsYokoku/ThrowSound", "ThrowSound", [](SlotMachine& m) -> GameAudioSource*& { return m.DartsYokokuThrowSound; }},
-        {"InGameSounds/TypeReelAoriSounds/FreeSpin/DartsYokoku/HitWildSound", "HitWildSound", [](SlotMachine& m) -> GameAudioSource*& { return m.DartsYokokuHitWildSound; }},
-        {"InGameSounds/TypeReelAoriSounds/NormalRotate/LongAoriSound", "LongAoriSound", [](SlotMachine& m) -> GameAudioSource*& { return m.AoriSound; }},
-        {"InGameSounds/TypeReelAoriSounds/NormalRotate/Slow/4thReelAoriSound", "4thReelAoriSound", [](SlotMachine& m) -> GameAudioSource*& { return m.Normal4thSlowAoriSound; }},
-        {"InGameSounds/TypeReelAoriSounds/NormalRotate/Slow/5thReelAoriSound", "5thReelAoriSound", [](SlotMachine& m) -> GameAudioSource*& { return m.Normal5thSlowAoriSound; }},
-        {"InGameSounds/TypeReelAoriSounds/NormalRotate/Slow/SlowStopSound", "SlowStopSound", [](SlotMachine& m) -> GameAudioSource*& { return m.NormalSlowStopSound; }},
-    };
-    return sources;
-}
-
-const std::vector<std::string>& SlotMachine::SoundSourcePaths() {
-    static const std::vector<std::string> paths = [] {
-        std::vector<std::string> out;
-        for (const SoundSource& s : SoundSources()) out.emplace_back(s.path);
-        return out;
-    }();
-    return paths;
 }
 
 namespace {
@@ -131,7 +89,7 @@ void SlotMachine::FindPartnersAndSounds() {
     wildBrunch = FindOn<WildBrunch>(e, "wildExpantionController");
     getMedals.adsManager = FindOn<AdsManager>(e, AdsManager::kObjectName);
     ShowBanner(false);
-    for (const SoundSource& s : SoundSources()) s.member(*this) = FindOn<GameAudioSource>(e, s.path);
+    sounds.FindSources(e);
     autoPlay.autoSpinGameNum = 0;
     freeSpinsObject = e.FindNamed("Canvas_Game_UI/Bot/FreeSpins");
     freeSpinsEfObject = e.FindNamed("Canvas_Result_UI/ef_FREESPIN");
@@ -165,10 +123,6 @@ void SlotMachine::FindSceneObjects() {
     advertisementButtonText = text("AdvertisementButton/Text");
     btnTabe = obj("PayTableButton");
     historyButton = obj("HistoryButton");
-    notEnoughMedal = obj("NotEnoughMedal");
-    notEnoughMedaTextl = text("NotEnoughMedal/Text");
-    backHome = obj("BackHome");
-    backHomeText = text("BackHome/Text");
     // The debug panel and its tuning labels exist in development builds only;
     // a release scene has none, and that is no missing object.
     if (platform::SystemInfo::IsDevelopmentBuild()) {
@@ -178,14 +132,6 @@ void SlotMachine::FindSceneObjects() {
         ReelStopKomaCountLabel = text("ReelStopKomaCountLabel");
         ReelEffectStartCountLabel = text("ReelEffectStartCountLabel");
     }
-    evaluation = obj("evaluation");
-    for (int i = 0; i < 5; ++i) {
-        EvaluationStar[static_cast<std::size_t>(i)] = obj("evaluation/Star" + std::to_string(i + 1));
-    }
-    evaluationOkButton = obj("evaluationOkButton");
-    evaluationThanks = obj("evaluationThanks");
-    evaluationText = text("evaluation/Text");
-    evaluationThanksText = text("evaluationThanks/Text");
     getMedals.GetMedalPushEffect = obj("GetMedalPushEffect");
     getMedals.GetMedalEffect = obj("GetMedalEffect");
     getMedals.GetMedalEffect_Reward = obj("GetMedalEffect_Reward");
@@ -197,23 +143,17 @@ void SlotMachine::FindSceneObjects() {
         DartsYokokuObj[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuObj", r + 2));
         DartsYokokuEffect[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuEffect", r + 2));
     }
-    saveNotice = obj("SaveNotice");
-    saveNoticeText = text("SaveNotice/Text");
-    saveNoticeOkText = text("SaveNotice/OkButton/Text");
-    saveNoticeQuitButton = obj("SaveNotice/QuitButton");
-    if (saveNotice) saveNotice->SetActive(false);
+    saveNotices.FindObjects();
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
     freeSpin.FindFreeSpinObjects();
     autoPlay.FindAutoStopObjects();
+    popups.FindObjects();
 
     // Hidden at start.
-    for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "evaluation",
-                             "evaluationThanks", "evaluationOkButton", "GetMedalEffect_Reward"}) {
+    for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "GetMedalEffect_Reward"}) {
         if (platform::GameObject* o = obj(name)) o->SetActive(false);
     }
     if (freeSpinsEfObject) freeSpinsEfObject->SetActive(false);
-    if (notEnoughMedal) notEnoughMedal->SetActive(false);
-    if (backHome) backHome->SetActive(false);
     SetButtonSprite(btnStop, pushSpinSprite[0], true);
     if (btnStop) btnStop->SetActive(false);
 }
@@ -263,7 +203,7 @@ void SlotMachine::RestoreFromSave() {
         for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) CellAt(r, i)->thisLineNum = r;
     }
     // No presentation is pending at start-up.
-    NyuushoEffectPlayPermit = ProductFncCallOnce = StartLongAori = StartLongAoriLoopSound = false;
+    NyuushoEffectPlayPermit = ProductFncCallOnce = sounds.StartLongAori = sounds.StartLongAoriLoopSound = false;
     GetBonus = GetFreespin = false;
     NyuushoEffectCount = 0;
     delaySceneMoveTime = 0;
@@ -272,7 +212,7 @@ void SlotMachine::RestoreFromSave() {
     autoPlay.SwitchAutoSpeedToggle(0);
     autoPlay.autoSpinSpeed = SPIN_SPEED::X1;
     // What start-up recovered from a damaged save, once per program run.
-    if (SaveSession* session = engine().Find<SaveSession>()) ShowSaveNotices(session->TakeNotices());
+    if (SaveSession* session = engine().Find<SaveSession>()) saveNotices.ShowSaveNotices(session->TakeNotices());
 }
 
 void SlotMachine::InitLabels() {

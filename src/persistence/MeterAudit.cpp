@@ -546,7 +546,10 @@ MeterAuditResult MeterAudit::RunAtStartUp(const MeterAuditRules* rules) {
     MeterAuditResult result = Check(*store, SaveManager::LoadHaveMedalNum(), rules);
     if (result.ok) {
         platform::Log::Info("Meter audit: " + std::to_string(result.spinsChecked) + " spins and " +
-                            std::to_string(result.journalChecked) + " journal entries add up");
+                            std::to_string(result.journalChecked) + " journal entries add up" +
+                            (result.replay.otherModel ? "; " + std::to_string(result.replay.otherModel) +
+                                                            " spins decided under another machine model are not checked"
+                                                      : std::string()));
     } else {
         platform::Log::Error("Meter audit: the medal chain breaks at " + result.breakText);
     }

@@ -50,6 +50,7 @@
 struct ReplayFinding {
     std::size_t checked = 0;    // decided again, agreeing and following the one before
     std::size_t unchecked = 0;  // not checked: no generator state (or a model the program lacks)
+    std::size_t otherModel = 0;  // of them decided under another machine model
     std::optional<std::int64_t> brokenAt;  // the first spin record that does not agree or follow
     std::string broken;                    // what is wrong there
     // Records that claim more than their spin decided again pays: the

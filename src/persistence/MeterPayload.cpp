@@ -112,6 +112,7 @@ void WriteSpin(const SpinRecord& r, std::string& out) {
     };
     if (r.drawState) state("draw", *r.drawState);
     if (r.sharedState) state("shared", *r.sharedState);
+    if (r.modelDigest) w.Raw(",\"model\":\"").Hex(*r.modelDigest).Raw("\"");
     w.Raw("}");
 }
 
@@ -177,6 +178,16 @@ std::optional<SpinRecord> ReadSpin(std::string_view payload) {
             words[i / 16] = words[i / 16] << 4 | static_cast<std::uint64_t>(d);
         }
         *field = words;
+    }
+    if (auto it = j->find("model"); it != j->end()) {
+        if (!it->is_string() || it->get_ref<const std::string&>().size() != 16) return std::nullopt;
+        std::uint64_t digest = 0;
+        for (char c : it->get_ref<const std::string&>()) {
+            const int d = HexDigit(c);
+            if (d < 0) return std::nullopt;
+            digest = digest << 4 | static_cast<std::uint64_t>(d);
+        }
+        r.modelDigest = digest;
     }
     return r;
 }

@@ -7,9 +7,10 @@
 //             "stops":[39,48,29,12,57],"score":15,"stake":"1.25","credit":"0.75",
 //             "freeSpins":0,"before":"1000.00","after":"999.50","won":0,
 //             "window":"9a3...","judged":"9a2...","draw":"<64 hex digits>",
-//             "shared":"<64 hex digits>"}
-//            ("forced":1 when the debug panel forced the stops; the last six
-//             fields are absent from records written before they existed)
+//             "shared":"<64 hex digits>","model":"<16 hex digits>"}
+//            ("forced":1 when the debug panel forced the stops; the last
+//             seven fields are absent from records written before they
+//             existed)
 //   journal: {"time":...,"afterSpin":12,"cause":"time_bonus","amount":"100.00",
 //             "before":"999.50","after":"1099.50"}
 //

@@ -40,4 +40,8 @@ struct SpinRecord {
     // the small inline lotteries (xoshiro256** states).
     std::optional<std::array<std::uint64_t, 4>> drawState;
     std::optional<std::array<std::uint64_t, 4>> sharedState;
+    // The digest of the machine model (strips, pays and lottery tables)
+    // the spin was decided under: a spin can only be decided again under
+    // the same model. Absent from records written before it was kept.
+    std::optional<std::uint64_t> modelDigest;
 };

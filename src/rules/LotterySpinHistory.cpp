@@ -6,6 +6,7 @@
 #include "persistence/MedalJournal.h"
 #include "persistence/SpinHistory.h"
 #include "rules/Lottery.h"
+#include "rules/MachineModel.h"
 
 void Lottery::AppendMeterRecords(double balanceBefore) {
     const double balanceAfterSpin = seriesCredited_ ? seriesBefore_ : money;
@@ -43,6 +44,7 @@ void Lottery::AppendMeterRecords(double balanceBefore) {
         record.judged = judged;
         record.drawState = drawStateBefore_;
         record.sharedState = sharedStateBefore_;
+        record.modelDigest = machine_model::InstalledDigest();
         spinHistoryLog->Append(record);
     }
     if (seriesCredited_ && medalJournal) {

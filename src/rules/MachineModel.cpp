@@ -253,14 +253,14 @@ void CheckModel(const json& root, Model& model, Checker& c) {
     }
 }
 
-struct InstalledModel {
+struct Installation {
     std::filesystem::path path;
     std::uint64_t digest = 0;
     std::vector<std::uint32_t> weights[kLotTables];
 };
 
-InstalledModel& Current() {
-    static InstalledModel current;
+Installation& Current() {
+    static Installation current;
     return current;
 }
 
@@ -315,7 +315,7 @@ std::optional<Model> Read(const std::filesystem::path& path, std::string& error)
 }
 
 void Install(const Model& model) {
-    InstalledModel& current = Current();
+    Installation& current = Current();
     model_tables::installed = model.pay;
     for (int t = 0; t < kLotTables; ++t) {
         current.weights[t] = model.weights[t];
@@ -324,6 +324,16 @@ void Install(const Model& model) {
     }
     current.digest = model.digest;
     current.path = model.path;
+}
+
+Model InstalledModel() {
+    const Installation& current = Current();
+    Model model;
+    model.pay = model_tables::installed;
+    for (int t = 0; t < kLotTables; ++t) model.weights[t] = current.weights[t];
+    model.digest = current.digest;
+    model.path = current.path;
+    return model;
 }
 
 std::filesystem::path ShippedModelPath() {

@@ -54,6 +54,10 @@ std::optional<Model> Read(const std::filesystem::path& path, std::string& error)
 // (start-up does it with the shipped model); not while a spin is in flight.
 void Install(const Model& model);
 
+// A copy of the model the rules read now, to put back after a run that
+// installed another (Install of the copy restores every table).
+Model InstalledModel();
+
 // Where the shipped model is found (through the asset lookup).
 std::filesystem::path ShippedModelPath();
 

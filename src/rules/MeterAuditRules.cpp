@@ -21,8 +21,12 @@ MeterAuditRules GameMeterAuditRules() {
         const SpinRecord* previous = nullptr;
         ReplayedSpin replayed;
         for (const SpinRecord& r : spins) {
-            if (!r.drawState || !r.sharedState) {
+            // Not checked, never a mismatch: a record without generator
+            // states, or one decided under a machine model other than the
+            // one read now (its draws would mean other symbols).
+            if (!r.drawState || !r.sharedState || !OtherModelRefusal(r).empty()) {
                 ++finding.unchecked;
+                if (r.drawState && r.sharedState) ++finding.otherModel;
                 previous = nullptr;
                 continue;
             }

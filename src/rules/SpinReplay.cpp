@@ -12,6 +12,7 @@
 #include "persistence/ScopedSaveStore.h"
 #include "rules/Lottery.h"
 #include "rules/LotteryDebugLink.h"
+#include "rules/MachineModel.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
 
@@ -39,8 +40,17 @@ struct Replayer {
 
 }  // namespace
 
+std::string OtherModelRefusal(const SpinRecord& r) {
+    const std::uint64_t installed = machine_model::InstalledDigest();
+    if (!r.modelDigest || *r.modelDigest == installed) return {};
+    return "decided under machine model " + machine_model::DigestText(*r.modelDigest) +
+           ", not the model read now (" + machine_model::DigestText(installed) + ", " +
+           machine_model::InstalledPath().string() + "); it is not decided again";
+}
+
 std::string ReplaySpin(const SpinRecord& r, ReplayedSpin* out) {
     if (!r.drawState || !r.sharedState) return "the record carries no generator state";
+    if (std::string refusal = OtherModelRefusal(r); !refusal.empty()) return refusal;
     if (r.betStep < 0 || r.betStep >= PayData::BET_STEP_NUM) return "bet step " + std::to_string(r.betStep) + " is not one";
     static thread_local std::unique_ptr<Replayer> replayer;
     if (!replayer) replayer = std::make_unique<Replayer>();

@@ -34,9 +34,15 @@ struct ReplayedSpin {
 
 // Empty when the record agrees, else what differs (or why it cannot be
 // decided again: a record without generator states, a bet step that is not
-// one). When `out` is given, what the spin pays is put there, and, when
+// one, a spin decided under another machine model). When `out` is given, what the spin pays is put there, and, when
 // it agrees, what it leaves.
 std::string ReplaySpin(const SpinRecord& record, ReplayedSpin* out = nullptr);
+
+// Empty when `record` may be decided again under the machine model the
+// rules read now: it names that model's digest, or no digest at all (written
+// before records kept one). Else the refusal, naming both digests. A spin
+// decided again under other tables would differ without being wrong.
+std::string OtherModelRefusal(const SpinRecord& record);
 
 // The chain of draws: a spin's draw generator before it is the one the spin
 // before left (after its award's draw, when it won one), and a series'

@@ -167,7 +167,7 @@ void BuildAdPopup(Scene& scene, GameObject& popups, SlotMachine& slot) {
         }
         GameObject& more = AddPressable(e, *shortage, "GetMedalsButton", at, "slot/btn_side", layout::kShortageButton,
                                         [&slot] {
-                                            slot.ShowNotEnoughMedal(false);
+                                            slot.popups.ShowNotEnoughMedal(false);
                                             slot.getMedals.OnclickAdPopupBgShow();
                                         });
         AddLabel(e, more, "Text", {0, 0, 0}, "GET MEDALS", 20, kInk, {150, 40}).outline = false;

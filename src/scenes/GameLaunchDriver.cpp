@@ -60,7 +60,7 @@ void GameLaunchDriver::PlaySelection() {
     if (score && active(score->freeSpinResultEnd.Get()) && touchable(score->ResultFreespinContinueButton.Get())) {
         if (Ready(5)) {
             score->OnClickResultEndButton();
-            if (active(slot.evaluation)) slot.OnClickCloseEvaluation(false);
+            if (active(slot.popups.evaluation)) slot.popups.OnClickCloseEvaluation(false);
         }
         return;
     }

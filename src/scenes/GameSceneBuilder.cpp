@@ -328,7 +328,7 @@ void BuildSounds(Scene& scene) {
     Engine& e = scene.engine();
     AudioSystem* audio = e.Find<AudioSystem>();
     GameObject& root = scene.CreateObject("InGameSounds");
-    for (const SlotMachine::SoundSource& row : SlotMachine::SoundSources()) {
+    for (const MachineSounds::SoundSource& row : MachineSounds::SoundSources()) {
         const std::string path(row.path);
         GameObject* parent = &root;
         std::string rest = path.substr(std::string("InGameSounds/").size());
@@ -649,7 +649,7 @@ GameObject& AddSideButton(Engine& e, GameObject& ui, const char* name, float y, 
 // Hands back the hide twin, which moves into the help overlay once that
 // exists, so it lies over the overlay's tap areas.
 GameObject& BuildSideButtons(Engine& e, GameObject& ui, SlotMachine& slot) {
-    AddSideButton(e, ui, "HomeButton", layout::kHomeY, "HOME", [&slot] { slot.ShowBackHomePopUp(true); });
+    AddSideButton(e, ui, "HomeButton", layout::kHomeY, "HOME", [&slot] { slot.popups.ShowBackHomePopUp(true); });
     AddSideButton(e, ui, "HelpShowButton", layout::kHelpY, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
     GameObject& helpHide =
         AddSideButton(e, ui, "HelpHideButton", layout::kHelpY, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); });
@@ -704,13 +704,17 @@ GameObject& AddPopupButton(Engine& e, GameObject& parent, const char* name, Vec3
 
 // A message popup: a panel over the dimmed screen, its text, OK, and
 // CANCEL when there is something to cancel.
-void AddMessagePopup(Engine& e, GameObject& popups, const char* name, std::function<void()> ok,
-                     std::function<void()> cancel) {
+struct MessagePopup {
+    GameObject& popup;
+    Text& text;
+};
+MessagePopup AddMessagePopup(Engine& e, GameObject& popups, const char* name, std::function<void()> ok,
+                             std::function<void()> cancel) {
     GameObject& p = e.CreateObject(name, &popups);
     SoundOnShow::AddTo(p);
     ui_parts::AddShield(e, p, 0.55f);
     e.CreateObject("Panel", &p).AddComponent<Image>(Art("panel"), Vec2{520, 280});
-    AddText(e, p, "Text", {0, 40, 0}, "", 28, kCream, {470, 120});
+    Text& text = AddText(e, p, "Text", {0, 40, 0}, "", 28, kCream, {470, 120});
     AddPopupButton(e, p, "OkButton", {cancel ? -layout::kPopupButtonSpread : 0.0f, layout::kPopupButtonY, 0},
                    layout::kPopupButtonSize, "OK", std::move(ok));
     if (cancel) {
@@ -718,35 +722,46 @@ void AddMessagePopup(Engine& e, GameObject& popups, const char* name, std::funct
                        layout::kPopupButtonSize, "CANCEL", std::move(cancel));
     }
     p.SetActive(false);
+    return {p, text};
 }
 
 // Not enough medals, and the question before going back to the title. OK
 // there returns to the title behind the loading panel; when the move is
 // refused (no title in this build) the popup closes and play goes on.
 void BuildMessagePopups(Engine& e, GameObject& popups, SlotMachine& slot) {
-    AddMessagePopup(e, popups, "NotEnoughMedal", [&slot] { slot.ShowNotEnoughMedal(false); }, nullptr);
+    MachinePopups& hand = slot.popups;
+    const MessagePopup notEnough =
+        AddMessagePopup(e, popups, "NotEnoughMedal", [&slot] { slot.popups.ShowNotEnoughMedal(false); }, nullptr);
+    hand.notEnoughMedal = &notEnough.popup;
+    hand.notEnoughMedaTextl = &notEnough.text;
     auto& toTitle = popups.AddComponent<SceneLoad_title>();
-    AddMessagePopup(
+    const MessagePopup backHome = AddMessagePopup(
         e, popups, "BackHome",
         [&slot, &toTitle] {
-            if (!toTitle.SceneLoad()) slot.ShowBackHomePopUp(false);
+            if (!toTitle.SceneLoad()) slot.popups.ShowBackHomePopUp(false);
         },
-        [&slot] { slot.ShowBackHomePopUp(false); });
+        [&slot] { slot.popups.ShowBackHomePopUp(false); });
+    hand.backHome = &backHome.popup;
+    hand.backHomeText = &backHome.text;
 }
 
 // What the game says about its save: a damaged save recovered at start
 // (OK), or a write the store refused (RETRY and QUIT). Above the other
 // popups, with room for a few lines of explanation.
 void BuildSaveNotice(Engine& e, GameObject& popups, SlotMachine& slot) {
+    SaveNoticePopup& hand = slot.saveNotices;
     GameObject& p = e.CreateObject("SaveNotice", &popups);
+    hand.saveNotice = &p;
     ui_parts::AddShield(e, p, 0.7f);
     e.CreateObject("Panel", &p).AddComponent<Image>(Art("panel"), Vec2{680, 340});
     AddText(e, p, "Title", {0, 118, 0}, "SAVE", 30, kGold, {600, 40});
-    AddText(e, p, "Text", {0, 30, 0}, "", 22, kCream, {600, 140});
-    AddPopupButton(e, p, "OkButton", {-layout::kPopupButtonSpread, layout::kSaveNoticeButtonY, 0},
-                   layout::kSaveNoticeButtonSize, "OK", [&slot] { slot.OnClickSaveNoticeOk(); });
-    AddPopupButton(e, p, "QuitButton", {layout::kPopupButtonSpread, layout::kSaveNoticeButtonY, 0},
-                   layout::kSaveNoticeButtonSize, "QUIT", [&slot] { slot.OnClickSaveNoticeQuit(); });
+    hand.saveNoticeText = &AddText(e, p, "Text", {0, 30, 0}, "", 22, kCream, {600, 140});
+    GameObject& ok = AddPopupButton(e, p, "OkButton", {-layout::kPopupButtonSpread, layout::kSaveNoticeButtonY, 0},
+                                    layout::kSaveNoticeButtonSize, "OK", [&slot] { slot.saveNotices.OnClickSaveNoticeOk(); });
+    hand.saveNoticeOkText = ok.FindChild("Text")->GetComponent<Text>();
+    hand.saveNoticeQuitButton =
+        &AddPopupButton(e, p, "QuitButton", {layout::kPopupButtonSpread, layout::kSaveNoticeButtonY, 0},
+                        layout::kSaveNoticeButtonSize, "QUIT", [&slot] { slot.saveNotices.OnClickSaveNoticeQuit(); });
     p.SetActive(false);
 }
 
@@ -754,31 +769,37 @@ void BuildSaveNotice(Engine& e, GameObject& popups, SlotMachine& slot) {
 // "Star1" to "Star5" over them, the close button and the OK button, which
 // shows once a star is tapped. Then the thanks popup.
 void BuildRatingPrompt(Engine& e, GameObject& popups, SlotMachine& slot) {
+    MachinePopups& hand = slot.popups;
     GameObject& evaluation = e.CreateObject("evaluation", &popups);
+    hand.evaluation = &evaluation;
     ui_parts::AddShield(e, evaluation, 0.55f);
     e.CreateObject("Panel", &evaluation).AddComponent<Image>(Art("panel"), Vec2{600, 320});
-    AddText(e, evaluation, "Text", {0, 90, 0}, "", 26, kCream, {540, 70});
+    hand.evaluationText = &AddText(e, evaluation, "Text", {0, 90, 0}, "", 26, kCream, {540, 70});
     for (int i = 0; i < 5; ++i) {
         const Vec3 at{-180.0f + 90.0f * static_cast<float>(i), 5, 0};
         ui_parts::AddPressable(e, evaluation, ("StarSlot" + std::to_string(i + 1)).c_str(), at, Art("star_off"), {78, 78},
-                               [&slot, i] { slot.OnClickStar(i); });
-        ui_parts::AddPicture(e, evaluation, ("Star" + std::to_string(i + 1)).c_str(), at, Art("star_on"), {82, 82})
-            .gameObject()
-            .SetActive(false);
+                               [&slot, i] { slot.popups.OnClickStar(i); });
+        GameObject& star =
+            ui_parts::AddPicture(e, evaluation, ("Star" + std::to_string(i + 1)).c_str(), at, Art("star_on"), {82, 82})
+                .gameObject();
+        star.SetActive(false);
+        hand.EvaluationStar[static_cast<std::size_t>(i)] = &star;
     }
     GameObject& closeEvaluation = ui_parts::AddPressable(e, evaluation, "CloseButton", {270, 130, 0}, Art("btn_side"),
-                                                         {54, 54}, [&slot] { slot.OnClickCloseEvaluation(false); });
+                                                         {54, 54}, [&slot] { slot.popups.OnClickCloseEvaluation(false); });
     AddText(e, closeEvaluation, "Text", {0, 0, 0}, "×", 30, kInk, {50, 44}).outline = false;
-    AddPopupButton(e, popups, "evaluationOkButton", {0, -100, 0}, layout::kPopupButtonSize, "OK",
-                   [&slot] { slot.OnClickCloseEvaluationOkButton(); })
-        .SetActive(false);
+    GameObject& ok = AddPopupButton(e, popups, "evaluationOkButton", {0, -100, 0}, layout::kPopupButtonSize, "OK",
+                                    [&slot] { slot.popups.OnClickCloseEvaluationOkButton(); });
+    ok.SetActive(false);
+    hand.evaluationOkButton = &ok;
     evaluation.SetActive(false);
     GameObject& thanks = e.CreateObject("evaluationThanks", &popups);
+    hand.evaluationThanks = &thanks;
     ui_parts::AddShield(e, thanks, 0.55f);
     e.CreateObject("Panel", &thanks).AddComponent<Image>(Art("panel"), Vec2{520, 240});
-    AddText(e, thanks, "Text", {0, 30, 0}, "", 28, kCream, {470, 80});
+    hand.evaluationThanksText = &AddText(e, thanks, "Text", {0, 30, 0}, "", 28, kCream, {470, 80});
     AddPopupButton(e, thanks, "ReturnButton", {0, -60, 0}, layout::kPopupButtonSize, "OK",
-                   [&slot] { slot.OnClickEvaluationThanksReturnButton(); });
+                   [&slot] { slot.popups.OnClickEvaluationThanksReturnButton(); });
     thanks.SetActive(false);
 }
 

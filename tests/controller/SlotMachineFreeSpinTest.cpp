@@ -125,7 +125,7 @@ TEST(SlotMachineFreeSpinTest, ASeriesFromItsAwardToItsCloseKeepsTheStoreInStep) 
     EXPECT_EQ(f.lottery().NowSpinState, 0);
     EXPECT_EQ(RunUntilQuiet(f, 5.0, 20.0), 0);
     f.Force(Stops(false, false));
-    EXPECT_TRUE(f.slot->PlayNormalBGM);
+    EXPECT_TRUE(f.slot->sounds.PlayNormalBGM);
     const double before = f.lottery().money;
     f.slot->Spin();
     EXPECT_EQ(f.lottery().NowSpinState, 0);

@@ -63,14 +63,14 @@ TEST_F(SlotMachineLinksTest, PartnersFindTheControllerOnItsObject) {
 TEST_F(SlotMachineLinksTest, HeartSoundPlaysOncePerSpin) {
     auto& soundObject = engine.CreateObject("HeartEffectSound");
     auto& sound = soundObject.AddComponent<GameAudioSource>();
-    machine.HeartEffectSound = &sound;
+    machine.sounds.HeartEffectSound = &sound;
     auto& player = engine.CreateObject("HeartEfYokoku");
     engine.CreateObject("HeartEffect", &player).AddComponent<platform::SpriteRenderer>();
     FullSpeedSwitch reels(machine);
     player.AddComponent<HeartEfYokokuBrunch>().slotMachine = &reels;
     lottery.heartEffectYokokuResult = 1;
     for (int spin = 1; spin <= 2; ++spin) {
-        machine.PlayedHeartEfSound = false;  // what every spin start does
+        machine.sounds.PlayedHeartEfSound = false;  // what every spin start does
         for (int flicker = 0; flicker < 3; ++flicker) {
             reels.allRotating = true;
             for (int f = 0; f < 10; ++f) engine.Advance(1.0 / 60);

@@ -126,17 +126,17 @@ TEST(SlotMachinePresentationTest, PopupTextsFollowTheStoredLanguage) {
     f.engine.CreateObject("Text", &home).AddComponent<platform::Text>();
     f.Build();
     SaveManager::SaveLanguageType(1);
-    f.slot->ShowBackHomePopUp(true);
+    f.slot->popups.ShowBackHomePopUp(true);
     EXPECT_TRUE(home.activeSelf());
     EXPECT_EQ(f.Label("BackHome/Text"), "Quit the game and return to the title.");
-    f.slot->ShowNotEnoughMedal(true);
+    f.slot->popups.ShowNotEnoughMedal(true);
     EXPECT_EQ(f.Label("NotEnoughMedal/Text"), "There are not enough medals.");
     SaveManager::SaveLanguageType(0);
-    f.slot->ShowBackHomePopUp(false);
+    f.slot->popups.ShowBackHomePopUp(false);
     EXPECT_FALSE(home.activeSelf());
     EXPECT_EQ(f.Label("BackHome/Text"), "ゲームを終了して\nタイトルにもどります");
     SaveManager::SaveLanguageType(7);  // an unknown language leaves the text
-    f.slot->ShowNotEnoughMedal(false);
+    f.slot->popups.ShowNotEnoughMedal(false);
     EXPECT_EQ(f.Label("NotEnoughMedal/Text"), "There are not enough medals.");
 }
 

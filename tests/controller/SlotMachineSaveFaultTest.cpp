@@ -125,7 +125,7 @@ TEST(SlotMachineSaveFaultTest, ASpinTheStoreRefusesIsNotPlayedAndPlaysOnRetry) {
         EXPECT_FALSE(ReelsTurning(s.f.slot->Phase()));
 
         s.store.failOn.clear();
-        s.f.slot->OnClickSaveNoticeOk();
+        s.f.slot->saveNotices.OnClickSaveNoticeOk();
         EXPECT_FALSE(s.NoticeShown());
         EXPECT_TRUE(ReelsTurning(s.f.slot->Phase()));
         EXPECT_EQ(s.Spins(), spins + 1);
@@ -139,11 +139,11 @@ TEST(SlotMachineSaveFaultTest, RetryFailingAgainShowsTheMessageAndQuitQuits) {
     FaultScene s;
     s.store.failOn = "commit";
     s.f.slot->Spin();
-    s.f.slot->OnClickSaveNoticeOk();
+    s.f.slot->saveNotices.OnClickSaveNoticeOk();
     EXPECT_EQ(s.store.refused, 2);
     EXPECT_TRUE(s.NoticeShown());
-    EXPECT_TRUE(s.f.slot->SaveErrorShown());
-    s.f.slot->OnClickSaveNoticeQuit();
+    EXPECT_TRUE(s.f.slot->saveNotices.SaveErrorShown());
+    s.f.slot->saveNotices.OnClickSaveNoticeQuit();
     EXPECT_TRUE(s.f.engine.QuitRequested());
 }
 
@@ -161,7 +161,7 @@ TEST(SlotMachineSaveFaultTest, APresentationWriteAfterASavedSpinLetsTheSpinPlay)
     EXPECT_TRUE(s.NoticeShown());
     EXPECT_EQ(SaveManager::LoadIgnoreInput(), 1);
     s.store.failOn.clear();
-    s.f.slot->OnClickSaveNoticeOk();
+    s.f.slot->saveNotices.OnClickSaveNoticeOk();
     EXPECT_EQ(SaveManager::LoadIgnoreInput(), 0);
 }
 
@@ -185,7 +185,7 @@ TEST(SlotMachineSaveFaultTest, TheAwardTheSeriesCreditTheRetriggerAndTheBet) {
     EXPECT_FALSE(s.f.slot->isFreeSpinDuring);
     EXPECT_TRUE(s.NoticeShown());
     s.store.failOn.clear();
-    s.f.slot->OnClickSaveNoticeOk();
+    s.f.slot->saveNotices.OnClickSaveNoticeOk();
     const int count = SaveManager::LoadFreeSpinGameNum();
     ASSERT_TRUE(count == 5 || count == 7 || count == 10) << count;
     EXPECT_FALSE(SaveManager::LoadGetFreeSpinGame());
@@ -201,8 +201,8 @@ TEST(SlotMachineSaveFaultTest, TheAwardTheSeriesCreditTheRetriggerAndTheBet) {
     const double sum = SaveManager::LoadFreeSpinDuringGetMedalSum();
     const std::size_t spins = s.Spins();
     s.store.failOn = "append:medal_journal";
-    for (double t = 0; t < 10 && !s.f.slot->SaveErrorShown(); t += 1.0 / 60) s.f.engine.Advance(1.0 / 60);
-    ASSERT_TRUE(s.f.slot->SaveErrorShown());
+    for (double t = 0; t < 10 && !s.f.slot->saveNotices.SaveErrorShown(); t += 1.0 / 60) s.f.engine.Advance(1.0 / 60);
+    ASSERT_TRUE(s.f.slot->saveNotices.SaveErrorShown());
     EXPECT_EQ(SaveManager::LoadFreeSpinGameNum(), 1);
     EXPECT_EQ(SaveManager::LoadHaveMedalNum(), balance);
     EXPECT_EQ(SaveManager::LoadFreeSpinDuringGetMedalSum(), sum);
@@ -214,7 +214,7 @@ TEST(SlotMachineSaveFaultTest, TheAwardTheSeriesCreditTheRetriggerAndTheBet) {
     s.f.Force(Stops(true, true));
     s.store.failOn = "delete:get_free_spin_game";
     const int refused = s.store.refused;
-    s.f.slot->OnClickSaveNoticeOk();
+    s.f.slot->saveNotices.OnClickSaveNoticeOk();
     for (double t = 0; t < 20 && s.store.refused == refused; t += 1.0 / 60) s.f.engine.Advance(1.0 / 60);
     ASSERT_EQ(s.store.refused, refused + 1);
     ASSERT_EQ(s.f.lottery().totalScatter, 3);
@@ -222,7 +222,7 @@ TEST(SlotMachineSaveFaultTest, TheAwardTheSeriesCreditTheRetriggerAndTheBet) {
     EXPECT_EQ(SaveManager::LoadFreeSpinGameNum(), 0);
     EXPECT_EQ(s.f.lottery().totalFreeSpins, 0);
     s.store.failOn.clear();
-    s.f.slot->OnClickSaveNoticeOk();
+    s.f.slot->saveNotices.OnClickSaveNoticeOk();
     EXPECT_EQ(SaveManager::LoadFreeSpinGameNum(), 10);
     EXPECT_FALSE(SaveManager::LoadGetFreeSpinGame());
     EXPECT_EQ(s.f.lottery().totalFreeSpins, 10);
@@ -235,7 +235,7 @@ TEST(SlotMachineSaveFaultTest, ABetTheStoreRefusesIsToldAndSavedOnRetry) {
     EXPECT_TRUE(s.NoticeShown());
     EXPECT_EQ(SaveManager::LoadPlayBetNum(), 0);
     s.store.failOn.clear();
-    s.f.slot->OnClickSaveNoticeOk();
+    s.f.slot->saveNotices.OnClickSaveNoticeOk();
     EXPECT_EQ(SaveManager::LoadPlayBetNum(), s.f.lottery().GetBetIndex());
     EXPECT_EQ(s.f.lottery().GetBetIndex(), 1);
 }

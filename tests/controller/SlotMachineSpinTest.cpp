@@ -164,7 +164,7 @@ TEST(SlotMachineSpinTest, ScatterStopSoundsRiseOnlyForReelsOneThreeAndFiveInOrde
         ASSERT_TRUE(PlayUntilInput(*f.slot, [&] {
             f.engine.Advance(1.0 / 60);
             for (int i = 0; i < 3; ++i) {
-                const int n = f.slot->StopFreeSpinAudioSource[static_cast<std::size_t>(i)]->playCount();
+                const int n = f.slot->sounds.StopFreeSpinAudioSource[static_cast<std::size_t>(i)]->playCount();
                 if (n > seen[static_cast<std::size_t>(i)]) risingOrder.push_back(i);
                 seen[static_cast<std::size_t>(i)] = n;
             }
@@ -173,7 +173,7 @@ TEST(SlotMachineSpinTest, ScatterStopSoundsRiseOnlyForReelsOneThreeAndFiveInOrde
         if (c.scatters[0]) {
             EXPECT_EQ(risingOrder, (std::vector<int>{0, 1, 2}));
         }
-        EXPECT_EQ(f.slot->stopAudioSource->playCount(), c.plainStops);
+        EXPECT_EQ(f.slot->sounds.stopAudioSource->playCount(), c.plainStops);
     }
 }
 
@@ -293,10 +293,10 @@ TEST(SlotMachineSpinTest, AReelWithHeldWildsStopsSilently) {
     f.slot->Spin();
     // The hold grid of this spin (read by the stop sounds) holds reel 3.
     for (auto& row : *f.lottery().OldWildZgrHoldState) row[2] = static_cast<int>(WILD_STATE::HOLD);
-    const int wildBefore = f.slot->StopWildZgrAudioSource->playCount();
+    const int wildBefore = f.slot->sounds.StopWildZgrAudioSource->playCount();
     f.RunUntilInput();
-    int sounds = f.slot->stopAudioSource->playCount() + f.slot->StopWildZgrAudioSource->playCount() - wildBefore;
-    for (auto* s : f.slot->StopFreeSpinAudioSource) sounds += s->playCount();
+    int sounds = f.slot->sounds.stopAudioSource->playCount() + f.slot->sounds.StopWildZgrAudioSource->playCount() - wildBefore;
+    for (auto* s : f.slot->sounds.StopFreeSpinAudioSource) sounds += s->playCount();
     EXPECT_EQ(sounds, 4);
 }
 

@@ -76,7 +76,7 @@ public:
         auto& popup = e.CreateObject("NotEnoughMedal");
         e.CreateObject("Text", &popup).AddComponent<platform::Text>();
         auto& sounds = e.CreateObject("InGameSounds");
-        for (const std::string& path : SlotMachine::SoundSourcePaths()) {
+        for (const std::string& path : MachineSounds::SoundSourcePaths()) {
             platform::GameObject* parent = &sounds;
             std::string rest = path.substr(std::string("InGameSounds/").size());
             for (std::size_t slash; (slash = rest.find('/')) != std::string::npos; rest = rest.substr(slash + 1)) {

@@ -263,6 +263,31 @@ TEST(MeterPayloadTest, BothWindowsRoundTripAndOlderRecordsReadWithoutTheJudgedOn
     }
 }
 
+// The machine model's digest travels as sixteen hexadecimal digits; a
+// record from before it was kept reads without one, and a digest that is
+// not sixteen hexadecimal digits makes the record unreadable.
+TEST(MeterPayloadTest, ModelDigestRoundTripsAndOlderRecordsReadWithoutIt) {
+    SpinRecord r;
+    r.lineBet = 0.05f;
+    r.stops = {1, 2, 3, 4, 5};
+    r.modelDigest = 0x056f498f2eebb7dfull;  // a leading zero digit is kept
+    std::string payload;
+    MeterPayload::WriteSpin(r, payload);
+    EXPECT_NE(payload.find("\"model\":\"056f498f2eebb7df\""), std::string::npos) << payload;
+    const auto back = MeterPayload::ReadSpin(payload);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->modelDigest, r.modelDigest);
+
+    const std::string older = payload.substr(0, payload.find(",\"model\"")) + "}";
+    const auto old = MeterPayload::ReadSpin(older);
+    ASSERT_TRUE(old) << older;
+    EXPECT_FALSE(old->modelDigest);
+    for (const char* bad : {"\"56f498f2eebb7df\"", "\"056f498f2eebb7dg\"", "\"056F498F2EEBB7DF\"", "42"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(MeterPayload::ReadSpin(older.substr(0, older.size() - 1) + ",\"model\":" + bad + "}"));
+    }
+}
+
 // The play session figures count what this run of the program played,
 // from the records, and agree with the balance to the cent.
 TEST_F(MeterFixture, PlaySessionCountsOnlyThisRunAndAgreesWithTheBalance) {

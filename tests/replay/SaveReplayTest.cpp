@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Program.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "rules/MachineModel.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "support/ProgramRun.h"
 #include "support/RulesPlay.h"
@@ -117,4 +119,48 @@ TEST(SaveReplayTest, ATrimmedHistoryVerifiesFromItsCheckpointAndAShiftIsFound) {
     EXPECT_NE(broken.mismatch.find("the history checkpoint's newest spin"), std::string::npos) << broken.mismatch;
 }
 
+// Every spin record names the machine model it was decided under; a spin
+// decided under another model is not decided again but counted apart, the
+// refusal naming both digests. A record from before digests were kept is
+// replayed.
+TEST(SaveReplayTest, ASpinOfAnotherModelIsRefusedNamingBothDigests) {
+    TempFolder dir{"dartsbar-replay-model"};
+    ASSERT_EQ(RunCommandLine({"--headless", "--data-dir", dir.path().string(), "--seed", "3", "--autospin", "12",
+                              "--quit-after", "60", "--frame-dt", "0.05", "--log-level", "off"}),
+              0);
+    const auto save = dir.path() / "save.db";
+    const std::string shipped = machine_model::DigestText(machine_model::InstalledDigest());
+    std::size_t named = 0;
+    const ReplayReport good = ReplaySave(save, [&](const SpinRecord& r, const std::string&) {
+        named += r.modelDigest == machine_model::InstalledDigest();
+    });
+    ASSERT_TRUE(good.ok()) << good.mismatch << good.error;
+    ASSERT_GE(good.records, 8u);
+    EXPECT_EQ(named, good.records);
+
+    struct Case {
+        const char* change;
+        std::size_t verified, otherModel;
+        const char* refusal;
+    } cases[] = {
+        {"json_set(payload, '$.model', '0123456789abcdef')", 4, good.records - 4,
+         "spin 5 was decided under machine model 0123456789abcdef, not the model read now ("},
+        {"json_remove(payload, '$.model')", good.records, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TempFolder copy{"dartsbar-replay-model-altered"};
+        const auto altered = copy.path() / "save.db";
+        std::filesystem::copy_file(save, altered);
+        Exec(altered, std::string("UPDATE records SET payload = ") + c.change +
+                          " WHERE log = 'spin_history' AND sequence >= 5");
+        const ReplayReport report = ReplaySave(altered);
+        EXPECT_FALSE(report.mismatchSequence) << report.mismatch;
+        EXPECT_EQ(report.verified, c.verified);
+        EXPECT_EQ(report.otherModel, c.otherModel);
+        EXPECT_EQ(report.ok(), c.otherModel == 0);
+        EXPECT_NE(report.otherModelRefusal.find(c.refusal), std::string::npos) << report.otherModelRefusal;
+        if (c.otherModel) EXPECT_NE(report.otherModelRefusal.find(shipped + ", "), std::string::npos);
+    }
+}
 }  // namespace

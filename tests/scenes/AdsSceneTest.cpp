@@ -167,7 +167,7 @@ TEST(AdsSceneTest, ThePopupsWordsAfterAVideoSayHowItEnded) {
 TEST(AdsSceneTest, TheBannerCoversNoMeterAndNoControl) {
     AdsGameRun g({});
     g.Run(1.0);
-    g.slot->ShowNotEnoughMedal(true);
+    g.slot->popups.ShowNotEnoughMedal(true);
     g.Run(0.5);
     ASSERT_TRUE(g.local.BannerVisible());
     GameObject* banner = g.engine().FindObject("AdsManager/LocalAdScreen/Banner", true);
@@ -329,7 +329,7 @@ TEST(AdsSceneTest, TheRatingPromptsCloseButtonRequestsAnInterstitialAtMostEveryT
     AdsGameRun g({.ads = {.loadSeconds = 0.5, .interstitialCloseAfter = 3.0, .seed = 7}});
     g.Run(31.0);
     g.slot->CloseEvaluation(true);
-    g.slot->OnClickCloseEvaluation(false);
+    g.slot->popups.OnClickCloseEvaluation(false);
     g.Run(0.1);
     ASSERT_TRUE(g.local.showing().has_value());
     EXPECT_TRUE(g.Shown("AdsManager/LocalAdScreen/Interstitial"));
@@ -339,7 +339,7 @@ TEST(AdsSceneTest, TheRatingPromptsCloseButtonRequestsAnInterstitialAtMostEveryT
     g.Run(1.0);
     EXPECT_FALSE(g.local.showing().has_value());
     g.slot->CloseEvaluation(true);
-    g.slot->OnClickCloseEvaluation(false);
+    g.slot->popups.OnClickCloseEvaluation(false);
     g.Run(0.1);
     EXPECT_FALSE(g.local.showing().has_value()) << "the second request came under 30 s later";
 }

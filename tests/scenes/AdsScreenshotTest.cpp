@@ -82,7 +82,7 @@ TEST_F(AdsScreenshotTest, TheBannerUnderTheShortagePopup) {
     ASSERT_TRUE(target.ok()) << target.error();
     AdsGameRun g = Game();
     g.Run(1.0);
-    g.slot->ShowNotEnoughMedal(true);
+    g.slot->popups.ShowNotEnoughMedal(true);
     g.Run(0.3);
     Shoot(g, "ads_banner.png");
     // At the top centre, over the marquee; the meters along the bottom stay clear.

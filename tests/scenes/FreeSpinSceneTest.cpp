@@ -96,8 +96,8 @@ TEST(FreeSpinSceneTest, TheSelectionScreenLeadsIntoASeriesOnTheFreeSpinBackgroun
     EXPECT_TRUE(ReelsTurning(g.slot->Phase()));
     EXPECT_NE(g.slot->Phase(), SpinPhase::FreeSpinSelection);
     EXPECT_EQ(g.slot->lottery->NowSpinState, 1);
-    EXPECT_TRUE(g.slot->FreeSpinBGM->isPlaying());
-    EXPECT_FALSE(g.slot->NormalGameBGM->isPlaying());
+    EXPECT_TRUE(g.slot->sounds.FreeSpinBGM->isPlaying());
+    EXPECT_FALSE(g.slot->sounds.NormalGameBGM->isPlaying());
 }
 
 TEST(FreeSpinSceneTest, AGameClosedOnTheSelectionScreenOpensOnItAgain) {
@@ -115,7 +115,7 @@ TEST(FreeSpinSceneTest, AGameClosedOnTheSelectionScreenOpensOnItAgain) {
     EXPECT_TRUE(g.Shown("FreeSpinShaker"));
     EXPECT_TRUE(g.Shown("FreeSpinShakerLogo/Body"));
     EXPECT_TRUE(g.slot->freeSpin.BeforeShakerSelectContinueButton->raycastTarget);
-    EXPECT_FALSE(g.slot->NormalGameBGM->isPlaying());
+    EXPECT_FALSE(g.slot->sounds.NormalGameBGM->isPlaying());
     g.slot->Spin();
     EXPECT_FALSE(ReelsTurning(g.slot->Phase()));
     g.slot->freeSpin.OnclickTapToStart();

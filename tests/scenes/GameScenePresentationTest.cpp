@@ -338,8 +338,8 @@ TEST(GameScenePresentationTest, SubmittedRatingsSendTheirStarAndOnlyHighOnesOpen
 TEST(GameScenePresentationTest, AStorePageSettingThatIsNotAWebAddressIsNotOpened) {
     Game game(kNoWin);
     game.links.storePage = "file:///etc/passwd";
-    game.slot->OnClickStar(4);
-    game.slot->OnClickCloseEvaluationOkButton();
+    game.slot->popups.OnClickStar(4);
+    game.slot->popups.OnClickCloseEvaluationOkButton();
     EXPECT_TRUE(game.opener.Opened().empty());
     EXPECT_TRUE(game.Shown("evaluationThanks"));
 }

@@ -57,11 +57,11 @@ TEST(GameSceneTest, EveryLookedUpObjectExistsAndTheControlsPlay) {
     // The sound table's rows: each source is in the scene, its member holds
     // it (no two rows one member), and its sound is in the sound table.
     std::set<GameAudioSource*> held;
-    for (const SlotMachine::SoundSource& row : SlotMachine::SoundSources()) {
+    for (const MachineSounds::SoundSource& row : MachineSounds::SoundSources()) {
         GameObject* o = run.engine.FindObject(row.path, true);
         ASSERT_NE(o, nullptr) << row.path;
-        EXPECT_EQ(row.member(*run.slot), o->GetComponent<GameAudioSource>()) << row.path;
-        EXPECT_TRUE(held.insert(row.member(*run.slot)).second) << row.path;
+        EXPECT_EQ(row.member(run.slot->sounds), o->GetComponent<GameAudioSource>()) << row.path;
+        EXPECT_TRUE(held.insert(row.member(run.slot->sounds)).second) << row.path;
         EXPECT_NE(platform::SoundLibrary::FindEntry(row.clip), nullptr) << row.clip;
     }
     ASSERT_EQ(run.slot->items.size(), 35u);

@@ -232,10 +232,10 @@ TEST(GameScreenLabelsTest, ButtonsAndMeterCaptionsFollowTheLanguage) {
         store.SetInt("language_type", language);
         WinPresentation win;
         GameSceneRun g({.store = &store, .seed = 20261223, .presentation = &win, .startFrames = 6});
-        g.slot->ShowBackHomePopUp(true);
+        g.slot->popups.ShowBackHomePopUp(true);
         g.Step();
-        g.slot->ShowBackHomePopUp(false);
-        g.slot->ShowNotEnoughMedal(true);
+        g.slot->popups.ShowBackHomePopUp(false);
+        g.slot->popups.ShowNotEnoughMedal(true);
         g.Step();
         for (const Row& r : rows) EXPECT_EQ(g.Text(r.path), language == 0 ? r.japanese : r.english) << r.path;
     }

@@ -274,7 +274,7 @@ TEST_F(WinScreenshotTest, RatingPromptWithThreeStars) {
     ASSERT_TRUE(target.ok()) << target.error();
     SlotMachine* slot = engine.FindObject("SlotMachine")->GetComponent<SlotMachine>();
     slot->CloseEvaluation(true);
-    slot->OnClickStar(2);
+    slot->popups.OnClickStar(2);
     Run(0.1);
     Shoot("rating_prompt.png");
     auto gold = [](SDL_Color c) { return c.r > 200 && c.g > 150 && c.b < 90; };

@@ -1,11 +1,11 @@
-// SlotMachine: what the player is told about the save. At start, what was
-// recovered from a damaged save; while playing, a write the store refused
-// (a full disk, a read-only file, a file taken by another program). A
-// refused write kept nothing: the spin it belonged to is not played, the
-// balance and the save stay as they were, and the player chooses to retry
-// or to quit.
+// SaveNoticePopup: what the player is told about the save. A refused write
+// kept nothing: the spin it belonged to is not played, the balance and the
+// save stay as they were, and the player chooses to retry or to quit.
+#include "controller/SaveNoticePopup.h"
+
 #include <string>
 
+#include "controller/HandedObjects.h"
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
@@ -37,7 +37,16 @@ void WriteByLanguage(platform::Text* label, const std::string& japanese, const s
 
 }  // namespace
 
-void SlotMachine::ShowSaveNotices(const std::vector<SaveNotice>& notices) {
+void SaveNoticePopup::FindObjects() {
+    auto& e = machine_->engine();
+    handed::Find(e, saveNotice, "SaveNotice");
+    handed::Find(e, saveNoticeText, "SaveNotice/Text");
+    handed::Find(e, saveNoticeOkText, "SaveNotice/OkButton/Text");
+    handed::Find(e, saveNoticeQuitButton, "SaveNotice/QuitButton");
+    if (saveNotice) saveNotice->SetActive(false);
+}
+
+void SaveNoticePopup::ShowSaveNotices(const std::vector<SaveNotice>& notices) {
     if (notices.empty() || !saveNotice) return;
     std::string japanese, english;
     for (const SaveNotice& n : notices) {
@@ -50,12 +59,13 @@ void SlotMachine::ShowSaveNotices(const std::vector<SaveNotice>& notices) {
     saveNotice->SetActive(true);
 }
 
-void SlotMachine::ShowSaveError(const platform::StoreError& error, std::function<void()> retry) {
+void SaveNoticePopup::ShowSaveError(const platform::StoreError& error, std::function<void()> retry) {
     const TextId reason = ReasonOf(error.kind());
     platform::Log::Error(std::string("the game cannot save: ") + std::string(*PlayerText(reason, 1)) + " (" + error.what() + ")");
-    saveErrorShown_ = true;
-    saveRetry_ = std::move(retry);
+    errorShown_ = true;
+    retry_ = std::move(retry);
     // Nothing plays on by itself until the player has chosen.
+    AutoPlay& autoPlay = machine_->autoPlay;
     autoPlay.autoSpinGameNum = 0;
     autoPlay.SetAutoSpins(0);
     if (autoPlay.autoSpinsLabel) autoPlay.autoSpinsLabel->SetActive(false);
@@ -66,7 +76,7 @@ void SlotMachine::ShowSaveError(const platform::StoreError& error, std::function
     if (saveNotice) saveNotice->SetActive(true);
 }
 
-bool SlotMachine::TrySave(const std::function<void()>& write, std::function<void()> retry) {
+bool SaveNoticePopup::TrySave(const std::function<void()>& write, std::function<void()> retry) {
     try {
         write();
         return true;
@@ -76,12 +86,12 @@ bool SlotMachine::TrySave(const std::function<void()>& write, std::function<void
     }
 }
 
-void SlotMachine::OnClickSaveNoticeOk() {
+void SaveNoticePopup::OnClickSaveNoticeOk() {
     if (saveNotice) saveNotice->SetActive(false);
-    if (!saveErrorShown_) return;
-    saveErrorShown_ = false;
-    std::function<void()> retry = std::move(saveRetry_);
-    saveRetry_ = nullptr;
+    if (!errorShown_) return;
+    errorShown_ = false;
+    std::function<void()> retry = std::move(retry_);
+    retry_ = nullptr;
     if (retry) {
         // A retry that fails again shows the message again, with itself.
         std::function<void()> again = retry;
@@ -89,8 +99,8 @@ void SlotMachine::OnClickSaveNoticeOk() {
     }
 }
 
-void SlotMachine::OnClickSaveNoticeQuit() {
+void SaveNoticePopup::OnClickSaveNoticeQuit() {
     platform::Log::Info("SlotMachine: the player quit after a failed save");
     if (saveNotice) saveNotice->SetActive(false);
-    engine().Quit();
+    machine_->engine().Quit();
 }
