@@ -291,6 +291,13 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
                      " WHERE log = 'history_checkpoint'");
          },
          0, "the play decided again differs", File::Recovered, ""},
+        // Spins decided under another machine model are not decided again
+        // with this one: not checked, never a mismatch, nothing taken back.
+        {"every spin marked with another machine model",
+         [](const fs::path& f) {
+             Exec(f, "UPDATE records SET payload = json_set(payload, '$.model', '0123456789abcdef') WHERE log = 'spin_history'");
+         },
+         0, "6 spins decided under another machine model are not checked", File::Recovered, proven},
         // A save taken up before its causes were kept, whose take-up mark
         // was trimmed long ago: it is not taken up a second time.
         {"nothing changed (taken-up save)", [](const fs::path&) {}, 0, "journal entries add up", File::Recovered, takenUpSaved},
