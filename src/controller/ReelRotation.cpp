@@ -7,6 +7,7 @@
 
 #include "controller/SlotMachine.h"
 #include "platform/core/Engine.h"
+#include "platform/time/RoutineScheduler.h"
 #include "reels/Line.h"
 #include "reels/Tile.h"
 #include "rules/Lottery.h"
@@ -240,11 +241,17 @@ platform::Routine ReelRotation::ReelRotate(float dTime, int count, StepKind kind
     }
 }
 
-bool ReelRotation::ReelStopped(int reel) const { return machine_->CellAt(reel, 0)->stopMotion; }
+// Read at the game time of the step or fixed step asking (a routine's
+// deadline), not at the last frame's tween update, so a tease starts at the
+// same step at every frame rate.
+bool ReelRotation::ReelStopped(int reel) const {
+    return machine_->CellAt(reel, 0)->StoppedAt(machine_->engine().routines().Now());
+}
 
 bool ReelRotation::AnyReelInTease() const {
+    const double now = machine_->engine().routines().Now();
     for (int r = 0; r < kReels; ++r) {
-        if (machine_->CellAt(r, 0)->startAori) return true;
+        if (machine_->CellAt(r, 0)->TeasingAt(now)) return true;
     }
     return false;
 }

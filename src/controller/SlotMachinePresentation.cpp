@@ -36,7 +36,8 @@ void SlotMachine::FixedUpdate() {
         // The auto button shows while auto spins remain.
         if (autoPlay.autoSpinGameNum > 0) autoPlay.ActivateAutoButton(); else autoPlay.DeactiveAutoButton();
         // Reels in a tease get their tease frame.
-        for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = CellAt(r, 0)->startAori;
+        const double now = engine().time().time();
+        for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = CellAt(r, 0)->TeasingAt(now);
         // The darts notice objects leave once the first reel stops.
         if (rotation.ReelStopped(0)) {
             for (std::size_t i = 0; i < 4; ++i) {

@@ -135,7 +135,7 @@ void SlotMachine::DoRoll() {
     isWildExpantionAnimeInit = true;
     // Every cell forgets the last spin's stop and win animation.
     for (Tile* t : items) {
-        t->stopMotion = false;
+        t->ForgetStop();
         t->resetPlayNyuushoAnimation();
     }
     // The notices of this spin start from nothing.

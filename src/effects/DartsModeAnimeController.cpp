@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "reels/VantrelUtility.h"
 #include "rules/Lottery.h"
+#include "texts/PlayerTexts.h"
 
 platform::GameObject* DartsModeAnimeController::Need(const char* path) { return engine().FindNamed(path); }
 
@@ -121,40 +122,37 @@ void DartsModeAnimeController::ThrowAndResult() {
 
 void DartsModeAnimeController::EndThrows() {
     ended_ = true;
-    if (SaveManager::LoadDartsPointAll() < Lottery::ScoreLowTon) {
+    const bool ton = SaveManager::LoadDartsPointAll() >= Lottery::ScoreLowTon;
+    if (!ton) {
         // No ton: the darts mode ends here, so a restart goes to the slot.
         SaveManager::DeletDartsModeStage();
         if (backButton) backButton->SetActive(true);
-        ShowResult();
     } else {
         SaveManager::SaveDartsModeStage(SaveManager::DARTS_MODE_STAGE_GLASS_GAME);
         zorayaAnim->SetTrigger("clear_game_start");
         if (clearButton) clearButton->SetActive(true);
     }
+    ShowResult(ton);
     for (platform::GameObject* o : {dartsModeBg1, dartsModeBg2, dartsBordUI, dModeTitle, throwDarts1}) {
         if (o) o->SetActive(false);
     }
 }
 
-// Below a ton the mode ends on its result: each dart with its field and
-// points, the total, and what a ton would have opened.
-void DartsModeAnimeController::ShowResult() {
-    const bool en = SaveManager::LoadLanguageType() == 1;
-    static constexpr const char* kOrdinalEn[3] = {"1st dart", "2nd dart", "3rd dart"};
-    static constexpr const char* kOrdinalJa[3] = {"1投目", "2投目", "3投目"};
+// The throws end on their result: each dart with its field and points, the
+// total, and what a ton opens (below a ton: what it would have opened).
+void DartsModeAnimeController::ShowResult(bool ton) {
+    const int language = SaveManager::LoadLanguageType() == 1 ? 1 : 0;
+    auto say = [language](TextId id, std::initializer_list<std::string_view> values = {}) {
+        return *PlayerText(id, language, values);
+    };
+    static constexpr TextId kDart[3] = {TextId::DartsResultDart1, TextId::DartsResultDart2, TextId::DartsResultDart3};
     for (std::size_t t = 0; t < 3; ++t) {
         if (!resultDarts[t]) continue;
-        const std::string field = DartsBoardLayout::FieldName(ThrowField[t]);
-        resultDarts[t]->text = std::string(en ? kOrdinalEn[t] : kOrdinalJa[t]) + "   " + field + "   " +
-                               std::to_string(ThrowScore[t]) + (en ? " pt" : " 点");
+        resultDarts[t]->text = say(kDart[t], {DartsBoardLayout::FieldName(ThrowField[t]), std::to_string(ThrowScore[t])});
     }
-    const std::string total = std::to_string(SaveManager::LoadDartsPointAll());
-    if (finalScoreText) finalScoreText->text = en ? "TOTAL " + total : "合計 " + total + " 点";
-    if (tonNoteText) {
-        tonNoteText->text = en ? "A ton (100 or more) opens the glass game:\nfind the bonus card among ten glasses\n"
-                                 "and play the bonus game for medals."
-                               : "100点以上でグラスゲームへ！\n10個のグラスからボーナスカードを見つければ\nボーナスゲームでメダル獲得のチャンス";
-    }
+    if (resultTitle) resultTitle->text = say(ton ? TextId::DartsTonTitle : TextId::DartsResultTitle);
+    if (finalScoreText) finalScoreText->text = say(TextId::DartsResultTotal, {std::to_string(SaveManager::LoadDartsPointAll())});
+    if (tonNoteText) tonNoteText->text = say(ton ? TextId::DartsTonNote : TextId::DartsBelowTonNote);
     if (resultPanel) resultPanel->SetActive(true);
 }
 

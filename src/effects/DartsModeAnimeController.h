@@ -5,8 +5,9 @@
 // motion and reaction ("ThrowPat", "ResultPat", "JoyPattern",
 // "MortifyPattern") and counts the score up; a request while she is not in a
 // state tagged "Idle", or while the previous throw still plays, does nothing.
-// The request after the third throw ends the throws: a total below 100 offers
-// the way back, 100 or more the glass game ("clear_game_start").
+// The request after the third throw ends the throws on a result board (each
+// dart, the total): a total below 100 offers the way back, 100 or more the
+// glass game ("clear_game_start").
 //
 // A darts mode survives a restart: the save's darts mode stage says whether
 // the throws are still to be seen (they play again from the first) or only
@@ -53,9 +54,11 @@ public:
     // Plays each dart's flight and landing, and shows the score as each dart
     // lands; without one the score shows at the request.
     DartsThrowFlight* throwFlight = nullptr;
-    // The result below a ton, over the way back: the panel, one line per
-    // dart (field and points), the total, and what a ton would have opened.
+    // The result when the throws end, over the way on: the panel, its title,
+    // one line per dart (field and points), the total, and what a ton opens
+    // (or would have opened). It leaves when the glass game opens.
     platform::GameObject* resultPanel = nullptr;
+    platform::Text* resultTitle = nullptr;
     std::array<platform::Text*, 3> resultDarts{};
     platform::Text* finalScoreText = nullptr;
     platform::Text* tonNoteText = nullptr;
@@ -74,7 +77,7 @@ public:
 
 private:
     void EndThrows();
-    void ShowResult();
+    void ShowResult(bool ton);
     // ROUND: the number of darts thrown so far.
     void ShowRound(int thrown);
     void ShowScore(int value);

@@ -7,6 +7,7 @@
 #include "reels/PayItem.h"
 #include "rules/Lottery.h"
 #include "rules/PayData.h"
+#include "texts/PlayerTexts.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string FreeSpinCounts(int language) {
     const auto& counts = Lottery::FREE_SPIN_GAME_NUM_KIND_DEFAULT;
     std::string out;
     for (std::size_t k = 0; k < counts.size(); ++k) {
-        if (k > 0) out += language == 0 ? "・" : (k + 1 == counts.size() ? " or " : ", ");
+        if (k > 0) out += *PlayerText(k + 1 == counts.size() ? TextId::ListLastSeparator : TextId::ListSeparator, language);
         out += std::to_string(counts[k]);
     }
     return out;
@@ -48,18 +49,13 @@ PayTable::Role PayTable::RoleOf(int symbol) {
 }
 
 std::string PayTable::RoleText(int symbol, int language) {
-    const bool ja = language == 0;
+    // Any stored value but Japanese reads English.
+    language = language == 0 ? 0 : 1;
     switch (RoleOf(symbol)) {
-        case Role::Wild:
-            return ja ? "WILD：ハート以外のすべての絵柄の代わり。フリースピン中はリール全体に広がり、最後まで残ります"
-                      : "WILD: for every symbol but the heart; in free spins it fills its reel and stays.";
-        case Role::Scatter:
-            return ja ? "スキャッター：どこでも3つでフリースピン" + FreeSpinCounts(language) + "回"
-                      : "SCATTER: 3 anywhere start " + FreeSpinCounts(language) + " free spins";
-        case Role::NotInPlay:
-            return ja ? "このゲームのリールには出ません" : "NOT IN PLAY: on no reel of this game";
-        case Role::Line:
-            break;
+        case Role::Wild: return std::string(*PlayerText(TextId::PayRoleWild, language));
+        case Role::Scatter: return *PlayerText(TextId::PayRoleScatter, language, {FreeSpinCounts(language)});
+        case Role::NotInPlay: return std::string(*PlayerText(TextId::PayRoleNotInPlay, language));
+        case Role::Line: break;
     }
     return {};
 }

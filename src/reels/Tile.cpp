@@ -1,8 +1,12 @@
 #include "reels/Tile.h"
 
+#include <limits>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/anim/TweenService.h"
+#include "platform/anim/TweenTime.h"
+#include "platform/time/RoutineScheduler.h"
 #include "rules/LotteryTypes.h"
 #include "rules/SYMBOL_TYPE.h"
 
@@ -21,6 +25,7 @@ Tile::Tile(const Tile& other)
 void Tile::Awake() {
     thisLineNum = 0;
     playAnimation = stopMotion = startBackSpin = false;
+    stopEndsAt_ = std::numeric_limits<double>::infinity();
     auto& self = gameObject();
     auto renderer = [&](std::string_view path) {
         platform::GameObject* o = self.Find(path);
@@ -63,8 +68,18 @@ void Tile::SetNormalSprite() {
 
 float Tile::axisPosition() const { return transform().localPosition.y; }
 
+bool Tile::StoppedAt(double now) const {
+    return stopMotion || now >= stopEndsAt_ - platform::kTweenTimeEpsilon;
+}
+
+void Tile::ForgetStop() {
+    stopMotion = false;
+    stopEndsAt_ = std::numeric_limits<double>::infinity();
+}
+
 void Tile::MoveTo(int seq) {
     move_.Kill();
+    stopEndsAt_ = std::numeric_limits<double>::infinity();
     transform().localPosition.y = static_cast<float>(seq) * rotHeight;
 }
 
@@ -81,8 +96,11 @@ void Tile::TweenMoveTo(float RotateVelocity, int seq, MoveType isLinear) {
     move_.Kill();
     const float stepPos = static_cast<float>(seq) * 1.2f * rotHeight;
     const float restPos = height * static_cast<float>(seq);
+    // Tweens made now count from the clock's reading (a reel step's deadline).
+    const double now = engine().routines().Now();
     auto moving = [&](bool aori, bool blurAllowed) {
         stopMotion = false;
+        stopEndsAt_ = std::numeric_limits<double>::infinity();
         startAori = aori;
         startBackSpin = false;
         if (blurAllowed && slotMachine && slotMachine->GetIsBlar()) {
@@ -100,15 +118,17 @@ void Tile::TweenMoveTo(float RotateVelocity, int seq, MoveType isLinear) {
         case MoveType::REVERSE: {
             SetNormalSprite();
             auto seq2 = tweens.Sequence();
-            seq2.Append(tweens.LocalMoveY(gameObject(), height * (static_cast<float>(seq) - 0.25f * height), 0.1f)
+            constexpr float kOvershoot = 0.1f, kSettle = 0.125f;
+            seq2.Append(tweens.LocalMoveY(gameObject(), height * (static_cast<float>(seq) - 0.25f * height), kOvershoot)
                             .SetEase(platform::Ease::Linear));
             seq2.AppendCallback([this] { startBackSpin = true; });
-            seq2.Append(tweens.LocalMoveY(gameObject(), restPos, 0.125f).SetEase(platform::Ease::Linear));
+            seq2.Append(tweens.LocalMoveY(gameObject(), restPos, kSettle).SetEase(platform::Ease::Linear));
             seq2.OnComplete([this] {
                 stopMotion = true;
                 startAori = false;
             });
             move_ = seq2;
+            stopEndsAt_ = now + static_cast<double>(kOvershoot) + static_cast<double>(kSettle);
             break;
         }
         case MoveType::AORIREELSTOP:
@@ -122,6 +142,7 @@ void Tile::TweenMoveTo(float RotateVelocity, int seq, MoveType isLinear) {
                             stopMotion = true;
                             startAori = false;
                         });
+            stopEndsAt_ = now + static_cast<double>(length);
             break;
         }
         default: break;

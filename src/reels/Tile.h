@@ -10,6 +10,7 @@
 // "Anime" (win animation, with its PayAnime) and "Anime/waku1_a_4f_0" (the
 // frame round an animating symbol).
 #include <array>
+#include <limits>
 #include <string>
 
 #include "platform/core/Cloneable.h"
@@ -71,6 +72,16 @@ public:
     // ---- flags ------------------------------------------------------------
     bool GetBackSpinStart() const { return startBackSpin; }
     bool GetStartAori() const { return startAori; }
+    // Whether the cell's stopping move has ended by game time `now`. The
+    // stopMotion flag is raised by the frame's tween update, up to a frame
+    // after the move's end; a reel step or fixed step that decides something
+    // from another reel's stop reads this instead, so the decision falls at
+    // the same game time at every frame rate.
+    bool StoppedAt(double now) const;
+    // A tease step moves the cell and its stop has not ended by `now`.
+    bool TeasingAt(double now) const { return startAori && !StoppedAt(now); }
+    // The next spin starts from a moving cell: no stop, no stop time.
+    void ForgetStop();
     void setPlayNyuushoAnimation() { playNyuushoAnimation = true; }
     void resetPlayNyuushoAnimation() { playNyuushoAnimation = false; }
     bool getPlayNyuushoAnimation() const { return playNyuushoAnimation; }
@@ -89,4 +100,6 @@ private:
     void ShapePulse(bool yoyo);
     void Show(const std::string& sprite);
     platform::Tween move_;
+    // The game time the running stopping move ends (+infinity while none runs).
+    double stopEndsAt_ = std::numeric_limits<double>::infinity();
 };

@@ -103,8 +103,9 @@ void WildBrunch::FixedUpdate() {
     // Per-reel display.
     const bool freeSpin = lottery && lottery->NowSpinState == static_cast<int>(SPIN_STATE::FREE);
     const auto& items = slotMachine->GetItems();
+    const double now = engine().time().time();
     for (int reel = 0; reel < kReels; ++reel) {
-        if (slotMachine->GetDartsYokokuWildForceExpantion() && items[static_cast<std::size_t>(7 * reel)]->stopMotion) {
+        if (slotMachine->GetDartsYokokuWildForceExpantion() && items[static_cast<std::size_t>(7 * reel)]->StoppedAt(now)) {
             DartsNoticeWild(reel);
         }
         if (!rotating) {

@@ -279,10 +279,11 @@ Glasses BuildGlassGame(Engine& e, GameObject& clearGame) {
 
 // ---- the way out: the glass game's outcome and the keys after the throws ----------------
 
-// The result below a ton, on a chalkboard over the way back.
+// The result of the throws, on a chalkboard over the way on (the
+// controller writes its texts when the throws end).
 void BuildResult(Engine& e, GameObject& ui, DartsModeAnimeController& anime) {
     GameObject& panel = AddImage(e, ui, "ResultPanel", layout::kResultPanel, Art("result_board"), layout::kResultPanelSize);
-    AddLabel(e, panel, "Title", {0, 150, 0}, DartsSay("結果", "RESULT"), 34, {400, 50}, kGold);
+    anime.resultTitle = &AddLabel(e, panel, "Title", {0, 150, 0}, "", 34, {400, 50}, kGold);
     for (int t = 0; t < 3; ++t) {
         anime.resultDarts[static_cast<std::size_t>(t)] =
             &AddLabel(e, panel, "Dart" + std::to_string(t + 1), {0, 95 - 44.0f * static_cast<float>(t), 0}, "", 28,
@@ -317,8 +318,9 @@ GlassOutcome BuildWayOut(Engine& e, GameObject& ui, GameObject& clearGame, Scene
     missBack.SetActive(false);
     GameObject& clearButton = AddCaptionButton(e, ui, "ChangeClearGameButton", layout::kCentreButton, Art("btn_go"),
                                                layout::kButton, DartsSay("グラスゲームへ ▶", "GLASS GAME ▶"), nullptr);
-    clearButton.GetComponent<Button>()->onClick.AddListener([&clearButton, &clearGame] {
+    clearButton.GetComponent<Button>()->onClick.AddListener([&clearButton, &clearGame, &anime] {
         clearButton.SetActive(false);
+        if (anime.resultPanel) anime.resultPanel->SetActive(false);
         clearGame.SetActive(true);
     });
     GameObject& back = AddCaptionButton(e, ui, "gameBackButton", layout::kCentreButton, Art("btn_back"), layout::kButton,

@@ -11,12 +11,13 @@
 #include "rules/GameRecall.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
+#include "texts/PlayerTexts.h"
 
 namespace {
 
 // A bonus game (or jackpot) paid after the last spin, whose scene a kill
 // may have cut short: the balance moved by it without a word on the slot.
-std::string BonusAwardNote(SaveSession& session, bool en) {
+std::string BonusAwardNote(SaveSession& session, int language) {
     const auto journal = session.Journal().ReadLast(1);
     if (journal.empty()) return {};
     const JournalRecord& entry = journal.front();
@@ -24,10 +25,7 @@ std::string BonusAwardNote(SaveSession& session, bool en) {
     const auto spins = session.History().ReadLast(1);
     if (!spins.empty() && entry.afterSpin != spins.front().sequence) return {};
     const std::string paid = MedalText(entry.amount) + " KEM";
-    if (entry.cause == MedalCause::Jackpot) {
-        return en ? "The jackpot paid " + paid + " (already in your balance)" : "ジャックポットの配当 " + paid + "（残高に加算済み）";
-    }
-    return en ? "The bonus game paid " + paid + " (already in your balance)" : "ボーナスゲームの配当 " + paid + "（残高に加算済み）";
+    return *PlayerText(entry.cause == MedalCause::Jackpot ? TextId::LastJackpotPaid : TextId::LastBonusPaid, language, {paid});
 }
 
 }  // namespace
@@ -59,15 +57,15 @@ void LastGameNote::Decide() {
     SaveSession* session = engine().Find<SaveSession>();
     if (!slotMachine || !slotMachine->lottery || !session || !SaveManager::AttachedStore()) return;
     if (session->Play().Figures().spins > 0) return;  // this run has played: nothing was interrupted
-    const bool en = SaveManager::LoadLanguageType() == 1;
+    // Any stored value but English reads Japanese.
+    const int language = SaveManager::LoadLanguageType() == 1 ? 1 : 0;
     std::string note;
     if (slotMachine->GetFreeSpinDuring() && slotMachine->lottery->totalFreeSpins > 0) {
         // The series goes on by itself; its WIN meter already shows its sum.
         const std::string left = std::to_string(slotMachine->lottery->totalFreeSpins);
         const std::string paid = slotMachine->WinAmountText(SaveManager::LoadFreeSpinDuringGetMedalSum());
-        note = en ? "Free spins taken up: " + left + " left, paid so far " + paid
-                  : "フリースピン再開：残り" + left + "回　これまでの獲得 " + paid;
-    } else if (const std::string award = BonusAwardNote(*session, en); !award.empty()) {
+        note = *PlayerText(TextId::LastFreeSpinsTakenUp, language, {left, paid});
+    } else if (const std::string award = BonusAwardNote(*session, language); !award.empty()) {
         note = award;
     } else {
         const auto last = session->History().ReadLast(1);
@@ -89,8 +87,7 @@ void LastGameNote::Decide() {
             if (!rules.bingoList.empty()) payLine->ShowPayLine(false);
         }
         const std::string paid = slotMachine->WinAmountText(spin.credited);
-        note = en ? "The last game paid " + paid + " (already in your balance)"
-                  : "前回のゲームの配当 " + paid + "（残高に加算済み）";
+        note = *PlayerText(TextId::LastGamePaid, language, {paid});
     }
     if (text) text->text = note;
     if (banner) banner->SetActive(true);

@@ -73,6 +73,32 @@ enum class TextId : std::uint16_t {
     SaveReasonDamaged,
     SaveReasonUnexpected,
 
+    // The pay table's role notes ({0}: the free spin counts, joined by the
+    // two separators: "5, 7 or 10", "5・7・10").
+    PayRoleWild,
+    PayRoleScatter,
+    PayRoleNotInPlay,
+    ListSeparator,
+    ListLastSeparator,
+
+    // The darts result board: one line per dart ({0} the field, {1} its
+    // points), the total ({0}), and what follows below a ton and after one.
+    DartsResultTitle,
+    DartsTonTitle,
+    DartsResultDart1,
+    DartsResultDart2,
+    DartsResultDart3,
+    DartsResultTotal,
+    DartsBelowTonNote,
+    DartsTonNote,
+
+    // The note after a restart: what the interrupted game paid ({0}), or
+    // the free spins taken up ({0} left, {1} paid so far).
+    LastGamePaid,
+    LastBonusPaid,
+    LastJackpotPaid,
+    LastFreeSpinsTakenUp,
+
     // The bonus game's result line: {0} the stage, {1} the multiple; {0} the
     // jackpot's name.
     BonusPanelAward,

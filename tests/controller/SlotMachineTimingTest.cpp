@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "controller/SlotSceneFixture.h"
 
@@ -79,8 +82,9 @@ TEST(SlotMachineTimingTest, PlainSpinStartsStopsAndHandsBackOnTimeAtEveryFrameRa
             }
             // Input returns once the result delay (seven normal step times,
             // 0.28 s) has been counted in fixed steps from the fixed step that
-            // saw the last stop (at most one fixed step after it).
-            const double lastStop = stopped[4];
+            // saw the last stop (at most one fixed step after it ends), and
+            // is seen at the end of that frame.
+            const double lastStop = (stops[4] + 0.225) * k;
             EXPECT_GE(inputBack - lastStop, 0.28 * k - 1e-6);
             EXPECT_LE(inputBack - lastStop, 0.30 * k + frame + 1e-6);
             EXPECT_EQ(f.slot->ShownWindow(), f.DecidedWindow());
@@ -220,6 +224,46 @@ TEST(SlotMachineTimingTest, SkipLeavesFiveStepsToReelsThatHadMore) {
     EXPECT_EQ(total[0], 33);
     for (std::size_t r = 1; r < 5; ++r) EXPECT_EQ(total[r] - before[r], 5) << "reel " << r + 1;
     EXPECT_EQ(f.slot->ShownWindow(), f.DecidedWindow());
+}
+
+
+// Every tease pattern steps each reel at the same game times with the same
+// motions at 30, 47, 120 and 144 frames per second as at 60, wherever the
+// frames fall: a tease that starts when another reel has stopped starts at
+// the same step, whichever reel's routine the frame resumes first.
+TEST(SlotMachineTimingTest, EveryTeasePatternStepsAtTheSameGameTimesAtEveryFrameRate) {
+    using Step = std::tuple<int, long, MoveType, bool>;  // reel, ms after the spin, move, tease
+    auto play = [](int pattern, double fps, int offsetFrames) {
+        SlotSceneFixture f;
+        f.Build(100 + static_cast<std::uint64_t>(pattern));
+        f.RunUntilInput(fps);
+        for (int i = 0; i < offsetFrames; ++i) f.engine.Advance(1.0 / fps);
+        f.ForcePattern(pattern);
+        f.slot->rotation.SlowAoriPattern = {3, 9, 0, 5, 7};
+        const double start = f.engine.time().time();
+        f.slot->Spin();
+        f.RunUntilInput(fps, 40);
+        std::vector<Step> steps;
+        for (const auto& s : f.slot->rotation.stepLog) {
+            steps.emplace_back(s.reel, std::lround((s.time - start) * 1000), s.move, s.tease);
+        }
+        std::sort(steps.begin(), steps.end());
+        return steps;
+    };
+    for (int pattern = 0; pattern < ReelRotation::kPatterns; ++pattern) {
+        const std::vector<Step> reference = play(pattern, 60, 0);
+        for (double fps : {30.0, 47.0, 120.0, 144.0}) {
+            for (int offset : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "pattern " << pattern << " at " << fps << " fps, offset " << offset);
+                const std::vector<Step> steps = play(pattern, fps, offset);
+                ASSERT_EQ(steps.size(), reference.size());
+                for (std::size_t k = 0; k < steps.size(); ++k) {
+                    ASSERT_EQ(steps[k], reference[k]) << "step " << k << " of reel " << std::get<0>(reference[k]) + 1
+                                                      << " at " << std::get<1>(reference[k]) << " ms";
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -298,23 +298,48 @@ TEST(DartsSceneTest, DartsRoundCountsTheThrowsAndTheResultBelowATonSaysWhatATonO
     }
 }
 
-// A ton goes on to the glass game: no result board, and the round stays at
-// three after a restart into the glass game.
-TEST(DartsSceneTest, DartsRoundAfterATonAndARestartIntoTheGlassGame) {
-    MemoryKeyValueStore store;
-    SaveWonDartsMode(store, {kT20, kBull, kS5});
-    {
-        DartsRun run(store);
-        run.ThrowAll();
-        run.Run(0.5);
-        EXPECT_FALSE(run.Shown("ResultPanel"));
-        EXPECT_TRUE(run.Shown("ChangeClearGameButton"));
-        EXPECT_EQ(run.Text("DartsBordUI/Round_text"), "3");
+// A ton ends on the same board as a miss, with the ton's title, the darts,
+// the total and what the glass game holds, over GLASS GAME; the board
+// leaves when the glass game opens. A restart into the glass game shows the
+// board again with the round at three. In both languages.
+TEST(DartsSceneTest, DartsRoundAfterATonShowsTheTotalBeforeTheGlassGameAndAfterARestart) {
+    struct Case {
+        int language;
+        const char* title;
+        const char* dart2;
+        const char* total;
+        const char* note;
+    };
+    for (const Case& c : {Case{1, "TON!", "2nd dart   BULL   50 pt", "TOTAL 115", "pick one of ten glasses"},
+                          Case{0, "100点突破！", "2投目   BULL   50 点", "合計 115 点", "10個のグラスから1つ選んで"}}) {
+        SCOPED_TRACE(c.language);
+        MemoryKeyValueStore store;
+        SaveWonDartsMode(store, {kT20, kBull, kS5});
+        store.SetInt("language_type", c.language);
+        auto expectBoard = [&](DartsRun& run) {
+            ASSERT_TRUE(run.Shown("ResultPanel"));
+            EXPECT_EQ(run.Text("ResultPanel/Title"), c.title);
+            EXPECT_EQ(run.Text("ResultPanel/Dart2"), c.dart2);
+            EXPECT_EQ(run.Text("ResultPanel/Total"), c.total);
+            EXPECT_NE(run.Text("ResultPanel/TonNote").find(c.note), std::string::npos) << run.Text("ResultPanel/TonNote");
+            EXPECT_TRUE(run.Shown("ChangeClearGameButton"));
+            EXPECT_FALSE(run.Shown("gameBackButton"));
+            EXPECT_EQ(run.Text("DartsBordUI/Round_text"), "3");
+        };
+        {
+            DartsRun run(store);
+            run.ThrowAll();
+            run.Run(0.5);
+            expectBoard(run);
+        }
+        DartsRun again(store);
+        again.Run(0.2);
+        expectBoard(again);
+        ASSERT_TRUE(again.Press("ChangeClearGameButton"));
+        again.Run(0.2);
+        EXPECT_FALSE(again.Shown("ResultPanel"));
+        EXPECT_TRUE(again.Shown("D_mode_clear_game_bg"));
     }
-    DartsRun again(store);
-    EXPECT_EQ(again.Text("DartsBordUI/Round_text"), "3");
-    EXPECT_TRUE(again.Shown("ChangeClearGameButton"));
-    EXPECT_FALSE(again.Shown("gameBackButton"));
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 //    destroys the frame (and every routine it is awaiting). A Routine does
 //    nothing until handed to Component::StartRoutine, which runs it at once up
 //    to its first wait and from then on resumes it in the engine's routine
-//    passes (see Engine.h for the frame order).
+//    passes (see Engine.h for the frame order). A pass resumes routines
+//    one at a time in game-time order (a wait's deadline, else the frame's
+//    time; ties in start order), so what routines do to each other within a
+//    long frame happens in the order of their game times.
 //  - Waits (RoutineWaits.h) are only valid inside a started routine.
 //  - `co_await OtherRoutine()` runs the other routine as part of this one and
 //    continues when it ends; an exception in it propagates to the awaiter.

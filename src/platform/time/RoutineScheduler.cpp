@@ -201,14 +201,28 @@ void RoutineScheduler::ResumeFramePass() {
     ++pass_;
     {
         IterationGuard guard(iterating_);
+        // One resume at a time, the earliest first: a routine due at a
+        // deadline runs at that deadline, anything else (a frame, a
+        // condition, a wait object) at the frame's time, ties in start order.
+        // So two routines whose deadlines fall in one frame see each other's
+        // steps in the order of their game times, however long the frame.
         // Routines started during the pass are appended and looked at too.
-        for (std::size_t i = 0; i < tasks_.size(); ++i) {
-            RoutineTask* t = tasks_[i].get();
-            while (Due(*t, false)) {
-                if (t->stopped_) break;  // a condition stopped it
-                t->now_ = t->wait_ == RoutineTask::Wait::Deadline ? t->deadline_ : engine_.time().time();
-                Resume(*t);
+        const double frameTime = engine_.time().time();
+        for (;;) {
+            RoutineTask* next = nullptr;
+            double nextAt = 0.0;
+            for (std::size_t i = 0; i < tasks_.size(); ++i) {
+                RoutineTask* t = tasks_[i].get();
+                if (!Due(*t, false) || t->stopped_) continue;  // a condition may stop it
+                const double at = t->wait_ == RoutineTask::Wait::Deadline ? t->deadline_ : frameTime;
+                if (!next || at < nextAt) {
+                    next = t;
+                    nextAt = at;
+                }
             }
+            if (!next) break;
+            next->now_ = nextAt;
+            Resume(*next);
         }
     }
     Collect();

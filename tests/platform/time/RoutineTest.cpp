@@ -74,6 +74,50 @@ INSTANTIATE_TEST_SUITE_P(FrameRatesAndScales, RoutineChainTest,
                          ::testing::Values(ChainCase{30, 1}, ChainCase{60, 1}, ChainCase{144, 1}, ChainCase{30, 2},
                                            ChainCase{60, 2}, ChainCase{144, 2}));
 
+Routine Ticks(Engine& e, const char* who, double first, double step, int n, std::vector<std::string>& log) {
+    co_await WaitForSeconds(first);
+    for (int i = 0; i < n; ++i) {
+        log.push_back(std::string(who) + "@" + std::to_string(std::lround(e.routines().Now() * 1000)));
+        co_await WaitForSeconds(step);
+    }
+}
+
+// Two routines whose steps interleave in game time are resumed in that order
+// even when one long frame holds several steps of each (routine "a" started
+// first would otherwise run all its due steps before "b" runs one); a frame
+// or condition wait comes after the deadlines the frame reached.
+TEST(Routine, AFramePassResumesRoutinesInTheOrderOfTheirGameTimes) {
+    for (int fps : {5, 30, 60, 144}) {
+        SCOPED_TRACE(fps);
+        Engine engine(1);
+        Host& host = engine.CreateObject("host").AddComponent<Host>();
+        std::vector<std::string> log;
+        host.StartRoutine(Ticks(engine, "a", 0.04, 0.04, 4, log), "a");
+        host.StartRoutine(Ticks(engine, "b", 0.02, 0.04, 4, log), "b");
+        for (int i = 0; i < fps; ++i) engine.Advance(1.0 / fps);
+        EXPECT_EQ(log, (std::vector<std::string>{"b@20", "a@40", "b@60", "a@80", "b@100", "a@120", "b@140", "a@160"}));
+    }
+    Engine engine(1);
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    std::vector<std::string> log;
+    bool go = false;
+    host.StartRoutine(
+        [](bool& flag, std::vector<std::string>& out) -> Routine {
+            co_await WaitUntil([&flag] { return flag; });
+            out.push_back("condition");
+        }(go, log),
+        "condition");
+    host.StartRoutine(
+        [](bool& flag, std::vector<std::string>& out) -> Routine {
+            co_await WaitForSeconds(0.05);
+            out.push_back("deadline");
+            flag = true;
+        }(go, log),
+        "deadline");
+    engine.Advance(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"deadline", "condition"}));
+}
+
 TEST(Routine, RunsAtOnceUpToItsFirstWait) {
     Engine engine(1);
     Host& host = engine.CreateObject("host").AddComponent<Host>();
