@@ -10,12 +10,24 @@
 #include "rules/LotteryBonusTypes.h"
 #include "texts/PlayerTexts.h"
 
+// Runs one draw of the rules and takes the steps it drew, also those drawn
+// before a failure (the chain shows what was drawn, as it happened).
+template <class DrawFn>
+void BonusGameManager::Draw(DrawFn draw) {
+    try {
+        draw();
+    } catch (...) {
+        TakeDrawnSteps();
+        throw;
+    }
+    TakeDrawnSteps();
+}
+
 void BonusGameManager::Start() {
     platform::Engine& e = engine();
     const auto* launch = e.Find<platform::LaunchSettings>();
     lottery = launch && launch->seed ? std::make_shared<Lottery>(*launch->seed, e.random()) : std::make_shared<Lottery>();
     lottery->SetSharedRandom(e.random());
-    lottery->bonusGameManager = this;
     sceneLoader = FindSceneLoader(e);
     if (auto* session = e.Find<SaveSession>()) lottery->medalJournal = &session->Journal();
     if (platform::GameObject* label = e.FindNamed("ResultText")) showResultText = label->GetComponent<platform::Text>();
@@ -28,7 +40,7 @@ void BonusGameManager::Start() {
     platform::StoreTransaction draw = SaveManager::Transaction();
     balanceBefore_ = SaveManager::LoadHaveMedalNum();
     lottery->LotteryTableSelect();
-    lottery->LotteryBounsGameFirstPanel();
+    Draw([&] { lottery->LotteryBounsGameFirstPanel(); });
     draw.Commit();
 }
 
@@ -36,14 +48,14 @@ void BonusGameManager::OnClickLotButton() {
     platform::StoreTransaction draw = SaveManager::Transaction();
     SaveManager::SaveDartsScoreResult(1);
     balanceBefore_ = SaveManager::LoadHaveMedalNum();
-    lottery->LotteryBounsGameFirstPanel();
+    Draw([&] { lottery->LotteryBounsGameFirstPanel(); });
     draw.Commit();
     nothingPending = false;
 }
 
 void BonusGameManager::OnClickJackpotChanceLotButton() {
     balanceBefore_ = SaveManager::LoadHaveMedalNum();
-    lottery->LotteryJackpotChance();
+    Draw([&] { lottery->LotteryJackpotChance(); });
 }
 
 void BonusGameManager::SceneLoad() {
@@ -75,18 +87,27 @@ void BonusGameManager::OnJackpotAwarded(int jackpot) {
     SetShowResult(text ? *text : showResult);
 }
 
-void BonusGameManager::OnBonusPanelDrawn(int tier, int panel, int lotType) {
-    Step s;
-    s.kind = Step::Kind::Panel;
-    s.tier = tier;
-    s.panel = panel;
-    s.lotType = lotType;
-    chain.push_back(std::move(s));
-}
-
-void BonusGameManager::OnJackpotChanceDrawn(int jackpot) {
-    Step s;
-    s.kind = Step::Kind::Jackpot;
-    s.lotType = jackpot;
-    chain.push_back(std::move(s));
+void BonusGameManager::TakeDrawnSteps() {
+    for (const BonusChainStep& drawn : lottery->TakeBonusChain()) {
+        switch (drawn.kind) {
+            case BonusChainStep::Kind::Panel: {
+                Step s;
+                s.kind = Step::Kind::Panel;
+                s.tier = drawn.tier;
+                s.panel = drawn.panel;
+                s.lotType = drawn.lotType;
+                chain.push_back(std::move(s));
+                break;
+            }
+            case BonusChainStep::Kind::Jackpot: {
+                Step s;
+                s.kind = Step::Kind::Jackpot;
+                s.lotType = drawn.lotType;
+                chain.push_back(std::move(s));
+                break;
+            }
+            case BonusChainStep::Kind::PanelAward: OnPanelAwarded(drawn.tier, drawn.multiplier); break;
+            case BonusChainStep::Kind::JackpotAward: OnJackpotAwarded(drawn.lotType); break;
+        }
+    }
 }

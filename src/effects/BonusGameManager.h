@@ -8,8 +8,8 @@
 // leaves the pending result for the next start, a crash after it leaves the
 // award paid and journaled, never both and never neither.
 //
-// The rules report every step of the chain as they draw it; the steps are
-// kept in `chain` for BonusChainPlayer to play out while the player watches.
+// The rules record every step of the chain as they draw it; the steps are
+// taken into `chain` for BonusChainPlayer to play out while the player watches.
 // A scene started with no pending darts result draws nothing (nobody won a
 // bonus) and offers only the way back.
 #include <memory>
@@ -18,12 +18,11 @@
 
 #include "platform/core/Cloneable.h"
 #include "platform/ui/Text.h"
-#include "rules/LotteryBonusGameLink.h"
 
 class Lottery;
 class SceneLoaderLink;
 
-class BonusGameManager : public platform::Cloneable<BonusGameManager>, public LotteryBonusGameLink {
+class BonusGameManager : public platform::Cloneable<BonusGameManager> {
 public:
     static constexpr const char* kSlotScene = "game";
 
@@ -60,15 +59,19 @@ public:
     // The return button: back to the slot scene, behind the loading panel.
     void SceneLoad();
 
-    // LotteryBonusGameLink.
-    void OnPanelAwarded(int tier, int multiplier) override;
-    void OnJackpotAwarded(int jackpot) override;
     // Records an award step with its sentence (the stored language's; with
     // another stored value the last sentence stays).
     void SetShowResult(std::string_view text);
-    void OnBonusPanelDrawn(int tier, int panel, int lotType) override;
-    void OnJackpotChanceDrawn(int jackpot) override;
 
 private:
+    // Moves the steps the rules drew since the last call into `chain`,
+    // writing the sentence of each award. Called right after each draw, in
+    // its transaction, so an award's step reads the balance it left.
+    void TakeDrawnSteps();
+    template <class DrawFn>
+    void Draw(DrawFn draw);
+    void OnPanelAwarded(int tier, int multiplier);
+    void OnJackpotAwarded(int jackpot);
+
     double balanceBefore_ = 0;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Money(double v) { return SaveManager::DoubleToStringHaveMedalNum(v); }
+std::string BalanceText(double v) { return SaveManager::DoubleToStringHaveMedalNum(v); }
 
 // The points of a ton, which open the glass game.
 constexpr int kTonPoints = 100;
@@ -57,7 +57,7 @@ void SaveSession::RecoverUnreadableBalance() {
     }
     const char* what = state == SaveManager::MoneyState::Absent ? "is missing" : "cannot be read";
     if (chain.provenBalance) {
-        const std::string amount = Money(*chain.provenBalance);
+        const std::string amount = BalanceText(*chain.provenBalance);
         platform::Log::Warning(std::string("Save: the medal balance ") + what + "; recovered " + amount +
                                " from the newest record (" + chain.provenFrom + ")");
         WriteBalance(*chain.provenBalance);
@@ -82,8 +82,8 @@ void SaveSession::RecoverBrokenChain() {
                            std::to_string(audit_.breakSequence) + "）。";
     const double saved = SaveManager::LoadHaveMedalNum();
     if (audit_.provenBalance && MeterAudit::Cents(*audit_.provenBalance) != MeterAudit::Cents(saved)) {
-        const std::string amount = Money(*audit_.provenBalance);
-        platform::Log::Warning("Save: the balance " + Money(saved) + " is set to " + amount +
+        const std::string amount = BalanceText(*audit_.provenBalance);
+        platform::Log::Warning("Save: the balance " + BalanceText(saved) + " is set to " + amount +
                                ", what the records prove (" + audit_.provenFrom + ")");
         WriteBalance(*audit_.provenBalance);
         english += " The balance was set to " + amount + ", what the records show.";
@@ -129,7 +129,7 @@ void SaveSession::RecoverFreeSpinState(const MeterAuditRules& rules) {
     const bool sumsWrong = proven.sumKnown && (MeterAudit::Cents(sum) != MeterAudit::Cents(proven.medalSum) ||
                                                MeterAudit::Cents(pay) != MeterAudit::Cents(proven.paySum));
     if (sumsWrong) {
-        found.push_back("a series sum of " + Money(sum) + ", where its spins won " + Money(proven.medalSum));
+        found.push_back("a series sum of " + BalanceText(sum) + ", where its spins won " + BalanceText(proven.medalSum));
     }
     if (found.empty()) return;
     std::string what;

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "rules/Lottery.h"
+#include "rules/LineRun.h"
 
 const LineAutomaton& LineAutomaton::Instance() {
     static const LineAutomaton automaton;
@@ -23,7 +23,7 @@ LineAutomaton::LineAutomaton() {
             cells[r] = c % kSymbols;
             c /= kSymbols;
         }
-        const LineRun run = Lottery::EvaluateLineRun(cells);
+        const LineRun run = line_run::Evaluate(cells);
         const auto key = std::make_pair(run.symbol, run.length);
         auto it = runIndex.find(key);
         if (it == runIndex.end()) {

@@ -1,5 +1,5 @@
 #pragma once
-// The run of a pay line (Lottery::EvaluateLineRun), folded into states reel
+// The run of a pay line (line_run::Evaluate (LineRun.h)), folded into states reel
 // by reel: two prefixes of a line are one state when every continuation
 // gives them the same run. A line is then walked from the left with one
 // table step per reel, with no branch on the symbols, and a state can tell

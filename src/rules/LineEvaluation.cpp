@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "rules/Lottery.h"
+#include "rules/LineRun.h"
 
 namespace {
 constexpr int kWild = ToInt(SYMBOL_TYPE::WILD);
@@ -49,7 +49,7 @@ LineEvaluator::LineEvaluator() {
         const std::uint64_t bit = counts ? std::uint64_t{1} << (r.symbol * PayData::REEL_NUM + r.length - 1) : 0;
         results_.push_back(RunResult{bit, static_cast<std::uint8_t>(counts ? r.symbol : 0),
                                      static_cast<std::uint8_t>(counts ? r.length : 0),
-                                     static_cast<std::uint16_t>(counts ? Lottery::LinePay(r) : 0)});
+                                     static_cast<std::uint16_t>(counts ? line_run::Pay(r) : 0)});
     }
     static_assert(PayData::LINE_NUM <= 32, "one bit per line");
     for (int k = 0; k < PayData::LINE_NUM; ++k) {
@@ -119,7 +119,7 @@ void LineEvaluator::EvaluateEachLine(const LotteryGrid& judged, int lines, LineE
     for (int k = 0; k < std::min(lines, PayData::LINE_NUM); ++k) {
         std::array<int, PayData::REEL_NUM> cells{};
         for (int reel = 0; reel < PayData::REEL_NUM; ++reel) cells[reel] = judged[PayData::lineTable[k][reel]][reel];
-        const LineRun run = Lottery::EvaluateLineRun(cells);
-        Add(out, k, run.symbol, run.length, Lottery::LinePay(run));
+        const LineRun run = line_run::Evaluate(cells);
+        Add(out, k, run.symbol, run.length, line_run::Pay(run));
     }
 }

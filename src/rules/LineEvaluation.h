@@ -60,7 +60,7 @@ public:
         Evaluate(judged, lines, out);
         return out;
     }
-    // The same evaluation, each line run through Lottery::EvaluateLineRun.
+    // The same evaluation, each line run through line_run::Evaluate (LineRun.h).
     static void EvaluateEachLine(const LotteryGrid& judged, int lines, LineEvaluation& out);
     static LineEvaluation EvaluateEachLine(const LotteryGrid& judged, int lines) {
         LineEvaluation out;

@@ -10,7 +10,6 @@
 //   wildBrunch       the wild expansion display's arrays
 //   kemcreditSwitch  the currency display mode of the bet labels
 //   betLabels        the bet and line texts
-//   bonusGameManager the bonus scene's result text
 //   debugFunc        the debug panel's forced stops and notices
 //   spinHistoryLog, medalJournal  the store's meter records (game only)
 // The save store is reached through SaveManager, which must have a store
@@ -39,12 +38,14 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/services/Random.h"
+#include "rules/LineRun.h"
 #include "rules/Lot.h"
 #include "rules/LotteryBetLabelLink.h"
-#include "rules/LotteryBonusGameLink.h"
+#include "rules/LotteryBonusTypes.h"
 #include "rules/LotteryDebugLink.h"
 #include "rules/LotteryDisplayModeLink.h"
 #include "rules/LotterySlotMachineLink.h"
@@ -120,7 +121,6 @@ public:
     LotteryWildDisplayLink* wildBrunch = nullptr;
     LotteryDisplayModeLink* kemcreditSwitch = nullptr;
     LotteryBetLabelLink* betLabels = nullptr;
-    LotteryBonusGameLink* bonusGameManager = nullptr;
     LotteryDebugLink* debugFunc = nullptr;
 
     // The engine's shared generator, for the small 1-to-9999 lotteries.
@@ -242,6 +242,10 @@ public:
     static constexpr float jackpotChanceGiga = 1000000;
     static constexpr int bnsgetNeedNum = 2;
     bool isGetJackpotChance = false;
+    // The steps of the bonus chain drawn since the last TakeBonusChain, in
+    // order (the bonus scene plays them out and writes the sentences).
+    std::vector<BonusChainStep> bonusChain;
+    std::vector<BonusChainStep> TakeBonusChain() { return std::exchange(bonusChain, {}); }
 
     // ---- spin outcome --------------------------------------------------------
     // Decide one spin: stops, evaluation, settlement, presentation and the
@@ -295,14 +299,9 @@ public:
     void SaveSpinState() const;
     // Build winJudgeZgr (expanded and held wilds) and mark the hold grid.
     void WildRewriting();
-    // The run of one line's five judged cells (reels 0 to 4): leading wilds
-    // join the first other symbol; BONUS and FREE_SPIN never form a run.
-    static LineRun EvaluateLineRun(const std::array<int, 5>& cells);
-    // What a line run pays, in multiples of the bet per line: its pay table
-    // value, or 0 for a run shorter than two.
-    static int LinePay(const LineRun& run) {
-        return run.length >= 2 ? PayData::payTable[run.symbol][run.length - 1] : 0;
-    }
+    // The run of one line's five judged cells and what it pays (LineRun.h).
+    static LineRun EvaluateLineRun(const std::array<int, 5>& cells) { return line_run::Evaluate(cells); }
+    static int LinePay(const LineRun& run) { return line_run::Pay(run); }
     // What `count` symbols of `symbol` anywhere in the window pay (BONUS and
     // FREE_SPIN are paid by count, not by line).
     static int ScatterPay(int symbol, int count) {

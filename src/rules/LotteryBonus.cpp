@@ -114,10 +114,10 @@ void Lottery::BonusResultFunk(int num, int panel) {
     }
     // No panel (255), or one the tier's table does not hold: no award, no text.
     if (num < 0 || static_cast<std::size_t>(num) >= results.size()) {
-        if (bonusGameManager) bonusGameManager->OnBonusPanelDrawn(panel, num, static_cast<int>(BONUS_GAME_LOT_TYPE::NONE));
+        bonusChain.push_back({BonusChainStep::Kind::Panel, panel, num, static_cast<int>(BONUS_GAME_LOT_TYPE::NONE)});
         return;
     }
-    if (bonusGameManager) bonusGameManager->OnBonusPanelDrawn(panel, num, results[num]);
+    bonusChain.push_back({BonusChainStep::Kind::Panel, panel, num, results[num]});
 
     float multiplier = 0;
     switch (results[num]) {
@@ -138,9 +138,7 @@ void Lottery::BonusResultFunk(int num, int panel) {
 
     // The product in single precision, as the bet is held, then widened.
     AwardBonusMedals(static_cast<double>(totalBet * multiplier), false);
-    if (bonusGameManager) {
-        bonusGameManager->OnPanelAwarded(panel, static_cast<int>(multiplier));
-    }
+    bonusChain.push_back({BonusChainStep::Kind::PanelAward, panel, 0, 0, static_cast<int>(multiplier)});
 }
 
 // ---- jackpot chance -------------------------------------------------------------------
@@ -148,11 +146,10 @@ void Lottery::BonusResultFunk(int num, int panel) {
 void Lottery::LotteryJackpotChance() {
     float amount = 0;
     const int drawn = static_cast<int>(LotObj.LotData(TBX310_LotData::LOT_TABLE_LIST::L_D_33_1, 0));
-    if (bonusGameManager) {
-        const bool prize = drawn >= static_cast<int>(JACKPOTCHANCE_TYPE::MINI) &&
-                           drawn <= static_cast<int>(JACKPOTCHANCE_TYPE::GIGA);
-        bonusGameManager->OnJackpotChanceDrawn(prize ? drawn : static_cast<int>(JACKPOTCHANCE_TYPE::NONE));
-    }
+    const bool prize =
+        drawn >= static_cast<int>(JACKPOTCHANCE_TYPE::MINI) && drawn <= static_cast<int>(JACKPOTCHANCE_TYPE::GIGA);
+    bonusChain.push_back(
+        {BonusChainStep::Kind::Jackpot, 0, 0, prize ? drawn : static_cast<int>(JACKPOTCHANCE_TYPE::NONE)});
     switch (drawn) {
         case static_cast<int>(JACKPOTCHANCE_TYPE::MINI): amount = jackpotChanceMini; break;
         case static_cast<int>(JACKPOTCHANCE_TYPE::MEGA): amount = jackpotChanceMega; break;
@@ -161,9 +158,7 @@ void Lottery::LotteryJackpotChance() {
     }
     // A fixed amount of medals, not multiplied by the bet.
     AwardBonusMedals(static_cast<double>(amount), true);
-    if (bonusGameManager) {
-        bonusGameManager->OnJackpotAwarded(drawn);
-    }
+    bonusChain.push_back({BonusChainStep::Kind::JackpotAward, 0, 0, drawn});
 }
 
 // ---- awards and texts ---------------------------------------------------------------------

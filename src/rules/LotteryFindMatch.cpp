@@ -26,30 +26,6 @@ constexpr int kNoWild = 255;
 inline void Mark(LotteryGrid& hold, int row, int reel) {
     if (hold[row][reel] == kStateNone) hold[row][reel] = kStateWild;
 }
-// The run of a line whose cell on reel r is cell(r). Reads cells only as far
-// as the run goes, since most lines end after a reel or two.
-template <typename Cell>
-inline LineRun RunOf(Cell cell) {
-    int first = 0;
-    int symbol = kWild;
-    for (; first < PayData::REEL_NUM; ++first) {
-        symbol = cell(first);
-        if (symbol != kWild) break;
-    }
-    if (first == PayData::REEL_NUM) return LineRun{kWild, PayData::REEL_NUM};
-    // A BONUS behind wilds does not start a BONUS run; the wilds do, and
-    // the BONUS ends them.
-    if (symbol == kBonus && first > 0) return LineRun{kWild, first};
-    if (symbol == kBonus || symbol == kFreeSpin) return LineRun{symbol, 1};
-    int length = first + 1;
-    for (int reel = first + 1; reel < PayData::REEL_NUM; ++reel) {
-        const int c = cell(reel);
-        if (c != kWild && c != symbol) break;  // BONUS and FREE_SPIN never equal a run symbol here
-        ++length;
-    }
-    return LineRun{symbol, length};
-}
-
 // What the window of one reel shows at one stop: the strips never change, so
 // the three cells and the counts the evaluation takes from them are worked
 // out once for every stop of both strip sets. Eight bytes, so a reel's facts
@@ -233,10 +209,6 @@ void Lottery::SaveSpinState() const {
     } else {
         SaveManager::SaveHaveMedalNum(money);
     }
-}
-
-LineRun Lottery::EvaluateLineRun(const std::array<int, 5>& cells) {
-    return RunOf([&](int reel) { return cells[reel]; });
 }
 
 void Lottery::WildRewriting() {

@@ -20,6 +20,7 @@ MeterAuditRules GameMeterAuditRules() {
         ReplayFinding finding;
         const SpinRecord* previous = nullptr;
         ReplayedSpin replayed;
+        SpinReplayer replayer;
         for (const SpinRecord& r : spins) {
             // Not checked, never a mismatch: a record without generator
             // states, or one decided under a machine model other than the
@@ -36,7 +37,7 @@ MeterAuditRules GameMeterAuditRules() {
             if (previous && previous->sequence + 1 == r.sequence && previous->sequence >= chainFrom) {
                 wrong = FollowsInChain(*previous, replayed, r);
             }
-            const std::string decided = ReplaySpin(r, &replayed);
+            const std::string decided = replayer.Replay(r, &replayed);
             if (wrong.empty()) wrong = decided;
             if (!decided.empty()) {
                 // Whatever the record claims beyond what its spin pays is

@@ -26,10 +26,12 @@ std::string Stops(const std::array<int, 5>& s) {
     return out;
 }
 
-// One rules object for the whole replay, on a scratch store: each record
-// sets what its spin starts from.
-struct Replayer {
-    Replayer() : lottery(1, shared) {
+}  // namespace
+
+// The replayer's rules object, with the generator and the debug link it
+// plays through; each spin plays on a scratch store of its own.
+struct SpinReplayer::Machine {
+    Machine() : lottery(1, shared) {
         lottery.debugFunc = &debug;
         lottery.spinHistory = false;
     }
@@ -38,7 +40,8 @@ struct Replayer {
     LotteryDebugLink debug;
 };
 
-}  // namespace
+SpinReplayer::SpinReplayer() : machine_(std::make_unique<Machine>()) {}
+SpinReplayer::~SpinReplayer() = default;
 
 std::string OtherModelRefusal(const SpinRecord& r) {
     const std::uint64_t installed = machine_model::InstalledDigest();
@@ -48,12 +51,13 @@ std::string OtherModelRefusal(const SpinRecord& r) {
            machine_model::InstalledPath().string() + "); it is not decided again";
 }
 
-std::string ReplaySpin(const SpinRecord& r, ReplayedSpin* out) {
+std::string ReplaySpin(const SpinRecord& record, ReplayedSpin* out) { return SpinReplayer().Replay(record, out); }
+
+std::string SpinReplayer::Replay(const SpinRecord& r, ReplayedSpin* out) {
     if (!r.drawState || !r.sharedState) return "the record carries no generator state";
     if (std::string refusal = OtherModelRefusal(r); !refusal.empty()) return refusal;
     if (r.betStep < 0 || r.betStep >= PayData::BET_STEP_NUM) return "bet step " + std::to_string(r.betStep) + " is not one";
-    static thread_local std::unique_ptr<Replayer> replayer;
-    if (!replayer) replayer = std::make_unique<Replayer>();
+    Machine* replayer = machine_.get();
     ScopedSaveStore scratch;
     Lottery& l = replayer->lottery;
     l.LotObj.test_random = platform::RandomGenerator::FromState(*r.drawState);

@@ -11,6 +11,7 @@
 // for the thread that plays the game or runs the tool, one call at a time.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,11 +33,33 @@ struct ReplayedSpin {
     std::array<std::uint64_t, 4> drawAfterAward{};
 };
 
+class SpinReplayer;
+
 // Empty when the record agrees, else what differs (or why it cannot be
 // decided again: a record without generator states, a bet step that is not
-// one, a spin decided under another machine model). When `out` is given, what the spin pays is put there, and, when
-// it agrees, what it leaves.
+// one, a spin decided under another machine model). When `out` is given,
+// what the spin pays is put there, and, when it agrees, what it leaves.
+// Builds a rules object for the one call; a loop over many records holds a
+// SpinReplayer instead.
 std::string ReplaySpin(const SpinRecord& record, ReplayedSpin* out = nullptr);
+
+// One rules object that decides recorded spins again, one after another
+// (each record sets everything its spin starts from). Held by whoever
+// replays a history, on that one thread.
+class SpinReplayer {
+public:
+    SpinReplayer();
+    ~SpinReplayer();
+    SpinReplayer(const SpinReplayer&) = delete;
+    SpinReplayer& operator=(const SpinReplayer&) = delete;
+
+    // As ReplaySpin.
+    std::string Replay(const SpinRecord& record, ReplayedSpin* out = nullptr);
+
+private:
+    struct Machine;
+    std::unique_ptr<Machine> machine_;
+};
 
 // Empty when `record` may be decided again under the machine model the
 // rules read now: it names that model's digest, or no digest at all (written

@@ -23,30 +23,37 @@ using draw_statistics::ExpectRowDistribution;
 using draw_statistics::SeedWithSharedDraws;
 using TBX310_LotData::LOT_TABLE_LIST;
 
-// The bonus scene's award as the rules report it ("stage T xM" or "jackpot
+// The bonus scene's award as the rules record it ("stage T xM" or "jackpot
 // J"; the scene writes the sentence), and the chain: "tier:panel:type" per
-// panel, "J:outcome" for the jackpot, "$" where an award was reported.
-class RecordingBonusScene : public LotteryBonusGameLink {
+// panel, "J:outcome" for the jackpot, "$" where an award was recorded. Take
+// reads the steps the rules drew since the last call, as the scene does.
+class RecordingBonusScene {
 public:
-    void OnPanelAwarded(int tier, int multiplier) override {
-        Award("stage " + std::to_string(tier) + " x" + std::to_string(multiplier));
+    void Take(Lottery& l) {
+        for (const BonusChainStep& s : l.TakeBonusChain()) {
+            switch (s.kind) {
+                case BonusChainStep::Kind::Panel:
+                    Step(std::to_string(s.tier) + ":" + std::to_string(s.panel) + ":" + std::to_string(s.lotType));
+                    break;
+                case BonusChainStep::Kind::Jackpot: Step("J:" + std::to_string(s.lotType)); break;
+                case BonusChainStep::Kind::PanelAward:
+                    Award("stage " + std::to_string(s.tier) + " x" + std::to_string(s.multiplier));
+                    break;
+                case BonusChainStep::Kind::JackpotAward: Award("jackpot " + std::to_string(s.lotType)); break;
+            }
+        }
     }
-    void OnJackpotAwarded(int jackpot) override { Award("jackpot " + std::to_string(jackpot)); }
+    std::string showResult = "(before)";
+    int calls = 0;
+    std::string chain;
+
+private:
     void Award(std::string text) {
         showResult = std::move(text);
         ++calls;
         chain += "$";
     }
-    void OnBonusPanelDrawn(int tier, int panel, int lotType) override {
-        chain += (chain.empty() ? "" : " ") + std::to_string(tier) + ":" + std::to_string(panel) + ":" +
-                 std::to_string(lotType);
-    }
-    void OnJackpotChanceDrawn(int jackpot) override {
-        chain += (chain.empty() ? "" : " ") + std::string("J:") + std::to_string(jackpot);
-    }
-    std::string showResult = "(before)";
-    int calls = 0;
-    std::string chain;
+    void Step(const std::string& step) { chain += (chain.empty() ? "" : " ") + step; }
 };
 
 // Ranges of the first numbers of the shared generator that pick a panel:
@@ -132,9 +139,9 @@ TEST_F(LotteryBonusTest, OneDrawResolvesTheWholePanelChain) {
         platform::RandomGenerator shared(*seed);
         Lottery l(1, shared);  // total bet 25, as the bonus scene's own rules object
         RecordingBonusScene scene;
-        l.bonusGameManager = &scene;
         l.LotteryTableSelect();
         l.LotteryBounsGameFirstPanel();
+        scene.Take(l);
         EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), 1000 + c.award);
         if (c.text) {
             EXPECT_EQ(scene.showResult, c.text);
@@ -167,9 +174,9 @@ TEST_F(LotteryBonusTest, NextFromTheThirdTierLeadsToTheJackpotChance) {
         platform::RandomGenerator shared(*seed);
         Lottery l(LotSeedForJackpot(c.outcome), shared);
         RecordingBonusScene scene;
-        l.bonusGameManager = &scene;
         l.LotteryTableSelect();
         l.LotteryBounsGameFirstPanel();
+        scene.Take(l);
         EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), 1000 + c.award) << "not multiplied by the bet";
         EXPECT_EQ(scene.showResult, c.text ? c.text : "(before)");
         EXPECT_EQ(scene.chain, "1:0:1 2:0:1 3:0:1 J:" + std::to_string(c.outcome) + (c.text ? "$" : ""));
@@ -178,8 +185,6 @@ TEST_F(LotteryBonusTest, NextFromTheThirdTierLeadsToTheJackpotChance) {
 
 TEST_F(LotteryBonusTest, JackpotChanceNeverPaysGigaAndNothingAboutOneThirdOfTheTime) {
     Lottery l(12345);
-    RecordingBonusScene scene;
-    l.bonusGameManager = &scene;
     Counts outcomes;
     constexpr int kDraws = 6000;
     double balance = SaveManager::LoadHaveMedalNum();
@@ -198,13 +203,13 @@ TEST_F(LotteryBonusTest, JackpotChanceNeverPaysGigaAndNothingAboutOneThirdOfTheT
 TEST_F(LotteryBonusTest, OtherTiersAndMissingPanelsDoNothing) {
     Lottery l(1);
     RecordingBonusScene scene;
-    l.bonusGameManager = &scene;
     l.LotteryTableSelect();
     const platform::RandomGenerator before = l.SharedRandom();
     for (const auto& [num, tier] : std::vector<std::pair<int, int>>{{1, 0}, {1, 4}, {255, 1}, {255, 2}, {-1, 3},
                                                                       {36, 1}, {17, 3}}) {
         l.BonusResultFunk(num, tier);
     }
+    scene.Take(l);
     EXPECT_EQ(scene.calls, 0);
     EXPECT_FALSE(save.Store().HasKey("have_medal_num"));
     platform::RandomGenerator a = before, b = l.SharedRandom();
@@ -273,15 +278,16 @@ TEST_F(LotteryBonusTest, EveryAwardIsJournaledWithItsCause) {
 TEST_F(LotteryBonusTest, TheAwardIsReportedAsValuesInEveryLanguage) {
     Lottery l(LotSeedForJackpot(1));
     RecordingBonusScene scene;
-    l.bonusGameManager = &scene;
     for (int language : {0, 1, 5}) {
         SaveManager::SaveLanguageType(language);
         const double before = SaveManager::LoadHaveMedalNum();
         l.BonusResultFunk(1, 2);
+        scene.Take(l);
         EXPECT_EQ(scene.showResult, "stage 2 x100");
         EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), before + 2500);
     }
     l.LotteryJackpotChance();
+    scene.Take(l);
     EXPECT_EQ(scene.showResult, "jackpot 1");
 }
 
