@@ -155,7 +155,7 @@ void FreeSpinSeries::FreeSpinInit() {
 
 void FreeSpinSeries::ShowFreeSpinShaker() {
     if (machine_->lottery->totalFreeSpins > 0) return;
-    machine_->HidePayLines();
+    machine_->result.HidePayLines();
     machine_->sounds.StartFreeSpinMusic();
     if (machine_->totalScoreDigit) machine_->totalScoreDigit->HideValue();
     SaveManager::DeletFreeSpinGameNum();
@@ -216,7 +216,7 @@ void FreeSpinSeries::OnclickFreeSpinTapToContinue() {
     Show(chair01, false);
     Show(chair02, false);
     SetShowGetMedaruButtons(false);
-    machine_->HidePayLines();
+    machine_->result.HidePayLines();
     machine_->StartRoutine(Vantrel::Utility::DelayAction(4.0f,
                                                [this] {
                                                    Show(FreeSpinShakerChoice, false);
@@ -290,7 +290,7 @@ void FreeSpinSeries::FreeSpinFollowUp(bool won) {
     } else if (won && !counter) {
         // The count is read when the delay ends: a retrigger shown by this
         // spin's effects has added its 10 by then.
-        machine_->StartRoutine(Vantrel::Utility::DelayAction(std::max(2.0f, machine_->delaySceneMoveTime),
+        machine_->StartRoutine(Vantrel::Utility::DelayAction(std::max(2.0f, machine_->result.delaySceneMoveTime),
                                                    [this] {
                                                        if (machine_->GetIsInput() && machine_->isFreeSpinDuring && machine_->lottery->totalFreeSpins > 0) machine_->Spin();
                                                    }),

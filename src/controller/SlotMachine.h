@@ -38,6 +38,7 @@
 #include "controller/GetMedalsPopup.h"
 #include "controller/HelpModeLink.h"
 #include "controller/ReelRotation.h"
+#include "controller/ResultPresentation.h"
 #include "controller/SoundVolumeLink.h"
 #include "effects/SceneLoaderLink.h"
 #include "persistence/SaveSession.h"
@@ -149,7 +150,6 @@ public:
     // ---- spin control --------------------------------------------------------
     bool reelwaitTime = false;
     bool isPushSkipButton = false;
-    bool InProduct = false;
     bool isAuto = false;
     bool isFreeSpinDuring = false;
 
@@ -159,26 +159,14 @@ public:
     // ---- result delay ------------------------------------------------------------
     int EnshutuStartDelayKomaCount = 7;
     float EnshutuStartDelayCount = 0;
-
-    // ---- result presentation -------------------------------------------------
-    std::array<float, 3> zgrEffectTime{1.9f, 1.9f, 1.9f};
-    // The shortest time the darts setting shows before the darts scene loads
-    // (a spin without a win has no presentation to wait for).
-    static constexpr float kDartsSettingSeconds = 1.5f;
-    // The move to a pending bonus game is already on its way (the scene's
-    // start schedules it), so the presentation does not move at once.
-    bool bonusMoveScheduled = false;
-    int NyuushoEffectCount = 0;
-    float delaySceneMoveTime = 0;
-    bool GetBonus = false;
-    bool GetFreespin = false;
+    // The delay is armed while the reels turn; once it is over the result
+    // is presented once.
     bool NyuushoEffectPlayPermit = false;
     bool ProductFncCallOnce = false;
-    bool isHighlight = false;
-    int highlightCounter = 0;
-    platform::RoutineHandle routine_ZgrEffect;
-    bool running_ZgrEffect = false;
-    platform::RoutineHandle routine_RepeatAct;
+
+    // ---- the result presentation (ResultPresentation.cpp) ------------------------
+    ResultPresentation result{*this};
+    // The win counter's count-up, stepped each fixed step.
     float counter = 0;
 
     // ---- the sounds (MachineSounds.cpp) ---------------------------------------
@@ -249,15 +237,11 @@ public:
     void InitArena();
 
     // ---- free spin series (FreeSpinSeries.cpp) -----------------------------------
-    // A darts result left for the bonus game: its scene after 6 seconds.
-    void BnsInit();
     // WinPresentationLink: the selection screen, and back to the normal game
     // after the series' total screen.
     void ShowFreeSpinShaker() override { freeSpin.ShowFreeSpinShaker(); }
     void ShowFreeSpinShakerDebug() { freeSpin.ShowFreeSpinShaker(); }
     void LeaveFreeSpinSeries() override { freeSpin.LeaveFreeSpinSeries(); }
-    // Stops the highlight line and the pay line display.
-    void HidePayLines();
 
     // ---- spin (SlotMachineSpin.cpp) ----------------------------------------
     void DoSpin();
@@ -279,14 +263,7 @@ public:
 
     // ---- fixed step and presentation (SlotMachinePresentation.cpp) --------
     void FixedUpdate() override;
-    void Product(int baseX, int baseY);
-    void ShowGetMedals();
     void SetWin(double val);
-    void ClearHighlight();
-    void DisplayHighlight(int baseX, int baseY);
-    void BonusHighlight(int baseX, int baseY);
-    void FreespinHighlight(int baseX, int baseY);
-    platform::Routine ZgrEffectAction(std::array<float, 3> dTime, int count, int baseX, int baseY);
     void CurcNormalSpeed();
 
     // ---- panel (SlotMachinePanel.cpp) ----------------------------------------
@@ -369,7 +346,7 @@ public:
     int GetBingoList(int num) const;
     bool GetIsInput() const override { return InputOpen(spinPhase_); }
     bool GetFreeSpinDuring() const override { return isFreeSpinDuring; }
-    bool GetProductFlag() const override { return InProduct; }
+    bool GetProductFlag() const override { return result.InProduct; }
     bool GetQuitWakuEffectState() const override { return QuitWakuEffect; }
     bool GetPlayDartsYokokuCutIn() const override { return PlayDartsYokokuCutIn; }
     bool GetIsBlar() const override { return isBlar; }

@@ -1,9 +1,8 @@
 // SlotMachine: the fixed-step pass (music and stop sounds through
 // MachineSounds, the watch over the turning reels, the result delay and the
-// hand-back, the win count-up) and the presentation of the result.
+// hand-back to ResultPresentation, the win count-up) and the WIN meter.
 //
-// Index: FixedUpdate and its helpers - Product and ShowGetMedals - SetWin - highlights and ZgrEffectAction -
-// CurcNormalSpeed.
+// Index: FixedUpdate and its helpers - SetWin - CurcNormalSpeed.
 #include <algorithm>
 #include <cmath>
 
@@ -11,15 +10,8 @@
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "reels/CoinDrop.h"
-#include "reels/HighlightLine.h"
-#include "reels/PayLine.h"
 #include "reels/TotalScoreDigit.h"
 #include "reels/WildBrunch.h"
-#include "reels/WinPresentationLink.h"
-#include "reels/VantrelUtility.h"
-#include "rules/MoneyRules.h"
-#include "rules/PayData.h"
 #include "rules/SYMBOL_TYPE.h"
 
 void SlotMachine::FixedUpdate() {
@@ -69,7 +61,7 @@ void SlotMachine::FixedUpdate() {
             }
         }
         // The last spin's win effects stop when a new spin turns.
-        if (routine_ZgrEffect) StopRoutine(routine_ZgrEffect);
+        result.StopEffects();
         // Arm the result delay for when the last reel stops.
         NyuushoEffectPlayPermit = true;
         EnshutuStartDelayCount = 0;
@@ -105,7 +97,7 @@ void SlotMachine::FixedUpdate() {
             SetButtonSprite(spinButton, pushSpinSprite[2], true);
             if (btnStop) btnStop->SetActive(false);
             SetButtonSprite(btnStop, pushSpinSprite[0], true);
-            Product(0, 2);
+            result.Product(0, 2);
             if (lottery->totalFreeSpins == 0 && lottery->totalScatter <= 2) {
                 // A progress mark: start-up's own hand-back clears it again.
                 // A refused write is told; the saved spin's presentation goes on.
@@ -139,96 +131,6 @@ bool SlotMachine::WildDisplaySettled() const { return !wildBrunch || wildBrunch-
 
 
 
-void SlotMachine::Product(int baseX, int baseY) {
-    // A progress mark (the presentation has started); the spin itself was
-    // saved durably before the reels moved. A refused write is told, and
-    // the presentation goes on.
-    auto shown = [] {
-        auto mark = SaveManager::ProgressTransaction();
-        SaveManager::DeletFreeSpinGameSpinNow();
-        mark.Commit();
-    };
-    TrySave(shown, shown);
-    NyuushoEffectCount = static_cast<int>(lottery->bingoList.size());
-    delaySceneMoveTime = zgrEffectTime[2] * static_cast<float>(NyuushoEffectCount);
-    if (lottery->BonusScore > 0) {
-        GetBonus = true;
-        ++NyuushoEffectCount;
-        delaySceneMoveTime += zgrEffectTime[0];
-    } else {
-        GetBonus = false;
-    }
-    if (lottery->totalScatter >= 3) {
-        GetFreespin = true;
-        ++NyuushoEffectCount;
-        delaySceneMoveTime += zgrEffectTime[1];
-    } else {
-        GetFreespin = false;
-    }
-    // The auto spins left, read before the presentation may end auto spin
-    // for a selection screen; the stop conditions see the settled result.
-    const int autoLeft = autoPlay.autoSpinGameNum;
-    ShowGetMedals();
-    autoPlay.CheckAutoStops(autoLeft);
-    if (NyuushoEffectCount > 0) {
-        InProduct = true;
-        isHighlight = true;
-        running_ZgrEffect = true;
-        routine_ZgrEffect = StartRoutine(ZgrEffectAction(zgrEffectTime, NyuushoEffectCount + 1, baseX, baseY), "win effects");
-    } else if (coinDrop) {
-        coinDrop->StopCoinEffect();
-    }
-    // The darts mode's spin moves on to the darts scene once its win has
-    // been shown (and its darts setting seen a moment); a pending bonus game
-    // to the bonus scene.
-    if (lottery->nowDartsMode) {
-        StartRoutine(Vantrel::Utility::DelayAction(std::max(delaySceneMoveTime, kDartsSettingSeconds),
-                                                   [this] { MoveToScene("Darts_mode_game"); }),
-                     "to the darts mode");
-    } else if (SaveManager::LoadDartsScoreResult() >= 3 && !bonusMoveScheduled) {
-        bonusMoveScheduled = true;
-        StartRoutine(Vantrel::Utility::DelayAction(delaySceneMoveTime, [this] { MoveToScene("bonus"); }),
-                     "to the bonus game");
-    }
-    const bool noDarts = !lottery->nowDartsMode && SaveManager::LoadDartsScoreResult() == 0;
-    if (noDarts && (autoPlay.autoSpinGameNum > 0 || lottery->totalScatter >= 3)) {
-        const bool award = SaveManager::LoadGetFreeSpinGame();
-        if (!award && autoPlay.autoSpinGameNum > 0 && lottery->totalScore == 0) {
-            StartRoutine(Vantrel::Utility::DelayAction(0.75f, [this] { Spin(); }), "next auto spin");
-        } else if (!award && autoPlay.autoSpinGameNum > 0 && !totalScoreDigit) {
-            // A win is normally followed up by the win counter once it has
-            // counted; a scene without one continues after the win effects.
-            StartRoutine(Vantrel::Utility::DelayAction(std::max(0.75f, delaySceneMoveTime), [this] { Spin(); }),
-                         "next auto spin after a win");
-        } else if (award && lottery->totalFreeSpins > 0) {
-            StartRoutine(Vantrel::Utility::DelayAction(static_cast<float>(NyuushoEffectCount + 1) * 0.3f + 2.2f,
-                                                       [this] { Spin(); }),
-                         "next free spin");
-        }
-    }
-    if (autoPlay.autoSpinGameNum <= 0) autoPlay.ResetSpeed();
-}
-
-void SlotMachine::ShowGetMedals() {
-    const double win = static_cast<double>(lottery->bet * static_cast<float>(lottery->totalScore));
-    // A win is counted up by the win counter (in line bets). Without a win,
-    // freeSpin.FreeSpinFollowUp opens a pending award's choice or plays the series on.
-    // Beneath the count (in line bets) the counter shows what was credited,
-    // in the player's display mode, so the two read as one win.
-    if (win != 0.0 && totalScoreDigit) {
-        totalScoreDigit->SetDigit(static_cast<double>(lottery->totalScore));
-        totalScoreDigit->SetCreditedAmount(SettleMoney(win));
-    }
-    if (!isFreeSpinDuring) {
-        SetWin(win);
-        auto showBalance = [this] { SetMoney(lottery->money); };
-        TrySave(showBalance, showBalance);
-    } else {
-        SetWin(SaveManager::LoadFreeSpinDuringGetMedalSum());
-    }
-    freeSpin.FreeSpinFollowUp(win != 0);
-}
-
 void SlotMachine::SetWin(double val) {
     lastSetValue = val;
     if (!winLabel) return;
@@ -240,78 +142,6 @@ void SlotMachine::SetWin(double val) {
     winLabel->text = AmountText(val);
 }
 
-void SlotMachine::ClearHighlight() {
-    isHighlight = false;
-    highlightCounter = 0;
-    if (highlightLine) highlightLine->SetVisible(false);
-}
-
-void SlotMachine::DisplayHighlight(int baseX, int baseY) {
-    const auto& bingo = lottery->bingoList;
-    if (!isHighlight || bingo.empty()) return;
-    const std::size_t i = static_cast<std::size_t>(highlightCounter) % bingo.size();
-    const int line = bingo[i];
-    const int n = lottery->countList[i];
-    std::vector<platform::Vec3> path;
-    for (int r = 0; r < 5; ++r) {
-        const int slot = baseY + PayData::lineTable[line][r];
-        Tile* cell = lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(slot)];
-        path.push_back(cell->transform().position());
-        if (r >= n) continue;
-        cell->setPlayNyuushoAnimation();
-        cell->ShowAnime(1.7f);
-    }
-    if (highlightLine) {
-        highlightLine->lineNumber = line + 1;
-        highlightLine->winningCells = n;
-        highlightLine->path = std::move(path);
-        highlightLine->DrawLines();
-    }
-    ++highlightCounter;
-}
-
-void SlotMachine::BonusHighlight(int baseX, int baseY) {
-    if (!GetBonus) return;
-    for (int row = 0; row < 3; ++row) {
-        for (int r = 0; r < 5; ++r) {
-            if (lottery->winJudgeZgr[static_cast<std::size_t>(row)][static_cast<std::size_t>(r)] != ToInt(SYMBOL_TYPE::BONUS)) continue;
-            lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(baseY + row)]->ShowAnime(1.5f);
-        }
-    }
-}
-
-void SlotMachine::FreespinHighlight(int baseX, int baseY) {
-    if (lottery->totalScatter < 3) return;
-    for (int row = 0; row < 3; ++row) {
-        for (int r = 0; r < 5; ++r) {
-            if (lottery->winJudgeZgr[static_cast<std::size_t>(row)][static_cast<std::size_t>(r)] != ToInt(SYMBOL_TYPE::FREE_SPIN)) continue;
-            lineList[static_cast<std::size_t>(baseX + r)]->items[static_cast<std::size_t>(baseY + row)]->ShowAnime(1.5f);
-        }
-    }
-    freeSpin.FreeSpinRetrigger();  // during a series: 10 more spins
-}
-
-platform::Routine SlotMachine::ZgrEffectAction(std::array<float, 3> dTime, int count, int baseX, int baseY) {
-    (void)dTime;
-    // The steps follow each other at once: every winning cell starts its
-    // animation together and the last step clears the highlight.
-    for (; count >= 1; --count) {
-        if (count <= 1) {
-            ClearHighlight();
-        } else if (GetBonus) {
-            BonusHighlight(baseX, baseY);
-            GetBonus = false;
-        } else if (GetFreespin) {
-            FreespinHighlight(baseX, baseY);
-            GetFreespin = false;
-        } else {
-            DisplayHighlight(0, 2);
-        }
-        if (ReelsTurning(spinPhase_)) break;
-    }
-    co_await platform::NextFrame{};
-}
-
 void SlotMachine::CurcNormalSpeed() {
     rotation.ClampTuning();
     if (EnshutuStartDelayKomaCount < 0) EnshutuStartDelayKomaCount = 0;
@@ -320,9 +150,4 @@ void SlotMachine::CurcNormalSpeed() {
     if (AoriSpeedLabel) { std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(rotation.AoriRotTime)); AoriSpeedLabel->text = buf; }
     if (ReelStopKomaCountLabel) ReelStopKomaCountLabel->text = std::to_string(rotation.debugReelStopKomaCount + 10);
     if (ReelEffectStartCountLabel) ReelEffectStartCountLabel->text = std::to_string(EnshutuStartDelayKomaCount);
-}
-
-void SlotMachine::HidePayLines() {
-    ClearHighlight();
-    if (auto* lines = payLine ? payLine->GetComponent<PayLine>() : nullptr) lines->HidePayLine();
 }

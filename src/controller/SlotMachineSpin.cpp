@@ -87,7 +87,7 @@ void SlotMachine::SaveSpinMarks() {
 }
 
 void SlotMachine::ClearAnime() {
-    ClearHighlight();
+    result.ClearHighlight();
     if (payLine) payLine->HidePayLine();
     if (totalScoreDigit) totalScoreDigit->HideValue();
     for (Tile* t : items) t->UnSetAnime();
@@ -128,7 +128,7 @@ void SlotMachine::DoRoll() {
     // spin, so it cannot hand input back before this spin's own delay.
     ProductFncCallOnce = true;
     if (coinDrop) coinDrop->StopCoinEffect();
-    InProduct = false;
+    result.OnSpinStart();
     // Input closes (saved as the ignore-input flag with the spin,
     // SaveSpinMarks) and the reels start.
     spinPhase_ = SpinPhase::Starting;

@@ -34,6 +34,7 @@ std::unique_ptr<platform::Component> SlotMachine::Clone() const {
     copy->sounds.Bind(*copy);
     copy->popups.Bind(*copy);
     copy->saveNotices.Bind(*copy);
+    copy->result.Bind(*copy);
     return copy;
 }
 
@@ -188,7 +189,7 @@ void SlotMachine::ConnectRules() {
 void SlotMachine::RestoreFromSave() {
     lottery->LotteryInitialize();
     // The win effects of a restored result may run.
-    running_ZgrEffect = true;
+    result.running_ZgrEffect = true;
 
     // Labels and arena.
     InitLabels();
@@ -197,16 +198,14 @@ void SlotMachine::RestoreFromSave() {
     spinPhase_ = SpinPhase::Idle;
     // Resume an interrupted series, a pending award or a bonus game.
     freeSpin.FreeSpinInit();
-    BnsInit();
+    result.BnsInit();
     // Each cell knows its reel.
     for (int r = 0; r < kReels; ++r) {
         for (int i = 0; i < REEL_ACTIVE_CELL_NUM; ++i) CellAt(r, i)->thisLineNum = r;
     }
     // No presentation is pending at start-up.
     NyuushoEffectPlayPermit = ProductFncCallOnce = sounds.StartLongAori = sounds.StartLongAoriLoopSound = false;
-    GetBonus = GetFreespin = false;
-    NyuushoEffectCount = 0;
-    delaySceneMoveTime = 0;
+    result.Reset();
     // Bet buttons and the auto spin speed as at every start.
     BetShowButton();
     autoPlay.SwitchAutoSpeedToggle(0);
@@ -265,12 +264,4 @@ void SlotMachine::InitArena() {
         }
     }
     ClearAnime();
-}
-
-// A darts result left for the bonus game: its scene after 6 seconds.
-void SlotMachine::BnsInit() {
-    if (SaveManager::LoadDartsScoreResult() <= 0) return;
-    bonusMoveScheduled = true;
-    StartRoutine(Vantrel::Utility::DelayAction(6.0f, [this] { MoveToScene("bonus"); }),
-                 "bonus game after restart");
 }

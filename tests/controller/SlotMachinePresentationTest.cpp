@@ -20,7 +20,7 @@ TEST(SlotMachinePresentationTest, WinningLineCellsAnimateUntilTheNextSpin) {
         f.Run(0.1);
     }
     ASSERT_FALSE(f.lottery().bingoList.empty());
-    EXPECT_TRUE(f.slot->InProduct);
+    EXPECT_TRUE(f.slot->result.InProduct);
     for (std::size_t i = 0; i < f.lottery().bingoList.size(); ++i) {
         const int line = f.lottery().bingoList[i];
         for (int r = 0; r < f.lottery().countList[i]; ++r) {

@@ -275,8 +275,8 @@ TEST(SlotMachineSpinTest, ThreeScattersCountOneEffectAndStopAutoSpinFollowUps) {
     f.RunUntilInput();
     ASSERT_EQ(f.lottery().totalScatter, 3);
     if (f.lottery().bingoList.empty()) {
-        EXPECT_EQ(f.slot->NyuushoEffectCount, 1);
-        EXPECT_FLOAT_EQ(f.slot->delaySceneMoveTime, 1.9f);
+        EXPECT_EQ(f.slot->result.NyuushoEffectCount, 1);
+        EXPECT_FLOAT_EQ(f.slot->result.delaySceneMoveTime, 1.9f);
     }
     EXPECT_TRUE(SaveManager::LoadGetFreeSpinGame());
     f.Run(3.0);

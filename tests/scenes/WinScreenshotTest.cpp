@@ -180,9 +180,9 @@ TEST_F(WinScreenshotTest, WinningCellsCarryTheirLinesNumber) {
     slot->lottery->bingoList = {6};
     slot->lottery->countList = {4};
     win.payLine->ShowPayLine();
-    slot->isHighlight = true;
-    slot->highlightCounter = 0;
-    slot->DisplayHighlight(0, 2);
+    slot->result.isHighlight = true;
+    slot->result.highlightCounter = 0;
+    slot->result.DisplayHighlight(0, 2);
     Run(0.1);
     Shoot("win_line_numbers.png");
     auto* line = engine.FindObject("HighlightLine", true)->GetComponent<HighlightLine>();
