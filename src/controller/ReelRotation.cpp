@@ -184,15 +184,15 @@ platform::Routine ReelRotation::ReelRotate(float dTime, int count, StepKind kind
             } else {
                 TeaseStep(ReelNumber, kind);
             }
-            if (left == 5) machine_->QuitWakuEffect = true;
+            if (left == 5) machine_->notices.QuitWakuEffect = true;
             if (left == 6 && ReelNumber != 0 && machine_->lottery->DartsYokokuResult != 0) {
                 const int row = machine_->lottery->DartsYokokuResult;
                 if (row > 0 && row < 16) {
                     const bool on = playDartsObjActivatePattern[row][ReelNumber - 1];
-                    if (auto* o = machine_->DartsYokokuObj[ru - 1]) o->SetActive(on);
-                    if (auto* o = machine_->DartsYokokuEffect[ru - 1]) o->SetActive(on);
+                    if (auto* o = machine_->notices.DartsYokokuObj[ru - 1]) o->SetActive(on);
+                    if (auto* o = machine_->notices.DartsYokokuEffect[ru - 1]) o->SetActive(on);
                 }
-                machine_->DartsYokokuWildForceExpantion = true;
+                machine_->notices.DartsYokokuWildForceExpantion = true;
             }
         } else if (kind == StepKind::Normal) {
             NormalFinalStep(ReelNumber);
@@ -208,7 +208,7 @@ platform::Routine ReelRotation::ReelRotate(float dTime, int count, StepKind kind
         if (isSpinSkipReel[ru] && left > 5 && !GetStartAoriReel()) {
             left = 5;
             machine_->lottery->CutInExpantion = false;
-            if (kind == StepKind::Normal) machine_->PlayDartsYokokuCutIn = false;
+            if (kind == StepKind::Normal) machine_->notices.PlayDartsYokokuCutIn = false;
         }
         isSpinSkipReel[ru] = false;
         // A fourth-reel tease does not outlast the fourth reel by more than seven steps.
@@ -318,7 +318,7 @@ void ReelRotation::NormalStep(int reel) {
         if (!GetStartAoriReel()) {
             rest = SkipComaNum[ru];
             machine_->lottery->CutInExpantion = false;
-            machine_->PlayDartsYokokuCutIn = false;
+            machine_->notices.PlayDartsYokokuCutIn = false;
         }
     }
     isRestInterval[ru] = false;

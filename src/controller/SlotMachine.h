@@ -40,6 +40,7 @@
 #include "controller/ReelRotation.h"
 #include "controller/ResultPresentation.h"
 #include "controller/SoundVolumeLink.h"
+#include "controller/SpinNotices.h"
 #include "effects/SceneLoaderLink.h"
 #include "persistence/SaveSession.h"
 #include "monetisation/AdsManager.h"
@@ -172,14 +173,8 @@ public:
     // ---- the sounds (MachineSounds.cpp) ---------------------------------------
     MachineSounds sounds{*this};
 
-    // ---- notice support ----------------------------------------------------------
-    bool QuitWakuEffect = false;
-    std::array<bool, kReels> PlayAoriWakuEffect{};
-    bool PlayDartsYokokuCutIn = false;
-    bool DartsYokokuWildForceExpantion = false;
-    std::array<platform::GameObject*, 4> DartsYokokuObj{};
-    std::array<platform::GameObject*, 4> DartsYokokuEffect{};
-    bool isWildExpantionAnimeInit = false;
+    // ---- what the notice players are told of the spin (SpinNotices.cpp) -------
+    SpinNotices notices;
 
     // ---- money, bet and auto spin display -------------------------------------
     float tweenMoneyValue = 0;  // the balance shown; see tweenMoney()
@@ -347,16 +342,16 @@ public:
     bool GetIsInput() const override { return InputOpen(spinPhase_); }
     bool GetFreeSpinDuring() const override { return isFreeSpinDuring; }
     bool GetProductFlag() const override { return result.InProduct; }
-    bool GetQuitWakuEffectState() const override { return QuitWakuEffect; }
-    bool GetPlayDartsYokokuCutIn() const override { return PlayDartsYokokuCutIn; }
+    bool GetQuitWakuEffectState() const override { return notices.QuitWakuEffect; }
+    bool GetPlayDartsYokokuCutIn() const override { return notices.PlayDartsYokokuCutIn; }
     bool GetIsBlar() const override { return isBlar; }
     bool GetDoRotating() const override { return ReelsTurning(spinPhase_); }
     // What the wild display, the notice players and the win presentation
     // read of the spin besides the getters above.
     Lottery* GetLottery() const override { return lottery; }
-    bool GetWildExpantionAnimeInit() const override { return isWildExpantionAnimeInit; }
-    void ClearWildExpantionAnimeInit() override { isWildExpantionAnimeInit = false; }
-    bool GetDartsYokokuWildForceExpantion() const override { return DartsYokokuWildForceExpantion; }
+    bool GetWildExpantionAnimeInit() const override { return notices.isWildExpantionAnimeInit; }
+    void ClearWildExpantionAnimeInit() override { notices.isWildExpantionAnimeInit = false; }
+    bool GetDartsYokokuWildForceExpantion() const override { return notices.DartsYokokuWildForceExpantion; }
     const std::vector<Tile*>& GetItems() const override { return items; }
     bool GetAllRotating() const override { return spinPhase_ == SpinPhase::Turning; }
     int GetReelAoriLevel() const override { return rotation.ReelAoriLevel; }
@@ -364,7 +359,7 @@ public:
     bool getStartRotate(int ReelNum) const override;
     float getNormalRotateSpeed() const override { return rotation.NormalRotTime; }
     bool GetPlayAoriWakuEffect(int ReelNum) const override;
-    void DeactivatePlayDartsYokokuCutIn() override { PlayDartsYokokuCutIn = false; }
+    void DeactivatePlayDartsYokokuCutIn() override { notices.PlayDartsYokokuCutIn = false; }
     void PlayHeartEfSoundOnce() override { sounds.PlayHeartEfSoundOnce(); }
     void ShowBlurChange() { isBlar = !isBlar; }
     void ShowDebugButton();

@@ -158,7 +158,7 @@ bool SlotMachine::getStartRotate(int ReelNum) const {
 }
 
 bool SlotMachine::GetPlayAoriWakuEffect(int ReelNum) const {
-    return ReelInRange(ReelNum, "GetPlayAoriWakuEffect") && PlayAoriWakuEffect[static_cast<std::size_t>(ReelNum)];
+    return ReelInRange(ReelNum, "GetPlayAoriWakuEffect") && notices.PlayAoriWakuEffect[static_cast<std::size_t>(ReelNum)];
 }
 
 bool SlotMachine::LinePlayAnim(int lineNum) const {

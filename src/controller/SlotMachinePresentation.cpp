@@ -29,13 +29,10 @@ void SlotMachine::FixedUpdate() {
         if (autoPlay.autoSpinGameNum > 0) autoPlay.ActivateAutoButton(); else autoPlay.DeactiveAutoButton();
         // Reels in a tease get their tease frame.
         const double now = engine().time().time();
-        for (int r = 0; r < kReels; ++r) PlayAoriWakuEffect[static_cast<std::size_t>(r)] = CellAt(r, 0)->TeasingAt(now);
+        for (int r = 0; r < kReels; ++r) notices.PlayAoriWakuEffect[static_cast<std::size_t>(r)] = CellAt(r, 0)->TeasingAt(now);
         // The darts notice objects leave once the first reel stops.
         if (rotation.ReelStopped(0)) {
-            for (std::size_t i = 0; i < 4; ++i) {
-                if (DartsYokokuObj[i]) DartsYokokuObj[i]->SetActive(false);
-                if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
-            }
+            notices.HideDarts();
         }
         // The spin's phase from the reels.
         if (rotation.AllStopped()) {

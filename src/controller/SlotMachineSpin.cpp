@@ -132,7 +132,6 @@ void SlotMachine::DoRoll() {
     // Input closes (saved as the ignore-input flag with the spin,
     // SaveSpinMarks) and the reels start.
     spinPhase_ = SpinPhase::Starting;
-    isWildExpantionAnimeInit = true;
     // Every cell forgets the last spin's stop and win animation.
     for (Tile* t : items) {
         t->ForgetStop();
@@ -140,13 +139,7 @@ void SlotMachine::DoRoll() {
     }
     // The notices of this spin start from nothing.
     sounds.OnSpinStart();
-    QuitWakuEffect = false;
-    DartsYokokuWildForceExpantion = false;
-    PlayDartsYokokuCutIn = true;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (DartsYokokuObj[i]) DartsYokokuObj[i]->SetActive(false);
-        if (DartsYokokuEffect[i]) DartsYokokuEffect[i]->SetActive(false);
-    }
+    notices.OnSpinStart();
     // One routine per reel.
     rotation.StartReels();
 }

@@ -140,10 +140,7 @@ void SlotMachine::FindSceneObjects() {
     getMedals.adButton = obj("adPopupBg/adButton");
     autoPlay.autoPlayMagnificate[0] = FindOn<platform::Toggle>(e, "SpeedX1Toggle");
     autoPlay.autoPlayMagnificate[1] = FindOn<platform::Toggle>(e, "SpeedX2Toggle");
-    for (int r = 0; r < 4; ++r) {
-        DartsYokokuObj[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuObj", r + 2));
-        DartsYokokuEffect[static_cast<std::size_t>(r)] = obj(Numbered("DartsYokokuEffect", r + 2));
-    }
+    notices.FindObjects(e);
     saveNotices.FindObjects();
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");
     freeSpin.FindFreeSpinObjects();

@@ -252,7 +252,8 @@ void BuildReelFrames(Engine& e, GameObject& arena, const ReelArenaLayout& L) {
 
 // The darts notice: a dart and a hit burst on each of reels 2 to 5, shown
 // by the rotation driver.
-void BuildDartsNotice(Engine& e, GameObject& arena, const ReelArenaLayout& L) {
+DartsNoticeObjects BuildDartsNotice(Engine& e, GameObject& arena, const ReelArenaLayout& L) {
+    DartsNoticeObjects built;
     const auto dartHit = DartHitController();
     const auto burst = BurstController();
     for (int r = 1; r < 5; ++r) {
@@ -268,7 +269,10 @@ void BuildDartsNotice(Engine& e, GameObject& arena, const ReelArenaLayout& L) {
         Sprite(e, holder, "Dart", "fx/dart_stuck", {L.cellWidth * 0.42f, L.cellHeight * 0.95f}, L.sortingOrder + 4).pivot = {0.5f, 0.05f};
         holder.AddComponent<Animator>(dartHit);
         holder.SetActive(false);
+        built.hits[static_cast<std::size_t>(r - 1)] = &b.gameObject();
+        built.darts[static_cast<std::size_t>(r - 1)] = &holder;
     }
+    return built;
 }
 
 // The close-up of her face in a gold band, with three darts and a flash.
@@ -356,9 +360,9 @@ void BuildEffectSpawner(Engine& e, GameObject& screen) {
 
 }  // namespace
 
-void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const ReelArenaLayout& L) {
+DartsNoticeObjects BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const ReelArenaLayout& L) {
     BuildReelFrames(e, arena, L);
-    BuildDartsNotice(e, arena, L);
+    const DartsNoticeObjects darts = BuildDartsNotice(e, arena, L);
     // Cut-ins, on the screen, and the drivers of the cut-ins and darts notices.
     GameObject& cutIns = e.CreateObject("CutInZgr_ef", &screen);
     BuildFaceCutIn(e, cutIns);
@@ -368,4 +372,5 @@ void BuildNoticeEffects(Engine& e, GameObject& arena, GameObject& screen, const 
     e.CreateObject("DartsYokokuBrunch", &screen).AddComponent<DartsYokokuBrunch>();
     BuildHeartEffect(e, screen);
     BuildEffectSpawner(e, screen);
+    return darts;
 }

@@ -13,6 +13,8 @@
 // object itself, or one at the same place and scale): the reel columns sit in
 // its local units as ReelArenaLayout describes. `screen` is in reference
 // units (1136 x 640, origin at the centre), e.g. an object under a canvas.
+#include <array>
+
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -44,8 +46,13 @@ void BuildWildDisplay(platform::Engine& engine, platform::GameObject& reelArena,
 // with their three sounds, the darts notice objects on reels 2 to 5 (on the
 // reels), and on the screen the cut-ins under "CutInZgr_ef", the heart
 // effect and the effect spawner, each with its player.
-void BuildNoticeEffects(platform::Engine& engine, platform::GameObject& reelArena, platform::GameObject& screen,
-                        const ReelArenaLayout& layout = {});
+// Hands back the darts notice's objects, which the controller shows.
+struct DartsNoticeObjects {
+    std::array<platform::GameObject*, 4> darts{};  // reels 2 to 5
+    std::array<platform::GameObject*, 4> hits{};
+};
+DartsNoticeObjects BuildNoticeEffects(platform::Engine& engine, platform::GameObject& reelArena,
+                                      platform::GameObject& screen, const ReelArenaLayout& layout = {});
 
 // The hostess "Zoraya_mot_03" at `at` under `parent`, behind her counter,
 // with her animator and ZoraYokokuBrunch. At scale 1 she stands about 300

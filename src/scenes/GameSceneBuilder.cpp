@@ -809,12 +809,14 @@ void BuildRatingPrompt(Engine& e, GameObject& popups, SlotMachine& slot) {
 // cut-ins and the heart over the interface; the hostess behind her bar on
 // the left, in front of the backdrop. The pay table's button joins the side
 // column, and the help overlay takes in the hide twin of HELP.
-WinPresentation BuildEffectsAndPresentation(Scene& scene, GameObject& arena, GameObject& ui, GameObject& background,
-                                            GameObject& helpHide) {
+WinPresentation BuildEffectsAndPresentation(Scene& scene, SlotMachine& slot, GameObject& arena, GameObject& ui,
+                                            GameObject& background, GameObject& helpHide) {
     Engine& e = scene.engine();
     BuildWildDisplay(e, arena);
     GameObject& fxScreen = e.CreateObject("NoticeEffects", &ui);
-    BuildNoticeEffects(e, arena, fxScreen);
+    const DartsNoticeObjects darts = BuildNoticeEffects(e, arena, fxScreen);
+    slot.notices.DartsYokokuObj = darts.darts;
+    slot.notices.DartsYokokuEffect = darts.hits;
     BuildHostess(e, background, layout::kHostess, layout::kHostessScale);
     BuildDartsModeSetting(scene);
     WinPresentation win = AddWinPresentation(scene, {layout::kSideX, layout::kPaysY, 0}, layout::kSideSize);
@@ -878,7 +880,7 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     BuildAdPopup(scene, popups, slot);
     BuildTimeBonus(e, ui);
 
-    const WinPresentation win = BuildEffectsAndPresentation(scene, machine.arena, ui, background, helpHide);
+    const WinPresentation win = BuildEffectsAndPresentation(scene, slot, machine.arena, ui, background, helpHide);
     if (presentation) *presentation = win;
     FollowLanguageOnGameScreen(scene);
 

@@ -53,9 +53,9 @@ TEST_F(SlotMachineLinksTest, PartnersFindTheControllerOnItsObject) {
     EXPECT_EQ(FindNoticeEffectLink(engine), static_cast<NoticeEffectLink*>(&machine));
     EXPECT_EQ(FindWinPresentationLink(engine), static_cast<WinPresentationLink*>(&machine));
     EXPECT_EQ(FindNoticeEffectLink(engine)->GetLottery(), &lottery);
-    machine.isWildExpantionAnimeInit = true;
+    machine.notices.isWildExpantionAnimeInit = true;
     FindWildBrunchLink(engine)->ClearWildExpantionAnimeInit();
-    EXPECT_FALSE(machine.isWildExpantionAnimeInit);
+    EXPECT_FALSE(machine.notices.isWildExpantionAnimeInit);
 }
 
 // The heart effect may show and hide several times in one spin (all reels at

@@ -112,12 +112,12 @@ TEST(SlotMachinePresentationTest, DartsNoticeObjectsShowOnTheirReelsUntilReelOne
     while (f.engine.time().time() - start < 3.75) f.engine.Advance(1.0 / 60);
     for (int reel = 2; reel <= 5; ++reel) {
         SCOPED_TRACE(reel);
-        EXPECT_EQ(f.slot->DartsYokokuObj[static_cast<std::size_t>(reel - 2)]->activeSelf(), reel <= 3);
-        EXPECT_EQ(f.slot->DartsYokokuEffect[static_cast<std::size_t>(reel - 2)]->activeSelf(), reel <= 3);
+        EXPECT_EQ(f.slot->notices.DartsYokokuObj[static_cast<std::size_t>(reel - 2)]->activeSelf(), reel <= 3);
+        EXPECT_EQ(f.slot->notices.DartsYokokuEffect[static_cast<std::size_t>(reel - 2)]->activeSelf(), reel <= 3);
     }
-    EXPECT_TRUE(f.slot->DartsYokokuWildForceExpantion);
+    EXPECT_TRUE(f.slot->notices.DartsYokokuWildForceExpantion);
     f.RunUntilInput();
-    for (auto* o : f.slot->DartsYokokuObj) EXPECT_FALSE(o->activeSelf());
+    for (auto* o : f.slot->notices.DartsYokokuObj) EXPECT_FALSE(o->activeSelf());
 }
 
 TEST(SlotMachinePresentationTest, PopupTextsFollowTheStoredLanguage) {

@@ -77,7 +77,7 @@ TEST(EffectsInGameSceneTest, AWholeReelWildShowsAfterTheStopAndSlidesOffAtTheNex
     ASSERT_TRUE(ReelsTurning(game.slot->Phase()));
     game.Run(0.6);
     EXPECT_FALSE(game.Image(Base::HIGHT_1_3, 1).activeSelf());
-    EXPECT_FALSE(game.slot->isWildExpantionAnimeInit);
+    EXPECT_FALSE(game.slot->notices.isWildExpantionAnimeInit);
     EXPECT_FALSE(game.wild->WildExpantionState) << "no permit while the reels turn";
     game.SpinToTheEnd();
 }

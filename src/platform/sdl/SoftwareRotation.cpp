@@ -155,6 +155,15 @@ void RenderRotated(const RotationSource& source, const RotationMapping& map, std
                 for (int bx = bx0; bx <= bx1 && !any; ++bx) any = busy[by * blocksX + bx] != 0;
             }
             if (!any) continue;
+            // The tile's art is fetched ahead: the turned walk strides
+            // across rows, which the hardware prefetcher cannot follow.
+            for (int by = by0; by <= by1; ++by) {
+                for (int bx = bx0; bx <= bx1; bx += 2) {
+                    if (!busy[by * blocksX + bx] && (bx + 1 > bx1 || !busy[by * blocksX + bx + 1])) continue;
+                    const std::uint32_t* b = px + static_cast<std::ptrdiff_t>(by * RotationSource::kBlock) * bw + bx * RotationSource::kBlock;
+                    for (int r = 0; r < RotationSource::kBlock && by * RotationSource::kBlock + r < source.height + 2; ++r) __builtin_prefetch(b + static_cast<std::ptrdiff_t>(r) * bw);
+                }
+            }
             for (int y = ty; y < tyEnd; ++y) {
               for (int run = 0; run < runCount[static_cast<std::size_t>(y)]; ++run) {
                 const int x0 = std::max(tx, runs[static_cast<std::size_t>(y)][run].first);
