@@ -6,12 +6,15 @@
 #include "controller/LotteryObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "rules/Lottery.h"
 #include "rules/LotteryYokokuTypes.h"
 #include "rules/PayData.h"
+#include "texts/LanguageText.h"
+#include "texts/PlayerTexts.h"
 
 using platform::GameObject;
 using platform::Text;
@@ -72,6 +75,9 @@ void Write(Text* label, const std::string& text) {
     if (label && label->text != text) label->text = text;
 }
 
+constexpr platform::Color kValueColour{1.0f, 0.95f, 0.85f, 1.0f};
+constexpr platform::Color kTypingColour{1.0f, 0.82f, 0.35f, 1.0f};
+
 // Steps a choice of 0..top up, past the top back to 0.
 int StepUp(int value, int top) { return value + 1 > top ? 0 : value + 1; }
 // Steps it down; a result below 1 jumps to the top.
@@ -88,7 +94,60 @@ constexpr int kDartsReelBits[DebugFunctions::kDartsPatterns] = {
     0b1111,                          // 2-3-4-5
 };
 
+std::string PanelText(TextId id, int language, std::initializer_list<std::string_view> values = {}) {
+    return PlayerText(id, language == 1 ? 1 : 0, values).value_or(std::string());
+}
+
+// The stop tease and reel tease choices by their tables' order.
+constexpr TextId kStopAoriTexts[DebugFunctions::kStopAoriPatterns] = {
+    TextId::DebugTeaseNormal, TextId::DebugTeaseWildSlow,      TextId::DebugTeaseReverse,
+    TextId::DebugTeaseFreedom, TextId::DebugTeaseReel5,        TextId::DebugTeaseSlow4,
+    TextId::DebugTeaseSlow45, TextId::DebugTeaseFreeSpinCertain, TextId::DebugTeaseHigh4,
+    TextId::DebugTeaseHigh45,
+};
+constexpr TextId kReelAoriTexts[DebugFunctions::kReelAoriPatterns] = {
+    TextId::DebugTeaseNormal, TextId::DebugTeaseReel5,           TextId::DebugTeasePincer,
+    TextId::DebugTeaseSlow4,  TextId::DebugTeaseSlow45,          TextId::DebugTeaseFreeSpinCertain,
+    TextId::DebugTeaseHigh4,  TextId::DebugTeaseHigh45,
+};
+
 }  // namespace
+
+std::string DebugFunctions::SymbolName(int symbol, int language) {
+    if (symbol < 0 || symbol >= kDebugSymbolCount) return {};
+    return PanelText(static_cast<TextId>(static_cast<int>(TextId::DebugSymbolBonus) + symbol), language);
+}
+
+std::string DebugFunctions::DartsPatternName(int pattern, int language) {
+    if (pattern < 0 || pattern >= kDartsPatterns) return {};
+    const std::vector<int> reels = DartsReelsOf(pattern);
+    if (reels.empty()) return PanelText(TextId::DebugDartsNone, language);
+    // The reels 1-based, as people number them.
+    std::string list;
+    for (const int r : reels) list += (list.empty() ? "" : language == 1 ? ", " : ",") + std::to_string(r + 1);
+    return PanelText(reels.size() == 1 ? TextId::DebugDartsReel : TextId::DebugDartsReels, language, {list});
+}
+
+std::string DebugFunctions::StopAoriName(int pattern, int language) {
+    if (pattern < 0 || pattern >= kStopAoriPatterns) return {};
+    return PanelText(kStopAoriTexts[pattern], language);
+}
+
+std::string DebugFunctions::ReelAoriName(int pattern, int language) {
+    if (pattern < 0 || pattern >= kReelAoriPatterns) return {};
+    return PanelText(kReelAoriTexts[pattern], language);
+}
+
+std::string DebugFunctions::PresetName(int preset, int language) {
+    if (preset < 0 || preset >= kPresets) return {};
+    if (preset == 0) return PanelText(TextId::DebugPresetNone, language);
+    // Each preset forces no first-half notice and one reel tease, which
+    // either comes true (the stops show it) or is false.
+    const int(&row)[12] = YokokuPresetPattern[preset];
+    const bool hit = preset != static_cast<int>(NORMAL_YOKOKU_PRESET::Fail__Nothing__5R_Aori) &&
+                     preset != static_cast<int>(NORMAL_YOKOKU_PRESET::Fail__Nothing__Hasami);
+    return PanelText(hit ? TextId::DebugPresetHit : TextId::DebugPresetFalse, language, {ReelAoriName(row[3], language)});
+}
 
 std::vector<int> DebugFunctions::DartsReelsOf(int dartsPattern) {
     std::vector<int> reels;
@@ -102,14 +161,53 @@ std::vector<int> DebugFunctions::DartsReelsOf(int dartsPattern) {
 // ---- button operations ----------------------------------------------------------
 
 void DebugFunctions::AddDemeKyousei(int reel) {
+    StopTyping();
     if (reel < 0 || reel >= kReels) return;
     ++reelStopPos[static_cast<std::size_t>(reel)];
 }
 
 void DebugFunctions::SubtractDemeKyousei(int reel) {
+    StopTyping();
     if (reel < 0 || reel >= kReels) return;
     int& stop = reelStopPos[static_cast<std::size_t>(reel)];
     if (stop > 0) --stop;
+}
+
+void DebugFunctions::AddDemeKyousei10(int reel) {
+    StopTyping();
+    if (reel < 0 || reel >= kReels) return;
+    reelStopPos[static_cast<std::size_t>(reel)] += kStopStep;
+}
+
+void DebugFunctions::SubtractDemeKyousei10(int reel) {
+    StopTyping();
+    if (reel < 0 || reel >= kReels) return;
+    int& stop = reelStopPos[static_cast<std::size_t>(reel)];
+    stop = std::max(stop - kStopStep, 0);
+}
+
+void DebugFunctions::StartTyping(int reel) {
+    typed_.clear();
+    typingReel_ = reel >= 0 && reel < kReels ? reel : -1;
+}
+
+void DebugFunctions::TypeDigit(int digit) {
+    if (typingReel_ < 0 || digit < 0 || digit > 9 || static_cast<int>(typed_.size()) >= kTypedDigits) return;
+    // A leading zero is replaced, so "07" reads as 7 and leaves room for two more digits.
+    if (typed_ == "0") typed_.clear();
+    typed_ += static_cast<char>('0' + digit);
+    reelStopPos[static_cast<std::size_t>(typingReel_)] = std::stoi(typed_);
+}
+
+void DebugFunctions::EraseDigit() {
+    if (typingReel_ < 0 || typed_.empty()) return;
+    typed_.pop_back();
+    reelStopPos[static_cast<std::size_t>(typingReel_)] = typed_.empty() ? 0 : std::stoi(typed_);
+}
+
+void DebugFunctions::StopTyping() {
+    typingReel_ = -1;
+    typed_.clear();
 }
 
 void DebugFunctions::AddReelAoriPatKyousei() { LocalReelAoriPat = StepUp(LocalReelAoriPat, kReelAoriPatterns - 1); }
@@ -170,6 +268,26 @@ void DebugFunctions::Start() {
     need(DartsYokokuKyousei, "DartsYokokuKyousei");
     for (int r = 0; r < kReels; ++r) need(ReelLabel[static_cast<std::size_t>(r)], "Reel label");
     if (!missing.empty()) platform::Log::Warning("DebugFunctions: not found: " + missing);
+    language = StoredLanguage() == 1 ? 1 : 0;
+}
+
+void DebugFunctions::OnEnable() {
+    // The language can change on the title and option screens only, so
+    // reading it when the panel is shown keeps every label in step.
+    language = StoredLanguage() == 1 ? 1 : 0;
+}
+
+void DebugFunctions::ReadTypedKeys() {
+    if (debugPanel != DEBUG_PANEL::ReelDeme) StopTyping();
+    if (typingReel_ < 0 || !isActiveAndEnabled()) return;
+    const platform::Input& in = engine().input();
+    for (int d = 0; d <= 9; ++d) {
+        if (in.KeyDown(static_cast<platform::Key>(static_cast<int>(platform::Key::Digit0) + d))) TypeDigit(d);
+    }
+    if (in.KeyDown(platform::Key::Backspace)) EraseDigit();
+    if (in.KeyDown(platform::Key::Enter) || in.KeyDown(platform::Key::Tab) || in.KeyDown(platform::Key::Escape)) {
+        StopTyping();
+    }
 }
 
 void DebugFunctions::Update() {
@@ -185,18 +303,19 @@ void DebugFunctions::Update() {
     ShowExclusiveChoices();
     YokokuFollowLottery = On(YokokuKyouseiToggle);
     PlayYokokuPreset = On(PresetToggle);
+    ReadTypedKeys();
 
     // The names of the current choices.
-    Write(DartsYokokuPatternLabel, DartsYokokuPattern[static_cast<std::size_t>(LocalDartsYokokuPat)]);
-    Write(StopAoriPatternLabel, StopAoriPattern[static_cast<std::size_t>(LocalStopAoriPat)]);
-    Write(ReelAoriPatternLabel, ReelAoriPattern[static_cast<std::size_t>(LocalReelAoriPat)]);
-    Write(YokokuPresetLabel, YokokuPresetPatternName[static_cast<std::size_t>(NORMALYokokuPresetSelect)]);
+    Write(DartsYokokuPatternLabel, DartsPatternName(LocalDartsYokokuPat, language));
+    Write(StopAoriPatternLabel, StopAoriName(LocalStopAoriPat, language));
+    Write(ReelAoriPatternLabel, ReelAoriName(LocalReelAoriPat, language));
+    Write(YokokuPresetLabel, PresetName(NORMALYokokuPresetSelect, language));
 
     RebuildForcedValues();
     ShowForcedWindow();
     if (lottery) {
         const auto& w = lottery->dartsModeWeight;
-        Write(DartsModeWeightLabel, w ? std::to_string(*w) + " / 10000" : "出荷時のまま");
+        Write(DartsModeWeightLabel, w ? std::to_string(*w) + " / 10000" : PanelText(TextId::DebugDartsWeightShipped, language));
     }
 
     if (!ReelStopKyouseiFromScript) {
@@ -345,9 +464,12 @@ void DebugFunctions::ShowForcedWindow() {
         }
     }
     for (std::size_t reel = 0; reel < kReels; ++reel) {
-        Write(ReelDemeResultObj_Top[reel], Yaku[static_cast<std::size_t>(debugZgrArry[2][reel])]);
-        Write(ReelDemeResultObj_Center[reel], Yaku[static_cast<std::size_t>(debugZgrArry[1][reel])]);
-        Write(ReelDemeResultObj_Under[reel], Yaku[static_cast<std::size_t>(debugZgrArry[0][reel])]);
-        Write(ReelLabel[reel], std::to_string(reelStopPos[reel]));
+        Write(ReelDemeResultObj_Top[reel], SymbolName(debugZgrArry[2][reel], language));
+        Write(ReelDemeResultObj_Center[reel], SymbolName(debugZgrArry[1][reel], language));
+        Write(ReelDemeResultObj_Under[reel], SymbolName(debugZgrArry[0][reel], language));
+        // While typing: the digits so far and a caret, in gold.
+        const bool typing = typingReel_ == static_cast<int>(reel);
+        Write(ReelLabel[reel], typing ? typed_ + "_" : std::to_string(reelStopPos[reel]));
+        if (ReelLabel[reel]) ReelLabel[reel]->color = typing ? kTypingColour : kValueColour;
     }
 }

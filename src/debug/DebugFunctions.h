@@ -80,6 +80,15 @@ public:
     // The reels (0-based) that a darts notice pattern throws at.
     static std::vector<int> DartsReelsOf(int dartsPattern);
 
+    // The names the panel shows, in `language` (0 Japanese: the tables
+    // above, 1 English; any other value reads as Japanese). Out of range
+    // gives an empty text.
+    static std::string SymbolName(int symbol, int language);
+    static std::string DartsPatternName(int pattern, int language);
+    static std::string StopAoriName(int pattern, int language);
+    static std::string ReelAoriName(int pattern, int language);
+    static std::string PresetName(int preset, int language);
+
     // ---- panel state ------------------------------------------------------------
     DEBUG_PANEL debugPanel = DEBUG_PANEL::Function1;
     // Set when the stops are forced from outside the panel (the program's
@@ -148,6 +157,20 @@ public:
     // One reel's forced stop up by one (no upper limit) or down (not below 0).
     void AddDemeKyousei(int reel);
     void SubtractDemeKyousei(int reel);
+    // The same in steps of ten: up without limit, down to 0 at the lowest.
+    static constexpr int kStopStep = 10;
+    void AddDemeKyousei10(int reel);
+    void SubtractDemeKyousei10(int reel);
+    // A typed stop: clicking a reel's number starts typing into it; each
+    // digit key (three at most) sets the stop to the digits typed so far,
+    // Backspace takes the last one back; Enter, Tab, Escape, a step button,
+    // another page or closing the panel end the typing.
+    static constexpr int kTypedDigits = 3;
+    void StartTyping(int reel);
+    void TypeDigit(int digit);
+    void EraseDigit();
+    void StopTyping();
+    int TypingReel() const { return typingReel_; }
     void AddDemeKyousei_Reel1() { AddDemeKyousei(0); }
     void AddDemeKyousei_Reel2() { AddDemeKyousei(1); }
     void AddDemeKyousei_Reel3() { AddDemeKyousei(2); }
@@ -178,9 +201,17 @@ public:
 
     // ---- the frame update -------------------------------------------------------
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
+    // The language the panel writes in: the game's, read when the panel is
+    // shown (0 Japanese, 1 English).
+    int language = 0;
+
 private:
+    void ReadTypedKeys();
+    int typingReel_ = -1;
+    std::string typed_;
     void ShowExclusiveChoices();
     void RebuildForcedValues();
     void ShowForcedWindow();

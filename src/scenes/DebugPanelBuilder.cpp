@@ -19,6 +19,7 @@
 #include "platform/ui/Toggle.h"
 #include "rules/Lottery.h"
 #include "scenes/GameLaunchOptions.h"
+#include "texts/LanguageText.h"
 
 using namespace platform;
 
@@ -58,6 +59,11 @@ constexpr float kReelUpY = 72;
 constexpr float kReelValueY = 28;
 constexpr float kReelDownY = -16;
 constexpr Vec2 kWindowBox{920 - 60, 150};
+constexpr float kStepPairDx = 28;
+constexpr Vec2 kTenStepButton{52, 36};
+constexpr Vec2 kStopField{104, 40};
+constexpr Vec2 kTypeHint{0, -222};
+constexpr Vec2 kTypeHintBox{470, 30};
 constexpr float kWindowCentreY = -112;
 constexpr float kWindowRowStep = 42;
 // Forced-notice page: master switch and presets, then three columns.
@@ -69,6 +75,11 @@ constexpr float kColumnCaptionY = 112;
 constexpr float kKindRowY[3] = {62, -28, -118};
 constexpr float kChoiceDy = -40;  // a kind's choices below its toggle
 constexpr float kChoiceLabelWidth = 210;
+// A kind's strengths or colours: check boxes in a row under it.
+constexpr float kChoiceX0 = 30;
+constexpr float kChoiceStep = 100;
+constexpr float kChoiceCaptionWidth = 58;
+constexpr float kChoiceFontSize = 17;
 }  // namespace layout
 
 constexpr Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
@@ -96,6 +107,21 @@ Text& Label(Engine& e, GameObject& parent, std::string name, Vec2 at, std::strin
     return t;
 }
 
+// The panel follows the game's language: a caption of the text tables is
+// written now and again whenever its object is shown.
+int PanelLanguage() { return StoredLanguage() == 1 ? 1 : 0; }
+std::string Say(TextId id, std::initializer_list<std::string_view> values = {}) {
+    return PlayerText(id, PanelLanguage(), values).value_or(std::string());
+}
+Text& Caption(Text& label, TextId id) {
+    label.gameObject().AddComponent<LanguageText>().text = id;
+    return label;
+}
+Text& TableLabel(Engine& e, GameObject& parent, std::string name, Vec2 at, TextId id, float size, Color color, Vec2 box,
+                 TextAnchor anchor = TextAnchor::MiddleCenter) {
+    return Caption(Label(e, parent, std::move(name), at, Say(id), size, color, box, anchor), id);
+}
+
 GameObject& PushButton(Engine& e, GameObject& parent, std::string name, Vec2 at, Vec2 size, std::string art,
                        std::string caption, std::function<void()> onClick) {
     GameObject& o = e.CreateObject(std::move(name), &parent);
@@ -108,9 +134,16 @@ GameObject& PushButton(Engine& e, GameObject& parent, std::string name, Vec2 at,
     return o;
 }
 
+GameObject& PushButton(Engine& e, GameObject& parent, std::string name, Vec2 at, Vec2 size, std::string art,
+                       TextId caption, std::function<void()> onClick) {
+    GameObject& o = PushButton(e, parent, std::move(name), at, size, std::move(art), std::string(), std::move(onClick));
+    Caption(Label(e, o, "Text", {0, 0}, Say(caption), size.y * 0.42f, kInk, size), caption).outline = false;
+    return o;
+}
+
 // A check box with its caption on the right; the caption takes presses too.
-Toggle& CheckBox(Engine& e, GameObject& parent, std::string name, Vec2 at, std::string caption,
-                 float captionWidth = 220) {
+Toggle& CheckBox(Engine& e, GameObject& parent, std::string name, Vec2 at, TextId caption,
+                 float captionWidth = 220, float fontSize = 22) {
     GameObject& o = e.CreateObject(std::move(name), &parent);
     o.transform().localPosition = {at.x, at.y, 0};
     o.AddComponent<Image>(Art("toggle_box"), layout::kToggleBox);
@@ -120,8 +153,8 @@ Toggle& CheckBox(Engine& e, GameObject& parent, std::string name, Vec2 at, std::
     Toggle& toggle = o.AddComponent<Toggle>();
     toggle.graphic = ComponentHandle<RectGraphic>(&markImage);
     const float x = layout::kToggleBox.x / 2 + layout::kToggleLabelGap + captionWidth / 2;
-    Label(e, o, "Label", {x, 0}, std::move(caption), 22, kCream, {captionWidth, 36}, TextAnchor::MiddleLeft)
-        .raycastTarget = true;
+    TableLabel(e, o, "Label", {x, 0}, caption, fontSize, kCream, {captionWidth, 36}, TextAnchor::MiddleLeft).raycastTarget =
+        true;
     return toggle;
 }
 
@@ -136,43 +169,43 @@ Text& Stepper(Engine& e, GameObject& parent, std::string labelName, Vec2 at, flo
     return Label(e, parent, std::move(labelName), at, "", fontSize, kCream, {width, 40});
 }
 
-GameObject& Page(Engine& e, GameObject& panel, const char* name, const char* title) {
+GameObject& Page(Engine& e, GameObject& panel, const char* name, TextId title) {
     GameObject& page = e.CreateObject(name, &panel);
-    Label(e, page, "Title", {0, layout::kTitleY}, title, 30, kNeonPink, {600, 44});
+    TableLabel(e, page, "Title", {0, layout::kTitleY}, title, 30, kNeonPink, {600, 44});
     return page;
 }
 
 // ---- the main page -------------------------------------------------------------------
 
 void BuildMainPage(Engine& e, GameObject& panel, DebugFunctions& debug, SlotMachine& slot) {
-    GameObject& page = Page(e, panel, "Functions1Panel", "デバッグメニュー");
+    GameObject& page = Page(e, panel, "Functions1Panel", TextId::DebugMenuTitle);
     debug.Functions1Panel = &page;
     PushButton(e, page, "ReelDemeKyouseiSettingButton", {-layout::kNavX, layout::kNavY}, layout::kNavButtonSize,
-               Art("btn_side"), "出目強制設定", [&debug] { debug.PushReelDemeKyouseiSettingButton(); });
+               Art("btn_side"), TextId::DebugForcedStopsButton, [&debug] { debug.PushReelDemeKyouseiSettingButton(); });
     PushButton(e, page, "YokokuKyouseiSettingButton", {layout::kNavX, layout::kNavY}, layout::kNavButtonSize,
-               Art("btn_side"), "予告強制設定", [&debug] { debug.PushYokokuKyouseiSettingButton(); });
+               Art("btn_side"), TextId::DebugForcedNoticesButton, [&debug] { debug.PushYokokuKyouseiSettingButton(); });
 
     // The controller's own tuning, shown by its labels on every fixed step.
     struct TuningRow {
-        const char* caption;
+        TextId caption;
         const char* label;
         std::function<void()> down, up;
         Text* SlotMachine::*link;
     };
     const TuningRow rows[] = {
-        {"通常回転 (秒/コマ)", "NormalSpeedLabel", [&slot] { slot.SubtractNormalRotSpeed_001(); },
+        {TextId::DebugNormalSpeed, "NormalSpeedLabel", [&slot] { slot.SubtractNormalRotSpeed_001(); },
          [&slot] { slot.AddNormalRotSpeed_001(); }, &SlotMachine::NormalSpeedLabel},
-        {"煽り回転 (秒/コマ)", "AoriSpeedLabel", [&slot] { slot.SubtractAoriRotSpeed_001(); },
+        {TextId::DebugTeaseSpeed, "AoriSpeedLabel", [&slot] { slot.SubtractAoriRotSpeed_001(); },
          [&slot] { slot.AddAoriRotSpeed_001(); }, &SlotMachine::AoriSpeedLabel},
-        {"停止コマ数 (10 = 標準)", "ReelStopKomaCountLabel", [&slot] { slot.SubtractReelKomaCount(); },
+        {TextId::DebugStopSteps, "ReelStopKomaCountLabel", [&slot] { slot.SubtractReelKomaCount(); },
          [&slot] { slot.AddReelKomaCount(); }, &SlotMachine::ReelStopKomaCountLabel},
-        {"演出開始までのコマ数", "ReelEffectStartCountLabel", [&slot] { slot.SubtractEffectStartKomaCount(); },
+        {TextId::DebugEffectStartSteps, "ReelEffectStartCountLabel", [&slot] { slot.SubtractEffectStartKomaCount(); },
          [&slot] { slot.AddEffectStartKomaCount(); }, &SlotMachine::ReelEffectStartCountLabel},
     };
     float y = layout::kTuningTopY;
-    auto caption = [&](const char* label, const char* text) {
-        Label(e, page, std::string(label) + "Caption", {layout::kTuningCaptionX + layout::kTuningCaptionWidth / 2, y},
-              text, 22, kGold, {layout::kTuningCaptionWidth, 36}, TextAnchor::MiddleLeft);
+    auto caption = [&](const char* label, TextId text) {
+        TableLabel(e, page, std::string(label) + "Caption", {layout::kTuningCaptionX + layout::kTuningCaptionWidth / 2, y},
+                   text, 22, kGold, {layout::kTuningCaptionWidth, 36}, TextAnchor::MiddleLeft);
     };
     for (const TuningRow& row : rows) {
         caption(row.label, row.caption);
@@ -181,7 +214,7 @@ void BuildMainPage(Engine& e, GameObject& panel, DebugFunctions& debug, SlotMach
         y -= layout::kTuningRowStep;
     }
     // The rules' own development setting: how often spins enter the darts mode.
-    caption("DartsModeWeightLabel", "ダーツモード突入の重み");
+    caption("DartsModeWeightLabel", TextId::DebugDartsWeight);
     debug.DartsModeWeightLabel = &Stepper(e, page, "DartsModeWeightLabel", {layout::kTuningValueX, y},
                                           layout::kTuningStepX, 20, [&debug] { debug.SubtractDartsModeWeight(); },
                                           [&debug] { debug.AddDartsModeWeight(); });
@@ -190,10 +223,10 @@ void BuildMainPage(Engine& e, GameObject& panel, DebugFunctions& debug, SlotMach
 // ---- the forced-stop page ------------------------------------------------------------
 
 void BuildReelDemePage(Engine& e, GameObject& panel, DebugFunctions& debug) {
-    GameObject& page = Page(e, panel, "ReelDemePanel", "出目強制");
+    GameObject& page = Page(e, panel, "ReelDemePanel", TextId::DebugForcedStopsTitle);
     debug.ReelDemePanel = &page;
     debug.FollowRotteryToggle = &CheckBox(e, page, "FollowRotteryToggle", layout::kFollowToggle,
-                                          "抽選に従わず、この出目で止める", 420);
+                                          TextId::DebugFollowToggle, 520);
     GameObject& stepping = e.CreateObject("ReelDemeKyouseiObj", &page);
     debug.ReelDemeKyouseiObj = &stepping;
     stepping.SetActive(false);
@@ -204,22 +237,29 @@ void BuildReelDemePage(Engine& e, GameObject& panel, DebugFunctions& debug) {
     wellImage.color = kWell;
     wellImage.raycastTarget = false;
 
-    using Step = void (DebugFunctions::*)();
-    constexpr Step kUp[5] = {&DebugFunctions::AddDemeKyousei_Reel1, &DebugFunctions::AddDemeKyousei_Reel2,
-                             &DebugFunctions::AddDemeKyousei_Reel3, &DebugFunctions::AddDemeKyousei_Reel4,
-                             &DebugFunctions::AddDemeKyousei_Reel5};
-    constexpr Step kDown[5] = {&DebugFunctions::SubtractDemeKyousei_Reel1, &DebugFunctions::SubtractDemeKyousei_Reel2,
-                               &DebugFunctions::SubtractDemeKyousei_Reel3, &DebugFunctions::SubtractDemeKyousei_Reel4,
-                               &DebugFunctions::SubtractDemeKyousei_Reel5};
     for (std::size_t r = 0; r < 5; ++r) {
         const float x = layout::kReelX0 + layout::kReelStep * static_cast<float>(r);
         const std::string n = std::to_string(r + 1);
-        Label(e, stepping, "Reel" + n + "Caption", {x, layout::kReelCaptionY}, n + "番リール", 22, kGold, {150, 32});
-        PushButton(e, stepping, "AddDemeKyousei_Reel" + n, {x, layout::kReelUpY}, layout::kStepButton,
-                   Art("btn_plus"), "", [&debug, up = kUp[r]] { (debug.*up)(); });
-        PushButton(e, stepping, "SubtractDemeKyousei_Reel" + n, {x, layout::kReelDownY}, layout::kStepButton,
-                   Art("btn_minus"), "", [&debug, down = kDown[r]] { (debug.*down)(); });
-        debug.ReelLabel[r] = &Label(e, stepping, "Reel" + n + "Label", {x, layout::kReelValueY}, "0", 28, kCream, {120, 40});
+        const int reel = static_cast<int>(r);
+        Label(e, stepping, "Reel" + n + "Caption", {x, layout::kReelCaptionY}, Say(TextId::DebugReelCaption, {n}), 22,
+              kGold, {150, 32});
+        // One step and ten steps either way, beside each other over and
+        // under the number.
+        PushButton(e, stepping, "AddDemeKyousei_Reel" + n, {x - layout::kStepPairDx, layout::kReelUpY},
+                   layout::kStepButton, Art("btn_plus"), "", [&debug, reel] { debug.AddDemeKyousei(reel); });
+        PushButton(e, stepping, "AddDemeKyousei10_Reel" + n, {x + layout::kStepPairDx, layout::kReelUpY},
+                   layout::kTenStepButton, Art("btn_side"), "+10", [&debug, reel] { debug.AddDemeKyousei10(reel); });
+        PushButton(e, stepping, "SubtractDemeKyousei_Reel" + n, {x - layout::kStepPairDx, layout::kReelDownY},
+                   layout::kStepButton, Art("btn_minus"), "", [&debug, reel] { debug.SubtractDemeKyousei(reel); });
+        PushButton(e, stepping, "SubtractDemeKyousei10_Reel" + n, {x + layout::kStepPairDx, layout::kReelDownY},
+                   layout::kTenStepButton, Art("btn_side"), "\u221210", [&debug, reel] { debug.SubtractDemeKyousei10(reel); });
+        // The number is a field: a click starts typing into it.
+        GameObject& field = e.CreateObject("Reel" + n + "Field", &stepping);
+        field.transform().localPosition = {x, layout::kReelValueY, 0};
+        field.AddComponent<Image>("", layout::kStopField).color = kWell;
+        field.AddComponent<Button>().onClick.AddListener([&debug, reel] { debug.StartTyping(reel); });
+        debug.ReelLabel[r] = &Label(e, field, "Reel" + n + "Label", {0, 0}, "0", 28, kCream, layout::kStopField);
+        debug.ReelLabel[r]->raycastTarget = false;
         // The window rows top to bottom, as the reels show them.
         auto row = [&](const char* name, int fromTop) {
             return &Label(e, stepping, std::string(name) + n,
@@ -230,6 +270,7 @@ void BuildReelDemePage(Engine& e, GameObject& panel, DebugFunctions& debug) {
         debug.ReelDemeResultObj_Center[r] = row("ReelDemeResultObj_Center", 1);
         debug.ReelDemeResultObj_Under[r] = row("ReelDemeResultObj_Under", 2);
     }
+    TableLabel(e, stepping, "TypeHint", layout::kTypeHint, TextId::DebugTypeHint, 16, kCream, layout::kTypeHintBox);
 }
 
 // ---- the forced-notice page ----------------------------------------------------------
@@ -241,10 +282,10 @@ Text& ChoiceRow(Engine& e, GameObject& parent, const char* name, Vec2 at, float 
 }
 
 void BuildYokokuPage(Engine& e, GameObject& panel, DebugFunctions& d) {
-    GameObject& page = Page(e, panel, "YokokuKyouseiPanel", "予告強制");
+    GameObject& page = Page(e, panel, "YokokuKyouseiPanel", TextId::DebugForcedNoticesTitle);
     d.YokokuKyouseiPanel = &page;
-    d.YokokuKyouseiToggle = &CheckBox(e, page, "YokokuKyouseiToggle", layout::kMasterToggle, "予告を強制する", 260);
-    d.PresetToggle = &CheckBox(e, page, "PresetToggle", layout::kPresetToggle, "プリセットを使う", 260);
+    d.YokokuKyouseiToggle = &CheckBox(e, page, "YokokuKyouseiToggle", layout::kMasterToggle, TextId::DebugForceNotices, 260);
+    d.PresetToggle = &CheckBox(e, page, "PresetToggle", layout::kPresetToggle, TextId::DebugUsePreset, 260);
 
     GameObject& presets = e.CreateObject("YokokuPresetSelectObj", &page);
     d.YokokuPresetSelectObj = &presets;
@@ -253,57 +294,59 @@ void BuildYokokuPage(Engine& e, GameObject& panel, DebugFunctions& d) {
 
     GameObject& settings = e.CreateObject("YokokuKyouseiSetObj", &page);
     d.YokokuKyouseiSetObj = &settings;
-    auto column = [&](const char* name, int i, const char* caption) -> GameObject& {
+    auto column = [&](const char* name, int i, TextId caption) -> GameObject& {
         GameObject& c = e.CreateObject(name, &settings);
         c.transform().localPosition = {layout::kColumnX[i], 0, 0};
-        Label(e, c, "Caption", {0, layout::kColumnCaptionY}, caption, 24, kGold, {280, 36});
+        TableLabel(e, c, "Caption", {0, layout::kColumnCaptionY}, caption, 24, kGold, {280, 36});
         return c;
     };
     // Kinds are check boxes at the left of their column; their choices
     // hang under them.
     constexpr float kKindX = -120;
-    auto kind = [&](GameObject& c, const char* name, int row, const char* caption) -> Toggle& {
+    auto kind = [&](GameObject& c, const char* name, int row, TextId caption) -> Toggle& {
         return CheckBox(e, c, name, {kKindX, layout::kKindRowY[row]}, caption);
     };
-    auto choice = [&](Toggle& owner, const char* name, int i, const char* caption) -> Toggle* {
-        return &CheckBox(e, owner.gameObject(), name, {30.0f + 80.0f * static_cast<float>(i), layout::kChoiceDy},
-                         caption, 40);
+    auto choice = [&](Toggle& owner, const char* name, int i, TextId caption) -> Toggle* {
+        return &CheckBox(e, owner.gameObject(), name,
+                         {layout::kChoiceX0 + layout::kChoiceStep * static_cast<float>(i), layout::kChoiceDy}, caption,
+                         layout::kChoiceCaptionWidth, layout::kChoiceFontSize);
     };
 
-    GameObject& first = column("ZenhanYokokuObj", 0, "前半予告");
+    GameObject& first = column("ZenhanYokokuObj", 0, TextId::DebugFirstHalf);
     d.ZenhanYokokuObj = &first;
-    d.CutInYokokuKyousei = &kind(first, "CutInYokokuKyousei", 0, "カットイン");
-    d.CutInPat_Jaku = choice(*d.CutInYokokuKyousei, "CutInPat_Jaku", 0, "弱");
-    d.CutInPat_Kyou = choice(*d.CutInYokokuKyousei, "CutInPat_Kyou", 1, "強");
-    d.WakuEffectYokokuKyousei = &kind(first, "WakuEffectYokokuKyousei", 1, "枠エフェクト");
-    d.WakuEffectPat_Blue = choice(*d.WakuEffectYokokuKyousei, "WakuEffectPat_Blue", 0, "青");
-    d.WakuEffectPat_Green = choice(*d.WakuEffectYokokuKyousei, "WakuEffectPat_Green", 1, "緑");
-    d.WakuEffectPat_Red = choice(*d.WakuEffectYokokuKyousei, "WakuEffectPat_Red", 2, "赤");
-    d.HeartEffectYokokuKyousei = &kind(first, "HeartEffectYokokuKyousei", 2, "ハート");
+    d.CutInYokokuKyousei = &kind(first, "CutInYokokuKyousei", 0, TextId::DebugCutIn);
+    d.CutInPat_Jaku = choice(*d.CutInYokokuKyousei, "CutInPat_Jaku", 0, TextId::DebugWeak);
+    d.CutInPat_Kyou = choice(*d.CutInYokokuKyousei, "CutInPat_Kyou", 1, TextId::DebugStrong);
+    d.WakuEffectYokokuKyousei = &kind(first, "WakuEffectYokokuKyousei", 1, TextId::DebugFrame);
+    d.WakuEffectPat_Blue = choice(*d.WakuEffectYokokuKyousei, "WakuEffectPat_Blue", 0, TextId::DebugBlue);
+    d.WakuEffectPat_Green = choice(*d.WakuEffectYokokuKyousei, "WakuEffectPat_Green", 1, TextId::DebugGreen);
+    d.WakuEffectPat_Red = choice(*d.WakuEffectYokokuKyousei, "WakuEffectPat_Red", 2, TextId::DebugRed);
+    d.HeartEffectYokokuKyousei = &kind(first, "HeartEffectYokokuKyousei", 2, TextId::DebugHeart);
 
-    GameObject& second = column("KouhanYokokuObj", 1, "後半煽り");
+    GameObject& second = column("KouhanYokokuObj", 1, TextId::DebugSecondHalf);
     d.KouhanYokokuObj = &second;
-    const float choiceX = kKindX + layout::kChoiceLabelWidth / 2 + 10;
-    d.ReelAoriYokokuKyousei = &kind(second, "ReelAoriYokokuKyousei", 0, "リール煽り");
+    // Right of the first half's colour choices, which can be shown beside it.
+    const float choiceX = kKindX + layout::kChoiceLabelWidth / 2 + 50;
+    d.ReelAoriYokokuKyousei = &kind(second, "ReelAoriYokokuKyousei", 0, TextId::DebugReelTease);
     GameObject& reelRow = e.CreateObject("ReelAoriSelectObj", &second);
     d.ReelAoriSelectObj = &reelRow;
     d.ReelAoriPatternLabel = &ChoiceRow(e, reelRow, "ReelAoriPatternLabel",
                                         {choiceX, layout::kKindRowY[0] + layout::kChoiceDy}, layout::kChoiceLabelWidth + 70,
                                         [&d] { d.SubtractReelAoriPatKyousei(); }, [&d] { d.AddReelAoriPatKyousei(); });
-    d.StopAoriYokokuKyousei = &kind(second, "StopAoriYokokuKyousei", 1, "停止煽り");
+    d.StopAoriYokokuKyousei = &kind(second, "StopAoriYokokuKyousei", 1, TextId::DebugStopTease);
     GameObject& stopRow = e.CreateObject("StopAoriSelectObj", &second);
     d.StopAoriSelectObj = &stopRow;
     d.StopAoriPatternLabel = &ChoiceRow(e, stopRow, "StopAoriPatternLabel",
                                         {choiceX, layout::kKindRowY[1] + layout::kChoiceDy}, layout::kChoiceLabelWidth + 70,
                                         [&d] { d.SubtractStopAoriPatKyousei(); }, [&d] { d.AddStopAoriPatKyousei(); });
-    d.WildAoriYokokuKyousei = &kind(second, "WildAoriYokokuKyousei", 2, "ワイルド煽り");
+    d.WildAoriYokokuKyousei = &kind(second, "WildAoriYokokuKyousei", 2, TextId::DebugWildTease);
 
     // The darts notice sits beside the halves and excludes them.
     GameObject& darts = e.CreateObject("ZenKouhanYokokuObj", &settings);
     darts.transform().localPosition = {layout::kColumnX[2], 0, 0};
-    Label(e, darts, "Caption", {0, layout::kColumnCaptionY}, "ダーツ予告", 24, kGold, {280, 36});
+    TableLabel(e, darts, "Caption", {0, layout::kColumnCaptionY}, TextId::DebugDartsNotice, 24, kGold, {280, 36});
     d.ZenKouhanYokokuObj = &darts;
-    d.DartsYokokuKyousei = &kind(darts, "DartsYokokuKyousei", 0, "ダーツ");
+    d.DartsYokokuKyousei = &kind(darts, "DartsYokokuKyousei", 0, TextId::DebugDarts);
     GameObject& dartsRow = e.CreateObject("DartsYokokuSelectObj", &darts);
     d.DartsYokokuSelectObj = &dartsRow;
     d.DartsYokokuPatternLabel = &ChoiceRow(e, dartsRow, "DartsYokokuPatternLabel",
@@ -335,12 +378,12 @@ void DebugPanelBuilder::Build(Scene& scene, SlotMachine& slot, Lottery& rules, c
     BuildYokokuPage(e, panel, debug);
     for (GameObject* page : {debug.ReelDemePanel, debug.YokokuKyouseiPanel}) {
         PushButton(e, *page, "ReturnDebugFunc1Button", {layout::kBackX, layout::kFooterY}, layout::kFooterButtonSize,
-                   Art("btn_side"), "戻る", [&debug] { debug.PushReturnDebugFunc1Button(); });
+                   Art("btn_side"), TextId::DebugBack, [&debug] { debug.PushReturnDebugFunc1Button(); });
         page->SetActive(false);
     }
     for (GameObject* page : {debug.Functions1Panel, debug.ReelDemePanel, debug.YokokuKyouseiPanel}) {
         PushButton(e, *page, "CloseButton", {layout::kCloseX, layout::kFooterY}, layout::kFooterButtonSize,
-                   Art("btn_side"), "閉じる", [&slot] { slot.ShowDebugButton(); });
+                   Art("btn_side"), TextId::DebugClose, [&slot] { slot.ShowDebugButton(); });
     }
     panel.SetActive(false);
 

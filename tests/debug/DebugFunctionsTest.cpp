@@ -4,6 +4,8 @@
 // the scene tests.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "debug/DebugFunctions.h"
 #include "platform/core/Engine.h"
 #include "rules/Lottery.h"
@@ -102,6 +104,83 @@ TEST(DebugFunctionsTest, TheForcedWindowFollowsTheStripsOfTheSpinState) {
     panel.Update();
     EXPECT_EQ(panel.NORMALYokokuPresetSelect, 0);
     EXPECT_EQ(panel.LocalDartsYokokuPat, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The panel's names in Japanese are its tables, word for word; in English
+// every one has its own text.
+TEST(DebugFunctionsTest, NamesFollowTheLanguageAndJapaneseIsTheTables) {
+    struct Table {
+        const char* what;
+        std::string (*name)(int, int);
+        const char* const* japanese;
+        int count;
+    };
+    const Table tables[] = {
+        {"symbols", &DebugFunctions::SymbolName, DebugFunctions::Yaku.data(), static_cast<int>(DebugFunctions::Yaku.size())},
+        {"darts", &DebugFunctions::DartsPatternName, DebugFunctions::DartsYokokuPattern.data(), DebugFunctions::kDartsPatterns},
+        {"stop tease", &DebugFunctions::StopAoriName, DebugFunctions::StopAoriPattern.data(), DebugFunctions::kStopAoriPatterns},
+        {"reel tease", &DebugFunctions::ReelAoriName, DebugFunctions::ReelAoriPattern.data(), DebugFunctions::kReelAoriPatterns},
+        {"presets", &DebugFunctions::PresetName, DebugFunctions::YokokuPresetPatternName.data(), DebugFunctions::kPresets},
+    };
+    for (const Table& t : tables) {
+        for (int i = 0; i < t.count; ++i) {
+            EXPECT_EQ(t.name(i, 0), t.japanese[i]) << t.what << " " << i;
+            const std::string english = t.name(i, 1);
+            EXPECT_FALSE(english.empty()) << t.what << " " << i;
+            // Only the digits and WILD read the same in both languages.
+            const bool same = english == t.japanese[i];
+            EXPECT_EQ(same, english == "WILD" || (english.size() == 2 && std::isdigit(english[0]))) << english;
+        }
+        EXPECT_EQ(t.name(t.count, 1), "") << t.what << " past its end";
+        EXPECT_EQ(t.name(-1, 0), "") << t.what << " below its start";
+    }
+    EXPECT_EQ(DebugFunctions::DartsPatternName(5, 1), "Wilds on reels 2, 3");
+    EXPECT_EQ(DebugFunctions::DartsPatternName(2, 1), "Wild on reel 3");
+    EXPECT_EQ(DebugFunctions::PresetName(2, 1), "[False] no notice + Reel 5 tease");
+}
+
+// Steps of ten and typed positions: up without limit, down to 0 at the
+// lowest; typing sets the stop digit by digit and ends on a step button.
+TEST(DebugFunctionsTest, ForcedStopsStepByTenAndTakeTypedPositions) {
+    DebugFunctions panel;
+    panel.reelStopPos = {5, 59, 0, 0, 0};
+    panel.SubtractDemeKyousei10(0);
+    panel.AddDemeKyousei10(1);
+    panel.AddDemeKyousei10(2);
+    panel.SubtractDemeKyousei10(7);  // no such reel: nothing
+    EXPECT_EQ(panel.reelStopPos, (std::array<int, 5>{0, 69, 10, 0, 0}));
+
+    struct Case {
+        const char* keys;  // digits, 'b' Backspace
+        int stop;
+    };
+    const Case cases[] = {
+        {"45", 45}, {"457", 457}, {"4579", 457},  // three digits at most
+        {"07", 7},  {"0", 0},     {"45b", 4},    {"4bb", 0}, {"b3", 3},
+    };
+    for (const Case& c : cases) {
+        panel.reelStopPos[3] = 33;
+        panel.StartTyping(3);
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == 'b') {
+                panel.EraseDigit();
+            } else {
+                panel.TypeDigit(*k - '0');
+            }
+        }
+        EXPECT_EQ(panel.reelStopPos[3], c.stop) << c.keys;
+        EXPECT_EQ(panel.TypingReel(), 3);
+    }
+    panel.AddDemeKyousei(3);  // a step button ends the typing
+    EXPECT_EQ(panel.TypingReel(), -1);
+    panel.TypeDigit(9);
+    EXPECT_EQ(panel.reelStopPos[3], 4);
+    panel.StartTyping(5);  // no such reel
+    EXPECT_EQ(panel.TypingReel(), -1);
 }
 
 }  // namespace

@@ -459,3 +459,60 @@ TEST(DebugButtonPlaceTest, APanelsCloseButtonInTheDebugCornerTakesTheClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panel speaks the game's language: English captions, choices and
+// window names with the language set to English, the Japanese tables with
+// it set to Japanese. A clicked stop takes typed digits from the keyboard.
+TEST_F(DebugPanelTest, ThePanelFollowsTheLanguageAndTakesTypedStops) {
+    for (const int language : {0, 1}) {
+        MemoryKeyValueStore store;
+        {
+            ScopedSaveStore prepared(store);
+            SaveManager::SaveLanguageType(language);
+        }
+        PanelGame g(&store);
+        g.Open();
+        EXPECT_EQ(g.Text("Functions1Panel/Title"), language == 1 ? "DEBUG MENU" : "デバッグメニュー");
+        EXPECT_EQ(g.Text("DartsModeWeightLabel"), language == 1 ? "As shipped" : "出荷時のまま");
+        g.Press("ReelDemeKyouseiSettingButton");
+        g.Check("FollowRotteryToggle");
+        EXPECT_EQ(g.Text("Reel3Caption"), language == 1 ? "Reel 3" : "3番リール");
+
+        g.Press("Reel2Field");
+        auto key = [&](platform::Key k) {
+            g.engine.input().InjectKey(k, true);
+            g.Step();
+            g.engine.input().InjectKey(k, false);
+            g.Step();
+        };
+        key(platform::Key::Digit4);
+        key(platform::Key::Digit7);
+        EXPECT_EQ(g.Text("Reel2Label"), "47_");
+        key(platform::Key::Backspace);
+        key(platform::Key::Digit3);
+        key(platform::Key::Tab);
+        EXPECT_EQ(g.Text("Reel2Label"), "43");
+        key(platform::Key::Digit9);  // typing has ended
+        g.Press("AddDemeKyousei10_Reel5");
+        g.Press("AddDemeKyousei10_Reel5");
+        g.Press("SubtractDemeKyousei10_Reel1");
+        EXPECT_EQ(g.Stops(), (std::array<int, 5>{0, 43, 0, 0, 20}));
+
+        const auto window = WindowOf({0, 43, 0, 0, 20});
+        for (int reel = 0; reel < 5; ++reel) {
+            const std::string path = "ReelDemeResultObj_Center" + std::to_string(reel + 1);
+            EXPECT_EQ(g.Text(path.c_str()), DebugFunctions::SymbolName(window[1][reel], language)) << path;
+        }
+        g.Press("ReelDemePanel/ReturnDebugFunc1Button");
+        g.Press("YokokuKyouseiSettingButton");
+        g.Check("YokokuKyouseiToggle");
+        g.Check("StopAoriYokokuKyousei");
+        g.Press("StopAoriPatternLabelDown");
+        EXPECT_EQ(g.Text("StopAoriPatternLabel"), language == 1 ? "Reels 4, 5 fast tease" : "4，5番リール高速煽り");
+        EXPECT_EQ(g.Text("YokokuKyouseiPanel/CloseButton/Text"), language == 1 ? "CLOSE" : "閉じる");
+    }
+}
+
+}  // namespace

@@ -27,6 +27,13 @@ T* FindOn(platform::Engine& e, const char* name) {
     return o ? o->GetComponent<T>() : nullptr;
 }
 
+// A symbol's name as the spin's window table shows it.
+const char* WindowCellName(const std::string& name) {
+    if (name == "FREE_SPIN") return "FREE";
+    if (name == "DARTS_BOARD") return "BOARD";
+    return name.c_str();
+}
+
 void Rows(const std::vector<OverlayRow>& rows) {
     for (const OverlayRow& r : rows) ImGui::Text("%-18s %s", r.name.c_str(), r.value.c_str());
 }
@@ -146,16 +153,21 @@ void DeveloperOverlay::DrawSpin() {
             const SpinFacts f = ReadSpinFacts(*rules->lottery);
             ImGui::Text("%s spin, stops %d %d %d %d %d", f.state.c_str(), f.stops[0], f.stops[1], f.stops[2], f.stops[3],
                         f.stops[4]);
-            if (ImGui::BeginTable("window", 5, ImGuiTableFlags_Borders)) {
+            // Five equal columns that fit the window's default width: the two
+            // long symbol names are shortened in the cells (named under the table).
+            ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {3, 2});
+            if (ImGui::BeginTable("window", 5, ImGuiTableFlags_Borders | ImGuiTableFlags_SizingStretchSame)) {
                 for (const auto& row : f.window) {
                     ImGui::TableNextRow();
                     for (const std::string& cell : row) {
                         ImGui::TableNextColumn();
-                        ImGui::TextUnformatted(cell.c_str());
+                        ImGui::TextUnformatted(WindowCellName(cell));
                     }
                 }
                 ImGui::EndTable();
             }
+            ImGui::PopStyleVar();
+            ImGui::TextDisabled("FREE: FREE_SPIN, BOARD: DARTS_BOARD");
             ImGui::Text("pays %d line bets", f.totalScore);
             for (const std::string& w : f.wins) ImGui::BulletText("%s", w.c_str());
             ImGui::Separator();

@@ -26,7 +26,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
         {"keypad -", Key::Minus},     {"keypad +", Key::Plus},      {"minus", Key::Minus},
         {"plus", Key::Plus},          {"gamepad a", Key::PadA},     {"gamepad b", Key::PadB},
         {"gamepad up", Key::PadUp},   {"gamepad down", Key::PadDown}, {"gamepad left", Key::PadLeft},
-        {"gamepad right", Key::PadRight},
+        {"gamepad right", Key::PadRight}, {"backspace", Key::Backspace},
     };
     for (const auto& [n, key] : kNames) {
         if (lower == n) return key;

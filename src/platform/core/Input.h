@@ -26,6 +26,8 @@ enum class Key : std::uint8_t {
     // A gamepad's buttons as the game reads them (SDL's game controller
     // layout): A presses, B goes back, the D-pad moves the focus.
     PadA, PadB, PadUp, PadDown, PadLeft, PadRight,
+    // Erases the last typed digit of a number field.
+    Backspace,
     Count
 };
 

@@ -14,6 +14,7 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code, SDL_Scancode scan) {
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
         case SDLK_TAB: return Key::Tab;
+        case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_LSHIFT: case SDLK_RSHIFT: return Key::Shift;
         case SDLK_MINUS: case SDLK_KP_MINUS: return Key::Minus;
         // "+" is Shift and "=" on most layouts: both raise the bet.
@@ -22,6 +23,8 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code, SDL_Scancode scan) {
     }
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
     if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_KP_1));
+    if (code == SDLK_KP_0) return Key::Digit0;
     return std::nullopt;
 }
 
