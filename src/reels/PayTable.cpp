@@ -37,7 +37,7 @@ std::string FreeSpinCounts(int language) {
 }
 
 // A row with a role note carries its pays on its upper half.
-constexpr float kPaysLift = 16.0f;
+constexpr float kPaysLift = 17.0f;
 
 }  // namespace
 
@@ -86,7 +86,7 @@ void PayTable::DrawPayTable(const platform::GameObject& payItemTemplate) {
         if (auto& label = item->labels[3]) {
             label->text = note;
             if (role == Role::Scatter) {  // alone in its row: centred, at the pays' size
-                label->transform().localPosition.y += kPaysLift;
+                label->transform().localPosition.y = 0.0f;
                 label->fontSize = 18.0f;
             }
             if (role == Role::NotInPlay) label->color = {1.0f, 0.55f, 0.5f, 1.0f};

@@ -271,7 +271,8 @@ GameObject& AddCaptionButton(Engine& e, GameObject& parent, const std::string& n
     o.AddComponent<Image>(art, size);
     Button& b = o.AddComponent<Button>();
     if (onClick) b.onClick.AddListener(std::move(onClick));
-    AddLabel(e, o, "Text", {0, 0, 0}, std::move(caption), size.y * 0.34f, {size.x - 20, size.y - 10});
+    // A caption stays on one line: a long one ("グラスゲームへ ▶") is set smaller.
+    AddLabel(e, o, "Text", {0, 0, 0}, std::move(caption), size.y * 0.34f, {size.x - 20, size.y - 10}).shrinkToFit = true;
     return o;
 }
 

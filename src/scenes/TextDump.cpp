@@ -29,8 +29,10 @@ bool Inside(const platform::Rect& r, platform::Vec3 p) {
 
 // `clip`: the screen, narrowed by every mask above the object; a text
 // whose centre lies outside it is not seen (a closed panel above the
-// screen, a page scrolled out of its view).
-void Collect(const platform::GameObject& object, platform::Rect clip, std::vector<std::string>& lines) {
+// screen, a page scrolled out of its view). `label` gets every shown label,
+// `counter` every win counter showing a number, in drawing order.
+template <class Label, class Counter>
+void Collect(const platform::GameObject& object, platform::Rect clip, Label&& label, Counter&& counter) {
     if (!object.activeInHierarchy()) return;
     if (const auto* mask = object.GetComponent<platform::RectMask>()) {
         const platform::Vec3 at = object.transform().position();
@@ -40,24 +42,37 @@ void Collect(const platform::GameObject& object, platform::Rect clip, std::vecto
     }
     const bool seen = Inside(clip, object.transform().position());
     for (const platform::Text* text : object.GetComponents<platform::Text>()) {
-        if (seen && text->enabled() && text->color.a > 0.0f && !text->text.empty()) {
-            lines.push_back(object.Path() + "\t" + OneLine(text->text));
-        }
+        if (seen && text->enabled() && text->color.a > 0.0f && !text->text.empty()) label(*text);
     }
     // The win counter draws its number in digit images.
-    if (const auto* counter = object.GetComponent<TotalScoreDigit>()) {
-        if (const std::string shown = counter->ShownNumber(); !shown.empty()) lines.push_back(object.Path() + "\t" + shown);
+    if (const auto* shown = object.GetComponent<TotalScoreDigit>()) counter(*shown);
+    for (const platform::GameObject* child : object.Children()) Collect(*child, clip, label, counter);
+}
+
+template <class Label, class Counter>
+void CollectAll(const platform::Engine& engine, Label&& label, Counter&& counter) {
+    auto& scenes = const_cast<platform::Engine&>(engine).scenes();
+    for (platform::Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()}) {
+        for (const platform::GameObject* root : scene->RootObjects()) Collect(*root, kScreen, label, counter);
     }
-    for (const platform::GameObject* child : object.Children()) Collect(*child, clip, lines);
 }
 
 }  // namespace
 
 std::vector<std::string> VisibleTexts(const platform::Engine& engine) {
     std::vector<std::string> lines;
-    auto& scenes = const_cast<platform::Engine&>(engine).scenes();
-    for (platform::Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()}) {
-        for (const platform::GameObject* root : scene->RootObjects()) Collect(*root, kScreen, lines);
-    }
+    CollectAll(
+        engine, [&](const platform::Text& text) { lines.push_back(text.gameObject().Path() + "\t" + OneLine(text.text)); },
+        [&](const TotalScoreDigit& counter) {
+            if (const std::string shown = counter.ShownNumber(); !shown.empty()) {
+                lines.push_back(counter.gameObject().Path() + "\t" + shown);
+            }
+        });
     return lines;
+}
+
+std::vector<const platform::Text*> VisibleLabels(const platform::Engine& engine) {
+    std::vector<const platform::Text*> labels;
+    CollectAll(engine, [&](const platform::Text& text) { labels.push_back(&text); }, [](const TotalScoreDigit&) {});
+    return labels;
 }

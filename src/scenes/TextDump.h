@@ -9,6 +9,9 @@
 
 namespace platform {
 class Engine;
+class Text;
 }
 
 std::vector<std::string> VisibleTexts(const platform::Engine& engine);
+// The shown labels themselves, in the same order (for layout checks).
+std::vector<const platform::Text*> VisibleLabels(const platform::Engine& engine);

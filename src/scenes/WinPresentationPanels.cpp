@@ -92,8 +92,9 @@ GameObject& BuildPayItemTemplate(platform::Engine& engine, platform::Scene& scen
         item.labels[k] = &label;
     }
     // The role note (wild, scatter, not in play) under the pays, across the
-    // row right of the symbol; empty for the plain line symbols.
-    auto& note = Label(engine, row, "Label3", "", {42, -16}, 14, {0.6f, 0.95f, 1.0f, 1.0f}, {360, 36});
+    // row right of the symbol and inside its frame (up to two lines);
+    // empty for the plain line symbols.
+    auto& note = Label(engine, row, "Label3", "", {38, -13}, 13, {0.6f, 0.95f, 1.0f, 1.0f}, {340, 50});
     note.alignment = platform::TextAnchor::MiddleLeft;
     note.wrap = true;
     note.outlineWidth = 1.5f;

@@ -66,7 +66,7 @@ constexpr Entry kEnglish[] = {
     {TextId::SaveReasonDamaged, "the save file is damaged"},
     {TextId::SaveReasonUnexpected, "an unexpected error while saving"},
     {TextId::PayRoleWild, "WILD: for every symbol but the heart; in free spins it fills its reel and stays."},
-    {TextId::PayRoleScatter, "SCATTER: 3 anywhere start {0} free spins"},
+    {TextId::PayRoleScatter, "SCATTER: 3 anywhere\nstart {0} free spins"},
     {TextId::PayRoleNotInPlay, "NOT IN PLAY: on no reel of this game"},
     {TextId::ListSeparator, ", "},
     {TextId::ListLastSeparator, " or "},

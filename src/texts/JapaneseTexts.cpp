@@ -60,7 +60,7 @@ constexpr Entry kJapanese[] = {
     {TextId::SaveReasonDamaged, "セーブファイルが壊れています"},
     {TextId::SaveReasonUnexpected, "保存中に思わぬエラーが起きました"},
     {TextId::PayRoleWild, "WILD：ハート以外のすべての絵柄の代わり。フリースピン中はリール全体に広がり、最後まで残ります"},
-    {TextId::PayRoleScatter, "スキャッター：どこでも3つでフリースピン{0}回"},
+    {TextId::PayRoleScatter, "スキャッター：どこでも3つで\nフリースピン{0}回"},
     {TextId::PayRoleNotInPlay, "このゲームのリールには出ません"},
     {TextId::ListSeparator, "・"},
     {TextId::ListLastSeparator, "・"},

@@ -159,7 +159,7 @@ TEST(PayTableRolesTest, PayTableRolesAreTheSymbolsRealRolesInThePlayersLanguage)
         const char* notInPlay;
     };
     for (const Case& c : {Case{0, "ハート以外", "フリースピン5・7・10回", "出ません"},
-                          Case{1, "every symbol but the heart", "3 anywhere start 5, 7 or 10 free spins", "NOT IN PLAY"}}) {
+                          Case{1, "every symbol but the heart", "start 5, 7 or 10 free spins", "NOT IN PLAY"}}) {
         SCOPED_TRACE(c.language);
         platform::MemoryKeyValueStore store;
         store.SetInt("language_type", c.language);

@@ -34,6 +34,14 @@ public:
     virtual void EndFrame() = 0;
 
     virtual std::optional<SpriteInfo> LoadSprite(std::string_view name) = 0;
+
+    // The size `utf8` takes when drawn into `box` with `style` (lines
+    // broken, font fitted), in the box's units; nullopt from a backend that
+    // sets no text. For layout checks: does a label stay in its rectangle.
+    virtual std::optional<Vec2> TextExtent(std::string_view utf8, const TextStyle& style, const Quad& box) {
+        (void)utf8, (void)style, (void)box;
+        return std::nullopt;
+    }
 };
 
 }  // namespace platform

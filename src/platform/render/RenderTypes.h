@@ -65,6 +65,9 @@ struct TextStyle {
     // Extra space between neighbouring letters of a line (reference units);
     // spaced text breaks lines only at '\n'.
     float letterSpacing = 0.0f;
+    // The font shrinks (to half at most) until every line, broken only at
+    // '\n', fits the box's width: a caption that must not break.
+    bool shrinkToFit = false;
 };
 
 }  // namespace platform

@@ -474,9 +474,10 @@ const SdlTextCache::Entry* SdlRenderBackend::PlaceText(std::string_view utf8, co
                                                        Quad& placed) {
     if (utf8.empty() || style.color.a <= 0) return nullptr;
     const float s = pixelScale_;
-    const int px = std::max(1, static_cast<int>(std::lround(style.fontSize * s)));
+    int px = std::max(1, static_cast<int>(std::lround(style.fontSize * s)));
     const int outline = style.outline ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * s))) : 0;
     const int wrap = style.wrap && box.size.x > 0 ? static_cast<int>(box.size.x * s) : 0;
+    if (style.shrinkToFit && box.size.x > 0) px = text_.FitPixelSize(utf8, px, outline, static_cast<int>(box.size.x * s));
     const int spacing = static_cast<int>(std::lround(style.letterSpacing * s));
     const SdlTextCache::Entry* e = text_.Get(utf8, px, ToSdl(style.color), outline, ToSdl(style.outlineColor),
                                              WrappedAlign(style.anchor), spacing != 0 ? 0 : wrap, spacing);
@@ -494,6 +495,12 @@ const SdlTextCache::Entry* SdlRenderBackend::PlaceText(std::string_view utf8, co
     placed.pivot = {w > 0 ? (box.position.x - x) / w : 0.5f, h > 0 ? (box.position.y - y) / h : 0.5f};
     placed.rotation = box.rotation;
     return e;
+}
+
+std::optional<Vec2> SdlRenderBackend::TextExtent(std::string_view utf8, const TextStyle& style, const Quad& box) {
+    Quad placed;
+    if (!PlaceText(utf8, style, box, placed)) return std::nullopt;
+    return placed.size;
 }
 
 void SdlRenderBackend::PaintText(std::string_view utf8, const TextStyle& style, const Quad& box) {
@@ -676,7 +683,7 @@ std::uint64_t SdlRenderBackend::Signature(const Command& c) const {
             mix(c.text.data(), c.text.size());
             const TextStyle& t = c.style;
             mixValue(t.fontSize), mixValue(t.color), mixValue(t.anchor), mixValue(t.outline), mixValue(t.outlineColor);
-            mixValue(t.outlineWidth), mixValue(t.wrap), mixValue(t.letterSpacing);
+            mixValue(t.outlineWidth), mixValue(t.wrap), mixValue(t.letterSpacing), mixValue(t.shrinkToFit);
             break;
         }
         case Command::Kind::Line:

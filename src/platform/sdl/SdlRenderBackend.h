@@ -57,6 +57,7 @@ public:
     void DrawSprite(const SpriteInfo& sprite, const Quad& quad, Color tint, const Rect& source) override;
     void DrawRect(const Quad& quad, Color color) override;
     void DrawText(std::string_view utf8, const TextStyle& style, const Quad& box) override;
+    std::optional<Vec2> TextExtent(std::string_view utf8, const TextStyle& style, const Quad& box) override;
     void DrawLine(std::span<const Vec2> points, float width, Color color) override;
     void EndFrame() override;
     std::optional<SpriteInfo> LoadSprite(std::string_view name) override;

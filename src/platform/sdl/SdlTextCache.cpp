@@ -171,6 +171,40 @@ TTF_Font* SdlTextCache::FontFor(int pixelSize, int outline, bool latin) {
     return fonts_.emplace(key, Face{std::move(font), frame_}).first->second.font.get();
 }
 
+int SdlTextCache::WidestLine(std::string_view text, int pixelSize, int outlinePixels) {
+    if (text.empty() || pixelSize <= 0) return 0;
+    TTF_Font* font = FontFor(pixelSize, 0, LatinOnly(text));
+    if (!font) return 0;
+    int widest = 0;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t to = text.find('\n', from);
+        const std::string line(text.substr(from, to == std::string_view::npos ? std::string_view::npos : to - from));
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        if (to == std::string_view::npos) break;
+        from = to + 1;
+    }
+    return widest + 2 * std::max(0, outlinePixels);
+}
+
+int SdlTextCache::FitPixelSize(std::string_view text, int pixelSize, int outlinePixels, int widthPixels) {
+    if (text.empty() || pixelSize <= 1 || widthPixels <= 0) return pixelSize;
+    auto key = std::make_tuple(std::string(text), pixelSize, outlinePixels, widthPixels);
+    if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
+    if (fitted_.size() >= static_cast<std::size_t>(kHardLimit)) fitted_.clear();
+    int px = pixelSize;
+    const int smallest = std::max(1, pixelSize / 2);
+    if (const int w = WidestLine(text, px, outlinePixels); w > widthPixels) {
+        // Widths grow about linearly with the size: start there, then step
+        // down to the first size that fits.
+        px = std::max(smallest, std::min(px - 1, static_cast<int>(static_cast<long long>(px) * widthPixels / w)));
+        while (px > smallest && WidestLine(text, px, outlinePixels) > widthPixels) --px;
+    }
+    fitted_.emplace(std::move(key), px);
+    return px;
+}
+
 void SdlTextCache::NextFrame() {
     ++frame_;
     if (entries_.size() <= static_cast<std::size_t>(kSoftLimit)) return;

@@ -53,6 +53,12 @@ public:
     // same breaks. A text of Latin letters only is set in the Latin font.
     const Entry* Get(std::string_view text, int pixelSize, SDL_Color color, int outlinePixels, SDL_Color outlineColor,
                      int align, int wrapPixels, int spacingPixels = 0);
+    // The width in pixels of the widest line of `text` (broken at '\n'
+    // only) at `pixelSize`, its outline included; 0 when no font renders it.
+    int WidestLine(std::string_view text, int pixelSize, int outlinePixels);
+    // The largest pixel size up to `pixelSize`, and not below half of it, at
+    // which every line of `text` fits `widthPixels`; remembered per text.
+    int FitPixelSize(std::string_view text, int pixelSize, int outlinePixels, int widthPixels);
     // Marks a frame boundary for the eviction clock.
     void NextFrame();
 
@@ -78,6 +84,8 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
+    // FitPixelSize's answers: text, size, outline and width to the size.
+    std::map<std::tuple<std::string, int, int, int>, int> fitted_;
 
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;

@@ -6,6 +6,7 @@
 // rectangle's width. Font size and outline width are reference units at
 // scale 1 and follow the object's scale. Labels take no presses unless
 // raycastTarget is set.
+#include <optional>
 #include <string>
 
 #include "platform/core/Cloneable.h"
@@ -31,8 +32,19 @@ public:
     // Extra reference units between neighbouring letters (negative packs
     // them closer). Spaced labels break lines only at "\n".
     float letterSpacing = 0.0f;
+    // A caption that must stay on its lines: where a line ('\n' breaks
+    // only) is wider than the rectangle, the font shrinks (to half its size
+    // at most) until it fits, instead of the line breaking.
+    bool shrinkToFit = false;
 
     void Draw(RenderContext& context) const override;
+    // The size the text takes drawn at the reference scale by `backend`, in
+    // the label's own units (compare with `size`); nullopt from a backend
+    // that sets no text, or for an empty text.
+    std::optional<Vec2> LaidOutSize(RenderBackend& backend) const;
+
+private:
+    TextStyle StyleAt(float scale) const;
 };
 
 }  // namespace platform

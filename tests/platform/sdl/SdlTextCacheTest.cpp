@@ -34,6 +34,23 @@ TEST_F(SdlTextCacheTest, SameLabelIsOneTextureAndAnyChangeIsAnother) {
     EXPECT_EQ(cache_.Get("", 24, white_, 0, black_, 0, 0), nullptr);
 }
 
+// A caption fitted to a width: a line too wide comes back at the largest
+// size that fits (its widest line, outline included), a line that fits keeps
+// its size, and the size never falls below half.
+TEST_F(SdlTextCacheTest, FitPixelSizeShrinksOnlyWhatIsTooWideAndNoFurtherThanHalf) {
+    const std::string caption = "グラスゲームへ ▶";
+    const int natural = cache_.WidestLine(caption, 34, 3);
+    ASSERT_GT(natural, 260);
+    const int fitted = cache_.FitPixelSize(caption, 34, 3, 260);
+    EXPECT_LT(fitted, 34);
+    EXPECT_LE(cache_.WidestLine(caption, fitted, 3), 260);
+    EXPECT_GT(cache_.WidestLine(caption, fitted + 1, 3), 260);
+    EXPECT_EQ(cache_.FitPixelSize("OK", 34, 3, 260), 34);
+    // The widest of the written lines decides.
+    EXPECT_EQ(cache_.FitPixelSize("OK\n" + caption, 34, 3, 260), fitted);
+    EXPECT_EQ(cache_.FitPixelSize(caption, 34, 3, 20), 17);
+}
+
 TEST_F(SdlTextCacheTest, OutlineAndLetterSpacingWidenTheLabel) {
     const auto* plain = cache_.Get("ダーツ", 30, white_, 0, black_, TTF_WRAPPED_ALIGN_LEFT, 0);
     const auto* outlined = cache_.Get("ダーツ", 30, white_, 3, black_, TTF_WRAPPED_ALIGN_LEFT, 0);
