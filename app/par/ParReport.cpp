@@ -663,6 +663,7 @@ nlohmann::json ParReport::Json(const ParSheet& s) {
         for (const WinBin& b : s.fineBins) fine[b.name] = D(b.probability);
         j["win_distribution"] = bins;
         j["win_distribution_fine"] = fine;
+        j["win_distribution_left_out"] = D(s.distributionLeftOut);
     }
     nlohmann::json paid = nlohmann::json::object(), free = nlohmann::json::object();
     for (const auto& [score, p] : s.paidScores) paid[std::to_string(score)] = D(p);

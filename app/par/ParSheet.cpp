@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <complex>
 #include <filesystem>
 #include <map>
-#include <numbers>
-#include <thread>
 #include <tuple>
 
 #include "ExhaustiveDraws.h"
+#include "RoundDistribution.h"
 #include "SimKeyValueStore.h"
 #include "SimStatistics.h"
 #include "persistence/SaveManager.h"
@@ -209,122 +207,31 @@ SeriesStats SeriesOf(FreeSpins& free, const std::vector<std::pair<int, long doub
 
 // ---- the round's distribution ---------------------------------------------------------
 
-using Complex = std::complex<double>;
-
-// In-place radix-2 transform of a power-of-two length.
-void Fft(std::vector<Complex>& a, bool inverse) {
-    const std::size_t n = a.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    std::vector<Complex> roots(n / 2);
-    for (std::size_t k = 0; k < n / 2; ++k) {
-        const double angle = (inverse ? 2.0 : -2.0) * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
-        roots[k] = Complex(std::cos(angle), std::sin(angle));
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const std::size_t step = n / len;
-        for (std::size_t i = 0; i < n; i += len) {
-            for (std::size_t k = 0; k < len / 2; ++k) {
-                const Complex u = a[i + k];
-                const Complex v = a[i + k + len / 2] * roots[k * step];
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-            }
-        }
-    }
-    if (inverse) {
-        for (Complex& x : a) x /= static_cast<double>(n);
-    }
-}
-
-// Number of orders of a series that starts with n spins and retriggers R
-// times: n / (n + 10R) * C(n + 10R, R), as a double.
-double Orders(int n, int r) {
-    const int length = n + Lottery::kRetriggerFreeSpins * r;
-    double c = static_cast<double>(n) / length;
-    for (int i = 1; i <= r; ++i) c *= static_cast<double>(length - r + i) / i;
-    return c;
-}
-
-// The round's probability of each score (index), held wilds off.
-std::vector<double> RoundDistribution(const SpinDistributionMap& paid, const SpinDistributionMap& freeSpin,
-                                      const std::vector<std::pair<int, long double>>& counts, int threads) {
-    constexpr std::size_t kSize = std::size_t{1} << 21;  // scores up to 83,886 total bets
-    std::vector<Complex> plain(kSize), awarding(kSize), noRetrigger(kSize), retrigger(kSize);
-    long double p0 = 0, p1 = 0;
+// The parts of a round as the exact distribution reads them (held wilds off).
+RoundParts RoundPartsOf(const SpinDistributionMap& paid, const SpinDistributionMap& freeSpin,
+                        const std::vector<std::pair<int, long double>>& counts) {
+    std::map<std::int64_t, long double> plain, awarding, noRetrigger, retrigger;
     for (const auto& [key, p] : paid) {
         const SpinOutcome o = SpinOutcome::Unpack(key);
-        auto& into = Awards(o.TotalScatters()) ? awarding : plain;
-        into[static_cast<std::size_t>(o.score) % kSize] += static_cast<double>(p);
+        (Awards(o.TotalScatters()) ? awarding : plain)[o.score] += p;
     }
     for (const auto& [key, p] : freeSpin) {
         const SpinOutcome o = SpinOutcome::Unpack(key);
-        const bool again = Awards(o.TotalScatters());
-        (again ? retrigger : noRetrigger)[static_cast<std::size_t>(o.score) % kSize] += static_cast<double>(p);
-        (again ? p1 : p0) += p;
+        (Awards(o.TotalScatters()) ? retrigger : noRetrigger)[o.score] += p;
     }
-    // The retriggers worth counting: until a term's whole mass is negligible.
-    int maxRetriggers = 0;
-    for (const auto& [n, pn] : counts) {
-        for (int r = 1; r < 200; ++r) {
-            const long double term = Orders(n, r) * std::pow(p0, n + 9.0L * r) * std::pow(p1, static_cast<long double>(r));
-            if (term < 1e-22L) {
-                maxRetriggers = std::max(maxRetriggers, r);
-                break;
-            }
-        }
-    }
-    {
-        std::vector<std::vector<Complex>*> all{&plain, &awarding, &noRetrigger, &retrigger};
-        std::vector<std::jthread> workers;
-        const int n = std::max(1, std::min(threads, 4));
-        for (int w = 0; w < n; ++w) {
-            workers.emplace_back([&, w] {
-                for (std::size_t i = static_cast<std::size_t>(w); i < all.size(); i += static_cast<std::size_t>(n)) {
-                    Fft(*all[i], false);
-                }
-            });
-        }
-    }
-    std::vector<std::vector<double>> orders;
-    for (const auto& [n, pn] : counts) {
-        std::vector<double> row;
-        for (int r = 0; r <= maxRetriggers; ++r) row.push_back(static_cast<double>(pn) * Orders(n, r));
-        orders.push_back(std::move(row));
-    }
-    auto combine = [&](std::size_t from, std::size_t to) {
-        for (std::size_t f = from; f < to; ++f) {
-            const Complex x0 = noRetrigger[f];
-            Complex x0pow9 = 1;
-            for (int i = 0; i < Lottery::kRetriggerFreeSpins - 1; ++i) x0pow9 *= x0;
-            const Complex perRetrigger = x0pow9 * retrigger[f];
-            Complex series = 0;
-            for (std::size_t c = 0; c < counts.size(); ++c) {
-                Complex term = 1;
-                for (int i = 0; i < counts[c].first; ++i) term *= x0;
-                Complex sum = orders[c][0] * term;
-                for (int r = 1; r <= maxRetriggers; ++r) {
-                    term *= perRetrigger;
-                    sum += orders[c][static_cast<std::size_t>(r)] * term;
-                }
-                series += sum;
-            }
-            plain[f] += awarding[f] * series;
-        }
+    auto odds = [](const std::map<std::int64_t, long double>& m) {
+        ScoreOdds out;
+        for (const auto& [score, p] : m) out.emplace_back(score, static_cast<double>(p));
+        return out;
     };
-    {
-        std::vector<std::jthread> workers;
-        const std::size_t n = static_cast<std::size_t>(std::max(1, threads));
-        for (std::size_t w = 0; w < n; ++w) workers.emplace_back(combine, kSize * w / n, kSize * (w + 1) / n);
-    }
-    Fft(plain, true);
-    std::vector<double> out(kSize);
-    for (std::size_t i = 0; i < kSize; ++i) out[i] = std::max(0.0, plain[i].real());
-    return out;
+    RoundParts parts;
+    parts.plain = odds(plain);
+    parts.awarding = odds(awarding);
+    parts.noRetrigger = odds(noRetrigger);
+    parts.retrigger = odds(retrigger);
+    for (const auto& [n, p] : counts) parts.counts.emplace_back(n, static_cast<double>(p));
+    parts.retriggerSpins = Lottery::kRetriggerFreeSpins;
+    return parts;
 }
 
 std::vector<WinBin> FineBinEdges() {
@@ -613,22 +520,30 @@ ParSheet ComputeParSheet(const ParOptions& options) {
     sheet.freeScores.assign(freeScores.begin(), freeScores.end());
 
     if (options.distribution && !options.heldWilds) {
-        const std::vector<double> round = RoundDistribution(paid, first, sheet.awardCounts, options.threads);
         sheet.hasDistribution = true;
         sheet.simulatorBins = SimulatorBinEdges();
         sheet.fineBins = FineBinEdges();
-        for (std::size_t s = 0; s < round.size(); ++s) {
-            if (round[s] == 0) continue;
-            sheet.simulatorBins[SimStatistics::BucketOf(static_cast<std::int64_t>(s))].probability += round[s];
+        // Every score from the last bin's lower edge on lies in the last bin
+        // of both lists, so the cells stop there.
+        const auto cap = static_cast<std::int64_t>(std::ceil(sheet.fineBins.back().low * kScorePerTotalBet));
+        const ExactRoundDistribution round =
+            RoundDistributionOf(RoundPartsOf(paid, first, sheet.awardCounts), cap, options.threads);
+        sheet.distributionLeftOut = round.leftOut;
+        for (std::size_t i = 0; i < round.cells.size(); ++i) {
+            if (round.cells[i] == 0) continue;
+            const std::int64_t s = static_cast<std::int64_t>(i) * round.unit;
+            sheet.simulatorBins[SimStatistics::BucketOf(s)].probability += round.cells[i];
             const double x = static_cast<double>(s) / static_cast<double>(kScorePerTotalBet);
             for (std::size_t b = sheet.fineBins.size(); b-- > 0;) {
                 const WinBin& bin = sheet.fineBins[b];
                 if ((s == 0 && b == 0) || (s > 0 && b > 0 && x >= bin.low)) {
-                    sheet.fineBins[b].probability += round[s];
+                    sheet.fineBins[b].probability += round.cells[i];
                     break;
                 }
             }
         }
+        sheet.simulatorBins.back().probability += round.beyond;
+        sheet.fineBins.back().probability += round.beyond;
     }
 
     if (options.presentation) {

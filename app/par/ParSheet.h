@@ -16,11 +16,12 @@
 // series is followed spin by spin over (held cells, spins left), carrying
 // each state's probability and the first two moments of the score so far,
 // until the mass still playing is below 1e-24. The exact distribution of a
-// round (held wilds off) multiplies transforms: a series of n spins with R
-// retriggers has n / (n + 10R) * C(n + 10R, R) orders of its spins (the
-// hitting time of a walk that steps down one and up nine), so its
-// distribution is that count times the (n + 9R)-th power of the no-retrigger
-// spin and the R-th power of the retrigger spin, summed over R.
+// round (held wilds off) is summed cell by cell over whole win units
+// (RoundDistribution.h): a series of n spins with R retriggers has
+// n / (n + 10R) * C(n + 10R, R) orders of its spins (the hitting time of a
+// walk that steps down one and up nine), so its distribution is that count
+// times the (n + 9R)-th power of the no-retrigger spin and the R-th power of
+// the retrigger spin, summed over R.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,7 +35,7 @@ struct ParOptions {
     bool heldWilds = false;
     bool distribution = true;   // the round's whole distribution (held wilds off only)
     bool presentation = true;   // the notice and tease tables
-    int threads = 2;            // for the distribution's transforms
+    int threads = 2;            // sharing the distribution's convolutions
 };
 
 // Shares of the return, as the simulator splits them.
@@ -104,6 +105,9 @@ struct ParSheet {
 
     // Distributions, multiples of the total bet.
     bool hasDistribution = false;
+    // What the distribution leaves out: the probability of the series with
+    // more retriggers than it sums (a bound on what any bin can lack).
+    long double distributionLeftOut = 0;
     std::vector<WinBin> simulatorBins;
     std::vector<WinBin> fineBins;
     std::vector<std::pair<int, long double>> paidScores;  // score -> probability of a paid spin

@@ -116,7 +116,7 @@ void AutoPlay::CloseSelector() {
     if (AutoSpinAnimator && AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up")) {
         if (autoPlaceSkipButton) autoPlaceSkipButton->SetActive(true);
         AutoSpinAnimator->SetTrigger("Down");
-        if (machine_->spinSkipButton) machine_->spinSkipButton->SetActive(true);
+        if (machine_->panel.spinSkipButton) machine_->panel.spinSkipButton->SetActive(true);
     }
 }
 

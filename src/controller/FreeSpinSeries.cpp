@@ -236,15 +236,15 @@ void FreeSpinSeries::DisplayFreeSpinBg(bool isON) {
     Show(nomalBg, !isON);
 }
 
-void FreeSpinSeries::DisplayFreeSpins(bool isON) { Show(machine_->freeSpinsObject, isON); }
+void FreeSpinSeries::DisplayFreeSpins(bool isON) { Show(machine_->panel.freeSpinsObject, isON); }
 
 void FreeSpinSeries::DisplayFxTitle(bool isON) {
     Show(fxTitleObject, isON);
-    Show(machine_->freeSpinsEfObject, isON);
+    Show(machine_->panel.freeSpinsEfObject, isON);
 }
 
 void FreeSpinSeries::SetShowGetMedaruButtons(bool isON) {
-    for (platform::GameObject* o : {machine_->AdvertisementButton, MedalPlusButtonMintes, machine_->helpShowButton, machine_->btnTabe, machine_->historyButton}) {
+    for (platform::GameObject* o : {machine_->panel.AdvertisementButton, MedalPlusButtonMintes, machine_->panel.helpShowButton, machine_->panel.btnTabe, machine_->panel.historyButton}) {
         Show(o, isON);
     }
     if (isON) {

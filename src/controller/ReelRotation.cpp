@@ -173,7 +173,7 @@ platform::Routine ReelRotation::ReelRotate(float dTime, int count, StepKind kind
     if (waitTime != 0) co_await platform::WaitForSeconds(waitTime);
     DoRotatingReel[ru] = true;
     if (ReelNumber == 4) {
-        if (machine_->btnStop) machine_->btnStop->SetActive(true);
+        if (machine_->panel.btnStop) machine_->panel.btnStop->SetActive(true);
         machine_->reelwaitTime = false;
     }
     for (;;) {
@@ -203,7 +203,7 @@ platform::Routine ReelRotation::ReelRotate(float dTime, int count, StepKind kind
         if (--left < 1) co_return;
         co_await platform::WaitForSeconds(dTime);
         // No skip while a slow tease runs.
-        if (GetStartAoriReel()) machine_->SetButtonSprite(machine_->btnStop, machine_->pushSpinSprite[1], false);
+        if (GetStartAoriReel()) machine_->SetButtonSprite(machine_->panel.btnStop, machine_->panel.pushSpinSprite[1], false);
         // Skip.
         if (isSpinSkipReel[ru] && left > 5 && !GetStartAoriReel()) {
             left = 5;

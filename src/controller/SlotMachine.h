@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "controller/AutoPlay.h"
+#include "controller/MachinePanel.h"
 #include "controller/MachinePopups.h"
 #include "controller/MachineSounds.h"
 #include "controller/SaveNoticePopup.h"
@@ -183,29 +184,8 @@ public:
     bool isFpsChange = false;
 
     // ---- scene objects ---------------------------------------------------------
-    platform::Text* moneyLabel = nullptr;
-    platform::Text* lineBetLabel = nullptr;
-    platform::Text* betLabel = nullptr;
-    platform::Text* winLabel = nullptr;
-    platform::Text* freeSpinsLabel = nullptr;
-    platform::Text* lineLabel = nullptr;
-    platform::GameObject* btnStop = nullptr;
-    platform::GameObject* spinButton = nullptr;
-    std::array<std::string, 4> pushSpinSprite{"btn_spin", "btn_spin_skip", "btn_spin", "btn_spin_off"};
-    platform::GameObject* btnMinus = nullptr;
-    platform::GameObject* btnPlus = nullptr;
-    platform::GameObject* spinSkipButton = nullptr;
-    platform::GameObject* helpShowButton = nullptr;
-    platform::GameObject* helpHideButton = nullptr;
-    platform::GameObject* helpModeObj = nullptr;
-    platform::GameObject* AdvertisementButton = nullptr;
-    platform::Text* advertisementButtonText = nullptr;
-    platform::GameObject* btnTabe = nullptr;
-    // The game recall's HISTORY button: enabled and shown with the side
-    // buttons above, so the recall opens only while the machine is idle.
-    platform::GameObject* historyButton = nullptr;
-    platform::GameObject* freeSpinsObject = nullptr;
-    platform::GameObject* freeSpinsEfObject = nullptr;
+    // The panel: meters, spin, stop and bet buttons, side buttons (MachinePanel.h).
+    MachinePanel panel;
     platform::GameObject* DebugPanel = nullptr;
     platform::Text* NormalSpeedLabel = nullptr;
     platform::Text* AoriSpeedLabel = nullptr;

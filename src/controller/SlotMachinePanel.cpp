@@ -36,7 +36,7 @@ void SlotMachine::ShowMoney(double balance, bool tween) {
         return;
     }
     moneyTween_.Kill();
-    if (moneyLabel) moneyLabel->text = MedalText(balance);
+    if (panel.moneyLabel) panel.moneyLabel->text = MedalText(balance);
 }
 
 void SlotMachine::TweenMoney(float val) {
@@ -58,27 +58,27 @@ void SlotMachine::tweenMoney(float value) {
 }
 
 void SlotMachine::TweenMoneyUpdate() {
-    if (moneyLabel) moneyLabel->text = AmountText(static_cast<double>(tweenMoneyValue));
+    if (panel.moneyLabel) panel.moneyLabel->text = AmountText(static_cast<double>(tweenMoneyValue));
 }
 
 void SlotMachine::SwitchDisplayMode() {
     if (totalScoreDigit) totalScoreDigit->RefreshCreditedAmount();
-    if (!winLabel) return;
+    if (!panel.winLabel) return;
     SetWin(lastSetValue);
 }
 
 void SlotMachine::SetLineBetLabel(std::string_view text) {
-    if (lineBetLabel) lineBetLabel->text = std::string(text);
+    if (panel.lineBetLabel) panel.lineBetLabel->text = std::string(text);
 }
 void SlotMachine::SetBetLabel(std::string_view text) {
-    if (betLabel) betLabel->text = std::string(text);
+    if (panel.betLabel) panel.betLabel->text = std::string(text);
 }
 void SlotMachine::SetLineLabel(std::string_view text) {
-    if (lineLabel) lineLabel->text = std::string(text);
+    if (panel.lineLabel) panel.lineLabel->text = std::string(text);
 }
 
 void SlotMachine::SetFreeSpins(int count) {
-    if (freeSpinsLabel) freeSpinsLabel->text = std::to_string(count);
+    if (panel.freeSpinsLabel) panel.freeSpinsLabel->text = std::to_string(count);
 }
 
 void SlotMachine::MinusBet() {
@@ -99,19 +99,19 @@ void SlotMachine::BetShowButton() {
     };
     if (i <= 0) {
         if (buttonActivater) buttonActivater->SetHideBetBtnMinus(true);
-        show(btnMinus, false);
+        show(panel.btnMinus, false);
     }
     if (i < L - 1) {
         if (buttonActivater) buttonActivater->SetHideBetBtnPlus(false);
-        show(btnPlus, true);
+        show(panel.btnPlus, true);
     }
     if (i > 0) {
         if (buttonActivater) buttonActivater->SetHideBetBtnMinus(false);
-        show(btnMinus, true);
+        show(panel.btnMinus, true);
     }
     if (i > L - 2) {
         if (buttonActivater) buttonActivater->SetHideBetBtnPlus(true);
-        show(btnPlus, false);
+        show(panel.btnPlus, false);
     }
 }
 
@@ -138,19 +138,19 @@ void SlotMachine::SetButtonSprite(platform::GameObject* button, const std::strin
 }
 
 void SlotMachine::ActivateButtons() {
-    for (auto* o : {helpShowButton, AdvertisementButton, btnTabe, historyButton}) {
+    for (auto* o : {panel.helpShowButton, panel.AdvertisementButton, panel.btnTabe, panel.historyButton}) {
         if (o && !IsButtonInteractable(o)) {
             SetButtonInteractable(o, true);
-            if (o == AdvertisementButton && advertisementButtonText) advertisementButtonText->color = {1, 1, 1, 1};
+            if (o == panel.AdvertisementButton && panel.advertisementButtonText) panel.advertisementButtonText->color = {1, 1, 1, 1};
         }
     }
 }
 
 void SlotMachine::DeactiveButtons() {
-    for (auto* o : {helpShowButton, AdvertisementButton, btnTabe, historyButton}) {
+    for (auto* o : {panel.helpShowButton, panel.AdvertisementButton, panel.btnTabe, panel.historyButton}) {
         if (o && IsButtonInteractable(o)) {
             SetButtonInteractable(o, false);
-            if (o == AdvertisementButton && advertisementButtonText) advertisementButtonText->color = {0.3f, 0.3f, 0.3f, 1};
+            if (o == panel.AdvertisementButton && panel.advertisementButtonText) panel.advertisementButtonText->color = {0.3f, 0.3f, 0.3f, 1};
         }
     }
 }

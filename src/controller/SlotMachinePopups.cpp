@@ -30,15 +30,15 @@ void SlotMachine::OnClickShowHelpButton() {
     Show(getMedals.GetMedalEffect, false);
     Show(getMedals.GetMedalEffect_Reward, false);
     if (helpMode) helpMode->OnclickInfo(0);
-    Show(helpModeObj, true);
-    Show(helpHideButton, true);
-    Show(helpShowButton, false);
+    Show(panel.helpModeObj, true);
+    Show(panel.helpHideButton, true);
+    Show(panel.helpShowButton, false);
 }
 
 void SlotMachine::OnClickHideHelpButton() {
-    Show(helpModeObj, false);
-    Show(helpHideButton, false);
-    Show(helpShowButton, true);
+    Show(panel.helpModeObj, false);
+    Show(panel.helpHideButton, false);
+    Show(panel.helpShowButton, true);
 }
 
 void SlotMachine::SetSoundVolume() {

@@ -91,9 +91,9 @@ void SlotMachine::FixedUpdate() {
         // Hand-back once the wild display has settled (no display: settled).
         if (!ProductFncCallOnce && WildDisplaySettled()) {
             spinPhase_ = SpinPhase::Idle;
-            SetButtonSprite(spinButton, pushSpinSprite[2], true);
-            if (btnStop) btnStop->SetActive(false);
-            SetButtonSprite(btnStop, pushSpinSprite[0], true);
+            SetButtonSprite(panel.spinButton, panel.pushSpinSprite[2], true);
+            if (panel.btnStop) panel.btnStop->SetActive(false);
+            SetButtonSprite(panel.btnStop, panel.pushSpinSprite[0], true);
             result.Product(0, 2);
             if (lottery->totalFreeSpins == 0 && lottery->totalScatter <= 2) {
                 // A progress mark: start-up's own hand-back clears it again.
@@ -130,13 +130,13 @@ bool SlotMachine::WildDisplaySettled() const { return !wildBrunch || wildBrunch-
 
 void SlotMachine::SetWin(double val) {
     lastSetValue = val;
-    if (!winLabel) return;
+    if (!panel.winLabel) return;
     if (val >= static_cast<double>(WinLabelMax)) {
-        if (DisplayMode() == LotteryDisplayModeLink::KEM) winLabel->text = "999999999.99";
-        if (DisplayMode() == LotteryDisplayModeLink::CREDIT) winLabel->text = "99999999999";
+        if (DisplayMode() == LotteryDisplayModeLink::KEM) panel.winLabel->text = "999999999.99";
+        if (DisplayMode() == LotteryDisplayModeLink::CREDIT) panel.winLabel->text = "99999999999";
         return;
     }
-    winLabel->text = AmountText(val);
+    panel.winLabel->text = AmountText(val);
 }
 
 void SlotMachine::CurcNormalSpeed() {

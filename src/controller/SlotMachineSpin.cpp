@@ -20,7 +20,7 @@ void SlotMachine::DoSpin() {
 
 void SlotMachine::RequestSkip() {
     rotation.RequestSkip();
-    SetButtonSprite(btnStop, pushSpinSprite[1], false);
+    SetButtonSprite(panel.btnStop, panel.pushSpinSprite[1], false);
     isPushSkipButton = true;
 }
 
@@ -108,7 +108,7 @@ void SlotMachine::DoRoll() {
     // The spin button shows as pressed until the reels have started.
     isPushSkipButton = false;
     reelwaitTime = true;
-    SetButtonSprite(spinButton, pushSpinSprite[3], false);
+    SetButtonSprite(panel.spinButton, panel.pushSpinSprite[3], false);
     // The win counter learns of the new spin; the shaker intro and the
     // ads are put away. (The pay table closes itself when the reels turn.)
     if (totalScoreDigit) {

@@ -92,38 +92,19 @@ void SlotMachine::FindPartnersAndSounds() {
     ShowBanner(false);
     sounds.FindSources(e);
     autoPlay.autoSpinGameNum = 0;
-    freeSpinsObject = e.FindNamed("Canvas_Game_UI/Bot/FreeSpins");
-    freeSpinsEfObject = e.FindNamed("Canvas_Result_UI/ef_FREESPIN");
+    panel.FindObjects(e);
 }
 
 void SlotMachine::FindSceneObjects() {
     auto& e = engine();
     auto obj = [&](std::string_view path) { return e.FindNamed(path); };
     auto text = [&](std::string_view path) { return FindOn<platform::Text>(e, path); };
-    moneyLabel = text("MoneyLabel");
-    lineBetLabel = text("LineBetLabel");
-    betLabel = text("BetLabel");
-    winLabel = text("WinLabel");
-    freeSpinsLabel = text("FreeSpinsLabel");
-    lineLabel = text("LineLabel");
-    btnStop = obj("btnStop");
-    spinButton = obj("SpinButton");
-    btnMinus = obj("btnMinus");
-    btnPlus = obj("btnPlus");
     autoPlay.AutoSpinButton = obj("AutoSpinButton");
     autoPlay.DummyAutoSpinButton = obj("DummyAutoSpinButton");
     autoPlay.autoSpinsLabel = obj("AutoSpinsLabel");
     autoPlay.AutoSpinNumSelect = obj("AutoSpinNumSelect");
     autoPlay.AutoSpinAnimator = autoPlay.AutoSpinNumSelect ? autoPlay.AutoSpinNumSelect->GetComponent<platform::Animator>() : nullptr;
     autoPlay.autoPlaceSkipButton = obj("AutoPlaceSkipButton");
-    spinSkipButton = obj("SpinSkipButton");
-    helpShowButton = obj("HelpShowButton");
-    helpHideButton = obj("HelpHideButton");
-    helpModeObj = obj("HelpMode");
-    AdvertisementButton = obj("AdvertisementButton");
-    advertisementButtonText = text("AdvertisementButton/Text");
-    btnTabe = obj("PayTableButton");
-    historyButton = obj("HistoryButton");
     // The debug panel and its tuning labels exist in development builds only;
     // a release scene has none, and that is no missing object.
     if (platform::SystemInfo::IsDevelopmentBuild()) {
@@ -151,9 +132,9 @@ void SlotMachine::FindSceneObjects() {
     for (const char* name : {"fxTitleObject", "FreeSpinBg", "FreeSpinBgEf", "adPopupBg", "GetMedalEffect_Reward"}) {
         if (platform::GameObject* o = obj(name)) o->SetActive(false);
     }
-    if (freeSpinsEfObject) freeSpinsEfObject->SetActive(false);
-    SetButtonSprite(btnStop, pushSpinSprite[0], true);
-    if (btnStop) btnStop->SetActive(false);
+    if (panel.freeSpinsEfObject) panel.freeSpinsEfObject->SetActive(false);
+    SetButtonSprite(panel.btnStop, panel.pushSpinSprite[0], true);
+    if (panel.btnStop) panel.btnStop->SetActive(false);
 }
 
 // The presentation's partners and the rules object, and the links through
@@ -215,7 +196,7 @@ void SlotMachine::InitLabels() {
     SetFreeSpins(0);
     autoPlay.autoSpinGameNum = 0;
     autoPlay.SetAutoSpins(0);
-    if (freeSpinsObject) freeSpinsObject->SetActive(false);
+    if (panel.freeSpinsObject) panel.freeSpinsObject->SetActive(false);
     freeSpin.DisplayFxTitle(false);
     lottery->SetBet(0);
     SetMoney(SaveManager::LoadHaveMedalNum());

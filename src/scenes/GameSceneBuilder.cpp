@@ -428,7 +428,7 @@ Machine BuildMachine(Scene& scene) {
     SlotMachine& slot = machine.AddComponent<SlotMachine>();
     slot.cellItemTemplate = &cellTemplate;
     // Stop button, stop pressed, spin, spin while the reels start.
-    slot.pushSpinSprite = {Art("btn_stop"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
+    slot.panel.pushSpinSprite = {Art("btn_stop"), Art("btn_spin_skip"), Art("btn_spin"), Art("btn_spin_off")};
     slot.autoPlay.autoSpinSprite = {Art("btn_auto"), Art("btn_auto_on")};
     slot.isBlar = true;  // moving symbols show their motion-blurred art
     slot.freeSpin.nomalReelBg = &cabinet;
@@ -538,12 +538,14 @@ void BuildLineBet(Engine& e, GameObject& ui, SlotMachine& slot) {
     GameObject& linePanel = e.CreateObject("LineBetPanel", &ui);
     linePanel.transform().localPosition = layout::kLineBetPanel;
     AddText(e, linePanel, "Caption", {0, layout::kRowCaptionRise, 0}, "BET / LINE", 16, kGold, {160, 22});
-    AddText(e, linePanel, "LineBetLabel", {0, 0, 0}, "0.01", 26, kCream, {140, 36});
+    slot.panel.lineBetLabel = &AddText(e, linePanel, "LineBetLabel", {0, 0, 0}, "0.01", 26, kCream, {140, 36});
     const Vec3 minusAt{-layout::kBetStepOffset, 0, 0}, plusAt{layout::kBetStepOffset, 0, 0};
     ui_parts::AddPicture(e, linePanel, "btnMinusOff", minusAt, Art("btn_minus_off"), layout::kBetStepSize);
     ui_parts::AddPicture(e, linePanel, "btnPlusOff", plusAt, Art("btn_plus_off"), layout::kBetStepSize);
-    ui_parts::AddPressable(e, linePanel, "btnMinus", minusAt, Art("btn_minus"), layout::kBetStepSize, [&slot] { slot.MinusBet(); });
-    ui_parts::AddPressable(e, linePanel, "btnPlus", plusAt, Art("btn_plus"), layout::kBetStepSize, [&slot] { slot.PlusBet(); });
+    slot.panel.btnMinus = &ui_parts::AddPressable(e, linePanel, "btnMinus", minusAt, Art("btn_minus"), layout::kBetStepSize,
+                                                  [&slot] { slot.MinusBet(); });
+    slot.panel.btnPlus = &ui_parts::AddPressable(e, linePanel, "btnPlus", plusAt, Art("btn_plus"), layout::kBetStepSize,
+                                                 [&slot] { slot.PlusBet(); });
 }
 
 // The rate note, then the medals / credits switch; its face names the mode
@@ -587,7 +589,9 @@ void BuildSpinButtons(Engine& e, GameObject& ui, SlotMachine& slot) {
     GameObject& spinButton =
         ui_parts::AddPressable(e, ui, "SpinButton", layout::kSpin, Art("btn_spin"), layout::kSpinSize, [&slot] { slot.DoSpin(); });
     AddText(e, spinButton, "Text", {0, 0, 0}, "SPIN", 34, kCream, {170, 50});
-    ui_parts::AddPressable(e, ui, "btnStop", layout::kSpin, Art("btn_stop"), layout::kSpinSize, [&slot] { slot.DoSpinProcess(); });
+    slot.panel.spinButton = &spinButton;
+    slot.panel.btnStop = &ui_parts::AddPressable(e, ui, "btnStop", layout::kSpin, Art("btn_stop"), layout::kSpinSize,
+                                                 [&slot] { slot.DoSpinProcess(); });
     ui_parts::AddPressable(e, ui, "AutoSpinButton", layout::kAuto, Art("btn_auto"), layout::kAutoSize,
                            [&slot] { slot.autoPlay.OnClickAutoButton(); });
     GameObject& dummyAuto =
@@ -650,9 +654,11 @@ GameObject& AddSideButton(Engine& e, GameObject& ui, const char* name, float y, 
 // exists, so it lies over the overlay's tap areas.
 GameObject& BuildSideButtons(Engine& e, GameObject& ui, SlotMachine& slot) {
     AddSideButton(e, ui, "HomeButton", layout::kHomeY, "HOME", [&slot] { slot.popups.ShowBackHomePopUp(true); });
-    AddSideButton(e, ui, "HelpShowButton", layout::kHelpY, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
+    slot.panel.helpShowButton =
+        &AddSideButton(e, ui, "HelpShowButton", layout::kHelpY, "HELP", [&slot] { slot.OnClickShowHelpButton(); });
     GameObject& helpHide =
         AddSideButton(e, ui, "HelpHideButton", layout::kHelpY, "CLOSE HELP", [&slot] { slot.OnClickHideHelpButton(); });
+    slot.panel.helpHideButton = &helpHide;
     helpHide.SetActive(false);
     // GET MEDALS on its own ruby pill with a medal: its caption is white
     // (the controller greys it while the button is disabled and gives it
@@ -669,6 +675,8 @@ GameObject& BuildSideButtons(Engine& e, GameObject& ui, SlotMachine& slot) {
     getMedalsText.outline = true;
     getMedalsText.outlineColor = {0.35f, 0.02f, 0.1f, 1.0f};
     getMedalsText.outlineWidth = 1.5f;
+    slot.panel.AdvertisementButton = &getMedals;
+    slot.panel.advertisementButtonText = &getMedalsText;
     return helpHide;
 }
 
@@ -856,6 +864,11 @@ void GameSceneBuilder::BuildWithPresentation(Scene& scene, WinPresentation* pres
     BuildReelTaps(e, ui, slot);
     const MeterLabels meters = BuildMeters(e, ui);
     Text& lineLabel = BuildLines(e, ui, meters.modeBase);
+    slot.panel.winLabel = &meters.win;
+    slot.panel.moneyLabel = &meters.money;
+    slot.panel.betLabel = &meters.totalBet;
+    slot.panel.lineLabel = &lineLabel;
+    slot.panel.freeSpinsObject = &meters.freeSpinCounter;
     BuildLineBet(e, ui, slot);
     BuildCurrencySwitch(e, ui, slot, meters, lineLabel);
     BuildSpinButtons(e, ui, slot);

@@ -95,10 +95,17 @@ TEST(ParSheet, SeriesChainMatchesClosedForm) {
     EXPECT_NEAR(static_cast<double>(s.meanSeriesLength / (meanAward / (1 - Lottery::kRetriggerFreeSpins * q))), 1.0,
                 1e-13);
     EXPECT_NEAR(static_cast<double>(s.meanSeriesScore / (s.meanSeriesLength * s.freeSpinMeanScore)), 1.0, 1e-13);
-    // The distribution is a distribution, and its mean is the return.
-    long double total = 0;
-    for (const par::WinBin& b : s.simulatorBins) total += b.probability;
-    EXPECT_NEAR(static_cast<double>(total), 1.0, 1e-12);
+    // The distribution is a distribution (what it leaves out, the longest
+    // series, is below 1e-24), and its mean is the return.
+    for (const auto* bins : {&s.simulatorBins, &s.fineBins}) {
+        long double total = s.distributionLeftOut;
+        for (const par::WinBin& b : *bins) total += b.probability;
+        EXPECT_NEAR(static_cast<double>(total), 1.0, 1e-15);
+    }
+    EXPECT_LT(s.distributionLeftOut, 1e-24L);
+    // The far tail is summed, not read off a transform: a transform's noise
+    // clipped at zero made this bin 1.9e-4 too large.
+    EXPECT_NEAR(static_cast<double>(s.fineBins.back().probability / 2.9377663355399905e-10L), 1.0, 1e-12);
     long double mean = 0;
     for (const auto& [score, p] : s.paidScores) mean += score * p;
     EXPECT_NEAR(static_cast<double>(mean / s.meanPaidScore), 1.0, 1e-14);

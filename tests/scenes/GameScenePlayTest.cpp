@@ -83,7 +83,7 @@ TEST(GameScenePlayTest, ASmallWinInManualPlayFadesAndGivesTheControlsBack) {
     EXPECT_EQ(g.score->ShownNumber(), std::to_string(pay)) << "1 s after the stop the total is up";
     EXPECT_GT(g.plate->color.a, 0.5f);
     EXPECT_FALSE(g.Shown("btnPlus")) << "no betting while the total is shown";
-    EXPECT_FALSE(g.Interactable(g.slot->helpShowButton));
+    EXPECT_FALSE(g.Interactable(g.slot->panel.helpShowButton));
 
     g.Run(2.5);  // 3.5 s after the stop
     EXPECT_FALSE(g.score->AnimetionStart);
@@ -93,8 +93,8 @@ TEST(GameScenePlayTest, ASmallWinInManualPlayFadesAndGivesTheControlsBack) {
     EXPECT_FALSE(g.CountEffectsShown());
     EXPECT_TRUE(g.Shown("btnPlus"));
     EXPECT_TRUE(g.Shown("AutoSpinButton"));
-    EXPECT_TRUE(g.Interactable(g.slot->helpShowButton));
-    EXPECT_TRUE(g.Interactable(g.slot->btnTabe));
+    EXPECT_TRUE(g.Interactable(g.slot->panel.helpShowButton));
+    EXPECT_TRUE(g.Interactable(g.slot->panel.btnTabe));
     EXPECT_EQ(g.ShownPictures(), 1) << "the winning lines take the reels";
     g.Run(5.0);
     EXPECT_TRUE(g.payLine->isShowLine) << "manual play: the lines cycle until the next spin";
@@ -122,9 +122,9 @@ TEST(GameScenePlayTest, AutoPaysAndHelpWaitWhileAWinIsCounted) {
     ASSERT_TRUE(g.score->isShowGetNedalEfDuring) << "counting";
     EXPECT_FALSE(g.Shown("AutoSpinButton"));
     EXPECT_TRUE(g.Shown("DummyAutoSpinButton"));
-    EXPECT_FALSE(g.Interactable(g.slot->helpShowButton));
-    EXPECT_FALSE(g.Interactable(g.slot->btnTabe));
-    EXPECT_FALSE(g.Interactable(g.slot->AdvertisementButton));
+    EXPECT_FALSE(g.Interactable(g.slot->panel.helpShowButton));
+    EXPECT_FALSE(g.Interactable(g.slot->panel.btnTabe));
+    EXPECT_FALSE(g.Interactable(g.slot->panel.AdvertisementButton));
 
     g.Run(6.0);
     ASSERT_TRUE(g.score->AnimetionStart) << "a logo win stays for the tap";
@@ -132,8 +132,8 @@ TEST(GameScenePlayTest, AutoPaysAndHelpWaitWhileAWinIsCounted) {
     g.score->OnClicLogoSkipButton();
     g.Run(0.1);
     EXPECT_TRUE(g.Shown("AutoSpinButton"));
-    EXPECT_TRUE(g.Interactable(g.slot->helpShowButton));
-    EXPECT_TRUE(g.Interactable(g.slot->btnTabe));
+    EXPECT_TRUE(g.Interactable(g.slot->panel.helpShowButton));
+    EXPECT_TRUE(g.Interactable(g.slot->panel.btnTabe));
 
     // The count selector takes the skip areas' taps while it is open, and
     // gives them back as it closes on a count.

@@ -159,9 +159,9 @@ TEST(KeyboardJourneyTest, EscapeClosesTheTopPopupThenAsksAndShortcutsWaitUnderPo
     EXPECT_FALSE(run.PayTableOpen());
     EXPECT_FALSE(run.Shown("QuitQuestion"));
     run.Key(Key::H);
-    EXPECT_TRUE(run.slot().helpModeObj->activeInHierarchy());
+    EXPECT_TRUE(run.slot().panel.helpModeObj->activeInHierarchy());
     run.Key(Key::Escape);
-    EXPECT_FALSE(run.slot().helpModeObj->activeInHierarchy());
+    EXPECT_FALSE(run.slot().panel.helpModeObj->activeInHierarchy());
     // The auto spin counts slide in and out: Escape slides them out.
     auto selectorUp = [&run] { return run.slot().autoPlay.AutoSpinAnimator->GetCurrentAnimatorStateInfo(0).IsTag("up"); };
     run.Key(Key::A);

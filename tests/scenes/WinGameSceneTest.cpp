@@ -119,13 +119,13 @@ TEST_F(WinBannerAmountTest, WinBannerAmountFollowsTheCountAndEndsOnTheWinMeter) 
     EXPECT_GT(checked, 50);
     EXPECT_EQ(slot->lottery->totalScore, 750);
     // The end: one win, read the same on the counter and the WIN meter.
-    EXPECT_EQ(Amount(), slot->winLabel->text + " KEM");
+    EXPECT_EQ(Amount(), slot->panel.winLabel->text + " KEM");
     EXPECT_EQ(Amount(), MedalText(SettleMoney(750 * lineBet)) + " KEM");
 
     ASSERT_TRUE(Press("Kem_Credit_SwitchButton"));
     Step();
     EXPECT_EQ(win.totalScore->ShownNumber(), "750");  // the count keeps its line bets
-    EXPECT_EQ(Amount(), slot->winLabel->text + " CREDIT");
+    EXPECT_EQ(Amount(), slot->panel.winLabel->text + " CREDIT");
     EXPECT_EQ(Amount(), CreditText(SettleMoney(750 * lineBet)) + " CREDIT");
 }
 
