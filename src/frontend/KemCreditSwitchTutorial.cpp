@@ -11,6 +11,8 @@ void KemCreditSwitchTutorial::Start() {
 
 platform::Routine KemCreditSwitchTutorial::HideAtFirstTap() {
     // A key press counts as much as a click: keyboard players see it go too.
-    co_await platform::WaitUntil([this] { return engine().input().PointerReleased() || engine().input().AnyKeyDown(); });
+    co_await platform::WaitUntil([this] {
+        return engine().input().PointerReleased() || engine().input().AnyKeyDown() || (hideWhen && hideWhen());
+    });
     if (fukidashi) fukidashi->SetActive(false);
 }

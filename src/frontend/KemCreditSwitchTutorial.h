@@ -1,7 +1,9 @@
 #pragma once
 // The hint balloon beside the currency switch: shown at every start of the
 // game scene with the hint in the saved language, hidden at the first
-// pointer release or key press anywhere.
+// pointer release or key press anywhere, or once `hideWhen` holds (the
+// first spin: a win panel must not show it through).
+#include <functional>
 #include <string_view>
 
 #include "platform/core/Cloneable.h"
@@ -13,6 +15,7 @@ class KemCreditSwitchTutorial : public platform::Cloneable<KemCreditSwitchTutori
 public:
     platform::ObjectHandle<platform::GameObject> fukidashi;
     platform::ComponentHandle<platform::Text> tutorial;
+    std::function<bool()> hideWhen;
 
     void Start() override;
 

@@ -17,6 +17,7 @@
 #include "controller/GameAudioSource.h"
 #include "controller/LotteryObject.h"
 #include "controller/SlotMachine.h"
+#include "frontend/KemCreditSwitchTutorial.h"
 #include "frontend/DisplaySwitchButton.h"
 #include "scenes/GameScreenLabels.h"
 #include "frontend/GameRecallScreen.h"
@@ -828,6 +829,12 @@ WinPresentation BuildEffectsAndPresentation(Scene& scene, SlotMachine& slot, Gam
     BuildHostess(e, background, layout::kHostess, layout::kHostessScale);
     BuildDartsModeSetting(scene);
     WinPresentation win = AddWinPresentation(scene, {layout::kSideX, layout::kPaysY, 0}, layout::kSideSize);
+    // The currency hint goes with the first spin, however it was started
+    // (the keyboard, auto spin), before a win panel can show it through.
+    if (win.kemCreditHint) {
+        platform::ComponentHandle<SlotMachine> machine(&slot);
+        win.kemCreditHint->hideWhen = [machine] { return machine && ReelsTurning(machine->Phase()); };
+    }
     if (GameObject* helpRoot = scene.FindRoot("HelpMode")) helpHide.SetParent(helpRoot);
     // Cut-ins and the heart play over everything on the game canvas (they
     // take no presses, so a tap on the reels still skips).

@@ -112,6 +112,7 @@ struct WinPresentation {
     HighlightLine* highlightLine = nullptr;
     PayTableContent payTable;
     HalpMode* help = nullptr;
+    KemCreditSwitchTutorial* kemCreditHint = nullptr;
 };
 // `payTableButtonAt`, `payTableButtonSize`: where the pay table's button
 // ("PayTableButton") goes on the game canvas, and how large it is.

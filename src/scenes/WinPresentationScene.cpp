@@ -59,7 +59,7 @@ WinPresentation AddWinPresentation(platform::Scene& scene, Vec3 payTableButtonAt
     // The hint first, so a win shown before the first tap covers it.
     Vec3 switchAt{-160, -215, 0};
     if (GameObject* sw = gameUi.Find("Kem_Credit_SwitchButton")) switchAt = sw->transform().localPosition;
-    BuildKemCreditSwitchHint(engine, gameUi, switchAt);
+    out.kemCreditHint = &BuildKemCreditSwitchHint(engine, gameUi, switchAt);
     TotalScoreDigit& score = BuildTotalScore(engine, gameUi);
     out.totalScore = &score;
     for (auto* skip : {&score.closeButton, &score.logoSkipButton, &score.lineSkipButton}) {

@@ -43,6 +43,30 @@ bool AuditAddsUp(AdsGameRun& g) {
 
 }  // namespace
 
+// While the video's wild grows into its column, the column stays under the
+// headline: no picture reaches above the caption's box at any frame.
+TEST(AdsSceneTest, TheVideosWildColumnStaysUnderItsHeadline) {
+    AdsGameRun g({});
+    g.Run(1.0);
+    ASSERT_TRUE(g.Press("AdvertisementButton"));
+    ASSERT_TRUE(g.Press(kWatch));
+    g.Run(0.05);
+    GameObject* caption = g.engine().FindObject("AdsManager/LocalAdScreen/RewardedVideo/Caption", true);
+    ASSERT_NE(caption, nullptr);
+    const float captionBottom = caption->transform().position().y - caption->GetComponent<Text>()->size.y / 2;
+    // The wild's part is the first quarter of the 15 s video.
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        for (const char* name : {"Art1", "Art2", "Art3"}) {
+            GameObject* art = caption->parent()->FindChild(name);
+            ASSERT_NE(art, nullptr);
+            if (!art->activeInHierarchy()) continue;
+            const float top = art->transform().position().y + art->GetComponent<Image>()->size.y * art->transform().lossyScale().y / 2;
+            ASSERT_LE(top, captionBottom + 0.5f) << name << " at frame " << frame;
+        }
+        g.Run(1.0 / 60);
+    }
+}
+
 TEST(AdsSceneTest, GetMedalsOpensThePopupAndAVideoWatchedToTheEndPays500Once) {
     AdsGameRun g({});
     g.Run(1.0);

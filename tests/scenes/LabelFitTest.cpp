@@ -43,6 +43,12 @@ std::optional<Vec2> LaidOutAs(const Text& label, const std::string& text, platfo
     return laid;
 }
 
+// GET MEDALS is set on two lines in its narrow pill, as drawn.
+bool TwoLinesOnPurpose(const Text& label) {
+    const std::string path = label.gameObject().Path();
+    return path.size() >= 24 && path.compare(path.size() - 24, 24, "AdvertisementButton/Text") == 0;
+}
+
 // What is wrong with a label as the font sets it, or "" when nothing: a
 // line wider than its rectangle, more lines than its height holds (a line
 // takes its font size; the leading above and below may overhang), or a
@@ -64,7 +70,7 @@ std::string Misfit(const Text& label, platform::RenderBackend& backend) {
                " in a rectangle " + std::to_string(std::lround(label.size.y)) + " high";
     }
     const platform::GameObject* parent = label.gameObject().parent();
-    if (parent && parent->GetComponent<platform::Button>()) {
+    if (parent && parent->GetComponent<platform::Button>() && !TwoLinesOnPurpose(label)) {
         const auto written = static_cast<int>(std::count(label.text.begin(), label.text.end(), '\n')) + 1;
         if (lines > written) why += (why.empty() ? "" : "; ") + std::string("a caption broken onto more lines");
     }
@@ -92,6 +98,45 @@ protected:
     }
     offscreen_shot::Frame frame;
 };
+
+// A caption on a plate (a button's or a pill's image): its text stays
+// inside the plate, whatever rectangle the label was given.
+std::string OffItsPlate(const Text& label, platform::RenderBackend& backend) {
+    const platform::GameObject* parent = label.gameObject().parent();
+    const auto* plate = parent ? parent->GetComponent<platform::Image>() : nullptr;
+    if (!plate || !parent->GetComponent<platform::Button>()) return {};
+    const auto laid = label.LaidOutSize(backend);
+    if (!laid) return {};
+    const float rim = label.outline ? 2 * label.outlineWidth : 0.0f;
+    const platform::Vec3 at = label.transform().localPosition;
+    const float half = laid->x / 2;
+    // Centred captions on the plate only (not a caption above a round key).
+    if (label.alignment != platform::TextAnchor::MiddleCenter) return {};
+    if (std::abs(at.y) > plate->size.y / 2) return {};
+    if (at.x - half < -plate->size.x / 2 - rim - kSlack || at.x + half > plate->size.x / 2 + rim + kSlack) {
+        return label.gameObject().Path() + " \"" + label.text + "\": wider than its plate (" + std::to_string(std::lround(laid->x)) +
+               " of " + std::to_string(std::lround(plate->size.x)) + ")";
+    }
+    return {};
+}
+
+// Every screen a player reaches at rest, in both languages: the title, the
+// options, the game.
+TEST_F(LabelFitTest, EveryLabelOfTheTitleOptionsAndGameFitsInBothLanguages) {
+    for (const char* scene : {"title", "option", "game"}) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << scene << " in language " << language);
+            platform::MemoryKeyValueStore store;
+            FeatureSceneRun run({.scene = scene, .store = &store, .language = language});
+            run.Run(2.0);
+            std::vector<std::string> misfits = Misfits(VisibleLabels(run.engine), frame.backend);
+            for (const Text* label : VisibleLabels(run.engine)) {
+                if (std::string why = OffItsPlate(*label, frame.backend); !why.empty()) misfits.push_back(why);
+            }
+            EXPECT_TRUE(misfits.empty()) << Lines(misfits);
+        }
+    }
+}
 
 // The darts result board and the way on, below a ton and after one: the
 // three darts, the total and the note inside the board; "GLASS GAME ▶" and

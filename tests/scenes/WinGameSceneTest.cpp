@@ -148,6 +148,35 @@ TEST_F(WinBannerAmountTest, WinBannerAmountOnTheFreeSpinResultIsTheSeriesMedals)
     EXPECT_EQ(Amount(), "");
 }
 
+// The marquee over the machine, its dartboards included (they are in its
+// art), lies inside the window: the top of the screen does not cut it.
+TEST(GameScreenLayoutTest, TheMarqueeLiesInsideTheWindow) {
+    GameSceneRun g({.seed = 20261223});
+    GameObject* marquee = g.engine.FindObject("Canvas_Game_UI/Title", true);
+    ASSERT_NE(marquee, nullptr);
+    const auto* art = marquee->GetComponent<platform::Image>();
+    ASSERT_NE(art, nullptr);
+    const platform::Vec3 at = marquee->transform().position();
+    const platform::Vec3 scale = marquee->transform().lossyScale();
+    EXPECT_LE(at.y + art->size.y * scale.y / 2, platform::kReferenceHeight / 2 + 0.5f);
+    EXPECT_GE(at.x - art->size.x * scale.x / 2, -platform::kReferenceWidth / 2 - 0.5f);
+    EXPECT_LE(at.x + art->size.x * scale.x / 2, platform::kReferenceWidth / 2 + 0.5f);
+}
+
+// The currency hint of a fresh start goes with the first spin, however it
+// is started (here without a pointer or key), so a win panel over it cannot
+// show it through; until then it stays.
+TEST(KemCreditSwitchTutorialTest, TheHintGoesWithTheFirstSpinBeforeAWinCanShowItThrough) {
+    GameSceneRun g({.seed = 20261223, .launch = GameSceneRun::StopsAt({4, 54, 20, 16, 24})});
+    GameObject* balloon = g.engine.FindObject("Canvas_Game_UI/KemCreditSwitchTutorial/Fukidashi", true);
+    ASSERT_NE(balloon, nullptr);
+    g.Run(1.0);
+    EXPECT_TRUE(balloon->activeInHierarchy());
+    g.slot->Spin();
+    g.Run(0.1);
+    EXPECT_FALSE(balloon->activeInHierarchy());
+}
+
 // The pay table says what each symbol is on this machine, in the player's
 // language: the wild's note, the scatter's trigger instead of zero pays, the
 // symbol on no strip marked; the pictures are the reels' own sprites.
