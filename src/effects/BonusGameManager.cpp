@@ -39,7 +39,9 @@ void BonusGameManager::Start() {
     }
     platform::StoreTransaction draw = SaveManager::Transaction();
     balanceBefore_ = SaveManager::LoadHaveMedalNum();
+    tablesGrade_ = SaveManager::LoadDartsScoreResult();
     lottery->LotteryTableSelect();
+    lottery->BeginBonusDraw(tablesGrade_, false);
     Draw([&] { lottery->LotteryBounsGameFirstPanel(); });
     draw.Commit();
 }
@@ -48,6 +50,7 @@ void BonusGameManager::OnClickLotButton() {
     platform::StoreTransaction draw = SaveManager::Transaction();
     SaveManager::SaveDartsScoreResult(1);
     balanceBefore_ = SaveManager::LoadHaveMedalNum();
+    lottery->BeginBonusDraw(tablesGrade_, false);  // on the tables the game selected
     Draw([&] { lottery->LotteryBounsGameFirstPanel(); });
     draw.Commit();
     nothingPending = false;
@@ -55,6 +58,7 @@ void BonusGameManager::OnClickLotButton() {
 
 void BonusGameManager::OnClickJackpotChanceLotButton() {
     balanceBefore_ = SaveManager::LoadHaveMedalNum();
+    lottery->BeginBonusDraw(tablesGrade_, true);
     Draw([&] { lottery->LotteryJackpotChance(); });
 }
 

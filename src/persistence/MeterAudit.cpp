@@ -65,9 +65,12 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
         }
     }
     std::vector<JournalRecord> credits;
+    std::vector<JournalRecord> entries;
     for (const auto& s : store.ReadRecords(MedalJournal::kLog, kAll)) {
         auto r = MeterPayload::ReadJournal(s.payload);
         if (!r) continue;
+        r->sequence = s.sequence;
+        entries.push_back(*r);
         if (r->cause == MedalCause::Checkpoint && r->afterSpin > 0) chainFrom = std::max(chainFrom, r->afterSpin);
         if (r->cause == MedalCause::FreeSpinSeries) credits.push_back(*r);
     }
@@ -80,6 +83,64 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
         const bool credited =
             !o.freeSpin || std::any_of(credits.begin(), credits.end(), [&o](const JournalRecord& j) { return j.afterSpin >= o.sequence; });
         if (credited) unproven += o.cents;
+    }
+    // The glass picks and the bonus games they won, decided again: a pick
+    // must win what its glass was dealt, and a payment what its draw pays.
+    std::string bonusBreak;
+    std::int64_t bonusBreakAt = 0;
+    auto noteBonus = [&](const JournalRecord& j, std::string text) {
+        if (!bonusBreak.empty()) return;
+        bonusBreak = std::move(text);
+        bonusBreakAt = j.sequence;
+    };
+    const std::int64_t capCents = Cents(rules->balanceCap);
+    bool pickForged = false;
+    std::int64_t pickSpin = -1;
+    for (const JournalRecord& j : entries) {
+        if (j.cause == MedalCause::GlassPick) {
+            pickSpin = j.afterSpin;
+            pickForged = false;
+            const auto dealt = std::find_if(result.replay.glassGrades.begin(), result.replay.glassGrades.end(),
+                                            [&j](const auto& d) { return d.first == j.afterSpin; });
+            if (j.detail.glass && dealt != result.replay.glassGrades.end()) {
+                const int glass = *j.detail.glass;
+                const int won = glass >= 0 && static_cast<std::size_t>(glass) < dealt->second.size()
+                                    ? dealt->second[static_cast<std::size_t>(glass)]
+                                    : -1;
+                if (won != j.detail.grade.value_or(0)) {
+                    pickForged = true;
+                    noteBonus(j, "the glass pick of glass " + std::to_string(glass) + " wins grade " +
+                                     std::to_string(won) + ", recorded " + std::to_string(j.detail.grade.value_or(0)));
+                }
+            }
+            continue;
+        }
+        if (j.cause != MedalCause::BonusGame && j.cause != MedalCause::Jackpot) continue;
+        const std::int64_t claimed = Cents(j.amount);
+        std::int64_t proven = claimed;
+        if (pickForged && j.afterSpin == pickSpin) {
+            proven = 0;
+            noteBonus(j, "a payment of " + MoneyText(j.amount) + " won by a glass pick its glass does not explain");
+        } else if (const auto pays = rules->bonusPays ? rules->bonusPays(j) : std::nullopt) {
+            if (claimed > *pays && Cents(j.balanceAfter) < capCents) {
+                proven = *pays;
+                noteBonus(j, "the bonus draw decided again pays " + MoneyText(static_cast<double>(*pays) / 100.0) +
+                                 ", recorded " + MoneyText(j.amount));
+            }
+        } else if (claimed > 0 && Cents(j.balanceAfter) < capCents &&
+                   std::find(rules->bonusAmounts.begin(), rules->bonusAmounts.end(), claimed) == rules->bonusAmounts.end()) {
+            proven = 0;
+            noteBonus(j, "a payment of " + MoneyText(j.amount) + " that no bonus game or jackpot pays");
+        }
+        if (claimed > proven) unproven += claimed - proven;
+    }
+    if (result.ok && !bonusBreak.empty() && !result.replay.brokenAt) {
+        result.ok = false;
+        result.breakLog = MedalJournal::kLog;
+        result.breakSequence = bonusBreakAt;
+        result.breakText = "medal_journal record " + std::to_string(bonusBreakAt) + ": " + bonusBreak;
+        result.provenBalance = savedBalance;
+        result.provenFrom = "the saved balance, less what the bonus draws decided again do not pay";
     }
     if (result.ok && result.replay.brokenAt) {
         result.ok = false;
