@@ -251,7 +251,15 @@ void Trim(platform::KeyValueStore& store, std::size_t keepSpins, std::size_t kee
     auto over = [](const std::vector<platform::StoredRecord>& oldest, std::int64_t last, std::size_t keep) {
         return !oldest.empty() && last - oldest.front().sequence + 1 > static_cast<std::int64_t>(keep);
     };
-    if (!over(oldestSpin, lastSpin, keepSpins) && !over(oldestEntry, lastEntry, keepJournal)) return;
+    // (A journal over its keep folds only entries before the oldest kept spin.)
+    auto entryFirst = [&oldestSpin, &oldestEntry] {
+        return !oldestEntry.empty() &&
+               (oldestSpin.empty() || AfterSpinOf(oldestEntry.front()) < oldestSpin.front().sequence);
+    };
+    auto folds = [&] {
+        return over(oldestSpin, lastSpin, keepSpins) || (over(oldestEntry, lastEntry, keepJournal) && entryFirst());
+    };
+    if (!folds()) return;
 
     const Found found = Read(store);
     if (found.unreadable) {
@@ -288,12 +296,14 @@ void Trim(platform::KeyValueStore& store, std::size_t keepSpins, std::size_t kee
             }
         }
     }
-    while (over(oldestSpin, lastSpin, keepSpins) || over(oldestEntry, lastEntry, keepJournal)) {
+    while (folds()) {
         // The next record in the audit's order: a journal entry goes before
-        // the spins after the one it follows.
+        // the spins after the one it follows. The journal's own trim folds
+        // only entries that come before the oldest kept spin: the spins a
+        // player can recall stay, and a journal grown past its keep with no
+        // spin between waits for the next spins.
         const std::int64_t afterSpin = oldestEntry.empty() ? 0 : AfterSpinOf(oldestEntry.front());
-        const bool entryFirst = !oldestEntry.empty() && (oldestSpin.empty() || afterSpin < oldestSpin.front().sequence);
-        if (entryFirst) {
+        if (entryFirst()) {
             folder.Fold(MedalJournal::kLog, oldestEntry.front(), {afterSpin, 1, oldestEntry.front().sequence});
             store.RemoveRecordsThrough(MedalJournal::kLog, oldestEntry.front().sequence);
             oldestEntry = store.ReadOldestRecords(MedalJournal::kLog, 1);

@@ -10,7 +10,9 @@
 // so the checkpoint always covers a first part of the one chain: spin
 // records 1 to spinsThrough and journal entries 1 to journalThrough, and
 // every kept record comes after it. A journal entry is folded before the
-// spins it precedes, so the journal may keep fewer than 1,000 entries.
+// spins it precedes, so the journal may keep fewer than 1,000 entries; its
+// own trim folds only entries before the oldest kept spin, so the spins
+// stay (a journal that grows past 1,000 with no spin between waits).
 //
 // What the checkpoint holds must add up:
 //   balance = origin - staked + won + free medals (by cause) + jumps

@@ -144,13 +144,14 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
     const std::string longSaved = Query(LongSave(), "SELECT value FROM kv WHERE key = 'have_medal_num'");
     const std::string takenUpSaved = Query(TakenUpSave(), "SELECT value FROM kv WHERE key = 'have_medal_num'");
     ASSERT_NE(Query(LongSave(), "SELECT count(*) FROM records WHERE log = 'history_checkpoint'"), "0");
-    // Every balance of the kept records and the save raised alike.
-    const std::string shiftKept =
-        "UPDATE records SET payload = json_set(payload,"
-        " '$.before', printf('%.2f', json_extract(payload, '$.before') + 500000),"
-        " '$.after', printf('%.2f', json_extract(payload, '$.after') + 500000))"
-        " WHERE log IN ('spin_history', 'medal_journal');"
-        " UPDATE kv SET value = printf('%.2f', value + 500000) WHERE key = 'have_medal_num';";
+    // Every balance of the records `where` picks and the save raised by 500000.
+    auto shift = [](const std::string& where) {
+        return "UPDATE records SET payload = json_set(payload,"
+               " '$.before', printf('%.2f', json_extract(payload, '$.before') + 500000),"
+               " '$.after', printf('%.2f', json_extract(payload, '$.after') + 500000)) WHERE " +
+               where + "; UPDATE kv SET value = printf('%.2f', value + 500000) WHERE key = 'have_medal_num';";
+    };
+    const std::string shiftKept = shift("log IN ('spin_history', 'medal_journal')");
     auto shiftCheckpoint = [](const char* field) {
         return std::string("UPDATE records SET payload = json_set(payload, '$.") + field + "', printf('%.2f', json_extract(payload, '$." +
                field + "') + 500000)) WHERE log = 'history_checkpoint';";
@@ -217,13 +218,7 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
          "a darts mode at stage 2 that no spin explains", File::Recovered, proven},
         // The history forged to add up: the play decided again, and the
         // anchor at a fresh save's balance, take back what it made up.
-        {"every balance in the history and the save raised by 500000",
-         [](const fs::path& f) {
-             Exec(f, "UPDATE records SET payload = json_set(payload,"
-                     " '$.before', printf('%.2f', json_extract(payload, '$.before') + 500000),"
-                     " '$.after', printf('%.2f', json_extract(payload, '$.after') + 500000));"
-                     " UPDATE kv SET value = printf('%.2f', value + 500000) WHERE key = 'have_medal_num'");
-         },
+        {"every balance in the history and the save raised by 500000", [&](const fs::path& f) { Exec(f, shift("1")); },
          0, "not at a fresh save's 1000.00", File::Recovered, proven},
         {"the history cut to its newest spin, which is forged with the balance",
          [](const fs::path& f) {
@@ -267,13 +262,9 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
          [&](const fs::path& f) { Exec(f, shiftKept + shiftCheckpoint("balance") + shiftCheckpoint("origin")); }, 0,
          "the history starts at 501000.00, not at a fresh save's 1000.00", File::Recovered, longSaved},
         {"every balance from spin 4 on and the save raised by 500000",
-         [](const fs::path& f) {
-             Exec(f, "UPDATE records SET payload = json_set(payload,"
-                     " '$.before', printf('%.2f', json_extract(payload, '$.before') + 500000),"
-                     " '$.after', printf('%.2f', json_extract(payload, '$.after') + 500000))"
-                     " WHERE (log = 'spin_history' AND sequence >= 4)"
-                     " OR (log = 'medal_journal' AND json_extract(payload, '$.afterSpin') >= 4);"
-                     " UPDATE kv SET value = printf('%.2f', value + 500000) WHERE key = 'have_medal_num'");
+         [&](const fs::path& f) {
+             Exec(f, shift("(log = 'spin_history' AND sequence >= 4)"
+                           " OR (log = 'medal_journal' AND json_extract(payload, '$.afterSpin') >= 4)"));
          },
          0, "does not follow the balance after", File::Recovered, proven},
         {"the checkpoint removed (long save)",

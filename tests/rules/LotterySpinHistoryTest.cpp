@@ -12,6 +12,9 @@
 #include "persistence/SpinHistory.h"
 #include "rules/MeterAuditRules.h"
 #include "rules/SpinReplay.h"
+#include "persistence/HistoryCheckpoint.h"
+#include "persistence/MedalCauses.h"
+#include "support/RulesPlay.h"
 #include <nlohmann/json.hpp>
 #include "platform/services/FixedLocalClock.h"
 
@@ -224,6 +227,38 @@ TEST_F(LotterySpinHistoryTest, AGlassPickMustWinWhatItsGlassWasDealt) {
         ASSERT_TRUE(audit.provenBalance);
         EXPECT_EQ(MeterAudit::Cents(*audit.provenBalance), MeterAudit::Cents(balance - 7500.0)) << "the bonus game is taken back";
     }
+}
+
+// The history checkpoint carries what the logs trim in the audit's order:
+// a thousand spins and more, then more journal entries than the journal
+// keeps with no spin between them (videos watched one after another),
+// which keep the spins a player can recall. The chain still adds up from a
+// fresh save's balance, and the causes of the trimmed entries stay.
+TEST(HistoryCheckpointTest, EitherLogTrimsIntoOneCheckpointAndTheCausesStay) {
+    platform::MemoryKeyValueStore store;
+    PlayRulesInto(store, 1020);
+    platform::FixedLocalClock clock;
+    MedalJournal journal(store, clock);
+    ScopedSaveStore attached(store, &journal);
+    const double balance = SaveManager::LoadHaveMedalNum();
+    for (int i = 0; i < 1005; ++i) journal.AppendMark(MedalCause::VideoStart, balance);
+
+    const auto checkpoint = HistoryCheckpoints::Read(store).checkpoint;
+    ASSERT_TRUE(checkpoint);
+    const auto spins = store.ReadRecords(SpinHistory::kLog, 5000);
+    const auto entries = store.ReadRecords(MedalJournal::kLog, 5000);
+    EXPECT_EQ(spins.size(), SpinHistory::kKeep) << "the journal's trim leaves the spins";
+    EXPECT_EQ(spins.front().sequence, checkpoint->spinsThrough + 1);
+    EXPECT_EQ(entries.front().sequence, checkpoint->journalThrough + 1);
+    EXPECT_GT(checkpoint->journalThrough, 0) << "the entries before the oldest kept spin are folded";
+    EXPECT_TRUE(checkpoint->anchored);
+    EXPECT_EQ(checkpoint->balanceCents, checkpoint->ExpectedBalanceCents());
+
+    const MeterAuditRules rules = GameMeterAuditRules();
+    const MeterAuditResult audit = MeterAudit::Check(store, balance, &rules);
+    EXPECT_TRUE(audit.ok) << audit.breakText;
+    EXPECT_GT(audit.replay.checked, 0u);
+    EXPECT_EQ(MedalCauses::Read(store).rewardsExplained, 1005);
 }
 
 }  // namespace

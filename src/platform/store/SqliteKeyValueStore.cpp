@@ -621,10 +621,11 @@ std::int64_t SqliteKeyValueStore::AppendRecord(std::string_view log, std::string
     return sequence;
 }
 
-std::vector<StoredRecord> SqliteKeyValueStore::ReadRecords(std::string_view log, std::size_t count) const {
+std::vector<StoredRecord> SqliteKeyValueStore::ReadRecordRows(Statement statement, std::string_view log,
+                                                              std::size_t count) const {
     std::vector<StoredRecord> out;
     if (count == 0) return out;
-    sqlite3_stmt* s = Stmt(kRead);
+    sqlite3_stmt* s = Stmt(statement);
     ResetOnExit reset(s);
     BindText(s, 1, log);
     sqlite3_bind_int64(s, 2, count > static_cast<std::size_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(count));
@@ -637,27 +638,18 @@ std::vector<StoredRecord> SqliteKeyValueStore::ReadRecords(std::string_view log,
         out.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE) Fail("reading records");
+    return out;
+}
+
+std::vector<StoredRecord> SqliteKeyValueStore::ReadRecords(std::string_view log, std::size_t count) const {
+    // Newest first from the index, handed back oldest first.
+    std::vector<StoredRecord> out = ReadRecordRows(kRead, log, count);
     std::reverse(out.begin(), out.end());
     return out;
 }
 
 std::vector<StoredRecord> SqliteKeyValueStore::ReadOldestRecords(std::string_view log, std::size_t count) const {
-    std::vector<StoredRecord> out;
-    if (count == 0) return out;
-    sqlite3_stmt* s = Stmt(kReadOldest);
-    ResetOnExit reset(s);
-    BindText(s, 1, log);
-    sqlite3_bind_int64(s, 2, count > static_cast<std::size_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(count));
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        StoredRecord r;
-        r.sequence = sqlite3_column_int64(s, 0);
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-        if (text) r.payload.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
-        out.push_back(std::move(r));
-    }
-    if (rc != SQLITE_DONE) Fail("reading records");
-    return out;
+    return ReadRecordRows(kReadOldest, log, count);
 }
 
 void SqliteKeyValueStore::RemoveRecordsThrough(std::string_view log, std::int64_t sequence) {

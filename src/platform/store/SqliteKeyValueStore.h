@@ -133,6 +133,8 @@ private:
     sqlite3_stmt* Stmt(Statement s) const;
     void Fail(const char* what) const;
     void Step(Statement s, const char* what);
+    // The (sequence, payload) rows a record query gives for `log`, at most `count`.
+    std::vector<StoredRecord> ReadRecordRows(Statement statement, std::string_view log, std::size_t count) const;
     // Finds the value row of `key`: returns the stored type (or -1) and
     // leaves the statement positioned on the row for reading; reset after.
     int FindRow(std::string_view key) const;
