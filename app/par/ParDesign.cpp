@@ -266,10 +266,23 @@ DartsFigures ComputeDartsFigures(const BonusFigures& bonus) {
     return d;
 }
 
-DesignFigures ComputeDesignFigures(bool heldWilds) {
+DesignFigures ComputeDesignFigures(bool heldWilds, const std::vector<std::pair<HoldGrid, long double>>& holds) {
     DesignFigures f;
     f.paid = BreakdownOf(static_cast<int>(SPIN_STATE::NORMAL), 0, false);
-    f.free = BreakdownOf(static_cast<int>(SPIN_STATE::FREE), 0, heldWilds);
+    long double spins = 0;
+    for (const auto& [hold, v] : holds) spins += v;
+    if (!heldWilds || spins <= 0) {
+        f.free = BreakdownOf(static_cast<int>(SPIN_STATE::FREE), 0, heldWilds);
+    } else {
+        for (const auto& [hold, v] : holds) {
+            const SpinBreakdown b = BreakdownOf(static_cast<int>(SPIN_STATE::FREE), hold, true);
+            const long double w = v / spins;
+            for (int s = 0; s < kSymbols; ++s) {
+                f.free.hit[s] += w * b.hit[s];
+                for (int len = 0; len <= kMaxRun; ++len) f.free.linePay[s][len] += w * b.linePay[s][len];
+            }
+        }
+    }
     f.stopOdds = StopOdds(false);
     f.freeStopOdds = StopOdds(true);
     f.bonus = ComputeBonusFigures();

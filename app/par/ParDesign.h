@@ -70,13 +70,15 @@ struct BonusFigures {
 
 struct DesignFigures {
     SpinBreakdown paid;
-    SpinBreakdown free;            // one free spin (held wilds: the first of a series)
+    SpinBreakdown free;            // one free spin (held wilds: the mean free spin of a series)
     std::array<std::vector<long double>, kReels> stopOdds, freeStopOdds;
     DartsFigures darts;
     BonusFigures bonus;
 };
 
-DesignFigures ComputeDesignFigures(bool heldWilds);
+// `holds`: the free spins a series plays from each hold grid (the sheet's
+// freeSpinHolds); with held wilds the free spin figures are their mix.
+DesignFigures ComputeDesignFigures(bool heldWilds, const std::vector<std::pair<HoldGrid, long double>>& holds = {});
 
 // Darts and bonus on their own (cheap, no spin walk).
 BonusFigures ComputeBonusFigures();

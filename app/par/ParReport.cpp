@@ -115,8 +115,16 @@ table.strip td.p { color: #a48a74; }
 .strips { display: flex; flex-wrap: wrap; gap: 36px; }
 section { break-inside: avoid; page-break-inside: avoid; }
 @media print {
-  @page { size: A4 landscape; margin: 12mm; }
+  @page { size: A4; margin: 12mm; }
   body { background: #fff; color: #000; margin: 0; font-size: 11px; }
+  .grid { display: block; }
+  .grid > div { margin-bottom: 10px; }
+  .grid.cards { display: flex; gap: 10px; }
+  .card { padding: 6px 10px; }
+  .big { font-size: 20px; }
+  table { font-size: 10px; }
+  td, th { padding: 2px 6px; }
+  td.m { max-width: 230px; }
   h1, h2, th, .big { color: #000; }
   h2 { border-bottom-color: #888; break-after: avoid; page-break-after: avoid; }
   .sub, .note, td.m, table.strip td.p { color: #333; }
@@ -199,16 +207,7 @@ std::string NoticeMeaning(const std::string& name) {
 // free spin times the free spins a round plays.
 std::string ShareTable(const ParSheet& s, const DesignFigures& f) {
     const long double bet = SimStatistics::kScorePerTotalBet;
-    long double freePerRound = s.meanFreeSpinsPerRound;
-    if (s.heldWilds) {
-        // Held wilds make each free spin of a series pay more than the one
-        // before: the first spin's mix is spread over the free spins' share.
-        long double first = 0;
-        for (const ByLength& row : f.free.linePay) {
-            for (const long double v : row) first += v;
-        }
-        if (first > 0) freePerRound = s.rtp[kFree] * bet / first;
-    }
+    const long double freePerRound = s.meanFreeSpinsPerRound;
     std::string out = "<table><tr><th class=\"l\">symbol</th><th>3 in a row</th><th>4 in a row</th><th>5 in a row</th>"
                       "<th>paid spins</th><th>free spins</th><th>share of the return</th><th>of the RTP</th></tr>";
     ByLength lengthTotal{};
@@ -261,7 +260,7 @@ std::string HitTable(const DesignFigures& f) {
     return out + "</table>";
 }
 
-std::string PayTableHtml() {
+std::string PayTableHtml(const ParSheet& sheet) {
     std::string out = "<table><tr><th class=\"l\">symbol</th><th>2</th><th>3</th><th>4</th><th>5</th>"
                       "<th class=\"l\">role</th></tr>";
     for (int sym = 0; sym < kSymbols; ++sym) {
@@ -278,9 +277,17 @@ std::string PayTableHtml() {
             }
         }
         if (sym == kWildSymbol) {
-            role = "stands for every line symbol; never on reel 1; may expand over its reel and, in free spins, grow";
+            role = sheet.heldWilds ? "stands for every line symbol; never on reel 1; in free spins it grows over its reel "
+                                     "and stays there for the rest of the series"
+                                   : "stands for every line symbol; never on reel 1; may expand over its reel and, in "
+                                     "free spins, grow";
         } else if (sym == kScatterSymbol) {
-            role = "scatter: three anywhere start 5, 7 or 10 free spins (10 more in a series); never on a line";
+            std::string counts;
+            for (std::size_t i = 0; i < sheet.awardCounts.size(); ++i) {
+                counts += (i == 0 ? "" : i + 1 == sheet.awardCounts.size() ? " or " : ", ") +
+                          std::to_string(sheet.awardCounts[i].first);
+            }
+            role = "scatter: three anywhere start " + counts + " free spins (10 more in a series); never on a line";
         } else if (!onStrip) {
             role = "on neither strip: not in play";
         }
@@ -387,7 +394,30 @@ std::string DartsSection(const DartsFigures& d, const BonusFigures& b) {
     out += Format("<tr><td class=\"l\">a darts mode reaches the bonus game</td><td>%.4f %% (%s)</td></tr>",
                   D(100 * d.bonusPerEntry), OneIn(d.bonusPerEntry).c_str());
     out += Format("<tr><td class=\"l\">mean pay per darts mode</td><td>%.2f medals</td></tr>", D(d.meanMedalsPerEntry));
-    out += "</table></div><div>" + DartsChart(d) + "</div></div>";
+    out += "</table></div><div>" + DartsChart(d);
+    // Every total the three darts can make, with the chance of it or more.
+    out += "<details><summary class=\"sub\">each total</summary><table><tr><th>total</th><th>probability</th>"
+           "<th>this or more</th><th>total</th><th>probability</th><th>this or more</th></tr>";
+    std::vector<std::size_t> totals;
+    for (std::size_t t = 0; t < d.total.size(); ++t) {
+        if (d.total[t] > 0) totals.push_back(t);
+    }
+    std::vector<long double> orMore(d.total.size() + 1, 0.0L);
+    for (std::size_t t = d.total.size(); t-- > 0;) orMore[t] = orMore[t + 1] + d.total[t];
+    const std::size_t half = (totals.size() + 1) / 2;
+    for (std::size_t i = 0; i < half; ++i) {
+        out += "<tr>";
+        for (const std::size_t k : {i, i + half}) {
+            if (k < totals.size()) {
+                const std::size_t t = totals[k];
+                out += Format("<td>%zu</td><td>%.3Le</td><td>%.4f %%</td>", t, d.total[t], D(100 * orMore[t]));
+            } else {
+                out += "<td></td><td></td><td></td>";
+            }
+        }
+        out += "</tr>";
+    }
+    out += "</table></details></div></div>";
     out += "<h2>The bonus game</h2><div class=\"note\">" +
            Format("Up to three tiers of panels: each pays %g, %g or %g times the bonus scene's own total bet of %g "
                   "medals, sends the player on, or (second tier only, past its panels) pays nothing; going on from "
@@ -603,10 +633,21 @@ std::string ParReport::Text(const ParSheet& s) {
                   static_cast<double>(s.largestRoundNoRetrigger) / kBet, s.largestRoundNoRetriggerProbability);
     out += Format("  outcomes walked          %d of a paid spin, %d of a free spin\n", s.paidOutcomes, s.freeOutcomes);
     if (s.hasDistribution) {
+        if (s.distributionSeries > 0) {
+            out += Format("  win per round            the paid spin exact, its series from %llu played (± one standard "
+                          "error)\n",
+                          static_cast<unsigned long long>(s.distributionSeries));
+        }
         out += "  win per round, x bet    ";
-        for (const WinBin& b : s.simulatorBins) out += Format(" %s: %.10f %%", b.name.c_str(), 100 * D(b.probability));
+        for (const WinBin& b : s.simulatorBins) {
+            out += Format(" %s: %.10f %%", b.name.c_str(), 100 * D(b.probability));
+            if (b.standardError > 0) out += Format(" ± %.2g", 100 * D(b.standardError));
+        }
         out += "\n  finer                   ";
-        for (const WinBin& b : s.fineBins) out += Format(" %s: %.4Le", b.name.c_str(), b.probability);
+        for (const WinBin& b : s.fineBins) {
+            out += Format(" %s: %.4Le", b.name.c_str(), b.probability);
+            if (b.standardError > 0) out += Format(" ± %.1Le", b.standardError);
+        }
         out += "\n";
     }
     if (!s.normalNotices.empty()) out += "  notices and teases of a paid spin\n" + NoticeText(s.normalNotices, true);
@@ -663,6 +704,12 @@ nlohmann::json ParReport::Json(const ParSheet& s) {
         for (const WinBin& b : s.fineBins) fine[b.name] = D(b.probability);
         j["win_distribution"] = bins;
         j["win_distribution_fine"] = fine;
+        if (s.distributionSeries > 0) {
+            nlohmann::json se = nlohmann::json::object();
+            for (const WinBin& b : s.fineBins) se[b.name] = D(b.standardError);
+            j["win_distribution_series_sampled"] = s.distributionSeries;
+            j["win_distribution_fine_standard_error"] = se;
+        }
         j["win_distribution_left_out"] = D(s.distributionLeftOut);
     }
     nlohmann::json paid = nlohmann::json::object(), free = nlohmann::json::object();
@@ -699,7 +746,7 @@ std::string ParReport::Html(const std::vector<ParSheet>& sheets, const Convergen
     out += "<div class=\"sub\">" + Escape(ModelTitle(s)) + "</div>\n";
     out += "<div class=\"sub\">Exact figures from the machine's own tables and evaluation; scores in multiples of the "
            "total bet (25 lines). A round is a paid spin with the free spin series it awards.</div>\n";
-    out += "<div class=\"grid\" style=\"margin-top:16px\">";
+    out += "<div class=\"grid cards\" style=\"margin-top:16px\">";
     out += Format("<div class=\"card\"><div class=\"sub\">return to player</div><div class=\"big\">%.6f %%</div></div>",
                   100 * D(s.rtp[kTotal]));
     out += Format("<div class=\"card\"><div class=\"sub\">hit frequency</div><div class=\"big\">%.4f %%</div></div>",
@@ -710,7 +757,15 @@ std::string ParReport::Html(const std::vector<ParSheet>& sheets, const Convergen
                   D(s.volatility90));
     out += "</div>\n";
     out += "<div class=\"grid\"><div><h2>Return by share</h2>" + RtpChart(sheets) + "</div>";
-    if (s.hasDistribution) out += "<div><h2>Win per round</h2>" + DistributionChart(s) + "</div>";
+    if (s.hasDistribution) {
+        out += "<div><h2>Win per round</h2>" + DistributionChart(s);
+        if (s.distributionSeries > 0) {
+            out += Format("<div class=\"note\">Held wilds: the paid spin exact, the free spin series from %llu series "
+                          "played by the rules' draws; every bin without free spins is exact.</div>",
+                          static_cast<unsigned long long>(s.distributionSeries));
+        }
+        out += "</div>";
+    }
     out += "</div>\n";
     if (trace && !trace->points.empty()) {
         out += "<div class=\"grid\"><div><h2>A simulator run against the exact line</h2>" + ConvergenceChart(s, *trace) + "</div>";
@@ -718,16 +773,16 @@ std::string ParReport::Html(const std::vector<ParSheet>& sheets, const Convergen
         out += "<div class=\"grid\">";
     }
     out += "<div><h2>Figures</h2>" + FigureTable(sheets) + "</div></div>\n";
-    const DesignFigures f = ComputeDesignFigures(s.heldWilds);
+    const DesignFigures f = ComputeDesignFigures(s.heldWilds, s.freeSpinHolds);
     out += "<section><h2>Where the return comes from</h2><div class=\"note\">Each symbol's line pays as a share of the "
            "total bet, by run length and by where they are won; the bar and the last column give its part of the "
            "return to player.";
-    if (s.heldWilds) out += " Free spins with held wilds: the first free spin's mix, spread over the free spins' share.";
+    if (s.heldWilds) out += " Held wilds: the free spins are the mean free spin of a series, over every grid of held wilds.";
     out += "</div>" + ShareTable(s, f) + "</section>";
     out += "<section><h2>Hit frequency by symbol</h2><div class=\"note\">The chance that a spin pays at least one line "
            "of the symbol (one spin can pay several symbols).</div>" +
            HitTable(f) + "</section>";
-    out += "<section><h2>Pay table</h2>" + PayTableHtml() + "</section>";
+    out += "<section><h2>Pay table</h2>" + PayTableHtml(s) + "</section>";
     out += "<section><h2>Notices and teases of a paid spin</h2>" + NoticeTable(s.normalNotices, true) + "</section>";
     if (!s.freeNotices.empty()) {
         out += "<section><h2>Notices and teases of a free spin</h2>" + NoticeTable(s.freeNotices, false) + "</section>";

@@ -10,6 +10,8 @@
 #include <tuple>
 
 #include "ExhaustiveDraws.h"
+#include "OutcomeMachine.h"
+#include "SimRunner.h"
 #include "RoundDistribution.h"
 #include "SimKeyValueStore.h"
 #include "SimStatistics.h"
@@ -160,6 +162,8 @@ private:
 struct SeriesStats {
     long double length1 = 0, length2 = 0;  // E[L], E[L^2]
     std::array<long double, 3> m1{}, m2{};  // by share, as PaidStats
+    // Free spins a series plays from each hold grid, on average.
+    std::map<HoldGrid, long double> visits;
 };
 
 SeriesStats SeriesOf(FreeSpins& free, const std::vector<std::pair<int, long double>>& counts) {
@@ -174,6 +178,7 @@ SeriesStats SeriesOf(FreeSpins& free, const std::vector<std::pair<int, long doub
         std::map<std::pair<HoldGrid, int>, State> next;
         long double mass = 0;
         for (const auto& [state, s] : alive) {
+            out.visits[state.first] += s.m;
             for (const FreeGroup& g : free.Groups(state.first)) {
                 const int left = state.second - 1 + (g.retrigger ? Lottery::kRetriggerFreeSpins : 0);
                 State moved;
@@ -251,6 +256,81 @@ std::vector<WinBin> FineBinEdges() {
         bins.push_back({name, low, high, 0});
     }
     return bins;
+}
+
+// With held wilds a series has no closed form: the paid spin's exact
+// distribution is joined with `count` series played by the outcome machine
+// (the rules' own draws), each bin with its standard error. Only the
+// series part is sampled, so every bin without an award is exact.
+void HeldWildsBins(const SpinDistributionMap& paid, std::uint64_t count, std::uint64_t seed, int threads,
+                   std::vector<WinBin>& fine, std::vector<WinBin>& coarse) {
+    std::map<int, long double> plain, awarding;
+    for (const auto& [key, p] : paid) {
+        const SpinOutcome o = SpinOutcome::Unpack(key);
+        (Awards(o.TotalScatters()) ? awarding : plain)[o.score] += p;
+    }
+    // The series' scores, counted.
+    std::vector<std::map<std::int64_t, std::uint64_t>> parts(static_cast<std::size_t>(std::max(1, threads)));
+    {
+        std::vector<std::jthread> workers;
+        for (int w = 0; w < static_cast<int>(parts.size()); ++w) {
+            workers.emplace_back([&, w] {
+                OutcomeMachine machine(OutcomeMachine::Options{true}, SimRunner::Stream(seed, 2 * w));
+                const std::uint64_t share = SimRunner::ShareOf(count, static_cast<int>(parts.size()), w);
+                for (std::uint64_t i = 0; i < share; ++i) {
+                    machine.StartSeries();
+                    std::int64_t score = 0;
+                    while (machine.FreeSpinsLeft() > 0) {
+                        const SimSpin spin = machine.Spin();
+                        score += spin.score;
+                        if (spin.award) machine.Retrigger();
+                    }
+                    machine.EndSeries();
+                    ++parts[static_cast<std::size_t>(w)][score];
+                }
+            });
+        }
+    }
+    std::map<std::int64_t, std::uint64_t> series;
+    for (const auto& part : parts) {
+        for (const auto& [s, n] : part) series[s] += n;
+    }
+    auto binOf = [](const std::vector<WinBin>& bins, std::int64_t score) {
+        const double x = static_cast<double>(score) / static_cast<double>(kScorePerTotalBet);
+        for (std::size_t b = bins.size(); b-- > 0;) {
+            if ((score == 0 && b == 0) || (score > 0 && b > 0 && x >= bins[b].low)) return b;
+        }
+        return std::size_t{0};
+    };
+    fine = FineBinEdges();
+    coarse = SimulatorBinEdges();
+    for (const auto& [s, p] : plain) {
+        fine[binOf(fine, s)].probability += p;
+        coarse[SimStatistics::BucketOf(s)].probability += p;
+    }
+    // Per sampled series score: what the awarding spins put into each bin;
+    // its mean over the samples is the estimate, its spread the error.
+    const long double n = static_cast<long double>(count);
+    for (auto* bins : {&fine, &coarse}) {
+        const bool isFine = bins == &fine;
+        std::vector<long double> sum(bins->size(), 0), sum2(bins->size(), 0);
+        for (const auto& [s, times] : series) {
+            std::vector<long double> f(bins->size(), 0);
+            for (const auto& [a, p] : awarding) {
+                const std::int64_t total = a + s;
+                f[isFine ? binOf(*bins, total) : static_cast<std::size_t>(SimStatistics::BucketOf(total))] += p;
+            }
+            for (std::size_t b = 0; b < f.size(); ++b) {
+                sum[b] += times * f[b];
+                sum2[b] += times * f[b] * f[b];
+            }
+        }
+        for (std::size_t b = 0; b < bins->size(); ++b) {
+            const long double mean = sum[b] / n;
+            (*bins)[b].probability += mean;
+            (*bins)[b].standardError = std::sqrt(std::max(0.0L, sum2[b] / n - mean * mean) / n);
+        }
+    }
 }
 
 // ---- notices and teases ----------------------------------------------------------------
@@ -466,6 +546,7 @@ ParSheet ComputeParSheet(const ParOptions& options) {
 
     sheet.awardCounts = AwardCounts();
     const SeriesStats series = SeriesOf(free, sheet.awardCounts);
+    sheet.freeSpinHolds.assign(series.visits.begin(), series.visits.end());
     sheet.meanSeriesLength = series.length1;
     sheet.sdSeriesLength = Sd(series.length1, series.length2);
     sheet.meanSeriesScore = series.m1[0];
@@ -546,9 +627,49 @@ ParSheet ComputeParSheet(const ParOptions& options) {
         sheet.fineBins.back().probability += round.beyond;
     }
 
+    if (options.distribution && options.heldWilds && options.heldWildsSeries > 0) {
+        HeldWildsBins(paid, options.heldWildsSeries, options.seed, options.threads, sheet.fineBins,
+                      sheet.simulatorBins);
+        sheet.hasDistribution = true;
+        sheet.distributionSeries = options.heldWildsSeries;
+    }
+
     if (options.presentation) {
         sheet.normalNotices = NoticesOf(paid, kNormal, series.m1[0]);
-        if (!options.heldWilds) sheet.freeNotices = NoticesOf(first, kFreeState, 0);
+        if (!options.heldWilds) {
+            sheet.freeNotices = NoticesOf(first, kFreeState, 0);
+        } else {
+            // Held wilds: each hold grid's free spin has its own odds; the
+            // table is their mix by the free spins played from each grid.
+            long double spins = 0;
+            for (const auto& [hold, v] : series.visits) spins += v;
+            std::map<std::string, NoticeRow> mixed;
+            std::vector<std::string> order;
+            for (const auto& [hold, v] : series.visits) {
+                const long double w = v / spins;
+                for (const NoticeRow& r : NoticesOf(free.Distribution(hold), kFreeState, 0)) {
+                    auto [it, fresh] = mixed.try_emplace(r.name);
+                    if (fresh) order.push_back(r.name);
+                    NoticeRow& m = it->second;
+                    m.name = r.name;
+                    const long double seen = w * r.seen;
+                    m.seen += seen;
+                    m.win += seen * r.win;
+                    m.award += seen * r.award;
+                    m.meanScore += seen * r.meanScore;
+                }
+            }
+            for (const std::string& name : order) {
+                NoticeRow r = mixed[name];
+                if (r.seen > 0) {
+                    r.win /= r.seen;
+                    r.award /= r.seen;
+                    r.meanScore /= r.seen;
+                }
+                r.meanRound = r.meanScore;
+                sheet.freeNotices.push_back(r);
+            }
+        }
     }
 
     std::vector<int> scores;

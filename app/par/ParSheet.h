@@ -33,6 +33,10 @@ namespace par {
 
 struct ParOptions {
     bool heldWilds = false;
+    // With held wilds the round's distribution is the paid spin's exact one
+    // joined with this many series played by the outcome machine from `seed`.
+    std::uint64_t heldWildsSeries = 1'000'000;
+    std::uint64_t seed = 1;
     bool distribution = true;   // the round's whole distribution (held wilds off only)
     bool presentation = true;   // the notice and tease tables
     int threads = 2;            // sharing the distribution's convolutions
@@ -55,6 +59,7 @@ struct WinBin {
     std::string name;
     double low = 0, high = 0;  // multiples of the total bet, [low, high); high < 0: no upper bound
     long double probability = 0;
+    long double standardError = 0;  // 0 for an exact figure
 };
 
 struct BetStepRow {
@@ -86,6 +91,9 @@ struct ParSheet {
 
     // Series.
     std::vector<std::pair<int, long double>> awardCounts;  // spins awarded, probability
+    // Free spins a series plays from each hold grid, on average (held wilds
+    // off: all from the empty grid).
+    std::vector<std::pair<HoldGrid, long double>> freeSpinHolds;
     long double meanSeriesLength = 0, sdSeriesLength = 0;
     long double meanSeriesScore = 0, sdSeriesScore = 0;     // multiples of the bet per line
     long double meanFreeSpinsPerRound = 0, sdFreeSpinsPerRound = 0;
@@ -105,6 +113,7 @@ struct ParSheet {
 
     // Distributions, multiples of the total bet.
     bool hasDistribution = false;
+    std::uint64_t distributionSeries = 0;  // 0: exact; else the series sampled (held wilds)
     // What the distribution leaves out: the probability of the series with
     // more retriggers than it sums (a bound on what any bin can lack).
     long double distributionLeftOut = 0;

@@ -20,7 +20,8 @@ constexpr const char* kHelp =
     "usage: dartsbar-par [options]\n"
     "Works out the machine's figures exactly from its tables and rules and prints\n"
     "them.\n"
-    "  --held-wilds W     off (the shipped machine, default), on, or both\n"
+    "  --held-wilds W     off, on, or both (default: as the model says; the\n"
+    "                     shipped machine's is off)\n"
     "  --json             print one JSON object instead of the text sheet\n"
     "  --model FILE       the figures of the machine model in FILE (default: the\n"
     "                     shipped one)\n"
@@ -49,7 +50,7 @@ bool Number(std::string_view text, T& out) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    bool json = false, off = true, on = false, summary = false;
+    bool json = false, off = true, on = false, summary = false, heldGiven = false;
     std::string html, model, compareA, compareB;
     std::uint64_t traceRounds = 1'000'000, seed = 1;
     int threads = 2;
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
         } else if (a == "--held-wilds" && value(v) && (v == "off" || v == "on" || v == "both")) {
             off = v != "on";
             on = v != "off";
+            heldGiven = true;
         } else if (a == "--model" && value(v) && !v.empty()) {
             model = v;
         } else if (a == "--summary") {
@@ -103,8 +105,11 @@ int main(int argc, char** argv) {
     // The sheets asked for, of the model the rules read now.
     auto compute = [&] {
         std::vector<par::ParSheet> sheets;
+        // Without --held-wilds, the figures of the machine the model describes.
+        const bool modelHeld = model_tables::installed.heldWilds;
+        const bool wantOff = heldGiven ? off : !modelHeld, wantOn = heldGiven ? on : modelHeld;
         for (const bool held : {false, true}) {
-            if ((held && !on) || (!held && !off)) continue;
+            if ((held && !wantOn) || (!held && !wantOff)) continue;
             par::ParOptions options;
             options.heldWilds = held;
             options.threads = threads;

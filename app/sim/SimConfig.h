@@ -12,6 +12,7 @@ struct SimConfig {
     bool seedGiven = false;            // false: seeded from entropy (and printed)
     int threads = 0;                   // 0: every core
     HeldWilds heldWilds = HeldWilds::Off;
+    bool heldWildsGiven = false;       // false: as the machine model says
     bool json = false;
     bool par = false;                  // compare every figure with the exact one
     bool outcomeOnly = false;          // only the draws that decide money

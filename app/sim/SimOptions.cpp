@@ -30,7 +30,8 @@ std::string SimOptions::HelpText() {
            "  --seed S           seed of the draw; with the same thread count a run repeats\n"
            "                     exactly (default: from entropy, printed with the results)\n"
            "  --threads T        worker threads (default: every core)\n"
-           "  --held-wilds W     off (the shipped machine, default), on, or both\n"
+           "  --held-wilds W     off, on, or both (default: as the model says; the\n"
+           "                     shipped machine's is off)\n"
            "  --json             print one JSON object instead of the table\n"
            "  --model FILE       play the machine model in FILE (default: the shipped one)\n"
            "  --outcome-only     play only the draws that decide money (no notices, teases\n"
@@ -108,6 +109,7 @@ SimOptions::Result SimOptions::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--held-wilds") {
             std::string_view v;
             if (!next(v)) return missing();
+            config.heldWildsGiven = true;
             if (v == "off") {
                 config.heldWilds = SimConfig::HeldWilds::Off;
             } else if (v == "on") {

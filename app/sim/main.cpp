@@ -58,10 +58,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dartsbar-sim: %s\n", error->message.c_str());
         return 2;
     }
-    const SimConfig& config = std::get<SimConfig>(parsed);
+    SimConfig config = std::get<SimConfig>(parsed);
     // Another model goes in before anything reads a table (a damaged one
     // ends the run with exit code 2, naming file, table and row).
     if (!config.model.empty()) machine_model::InstallOrExit(config.model);
+    if (!config.heldWildsGiven && model_tables::installed.heldWilds) config.heldWilds = SimConfig::HeldWilds::On;
     const std::uint64_t seed = config.seedGiven ? config.seed : platform::RandomGenerator::EntropySeed();
     const int threads = config.threads > 0 ? config.threads : SimRunner::DefaultThreads();
     const SimReport::Context context{seed, config.betStep, PayData::bettingTable[config.betStep]};

@@ -93,8 +93,9 @@ public:
 
     // Held wilds: when on, every reel's WILD cells of the hold grid become
     // HOLD at the end of each free spin's evaluation, so they play as wilds
-    // for the rest of the series. Off is the shipped machine.
-    bool heldWilds = false;
+    // for the rest of the series. As the installed machine model says (off
+    // for the shipped one); the tools set it for each run they compare.
+    bool heldWilds = model_tables::installed.heldWilds;
     // Save the machine's state with every spin (see MachineState), in the
     // spin's transaction. On for the game and tests; the simulator's
     // machines switch it off and keep the state in memory only.

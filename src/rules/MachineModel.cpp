@@ -216,6 +216,12 @@ void CheckModel(const json& root, Model& model, Checker& c) {
         }
     }
 
+    // Optional: a model without it plays as shipped, with held wilds off.
+    if (const auto held = root.find("held_wilds"); held != root.end()) {
+        if (!held->is_boolean()) return c.Fail("held_wilds", -1, "is " + held->dump() + ", not true or false");
+        model.pay.heldWilds = held->get<bool>();
+    }
+
     if (const json* tables = c.Rows(c.Member(root, "lottery_tables", "lottery_tables"), kLotTables,
                                     "lottery_tables")) {
         for (int t = 0; t < kLotTables && !c.fault; ++t) {

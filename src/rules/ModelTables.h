@@ -23,6 +23,9 @@ struct PayTables {
     int payTable[kSymbols][kReels];
     float bettingTable[kBetSteps];
     std::uint32_t denominators[kLotTables];
+    // Held wilds: every wild a free spin shows stays for the rest of its
+    // series. The model's "held_wilds" (absent: off, the shipped machine).
+    bool heldWilds = false;
 };
 
 // Written only by MachineModel's installation.

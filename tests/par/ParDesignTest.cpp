@@ -50,6 +50,53 @@ TEST(ParDesignModelTest, LinePaysBySymbolAddUpToTheSheetsReturn) {
     EXPECT_EQ(Sum({paid.linePay[ToInt(SYMBOL_TYPE::FREE_SPIN)]}), 0);
 }
 
+// With held wilds every free spin of a series plays from its own grid of
+// held wilds: the mix by the spins played from each grid gives the free
+// spins' return to the digit.
+TEST(ParDesignModelTest, HeldWildsLinePaysMixTheGridsASeriesPlays) {
+    par::ParOptions options;
+    options.heldWilds = true;
+    options.distribution = false;
+    options.presentation = false;
+    const par::ParSheet s = par::ComputeParSheet(options);
+    ASSERT_GT(s.freeSpinHolds.size(), 1u);
+    long double spins = 0;
+    for (const auto& [hold, v] : s.freeSpinHolds) spins += v;
+    EXPECT_NEAR(static_cast<double>(spins), static_cast<double>(s.meanSeriesLength), 1e-12);
+    const par::DesignFigures f = par::ComputeDesignFigures(true, s.freeSpinHolds);
+    EXPECT_NEAR(static_cast<double>(s.meanFreeSpinsPerRound * Sum(f.free.linePay) / 25),
+                static_cast<double>(s.rtp[par::kFree]), 1e-12);
+}
+
+// Held wilds: the round's distribution joins the exact paid spin with
+// played series (all of its mass accounted for), and the free spin notice
+// table mixes the grids a series plays from.
+TEST(ParDesignModelTest, HeldWildsSheetHasADistributionAndAFreeSpinNoticeTable) {
+    par::ParOptions options;
+    options.heldWilds = true;
+    options.heldWildsSeries = 20000;
+    const par::ParSheet s = par::ComputeParSheet(options);
+    ASSERT_TRUE(s.hasDistribution);
+    EXPECT_EQ(s.distributionSeries, 20000u);
+    for (const auto* bins : {&s.fineBins, &s.simulatorBins}) {
+        long double total = 0;
+        for (const par::WinBin& b : *bins) total += b.probability;
+        EXPECT_NEAR(static_cast<double>(total), 1.0, 1e-12);
+    }
+    // Small wins come mostly from paid spins without an award (exact); the
+    // far tail is all series.
+    EXPECT_LT(s.fineBins[1].standardError, 1e-2 * s.fineBins[1].probability);
+    EXPECT_GT(s.fineBins.back().standardError, 0);
+    ASSERT_FALSE(s.freeNotices.empty());
+    long double plain = -1;
+    for (const par::NoticeRow& r : s.freeNotices) {
+        EXPECT_GT(r.seen, 0) << r.name;
+        EXPECT_LE(r.seen, 1) << r.name;
+        if (r.name == "no notice or tease") plain = r.seen;
+    }
+    EXPECT_GT(plain, 0);
+}
+
 // Whether a spin pays a symbol, against the spin distribution: for the high
 // symbols it keeps each one's longest run, and they pay from three on.
 TEST(ParDesignModelTest, HitFrequencyBySymbolMatchesTheSpinDistribution) {

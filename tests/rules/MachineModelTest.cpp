@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -137,6 +138,8 @@ const DamagedModel kDamagedModels[] = {
      "table lottery_tables.L_D_14_1, row 0, weight -5 (entry 1) is out of range 0 to 10000"},
     {"symbols renamed", [](json& m) { m["symbols"][7] = "EIGHTEEN"; }, nullptr,
      "table symbols, row 7, is \"EIGHTEEN\", not \"_18\""},
+    {"held wilds not a yes or no", [](json& m) { m["held_wilds"] = "yes"; }, nullptr,
+     "table held_wilds, is \"yes\", not true or false"},
     {"a later version", [](json& m) { m["version"] = 2; }, nullptr,
      "table version, is 2, and only version 1 is read"},
     {"cut short", nullptr, "{\"format\": \"dartsbar-model\", \"version\": 1, \"lines\": [[1, 1",
@@ -165,6 +168,35 @@ TEST(MachineModel, DamagedModelFilesAreRefusedNamingTableAndRow) {
     std::string error;
     EXPECT_FALSE(machine_model::Read(folder / "absent.json", error));
     EXPECT_EQ(error, (folder / "absent.json").string() + ": cannot be read (no model file there?)");
+}
+
+// The designers' second model: held wilds on, and only the free spins'
+// strips and award table differ from the shipped model (the base game is
+// the same machine). Its figures are pinned by the dartsbar_par ctests.
+TEST(MachineModel, HeldWildsModelChangesOnlyTheFreeSpins) {
+    const auto path = machine_model::ShippedModelPath().parent_path() / "dartsbar_model_held_wilds.json";
+    std::string error;
+    const auto held = machine_model::Read(path, error);
+    ASSERT_TRUE(held) << error;
+    const auto shipped = machine_model::Read(machine_model::ShippedModelPath(), error);
+    ASSERT_TRUE(shipped) << error;
+    EXPECT_TRUE(held->pay.heldWilds);
+    EXPECT_FALSE(shipped->pay.heldWilds) << "the shipped machine plays without held wilds";
+    EXPECT_EQ(held->digest, 0x5f16f9f1fd9b6e5full) << std::hex << held->digest;
+    EXPECT_EQ(std::memcmp(held->pay.reelTable, shipped->pay.reelTable, sizeof held->pay.reelTable), 0);
+    EXPECT_EQ(std::memcmp(held->pay.lineTable, shipped->pay.lineTable, sizeof held->pay.lineTable), 0);
+    EXPECT_EQ(std::memcmp(held->pay.payTable, shipped->pay.payTable, sizeof held->pay.payTable), 0);
+    int wilds[5] = {};
+    for (int p = 0; p < PayData::FREE_SPIN_REEL_CELL_NUM; ++p) {
+        for (int r = 0; r < 5; ++r) wilds[r] += held->pay.freeSpinReelTable[p][r] == 2;
+    }
+    EXPECT_EQ(std::vector<int>(wilds, wilds + 5), (std::vector<int>{0, 1, 1, 1, 0}));
+    const int award = static_cast<int>(LOT_TABLE_LIST::L_D_13_1);
+    for (int t = 0; t < static_cast<int>(LOT_TABLE_LIST::TABLE_MAX); ++t) {
+        if (t != award) EXPECT_EQ(held->weights[t], shipped->weights[t]) << machine_model::ShapeOf(t).name;
+    }
+    EXPECT_EQ(held->weights[award][0], 6500u);
+    EXPECT_EQ(held->weights[award][1], 3500u);
 }
 
 TEST(MachineModelDeathTest, DamagedModelEndsTheProgramWithCode2) {
