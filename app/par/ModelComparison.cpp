@@ -6,26 +6,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 
+#include "TextFormat.h"
 #include "rules/MachineModel.h"
 
 namespace par {
 
 namespace {
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char buffer[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
 
 // The headline figures, in the order the text sheet gives them.
 constexpr std::pair<const char*, const char*> kFigures[] = {

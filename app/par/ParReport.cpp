@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,30 +14,13 @@
 #include "SimRound.h"
 #include "SimRunner.h"
 #include "SimStatistics.h"
+#include "TextFormat.h"
 
 namespace par {
 
 namespace {
 
 // ---- number formats ------------------------------------------------------------
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string out;
-    if (n > 0) {
-        out.resize(static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), format, again);
-        out.resize(static_cast<std::size_t>(n));
-    }
-    va_end(again);
-    return out;
-}
 
 const char* kPartNames[kPartCount] = {"return to player", "base game lines", "free spins", "scatter pays"};
 const char* kPartKeys[kPartCount] = {"rtp", "rtp_base", "rtp_free", "rtp_scatter"};

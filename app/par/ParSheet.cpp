@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <thread>
 #include <tuple>
 
 #include "ExhaustiveDraws.h"
@@ -600,31 +602,27 @@ ParSheet ComputeParSheet(const ParOptions& options) {
     sheet.paidScores.assign(paidScores.begin(), paidScores.end());
     sheet.freeScores.assign(freeScores.begin(), freeScores.end());
 
-    if (options.distribution && !options.heldWilds) {
+    // The distribution reads only its parts (gathered here, as the rules'
+    // award test is not for two threads at once), so with a second thread
+    // it is summed while the notice tables are walked.
+    const bool distribution = options.distribution && !options.heldWilds;
+    std::optional<ExactRoundDistribution> round;
+    std::jthread summing;
+    if (distribution) {
         sheet.hasDistribution = true;
         sheet.simulatorBins = SimulatorBinEdges();
         sheet.fineBins = FineBinEdges();
         // Every score from the last bin's lower edge on lies in the last bin
         // of both lists, so the cells stop there.
         const auto cap = static_cast<std::int64_t>(std::ceil(sheet.fineBins.back().low * kScorePerTotalBet));
-        const ExactRoundDistribution round =
-            RoundDistributionOf(RoundPartsOf(paid, first, sheet.awardCounts), cap, options.threads);
-        sheet.distributionLeftOut = round.leftOut;
-        for (std::size_t i = 0; i < round.cells.size(); ++i) {
-            if (round.cells[i] == 0) continue;
-            const std::int64_t s = static_cast<std::int64_t>(i) * round.unit;
-            sheet.simulatorBins[SimStatistics::BucketOf(s)].probability += round.cells[i];
-            const double x = static_cast<double>(s) / static_cast<double>(kScorePerTotalBet);
-            for (std::size_t b = sheet.fineBins.size(); b-- > 0;) {
-                const WinBin& bin = sheet.fineBins[b];
-                if ((s == 0 && b == 0) || (s > 0 && b > 0 && x >= bin.low)) {
-                    sheet.fineBins[b].probability += round.cells[i];
-                    break;
-                }
-            }
+        auto sum = [&round, cap, parts = RoundPartsOf(paid, first, sheet.awardCounts)] {
+            round = RoundDistributionOf(parts, cap);
+        };
+        if (options.threads > 1 && options.presentation) {
+            summing = std::jthread(std::move(sum));
+        } else {
+            sum();
         }
-        sheet.simulatorBins.back().probability += round.beyond;
-        sheet.fineBins.back().probability += round.beyond;
     }
 
     if (options.distribution && options.heldWilds && options.heldWildsSeries > 0) {
@@ -670,6 +668,26 @@ ParSheet ComputeParSheet(const ParOptions& options) {
                 sheet.freeNotices.push_back(r);
             }
         }
+    }
+
+    if (distribution) {
+        if (summing.joinable()) summing.join();
+        sheet.distributionLeftOut = round->leftOut;
+        for (std::size_t i = 0; i < round->cells.size(); ++i) {
+            if (round->cells[i] == 0) continue;
+            const std::int64_t s = static_cast<std::int64_t>(i) * round->unit;
+            sheet.simulatorBins[SimStatistics::BucketOf(s)].probability += round->cells[i];
+            const double x = static_cast<double>(s) / static_cast<double>(kScorePerTotalBet);
+            for (std::size_t b = sheet.fineBins.size(); b-- > 0;) {
+                const WinBin& bin = sheet.fineBins[b];
+                if ((s == 0 && b == 0) || (s > 0 && b > 0 && x >= bin.low)) {
+                    sheet.fineBins[b].probability += round->cells[i];
+                    break;
+                }
+            }
+        }
+        sheet.simulatorBins.back().probability += round->beyond;
+        sheet.fineBins.back().probability += round->beyond;
     }
 
     std::vector<int> scores;

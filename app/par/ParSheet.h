@@ -39,7 +39,7 @@ struct ParOptions {
     std::uint64_t seed = 1;
     bool distribution = true;   // the round's whole distribution (held wilds off only)
     bool presentation = true;   // the notice and tease tables
-    int threads = 2;            // sharing the distribution's convolutions
+    int threads = 2;            // 2 or more: the distribution is summed beside the notice tables
 };
 
 // Shares of the return, as the simulator splits them.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
-#include <thread>
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -116,28 +115,14 @@ void ConvolveBlocks(const double* in, double* out, const std::size_t* shift, con
 
 class Convolver {
 public:
-    Convolver(std::size_t pad, std::size_t cells, int threads)
-        : pad_(pad), cells_(cells), threads_(std::max(1, threads)), suffix_(cells + 1) {}
+    Convolver(std::size_t pad, std::size_t cells) : pad_(pad), cells_(cells), suffix_(cells + 1) {}
 
     Cells Make() const { return Cells(pad_, cells_); }
 
     // in (*) kernel; what passes the cap goes to `beyond`.
     Cells Convolve(const Cells& in, const Kernel& k) {
         Cells out = Make();
-        const std::size_t blocks = out.data.size() - pad_;
-        const std::size_t perThread = (blocks / kBlock + threads_ - 1) / threads_ * kBlock;
-        auto work = [&](std::size_t from, std::size_t to) {
-            FlushDenormals flush;
-            ConvolveBlocks(in.at(), out.at(), k.shift.data(), k.odds.data(), k.belowCap, from, to);
-        };
-        if (threads_ == 1 || blocks <= kBlock) {
-            work(0, blocks);
-        } else {
-            std::vector<std::jthread> workers;
-            for (std::size_t from = 0; from < blocks; from += perThread) {
-                workers.emplace_back(work, from, std::min(blocks, from + perThread));
-            }
-        }
+        ConvolveBlocks(in.at(), out.at(), k.shift.data(), k.odds.data(), k.belowCap, 0, out.data.size() - pad_);
         // Cells at the cap and past it (the last block's spare ones): beyond.
         std::fill(out.at() + cells_, out.data.data() + out.data.size(), 0.0);
         // The probability that reaches the cap: each entry times the input
@@ -155,7 +140,6 @@ public:
 
 private:
     std::size_t pad_, cells_;
-    std::size_t threads_;
     std::vector<double> suffix_;
 };
 
@@ -189,7 +173,7 @@ double ExactRoundDistribution::Between(double low, double high) const {
     return p;
 }
 
-ExactRoundDistribution RoundDistributionOf(const RoundParts& parts, std::int64_t cap, int threads) {
+ExactRoundDistribution RoundDistributionOf(const RoundParts& parts, std::int64_t cap) {
     if (cap <= 0) throw std::invalid_argument("the distribution's cap must be above 0");
     ExactRoundDistribution out;
     out.cap = cap;
@@ -210,7 +194,8 @@ ExactRoundDistribution RoundDistributionOf(const RoundParts& parts, std::int64_t
         if (k->belowCap > 0) pad = std::max(pad, k->shift[k->belowCap - 1]);
     }
     pad = (pad + kBlock - 1) / kBlock * kBlock;
-    Convolver convolver(pad, cells, threads);
+    FlushDenormals flush;
+    Convolver convolver(pad, cells);
 
     // How many retriggers the sum goes to: until what every longer series
     // together has is under the tolerance.

@@ -54,7 +54,8 @@ struct ExactRoundDistribution {
 };
 
 // The distribution of a round's score below `cap` (and beyond it as one
-// cell). `threads` share each convolution.
-ExactRoundDistribution RoundDistributionOf(const RoundParts& parts, std::int64_t cap, int threads);
+// cell). It reads only `parts`, so it may run beside other work (the sheet
+// works out its notice tables meanwhile).
+ExactRoundDistribution RoundDistributionOf(const RoundParts& parts, std::int64_t cap);
 
 }  // namespace par

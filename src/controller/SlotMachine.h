@@ -47,6 +47,7 @@
 #include "monetisation/AdsManager.h"
 #include "monetisation/GetTimeSlotMachineLink.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/ActionList.h"
 #include "platform/ui/Button.h"
 #include "platform/core/Cloneable.h"
 #include "platform/core/Component.h"
@@ -81,7 +82,8 @@ enum class AORI_LEVEL : int { LOW = 0, MIDDLE = 1, HIGH = 2, EXTREME = 3, MAX = 
 enum class LINE_NUMBER : int { LINE_1 = 0, LINE_2, LINE_3, LINE_4, LINE_5, MAX };
 
 // Where a spin stands. The controller stores the phase and acts on it; the
-// partners read it through the links (GetIsInput, GetDoRotating...).
+// partners read it through the links (GetIsInput, GetDoRotating...) or are
+// told of each change (SlotMachine::onPhaseChanged).
 //  Idle               input is open and nothing of a spin is shown or pending
 //  Starting           the spin is decided and its reels are starting one by one
 //  Turning            every reel is turning (some may already have stopped)
@@ -202,6 +204,10 @@ public:
     // sequence, and over an open input the partners' screens; tests assert
     // on it and the engine's live dump shows it.
     SpinPhase Phase() const;
+    // Told each change of the stored phase (Idle, Starting, Turning,
+    // Presenting), so a partner that acts when a spin starts or ends need
+    // not read the phase every frame.
+    platform::ActionList<SpinPhase> onPhaseChanged;
 
     // start-up (SlotMachineStartUp.cpp)
     // A copy whose parts belong to the copy.
@@ -368,6 +374,7 @@ private:
     // be handed back, as after a spin.
     SpinPhase spinPhase_ = SpinPhase::Presenting;
     int dumpHook_ = 0;  // the live dump line of the spin phase
+    void SetPhase(SpinPhase phase);
     // The parts of Start (SlotMachineStartUp.cpp), in their order.
     void ApplyScreenSettings();
     void FindPartnersAndSounds();

@@ -36,6 +36,12 @@ SpinPhase SlotMachine::Phase() const {
     return SpinPhase::Idle;
 }
 
+void SlotMachine::SetPhase(SpinPhase phase) {
+    if (phase == spinPhase_) return;
+    spinPhase_ = phase;
+    onPhaseChanged.Invoke(phase);
+}
+
 void SlotMachine::OnDestroy() {
     if (dumpHook_ != 0) engine().RemoveDumpHook(dumpHook_);
     dumpHook_ = 0;

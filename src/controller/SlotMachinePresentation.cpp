@@ -36,10 +36,10 @@ void SlotMachine::FixedUpdate() {
         }
         // The spin's phase from the reels.
         if (rotation.AllStopped()) {
-            spinPhase_ = SpinPhase::Presenting;
+            SetPhase(SpinPhase::Presenting);
             rotation.DoRotatingReel.fill(false);
         } else if (rotation.AllStarted()) {
-            spinPhase_ = SpinPhase::Turning;
+            SetPhase(SpinPhase::Turning);
         }
         // Scatter anticipation.
         const bool scatterTease = IsScatterTease(rotation.aoriPattern);
@@ -90,7 +90,7 @@ void SlotMachine::FixedUpdate() {
         }
         // Hand-back once the wild display has settled (no display: settled).
         if (!ProductFncCallOnce && WildDisplaySettled()) {
-            spinPhase_ = SpinPhase::Idle;
+            SetPhase(SpinPhase::Idle);
             SetButtonSprite(panel.spinButton, panel.pushSpinSprite[2], true);
             if (panel.btnStop) panel.btnStop->SetActive(false);
             SetButtonSprite(panel.btnStop, panel.pushSpinSprite[0], true);

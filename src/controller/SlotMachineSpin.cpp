@@ -131,7 +131,7 @@ void SlotMachine::DoRoll() {
     result.OnSpinStart();
     // Input closes (saved as the ignore-input flag with the spin,
     // SaveSpinMarks) and the reels start.
-    spinPhase_ = SpinPhase::Starting;
+    SetPhase(SpinPhase::Starting);
     // Every cell forgets the last spin's stop and win animation.
     for (Tile* t : items) {
         t->ForgetStop();

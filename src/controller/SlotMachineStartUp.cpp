@@ -173,7 +173,7 @@ void SlotMachine::RestoreFromSave() {
     InitLabels();
     InitArena();
     // Input is open at start-up.
-    spinPhase_ = SpinPhase::Idle;
+    SetPhase(SpinPhase::Idle);
     // Resume an interrupted series, a pending award or a bonus game.
     freeSpin.FreeSpinInit();
     result.BnsInit();

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "controller/SlotMachine.h"
 #include "effects/AoriReelEffectBrunch.h"
 #include "effects/CutInBrunch.h"
 #include "effects/DartsYokokuBrunch.h"

@@ -30,6 +30,17 @@ std::string BonusAwardNote(SaveSession& session, int language) {
 
 }  // namespace
 
+void LastGameNote::Start() {
+    if (!slotMachine) {
+        if (platform::GameObject* machine = engine().FindNamed("SlotMachine")) slotMachine = machine->GetComponent<SlotMachine>();
+    }
+    if (!slotMachine) return;
+    platform::ComponentHandle<LastGameNote> self(this);
+    slotMachine->onPhaseChanged.AddListener([self](SpinPhase phase) {
+        if (self && ReelsTurning(phase)) self->spinStarted_ = true;
+    });
+}
+
 void LastGameNote::Update() {
     if (!decided_) {
         decided_ = true;
@@ -38,7 +49,7 @@ void LastGameNote::Update() {
     }
     if (!shown_) return;
     shownFor_ += engine().time().deltaTime();
-    if (shownFor_ >= showSeconds || (slotMachine && slotMachine->GetDoRotating())) Hide();
+    if (shownFor_ >= showSeconds || spinStarted_) Hide();
 }
 
 std::string LastGameNote::Shown() const {

@@ -28,6 +28,8 @@ public:
     PayLine* payLine = nullptr;
     double showSeconds = 6.0;
 
+    // Listens for the machine's spins: the note goes when one starts.
+    void Start() override;
     void Update() override;
 
     // The note shown ("" when there is none).
@@ -41,5 +43,6 @@ private:
 
     bool decided_ = false;
     bool shown_ = false;
+    bool spinStarted_ = false;  // a spin has started since the scene did
     double shownFor_ = 0.0;
 };

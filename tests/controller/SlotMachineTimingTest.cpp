@@ -268,8 +268,9 @@ TEST(SlotMachineTimingTest, EveryTeasePatternStepsAtTheSameGameTimesAtEveryFrame
 
 }  // namespace
 
-// The phase the controller reports follows a spin through its stages, and the
-// engine's live dump says where it stands. (The selection screen's phase is
+// The phase the controller reports follows a spin through its stages, its
+// listeners are told each change, and the engine's live dump says where it
+// stands. (The selection screen's phase is
 // checked where the whole scene plays a series.)
 TEST(SlotMachineTimingTest, SpinPhaseFollowsAPlainSpinBackToIdle) {
     SlotSceneFixture f;
@@ -277,6 +278,9 @@ TEST(SlotMachineTimingTest, SpinPhaseFollowsAPlainSpinBackToIdle) {
     f.RunUntilInput();
     QuietSpin(f);
     std::vector<SpinPhase> seen{f.slot->Phase()};
+    // A listener is told each change of the stored phase once, in order.
+    std::vector<SpinPhase> told;
+    f.slot->onPhaseChanged.AddListener([&told](SpinPhase phase) { told.push_back(phase); });
     f.slot->Spin();
     for (int i = 0; i < 60 * 6; ++i) {
         if (f.slot->Phase() != seen.back()) seen.push_back(f.slot->Phase());
@@ -284,5 +288,7 @@ TEST(SlotMachineTimingTest, SpinPhaseFollowsAPlainSpinBackToIdle) {
     }
     EXPECT_EQ(seen, (std::vector<SpinPhase>{SpinPhase::Idle, SpinPhase::Starting, SpinPhase::Turning,
                                             SpinPhase::Presenting, SpinPhase::Idle}));
+    EXPECT_EQ(told, (std::vector<SpinPhase>{SpinPhase::Starting, SpinPhase::Turning, SpinPhase::Presenting,
+                                            SpinPhase::Idle}));
     EXPECT_NE(f.engine.DumpLive().find("SlotMachine phase: Idle"), std::string::npos);
 }

@@ -40,7 +40,7 @@ Reference Walk(const par::RoundParts& parts, std::int64_t cap) {
         std::map<int, Reference> next;
         Quad mass = 0;
         for (const auto& [left, dist] : alive) {
-            for (const auto [odds, more] : {std::pair{&parts.noRetrigger, -1},
+            for (const auto& [odds, more] : {std::pair{&parts.noRetrigger, -1},
                                              std::pair{&parts.retrigger, parts.retriggerSpins - 1}}) {
                 const int after = left + more;
                 Reference& into = after == 0 ? series
@@ -99,7 +99,7 @@ TEST(ModelRoundDistribution, EveryCellAndBinAgreesWithASpinBySpinWalk) {
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
-        const par::ExactRoundDistribution exact = par::RoundDistributionOf(f.parts, f.cap, 2);
+        const par::ExactRoundDistribution exact = par::RoundDistributionOf(f.parts, f.cap);
         const Reference reference = Walk(f.parts, f.cap);
         EXPECT_GT(exact.unit, 1);
         EXPECT_GT(exact.retriggersSummed, 5);
@@ -137,14 +137,14 @@ TEST(ModelRoundDistribution, AMachineWithoutRetriggersIsTheSeriesOfItsCount) {
     parts.awarding = {{0, 1.0}};
     parts.noRetrigger = {{0, 0.5}, {1, 0.5}};
     parts.counts = {{2, 1.0}};
-    const par::ExactRoundDistribution d = par::RoundDistributionOf(parts, 10, 1);
+    const par::ExactRoundDistribution d = par::RoundDistributionOf(parts, 10);
     EXPECT_EQ(d.retriggersSummed, 0);
     EXPECT_EQ(d.leftOut, 0);
     EXPECT_DOUBLE_EQ(d.cells[0], 0.25);
     EXPECT_DOUBLE_EQ(d.cells[1], 0.5);
     EXPECT_DOUBLE_EQ(d.cells[2], 0.25);
     EXPECT_THROW(d.Between(0, 11), std::invalid_argument);
-    EXPECT_THROW(par::RoundDistributionOf(parts, 0, 1), std::invalid_argument);
+    EXPECT_THROW(par::RoundDistributionOf(parts, 0), std::invalid_argument);
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ void Exec(const std::filesystem::path& file, const std::string& sql) {
     sqlite3_close(db);
 }
 
+// Replays a copy of `save` whose spin records `where` got `change` (an SQL
+// expression of their payload).
+ReplayReport ReplayAltered(const std::filesystem::path& save, const std::string& change, const std::string& where) {
+    TempFolder copy{"dartsbar-replay-altered"};
+    const auto altered = copy.path() / "save.db";
+    std::filesystem::copy_file(save, altered);
+    Exec(altered, "UPDATE records SET payload = " + change + " WHERE log = 'spin_history' AND " + where);
+    return ReplaySave(altered);
+}
+
 TEST(SaveReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
     TempFolder dir{"dartsbar-replay"};
     // Paid spins with a drawn free spin series (this seed wins one at its
@@ -69,12 +79,7 @@ TEST(SaveReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        TempFolder copy{"dartsbar-replay-altered"};
-        const auto altered = copy.path() / "save.db";
-        std::filesystem::copy_file(save, altered);
-        Exec(altered, std::string("UPDATE records SET payload = ") + c.change +
-                          " WHERE log = 'spin_history' AND sequence = 7");
-        const ReplayReport bad = ReplaySave(altered);
+        const ReplayReport bad = ReplayAltered(save, c.change, "sequence = 7");
         ASSERT_TRUE(bad.mismatchSequence.has_value());
         EXPECT_EQ(*bad.mismatchSequence, 7);
         EXPECT_EQ(bad.verified, 6u);
@@ -149,12 +154,7 @@ TEST(SaveReplayTest, ASpinOfAnotherModelIsRefusedNamingBothDigests) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        TempFolder copy{"dartsbar-replay-model-altered"};
-        const auto altered = copy.path() / "save.db";
-        std::filesystem::copy_file(save, altered);
-        Exec(altered, std::string("UPDATE records SET payload = ") + c.change +
-                          " WHERE log = 'spin_history' AND sequence >= 5");
-        const ReplayReport report = ReplaySave(altered);
+        const ReplayReport report = ReplayAltered(save, c.change, "sequence >= 5");
         EXPECT_FALSE(report.mismatchSequence) << report.mismatch;
         EXPECT_EQ(report.verified, c.verified);
         EXPECT_EQ(report.otherModel, c.otherModel);
