@@ -277,17 +277,43 @@ void DebugFunctions::OnEnable() {
     language = StoredLanguage() == 1 ? 1 : 0;
 }
 
+void DebugFunctions::OnDisable() {
+    StopTyping();
+    if (claimed_) engine().input().ClaimKeys(false);
+    claimed_ = holdClaim_ = false;
+}
+
 void DebugFunctions::ReadTypedKeys() {
     if (debugPanel != DEBUG_PANEL::ReelDeme) StopTyping();
-    if (typingReel_ < 0 || !isActiveAndEnabled()) return;
-    const platform::Input& in = engine().input();
-    for (int d = 0; d <= 9; ++d) {
-        if (in.KeyDown(static_cast<platform::Key>(static_cast<int>(platform::Key::Digit0) + d))) TypeDigit(d);
+    if (!isActiveAndEnabled()) return;
+    if (typingReel_ >= 0) {
+        const platform::Input& in = engine().input();
+        for (int d = 0; d <= 9; ++d) {
+            if (in.KeyDown(static_cast<platform::Key>(static_cast<int>(platform::Key::Digit0) + d))) TypeDigit(d);
+        }
+        if (in.KeyDown(platform::Key::Backspace)) EraseDigit();
+        if (in.KeyDown(platform::Key::Enter) || in.KeyDown(platform::Key::Tab) || in.KeyDown(platform::Key::Escape)) {
+            StopTyping();
+            holdClaim_ = true;  // the key that ended the typing is the field's too
+        }
     }
-    if (in.KeyDown(platform::Key::Backspace)) EraseDigit();
-    if (in.KeyDown(platform::Key::Enter) || in.KeyDown(platform::Key::Tab) || in.KeyDown(platform::Key::Escape)) {
-        StopTyping();
+    ClaimKeyboard();
+}
+
+void DebugFunctions::ClaimKeyboard() {
+    platform::Input& in = engine().input();
+    if (typingReel_ >= 0) {
+        in.ClaimKeys(true);
+        claimed_ = true;
+        return;
     }
+    if (!claimed_) return;
+    if (holdClaim_) {
+        holdClaim_ = false;
+        return;
+    }
+    in.ClaimKeys(false);
+    claimed_ = false;
 }
 
 void DebugFunctions::Update() {

@@ -202,6 +202,7 @@ public:
     // ---- the frame update -------------------------------------------------------
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     // The language the panel writes in: the game's, read when the panel is
@@ -210,6 +211,11 @@ public:
 
 private:
     void ReadTypedKeys();
+    // Claims the keyboard while typing (so Enter does not spin and Escape
+    // does not close the panel) and gives it back the frame after.
+    void ClaimKeyboard();
+    bool claimed_ = false;
+    bool holdClaim_ = false;
     int typingReel_ = -1;
     std::string typed_;
     void ShowExclusiveChoices();

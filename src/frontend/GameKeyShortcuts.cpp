@@ -35,7 +35,7 @@ bool GameKeyShortcuts::Reachable(const platform::Button& button) {
 
 void GameKeyShortcuts::Update() {
     const platform::Input& in = engine().input();
-    if (!in.AnyKeyDown()) return;
+    if (!in.AnyKeyDown() || in.KeysClaimed()) return;
     auto* nav = engine().FindObjectOfType<platform::FocusNavigator>();
     if (nav && nav->ringShown()) return;
     for (const Shortcut& s : shortcuts) {

@@ -495,10 +495,21 @@ TEST_F(DebugPanelTest, ThePanelFollowsTheLanguageAndTakesTypedStops) {
         key(platform::Key::Tab);
         EXPECT_EQ(g.Text("Reel2Label"), "43");
         key(platform::Key::Digit9);  // typing has ended
+        // Enter ends the typing; it is not taken as SPIN.
+        g.Press("Reel1Field");
+        key(platform::Key::Digit5);
+        key(platform::Key::Enter);
+        EXPECT_TRUE(InputOpen(g.slot->Phase())) << "Enter spun the reels while typing";
+        EXPECT_FALSE(g.engine.input().KeysClaimed());
+        EXPECT_EQ(g.Text("Reel1Label"), "5");
         g.Press("AddDemeKyousei10_Reel5");
         g.Press("AddDemeKyousei10_Reel5");
         g.Press("SubtractDemeKyousei10_Reel1");
         EXPECT_EQ(g.Stops(), (std::array<int, 5>{0, 43, 0, 0, 20}));
+        // Without typing, Enter is SPIN again.
+        key(platform::Key::Enter);
+        EXPECT_FALSE(InputOpen(g.slot->Phase())) << "Enter no longer spins";
+        ASSERT_TRUE(g.UntilInput());
 
         const auto window = WindowOf({0, 43, 0, 0, 20});
         for (int reel = 0; reel < 5; ++reel) {

@@ -53,6 +53,12 @@ public:
         InjectPointer(PointerEvent{kind, position, pointerId});
     }
 
+    // A field that takes typed keys claims the keyboard while it does: the
+    // game's key shortcuts and the focus ring (Tab, Enter, Escape) then
+    // leave the keys to it. The claim lasts until it is given back.
+    void ClaimKeys(bool claimed) { keysClaimed_ = claimed; }
+    bool KeysClaimed() const { return keysClaimed_; }
+
     bool KeyDown(Key key) const;  // pressed this frame
     bool KeyUp(Key key) const;    // released this frame
     bool KeyHeld(Key key) const;  // down now
@@ -84,6 +90,7 @@ private:
     bool down_[kKeys] = {};
     bool up_[kKeys] = {};
     bool pointerHeld_ = false;
+    bool keysClaimed_ = false;
     Vec2 pointerPosition_{};
 };
 

@@ -151,6 +151,7 @@ void FocusNavigator::Back() {
 void FocusNavigator::Update() {
     const Input& in = engine().input();
     if (in.PointerPressed()) ringShown_ = false;
+    if (in.KeysClaimed()) return;  // a field is taking typed keys
     const bool shift = in.KeyHeld(Key::Shift);
     const bool shortcuts = ShortcutsActive();
     // Keys a shortcut scene keeps while no ring shows.
