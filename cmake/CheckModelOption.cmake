@@ -94,6 +94,21 @@ if(DEVELOPMENT)
   if(NOT out MATCHES " 0 of another machine model" OR out MATCHES " 0 verified")
     message(FATAL_ERROR "the replay under the retuned model did not verify its spins:\n${out}")
   endif()
+  # The held wilds model: the game holds the wilds of a free spin series
+  # (this seed plays one whose first spin grows a wild over reel 4), and the
+  # replay decides every spin again from the wilds the spin before held.
+  set(held ${SOURCE_ASSETS}/model/dartsbar_model_held_wilds.json)
+  set(held_dir ${WORK}/held-game)
+  file(REMOVE_RECURSE ${held_dir})
+  run(0 out ${GAME} --headless --data-dir ${held_dir} --seed 3 --autospin 40 --quit-after 600 --frame-dt 0.05
+      --log-level off --model ${held})
+  run(0 out ${REPLAY} ${held_dir}/save.db --model ${held})
+  if(NOT out MATCHES "^([0-9]+) spin records: ([0-9]+) verified")
+    message(FATAL_ERROR "the replay of the held wilds model did not verify its spins:\n${out}")
+  endif()
+  if(NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2 OR CMAKE_MATCH_1 LESS 20)
+    message(FATAL_ERROR "the replay of the held wilds model verified ${CMAKE_MATCH_2} of ${CMAKE_MATCH_1} spins:\n${out}")
+  endif()
   set(missing ${WORK}/no_such_model.json)
   run(2 err_game ${GAME} --headless --data-dir ${save_dir} --model ${missing})
   run(2 err_replay ${REPLAY} ${save_dir}/save.db --model ${missing})

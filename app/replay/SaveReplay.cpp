@@ -135,6 +135,9 @@ ReplayReport ReplaySave(const std::filesystem::path& file,
     // left (records without generator states start it anew).
     std::optional<SpinRecord> previous;
     ReplayedSpin replayed;
+    // One rules object for the whole history: a free spin of a machine with
+    // held wilds goes on from the wilds the spin before it held.
+    SpinReplayer replayer;
     SaveFileView view(db);
     // Trimmed records are carried by the history checkpoint: the chain goes
     // on from the newest spin it folded, decided again first.
@@ -142,7 +145,7 @@ ReplayReport ReplaySave(const std::filesystem::path& file,
         if (const auto checkpoint = HistoryCheckpoints::Read(view).checkpoint; checkpoint && checkpoint->tail) {
             const SpinRecord& tail = *checkpoint->tail;
             const bool decidable = tail.drawState && tail.sharedState && OtherModelRefusal(tail).empty();
-            std::string verdict = decidable ? ReplaySpin(tail, &replayed) : std::string();
+            std::string verdict = decidable ? replayer.Replay(tail, &replayed) : std::string();
             if (perSpin) perSpin(tail, verdict.empty() ? "" : "(the history checkpoint's newest spin) " + verdict);
             if (!verdict.empty()) {
                 report.mismatchSequence = tail.sequence;
@@ -180,7 +183,7 @@ ReplayReport ReplaySave(const std::filesystem::path& file,
         }
         std::string verdict;
         if (previous && previous->sequence + 1 == sequence) verdict = FollowsInChain(*previous, replayed, *record);
-        if (verdict.empty()) verdict = ReplaySpin(*record, &replayed);
+        if (verdict.empty()) verdict = replayer.Replay(*record, &replayed);
         previous = *record;
         if (perSpin) perSpin(*record, verdict);
         if (!verdict.empty()) {

@@ -40,6 +40,9 @@ struct SpinReplayer::Machine {
     platform::RandomGenerator shared{1};
     Lottery lottery;
     LotteryDebugLink debug;
+    // Held wilds: the grid the last free spin left for the next one of its
+    // series (records are replayed in order); empty between series.
+    std::optional<decltype(Lottery::wildZgrHoldState)> heldAfter;
 };
 
 SpinReplayer::SpinReplayer() : machine_(std::make_unique<Machine>()) {}
@@ -72,11 +75,20 @@ std::string SpinReplayer::Replay(const SpinRecord& r, ReplayedSpin* out) {
     // A free spin starts with one more left than it leaves.
     l.totalFreeSpins = r.spinState == 1 ? r.freeSpinsLeft + 1 : 0;
     l.NowSpinState = r.spinState;
+    // A spin starts with no held wilds, but for a free spin of a machine
+    // with held wilds, which goes on from the wilds the spin before it held.
     l.wildZgrHoldState = {};
+    if (l.heldWilds && r.spinState == 1 && replayer->heldAfter) l.wildZgrHoldState = *replayer->heldAfter;
+    replayer->heldAfter.reset();
     replayer->debug.FollowLottery = !r.forced;
     if (r.forced) replayer->debug.reelStopPos = r.stops;
     l.dartsModeWeight = r.dartsWeight;
     l.RollStartLot();
+    if (l.heldWilds && r.spinState == 1 && (l.totalFreeSpins > 0 || l.totalScatter >= 3)) {
+        // The series goes on: its wilds are held as the settlement holds them.
+        for (int reel = 0; reel < PayData::REEL_NUM; ++reel) l.WldZgrHoldStateUpdate(reel);
+        replayer->heldAfter = l.wildZgrHoldState;
+    }
     // The balance after the spin's own settlement (a series credit that
     // comes with a last free spin is the journal's, not the record's).
     const double win = static_cast<double>(l.bet * static_cast<float>(l.totalScore));
@@ -91,8 +103,7 @@ std::string SpinReplayer::Replay(const SpinRecord& r, ReplayedSpin* out) {
 
     if (l.NowSpinState != r.spinState) return "spin state " + std::to_string(l.NowSpinState) + ", recorded " + std::to_string(r.spinState);
     if (l.reelStopPos != r.stops) return "stops " + Stops(l.reelStopPos) + ", recorded " + Stops(r.stops);
-    // The raw window, and the judged one (wilds expanded; the replay starts
-    // each spin with no held wilds, as the game plays).
+    // The raw window, and the judged one (wilds expanded and held).
     for (auto [what, window, grid] : {std::tuple{"window", &r.window, &l.zgrCountArry},
                                       std::tuple{"judged window", &r.judged, &l.winJudgeZgr}}) {
         if (!*window) continue;
