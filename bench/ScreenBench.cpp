@@ -280,11 +280,15 @@ struct Canvas {
     sdl::SdlRenderBackend backend{target.renderer(), AssetLocator::Find(DARTSBAR_BENCH_ASSETS),
                                   sdl::FontLocator::FindForLabels()};
     SceneRenderer renderer{backend};
-    Canvas() { backend.SetOutputFormat(SDL_PIXELFORMAT_RGB888); }
+    Canvas() {
+        backend.SetOutputFormat(SDL_PIXELFORMAT_RGB888);
+        backend.SetOutputSurface(target.surface());
+    }
 };
 
-void Report(benchmark::State& state, const sdl::SdlRenderBackend& backend, double logicMs, long frames) {
+void Report(benchmark::State& state, const sdl::SdlRenderBackend& backend, double logicMs, long frames, long rasters) {
     state.counters["draws"] = backend.lastFrame().draws;
+    state.counters["rasters"] = static_cast<double>(rasters);  // rasterized while the frames ran
     state.counters["from_layer"] = backend.lastFrame().fromLayer;
     state.counters["logic_ms"] = frames ? logicMs / frames : 0;
     const auto held = backend.Held();
@@ -298,6 +302,7 @@ void BM_Screen(benchmark::State& state, const State* s) {
     Canvas canvas;
     std::unique_ptr<Screen> screen = s->open();
     canvas.renderer.Render(screen->engine());  // loads the art
+    const long rastersBefore = canvas.backend.rasterized();
     double logicMs = 0;
     long frames = 0;
     for (auto _ : state) {
@@ -311,7 +316,7 @@ void BM_Screen(benchmark::State& state, const State* s) {
         canvas.renderer.Render(screen->engine());
         SDL_RenderFlush(canvas.target.renderer());
     }
-    Report(state, canvas.backend, logicMs, frames);
+    Report(state, canvas.backend, logicMs, frames, canvas.backend.rasterized() - rastersBefore);
 }
 
 void BM_ScreenBaseline(benchmark::State& state, const State* s) {

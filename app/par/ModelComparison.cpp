@@ -158,7 +158,7 @@ std::vector<ModelFigure> CompareModelSheets(const nlohmann::json& a, const nlohm
 
 std::string ModelComparisonText(const nlohmann::json& a, const nlohmann::json& b,
                                 const std::vector<ModelFigure>& figures) {
-    std::string out = "dartsbar-par: two machine models side by side, exact\n";
+    std::string out = "dartsbar-par: two machine models side by side\n";
     out += "  A  " + Side(a) + "\n  B  " + Side(b) + "\n";
     out += Format("  %-52s %20s %20s %16s %10s\n", "", "A", "B", "B - A", "relative");
     for (const ModelFigure& f : figures) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "persistence/MedalJournal.h"
 #include "persistence/MeterAudit.h"
@@ -235,56 +236,54 @@ TEST_F(MeterFixture, AJournalEntryOlderThanTheKeptSpinsIsLeftOut) {
     EXPECT_EQ(result.spinsChecked, 1000u);
 }
 
-// The raw and judged windows travel as fifteen hexadecimal digits each;
-// a record from before the judged window reads without it, and a judged
-// window that is not fifteen digits makes the record unreadable.
-TEST(MeterPayloadTest, BothWindowsRoundTripAndOlderRecordsReadWithoutTheJudgedOne) {
+// The raw and judged windows travel as fifteen hexadecimal digits each, the
+// machine model's digest as sixteen; a record from before the judged window
+// or the digest was kept reads without it, and one that is not its digits
+// makes the record unreadable.
+TEST(MeterPayloadTest, WindowsAndModelDigestRoundTripAndOlderRecordsReadWithoutThem) {
     SpinRecord r;
     r.lineBet = 0.05f;
     r.stops = {1, 2, 3, 4, 5};
     r.window = std::array<int, 15>{7, 8, 9, 10, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 0};
     r.judged = std::array<int, 15>{7, 2, 9, 10, 2, 3, 2, 5, 6, 7, 8, 2, 10, 1, 0};
+    r.modelDigest = 0x056f498f2eebb7dfull;  // a leading zero digit is kept
     std::string payload;
     MeterPayload::WriteSpin(r, payload);
-    EXPECT_NE(payload.find("\"judged\":\"729a23256782a10\""), std::string::npos) << payload;
     const auto back = MeterPayload::ReadSpin(payload);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->window, r.window);
     EXPECT_EQ(back->judged, r.judged);
-
-    const std::string older = payload.substr(0, payload.find(",\"judged\"")) + "}";
-    const auto old = MeterPayload::ReadSpin(older);
-    ASSERT_TRUE(old) << older;
-    EXPECT_EQ(old->window, r.window);
-    EXPECT_FALSE(old->judged);
-    for (const char* bad : {"\"72\"", "\"729a23256789a1g\"", "729"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_FALSE(MeterPayload::ReadSpin(older.substr(0, older.size() - 1) + ",\"judged\":" + bad + "}"));
-    }
-}
-
-// The machine model's digest travels as sixteen hexadecimal digits; a
-// record from before it was kept reads without one, and a digest that is
-// not sixteen hexadecimal digits makes the record unreadable.
-TEST(MeterPayloadTest, ModelDigestRoundTripsAndOlderRecordsReadWithoutIt) {
-    SpinRecord r;
-    r.lineBet = 0.05f;
-    r.stops = {1, 2, 3, 4, 5};
-    r.modelDigest = 0x056f498f2eebb7dfull;  // a leading zero digit is kept
-    std::string payload;
-    MeterPayload::WriteSpin(r, payload);
-    EXPECT_NE(payload.find("\"model\":\"056f498f2eebb7df\""), std::string::npos) << payload;
-    const auto back = MeterPayload::ReadSpin(payload);
-    ASSERT_TRUE(back);
     EXPECT_EQ(back->modelDigest, r.modelDigest);
 
-    const std::string older = payload.substr(0, payload.find(",\"model\"")) + "}";
-    const auto old = MeterPayload::ReadSpin(older);
-    ASSERT_TRUE(old) << older;
-    EXPECT_FALSE(old->modelDigest);
-    for (const char* bad : {"\"56f498f2eebb7df\"", "\"056f498f2eebb7dg\"", "\"056F498F2EEBB7DF\"", "42"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_FALSE(MeterPayload::ReadSpin(older.substr(0, older.size() - 1) + ",\"model\":" + bad + "}"));
+    // The payload without one field (its value holds no comma).
+    auto without = [&payload](const std::string& name) {
+        const std::size_t at = payload.find(",\"" + name + "\":");
+        const std::size_t end = payload.find_first_of(",}", at + 1);
+        return payload.substr(0, at) + payload.substr(end);
+    };
+    struct Field {
+        const char* name;
+        const char* text;
+        std::vector<const char*> bad;
+        bool (*absent)(const SpinRecord&);
+    } const fields[] = {
+        {"judged", "\"729a23256782a10\"", {"\"72\"", "\"729a23256789a1g\"", "729"},
+         [](const SpinRecord& o) { return !o.judged; }},
+        {"model", "\"056f498f2eebb7df\"", {"\"56f498f2eebb7df\"", "\"056f498f2eebb7dg\"", "\"056F498F2EEBB7DF\"", "42"},
+         [](const SpinRecord& o) { return !o.modelDigest; }},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.name);
+        EXPECT_NE(payload.find("\"" + std::string(f.name) + "\":" + f.text), std::string::npos) << payload;
+        const std::string older = without(f.name);
+        const auto old = MeterPayload::ReadSpin(older);
+        ASSERT_TRUE(old) << older;
+        EXPECT_EQ(old->window, r.window);
+        EXPECT_TRUE(f.absent(*old));
+        for (const char* bad : f.bad) {
+            SCOPED_TRACE(bad);
+            EXPECT_FALSE(MeterPayload::ReadSpin(older.substr(0, older.size() - 1) + ",\"" + f.name + "\":" + bad + "}"));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SoftwareBlend.h"
 #include "platform/sdl/SvgRasterizer.h"
 
 namespace platform::sdl {
@@ -252,13 +253,31 @@ SDL_Texture* SdlRenderBackend::TextureFor(int sprite, const Quad& quad, int& tw,
         const int w = static_cast<int>(std::lround(quad.size.x * pixelScale_));
         const int h = static_cast<int>(std::lround(quad.size.y * pixelScale_));
         if ((std::abs(w - tw) > 1 || std::abs(h - th) > 1)) {
-            if (SDL_Texture* exact = SizedTexture(sprite, w, h)) {
-                SDL_QueryTexture(exact, nullptr, nullptr, &tw, &th);
-                return exact;
+            SDL_Texture* raster = SizedTexture(sprite, w, h);
+            // A size still changing (a zoom) larger than the art's own raster
+            // is scaled down from the zoom step at least as large: rasterized
+            // once for the whole zoom, not once per size.
+            if (!raster && (w > tw + 1 || h > th + 1)) {
+                const auto [zw, zh] = ZoomStep(sprite, w, h);
+                raster = SizedTexture(sprite, zw, zh, true);
+            }
+            if (raster) {
+                SDL_QueryTexture(raster, nullptr, nullptr, &tw, &th);
+                return raster;
             }
         }
     }
     return BaseTexture(sprite);
+}
+
+std::pair<int, int> SdlRenderBackend::ZoomStep(int sprite, int w, int h) const {
+    // Steps of half again the art's own raster, up and down: drawn from the
+    // smallest step at least as large, a picture is never magnified and
+    // never shrunk by more than 1.5.
+    const SpriteTexture& base = textures_[static_cast<std::size_t>(sprite - 1)];
+    const double need = std::max(w / static_cast<double>(std::max(1, base.w)), h / static_cast<double>(std::max(1, base.h)));
+    const double step = std::pow(1.5, std::ceil(std::log(std::max(need, 1e-3)) / std::log(1.5) - 1e-9));
+    return {std::max(w, static_cast<int>(std::ceil(base.w * step))), std::max(h, static_cast<int>(std::ceil(base.h * step)))};
 }
 
 SDL_Texture* SdlRenderBackend::BaseTexture(int sprite) {
@@ -267,6 +286,7 @@ SDL_Texture* SdlRenderBackend::BaseTexture(int sprite) {
     if (!base.texture) {
         std::string error;
         SurfacePtr pixels = SvgRasterizer::Load(base.file, base.w, base.h, error);
+        ++rasterized_;
         if (pixels) base.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
         if (!base.texture) {
             Log::Warning("Sprite '" + base.file.string() + "' cannot be drawn again: " + (pixels ? SDL_GetError() : error));
@@ -277,6 +297,14 @@ SDL_Texture* SdlRenderBackend::BaseTexture(int sprite) {
         SDL_SetTextureScaleMode(base.texture.get(), SDL_ScaleModeLinear);
     }
     return base.texture.get();
+}
+
+bool SdlRenderBackend::Steady(const SizeKey& key) {
+    auto last = askedLastFrame_.find(key);
+    const int frames = last == askedLastFrame_.end() ? 1 : last->second + 1;
+    int& mine = askedThisFrame_[key];
+    mine = std::max(mine, frames);
+    return mine >= kSteadyFrames;
 }
 
 void SdlRenderBackend::ReleaseUnused() {
@@ -347,11 +375,23 @@ bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint,
     const int ow = ox1 - ox0, oh = oy1 - oy0;
     if (ow <= 0 || oh <= 0) return true;  // nothing on the stage
 
-    const SizeKey key{sprite, w, h};
+    // The turned art at exactly the drawn size at its first draw and once a
+    // size holds; while the size changes (a zoom), the zoom step nearest
+    // above it, so a zoom rasterizes a few steps instead of every size.
+    SizeKey key{sprite, w, h};
     auto it = turnSources_.find(key);
+    const auto any = turnSources_.lower_bound(SizeKey{sprite, 0, 0});
+    const bool first = any == turnSources_.end() || std::get<0>(any->first) != sprite;
+    if (it == turnSources_.end() && !Steady(key) && !first) {
+        const auto [zw, zh] = ZoomStep(sprite, w, h);
+        key = {sprite, zw, zh};
+        it = turnSources_.find(key);
+    }
+    const int sw = std::get<1>(key), sh = std::get<2>(key);
     if (it == turnSources_.end()) {
         std::string error;
-        SurfacePtr pixels = SvgRasterizer::Load(textures_[static_cast<std::size_t>(sprite - 1)].file, w, h, error);
+        SurfacePtr pixels = SvgRasterizer::Load(textures_[static_cast<std::size_t>(sprite - 1)].file, sw, sh, error);
+        ++rasterized_;
         if (!pixels) return false;
         it = turnSources_.emplace(key, TurnSource{RotationSource::FromSurface(pixels.get()), frame_}).first;
         if (it->second.pixels.empty()) return false;
@@ -365,7 +405,7 @@ bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint,
     const SDL_FPoint pivot = ToScreen(quad.position);
     const SDL_FPoint topLeft = ToScreen({b.x, b.yMax()});
     const double rad = quad.rotation * std::numbers::pi / 180.0, cs = std::cos(rad), sn = std::sin(rad);
-    const double kx = w / static_cast<double>(b.width), ky = h / static_cast<double>(b.height);
+    const double kx = sw / static_cast<double>(b.width), ky = sh / static_cast<double>(b.height);
     // On the y-down screen the stage's anticlockwise turn maps an art point
     // q to p = pivot + M (q - pivot), M = [cs sn; -sn cs]; so q = pivot + M^T (p - pivot).
     auto artAt = [&](double px, double py, double& u, double& v) {
@@ -373,8 +413,8 @@ bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint,
         const double qx = pivot.x + cs * dx - sn * dy, qy = pivot.y + sn * dx + cs * dy;
         u = (qx - topLeft.x) * kx;
         v = (qy - topLeft.y) * ky;
-        if (quad.flipX) u = w - u;
-        if (quad.flipY) v = h - v;
+        if (quad.flipX) u = sw - u;
+        if (quad.flipY) v = sh - v;
     };
     RotationMapping map;
     double ua, va, ub, vb, uc, vc;
@@ -384,8 +424,8 @@ bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint,
     map.u0 = ua, map.v0 = va;
     map.dudx = ub - ua, map.dvdx = vb - va, map.dudy = uc - ua, map.dvdy = vc - va;
     // The part shown, in art pixels from the top left (source is from the lower left).
-    map.partX0 = source.x * w, map.partX1 = (source.x + source.width) * w;
-    map.partY0 = (1.0 - source.y - source.height) * h, map.partY1 = (1.0 - source.y) * h;
+    map.partX0 = source.x * sw, map.partX1 = (source.x + source.width) * sw;
+    map.partY0 = (1.0 - source.y - source.height) * sh, map.partY1 = (1.0 - source.y) * sh;
     map.tint = tint;
     for (const SDL_FRect& r : hidden_) {
         // Whole output pixels inside, a pixel in from each side.
@@ -401,12 +441,33 @@ bool SdlRenderBackend::PaintTurned(int sprite, const Quad& quad, SDL_Color tint,
         const auto* p = reinterpret_cast<const unsigned char*>(&v);
         for (std::size_t i = 0; i < sizeof v; ++i) signature = (signature ^ p[i]) * 1099511628211ull;
     };
-    mix(sprite), mix(w), mix(h), mix(ox0), mix(oy0), mix(ow), mix(oh), mix(map.u0), mix(map.v0), mix(map.dudx), mix(map.dvdx);
+    mix(sprite), mix(sw), mix(sh), mix(ox0), mix(oy0), mix(ow), mix(oh), mix(map.u0), mix(map.v0), mix(map.dudx), mix(map.dvdx);
     mix(map.partX0), mix(map.partX1), mix(map.partY0), mix(map.partY1), mix(tint);
     for (const SDL_Rect& r : map.hidden) mix(r);
     if (turnUsed_ == turnBuffers_.size()) turnBuffers_.emplace_back();
     TurnBuffer& buffer = turnBuffers_[turnUsed_++];
     buffer.lastUsed = frame_;
+    // A draw that moves from frame to frame (a turning light) would have its
+    // buffer redrawn every frame and then blended from it: it is blended
+    // straight onto the frame instead. One that holds still keeps using the
+    // buffer, drawn once.
+    const bool moving = buffer.drawn != signature;
+    buffer.drawn = signature;
+    if (moving && buffer.key != signature) {
+        if (SDL_Surface* frame = DirectFrame()) {
+            SDL_Rect within{0, 0, ow, oh};
+            if (SDL_RenderIsClipEnabled(renderer_)) {
+                SDL_Rect clip{};
+                SDL_RenderGetClipRect(renderer_, &clip);
+                clip.x -= ox0, clip.y -= oy0;
+                if (!SDL_IntersectRect(&within, &clip, &within)) return true;
+            }
+            SDL_RenderFlush(renderer_);  // what SDL still holds is painted first
+            auto* pixels = static_cast<std::uint32_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(oy0) * (frame->pitch / 4) + ox0;
+            RenderRotatedOnto(it->second.pixels, map, pixels, frame->pitch / 4, ow, oh, within);
+            return true;
+        }
+    }
     // Made for this size, a new one when too small or far too big.
     if (!buffer.texture || buffer.w < ow || buffer.h < oh || buffer.w * buffer.h > 2 * ow * oh + 4096) {
         buffer.w = ow, buffer.h = oh;
@@ -444,6 +505,24 @@ void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {
             d.modulate = c;
             Trace(std::move(d));
         }
+        // A translucent fill on whole pixels (a veil over the stage) is
+        // blended straight into the frame, four pixels at a time.
+        SDL_Surface* frame = c.a < 255 && r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
+                                     r.h == std::floor(r.h)
+                                 ? DirectFrame()
+                                 : nullptr;
+        if (frame) {
+            SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+            const SDL_Rect all{0, 0, frame->w, frame->h};
+            SDL_Rect clip = all;
+            if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+            if (!SDL_IntersectRect(&area, &all, &area) || !SDL_IntersectRect(&area, &clip, &area)) return;
+            SDL_RenderFlush(renderer_);
+            const int pitch = frame->pitch / 4;
+            BlendFill(static_cast<std::uint32_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(area.y) * pitch + area.x, pitch,
+                      area.w, area.h, c, frame->format->format);
+            return;
+        }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // a plain fill
         SDL_RenderFillRectF(renderer_, &r);
@@ -462,6 +541,29 @@ void SdlRenderBackend::PaintRect(const Quad& quad, Color color) {
         Trace(std::move(d));
     }
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+SDL_Surface* SdlRenderBackend::DirectFrame() const {
+    if (!software_ || trace_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+    SDL_Surface* frame = outputSurface_;
+    if (!frame) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        frame = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!frame || SDL_MUSTLOCK(frame) || frame->pitch % 4 != 0) return nullptr;
+    const Uint32 format = frame->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    // Only where a logical pixel is an output pixel: the stage's own size,
+    // no scale and no letterbox offset.
+    if (frame->w != static_cast<int>(kReferenceWidth) || frame->h != static_cast<int>(kReferenceHeight)) return nullptr;
+    int ow = 0, oh = 0;
+    float sx = 0, sy = 0;
+    SDL_Rect viewport{};
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (ow != frame->w || oh != frame->h || sx != 1.0f || sy != 1.0f || viewport.x != 0 || viewport.y != 0) return nullptr;
+    return frame;
 }
 
 void SdlRenderBackend::Trace(BareDraw draw) {
@@ -903,17 +1005,18 @@ std::optional<SpriteInfo> SdlRenderBackend::LoadSprite(std::string_view name) {
     return info;
 }
 
-SDL_Texture* SdlRenderBackend::SizedTexture(int sprite, int w, int h) {
+SDL_Texture* SdlRenderBackend::SizedTexture(int sprite, int w, int h, bool now) {
     if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
     const SizeKey key{sprite, w, h};
     if (auto it = sized_.find(key); it != sized_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture.get();
     }
-    askedThisFrame_.insert(key);
-    if (!askedLastFrame_.count(key) || sized_.size() >= kMaxSized) return nullptr;
+    if (!now && !Steady(key)) return nullptr;
+    if (sized_.size() >= kMaxSized) return nullptr;
     std::string error;
     SurfacePtr pixels = SvgRasterizer::Load(textures_[sprite - 1].file, w, h, error);
+    ++rasterized_;
     if (!pixels) return nullptr;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
     if (!texture) return nullptr;

@@ -74,6 +74,10 @@ public:
     // The pixel format of an offscreen output (a window's is asked of SDL):
     // the static layer is composed in it. ARGB8888 unless told.
     void SetOutputFormat(Uint32 format) { outputFormat_ = format; }
+    // The surface an offscreen software renderer draws into (a window's is
+    // asked of SDL): translucent fills and moving turned art are blended
+    // straight into it where a logical pixel is an output pixel.
+    void SetOutputSurface(SDL_Surface* surface) { outputSurface_ = surface; }
     // The static layer: on by default exactly for software renderers.
     void SetComposeStaticLayer(bool on);
     bool composesStaticLayer() const { return compose_; }
@@ -86,6 +90,9 @@ public:
         bool cleared = false;   // the stage was filled with the clear colour
         double drawMs = 0;      // BeginFrame to the end of painting (not the present)
     };
+    // Pictures rasterized from their art while drawing (a new size, turned
+    // art, art released and drawn again) since the backend was made.
+    long rasterized() const { return rasterized_; }
     const FrameStats& lastFrame() const { return stats_; }
     // Pixel bytes the backend holds, by kind: the sprites' own rasters,
     // exact-size rasters, turned art and its buffers, labels, the layer.
@@ -168,7 +175,9 @@ private:
     SdlTextCache text_;
     // The raster for drawing `sprite` at `w` x `h` output pixels, or null
     // when the sprite should be scaled from its own texture.
-    SDL_Texture* SizedTexture(int sprite, int w, int h);
+    SDL_Texture* SizedTexture(int sprite, int w, int h, bool now = false);
+    // The raster size a sprite drawn at w x h takes while its size changes.
+    std::pair<int, int> ZoomStep(int sprite, int w, int h) const;
 
     struct SpriteTexture {
         TexturePtr texture;
@@ -204,7 +213,13 @@ private:
 
     std::vector<SpriteTexture> textures_;  // sprite texture id n is textures_[n - 1]
     std::map<SizeKey, Sized> sized_;
-    std::set<SizeKey> askedLastFrame_, askedThisFrame_;
+    // Sizes asked for in the last frame and this one, with how many frames
+    // running each has been asked for.
+    std::map<SizeKey, int> askedLastFrame_, askedThisFrame_;
+    static constexpr int kSteadyFrames = 6;
+    // Whether the sprite has been asked for at this size for kSteadyFrames
+    // frames running (this one counted): a size worth a raster of its own.
+    bool Steady(const SizeKey& key);
     std::uint64_t frame_ = 0;
     float pixelScale_ = 1.0f;
     bool present_ = false;
@@ -226,6 +241,12 @@ private:
     std::vector<BareDraw>* trace_ = nullptr;
 
     bool software_ = false;
+    long rasterized_ = 0;
+    SDL_Surface* outputSurface_ = nullptr;
+    // The output's pixels when a draw may be blended straight into them
+    // (SoftwareBlend): a software renderer drawing to its surface, not to a
+    // texture, at one output pixel per logical pixel; else null.
+    SDL_Surface* DirectFrame() const;
     // Turned art at its drawn size, by sprite texture id, width and height.
     struct TurnSource {
         RotationSource pixels;
@@ -237,7 +258,8 @@ private:
     struct TurnBuffer {
         TexturePtr texture;
         int w = 0, h = 0;
-        std::uint64_t key = 0;
+        std::uint64_t key = 0;    // the draw the buffer holds
+        std::uint64_t drawn = 0;  // the draw this slot made last
         std::uint64_t lastUsed = 0;
     };
     std::vector<TurnBuffer> turnBuffers_;

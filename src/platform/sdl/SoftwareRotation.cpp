@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SoftwareBlend.h"
 
 namespace platform::sdl {
 namespace {
@@ -16,7 +18,9 @@ void Within(double f0, double df, double lo, double hi, int width, int& x0, int&
         if (f0 < lo || f0 >= hi) x0 = x1 = 0;
         return;
     }
-    double a = (lo - f0) / df, b = (hi - f0) / df;
+    // Clamped before the conversion: a step of almost nothing (a turn a hair
+    // off a right angle) gives bounds far past any int.
+    double a = std::clamp((lo - f0) / df, -1e9, 1e9), b = std::clamp((hi - f0) / df, -1e9, 1e9);
     if (a > b) std::swap(a, b);
     x0 = std::max(x0, static_cast<int>(std::ceil(a)));
     x1 = std::min(x1, static_cast<int>(std::ceil(b)));
@@ -70,13 +74,13 @@ RotationSource RotationSource::FromSurface(SDL_Surface* surface) {
     return s;
 }
 
-void RenderRotated(const RotationSource& source, const RotationMapping& map, std::uint32_t* out, int pitch, int width,
-                   int height) {
-    if (width <= 0 || height <= 0) return;
-    if (source.empty() || map.tint.a == 0) {
-        for (int y = 0; y < height; ++y) std::memset(out + static_cast<std::ptrdiff_t>(y) * pitch, 0, width * 4u);
-        return;
-    }
+namespace {
+
+// Walks every output pixel of the mapping inside `within` where the art
+// shows, handing each one's straight ARGB colour to `put(row, x, pixel)`.
+template <class Put>
+void Walk(const RotationSource& source, const RotationMapping& map, int width, int height, const SDL_Rect& within,
+          Put put) {
     // Straight colour from premultiplied, with the tint: channel * tint / alpha.
     std::array<std::uint32_t, 256> recipR{}, recipG{}, recipB{};
     for (int a = 1; a < 256; ++a) {
@@ -99,15 +103,15 @@ void RenderRotated(const RotationSource& source, const RotationMapping& map, std
     constexpr int kRuns = 4;
     std::vector<std::array<std::pair<int, int>, kRuns>> runs(static_cast<std::size_t>(height));
     std::vector<int> runCount(static_cast<std::size_t>(height), 0);
-    for (int y = 0; y < height; ++y) {
-        std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
+    const int wx0 = std::max(0, within.x), wx1 = std::min(width, within.x + within.w);
+    const int wy0 = std::max(0, within.y), wy1 = std::min(height, within.y + within.h);
+    for (int y = wy0; y < wy1; ++y) {
         const double u0 = map.u0 + y * map.dudy, v0 = map.v0 + y * map.dvdy;
-        int x0 = 0, x1 = width;
+        int x0 = wx0, x1 = wx1;
         Within(u0, map.dudx, map.partX0, map.partX1, width, x0, x1);
         Within(v0, map.dvdx, map.partY0, map.partY1, width, x0, x1);
-        x0 = std::clamp(x0, 0, width);
-        x1 = std::clamp(x1, x0, width);
-        std::memset(row, 0, static_cast<std::size_t>(width) * 4);
+        x0 = std::clamp(x0, wx0, wx1);
+        x1 = std::clamp(x1, x0, wx1);
         auto& mine = runs[static_cast<std::size_t>(y)];
         int& n = runCount[static_cast<std::size_t>(y)];
         if (x0 < x1) mine[n++] = {x0, x1};
@@ -135,10 +139,10 @@ void RenderRotated(const RotationSource& source, const RotationMapping& map, std
     constexpr int kBlockShift = 3;
     static_assert(RotationSource::kBlock == 1 << kBlockShift);
     const double margin = 2.0;  // the filter's reach and rounding, in art pixels
-    for (int ty = 0; ty < height; ty += kTile) {
-        const int tyEnd = std::min(height, ty + kTile);
-        for (int tx = 0; tx < width; tx += kTile) {
-            const int txEnd = std::min(width, tx + kTile);
+    for (int ty = wy0 - wy0 % kTile; ty < wy1; ty += kTile) {
+        const int tyEnd = std::min(wy1, ty + kTile);
+        for (int tx = wx0 - wx0 % kTile; tx < wx1; tx += kTile) {
+            const int txEnd = std::min(wx1, tx + kTile);
             double uMin = 1e30, uMax = -1e30, vMin = 1e30, vMax = -1e30;
             for (int corner = 0; corner < 4; ++corner) {
                 const double cx = (corner & 1) ? txEnd : tx, cy = (corner & 2) ? tyEnd : ty;
@@ -164,12 +168,11 @@ void RenderRotated(const RotationSource& source, const RotationMapping& map, std
                     for (int r = 0; r < RotationSource::kBlock && by * RotationSource::kBlock + r < source.height + 2; ++r) __builtin_prefetch(b + static_cast<std::ptrdiff_t>(r) * bw);
                 }
             }
-            for (int y = ty; y < tyEnd; ++y) {
+            for (int y = std::max(ty, wy0); y < tyEnd; ++y) {
               for (int run = 0; run < runCount[static_cast<std::size_t>(y)]; ++run) {
                 const int x0 = std::max(tx, runs[static_cast<std::size_t>(y)][run].first);
                 const int x1 = std::min(txEnd, runs[static_cast<std::size_t>(y)][run].second);
                 if (x0 >= x1) continue;
-                std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
                 const double u0 = map.u0 + y * map.dudy, v0 = map.v0 + y * map.dvdy;
                 std::int32_t U = static_cast<std::int32_t>(std::lround((u0 + x0 * map.dudx + 0.5) * kOne));
                 std::int32_t V = static_cast<std::int32_t>(std::lround((v0 + x0 * map.dvdx + 0.5) * kOne));
@@ -188,12 +191,45 @@ void RenderRotated(const RotationSource& source, const RotationMapping& map, std
                     const std::uint32_t r = std::min<std::uint32_t>(255, (((c >> 16) & 0xFF) * recipR[a]) >> 16);
                     const std::uint32_t g = std::min<std::uint32_t>(255, (((c >> 8) & 0xFF) * recipG[a]) >> 16);
                     const std::uint32_t b = std::min<std::uint32_t>(255, ((c & 0xFF) * recipB[a]) >> 16);
-                    row[x] = (outA << 24) | (r << 16) | (g << 8) | b;
+                    put(y, x, (outA << 24) | (r << 16) | (g << 8) | b);
                 }
               }
             }
         }
     }
+}
+
+}  // namespace
+
+void RenderRotated(const RotationSource& source, const RotationMapping& map, std::uint32_t* out, int pitch, int width,
+                   int height) {
+    if (width <= 0 || height <= 0) return;
+    for (int y = 0; y < height; ++y) std::memset(out + static_cast<std::ptrdiff_t>(y) * pitch, 0, width * 4u);
+    if (source.empty() || map.tint.a == 0) return;
+    Walk(source, map, width, height, SDL_Rect{0, 0, width, height},
+         [out, pitch](int y, int x, std::uint32_t pixel) { out[static_cast<std::ptrdiff_t>(y) * pitch + x] = pixel; });
+}
+
+void RenderRotatedOnto(const RotationSource& source, const RotationMapping& map, std::uint32_t* frame, int pitch,
+                       int width, int height, const SDL_Rect& within) {
+    if (width <= 0 || height <= 0 || source.empty() || map.tint.a == 0) return;
+    const auto blend = [frame, pitch](int y, int x, std::uint32_t pixel) {
+        std::uint32_t& d = frame[static_cast<std::ptrdiff_t>(y) * pitch + x];
+        d = BlendPixel(d, pixel);
+    };
+    // A large picture (a light over the whole stage) is shared with a
+    // second thread, top half and bottom half: the rows are independent,
+    // so the pixels are the same and the frame is ready sooner.
+    constexpr long kShared = 200000;
+    if (static_cast<long>(within.w) * within.h >= kShared && std::thread::hardware_concurrency() > 1) {
+        const int half = within.h / 2 - (within.h / 2) % 32;
+        const SDL_Rect top{within.x, within.y, within.w, half}, bottom{within.x, within.y + half, within.w, within.h - half};
+        std::thread helper([&] { Walk(source, map, width, height, top, blend); });
+        Walk(source, map, width, height, bottom, blend);
+        helper.join();
+        return;
+    }
+    Walk(source, map, width, height, within, blend);
 }
 
 }  // namespace platform::sdl

@@ -53,5 +53,12 @@ struct RotationMapping {
 // `out` has `pitch` pixels per row; `width` x `height` of it are filled.
 void RenderRotated(const RotationSource& source, const RotationMapping& map, std::uint32_t* out, int pitch, int width,
                    int height);
+// The same picture blended straight onto a 32-bit frame (SoftwareBlend):
+// `frame` is the output's pixel (0, 0), with `pitch` pixels per row, and
+// only the output pixels inside `within` are touched. The frame ends up as
+// RenderRotated into a buffer and that buffer blended onto it by SDL would
+// leave it, without the buffer's extra pass.
+void RenderRotatedOnto(const RotationSource& source, const RotationMapping& map, std::uint32_t* frame, int pitch,
+                       int width, int height, const SDL_Rect& within);
 
 }  // namespace platform::sdl

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -90,6 +91,9 @@ TEST(SoftwareRotationTest, EmptyBlocksAreSkippedWithoutChangingAPixel) {
         RenderRotated(everything, m, b.data(), 140, 140, 140);
         EXPECT_EQ(a, b) << degrees;
         EXPECT_EQ(a[0], 0u) << "a corner outside the art";
+        // A right angle computed in floating point steps a hair off zero
+        // along one axis: the art still shows.
+        EXPECT_GT(std::count_if(a.begin(), a.end(), [](Uint32 p) { return p != 0; }), 500) << degrees;
     }
 }
 
