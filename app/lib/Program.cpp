@@ -340,6 +340,7 @@ int RunProgram(const ProgramOptions& o, std::ostream& out, std::ostream& err) {
         noAds.Attach(engine);
     }
     engine.Provide<SaveSession>(save);
+    engine.Provide<SaveStore>(save.Saves());
     GameLaunchOptions gameOptions = GameLaunchOptions::From(launch);
     engine.Provide<GameLaunchOptions>(gameOptions);
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "SimKeyValueStore.h"
-#include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "rules/Lot.h"
 #include "rules/Lottery.h"
 
@@ -17,10 +17,10 @@ constexpr int kStops = PayData::REEL_CELL_NUM;
 
 OutcomeMachine::OutcomeMachine(const Options& options, const platform::RandomGenerator& draw)
     : store_(std::make_unique<SimKeyValueStore>()),
-      previousStore_(SaveManager::AttachedStore()),
+      saves_(std::make_unique<SaveStore>(*store_)),
       rules_(std::make_unique<Lottery>(0)),
       heldWilds_(options.heldWilds) {
-    SaveManager::AttachStore(store_.get());
+    rules_->saves = saves_.get();
     rules_->LotObj.test_random = draw;
 
     const LineAutomaton& automaton = LineAutomaton::Instance();
@@ -91,7 +91,7 @@ OutcomeMachine::OutcomeMachine(const Options& options, const platform::RandomGen
     }
 }
 
-OutcomeMachine::~OutcomeMachine() { SaveManager::AttachStore(previousStore_); }
+OutcomeMachine::~OutcomeMachine() = default;
 
 SimSpin OutcomeMachine::Spin() {
     TBX310_LotData::Lot& lot = rules_->LotObj;
@@ -145,9 +145,9 @@ SimSpin OutcomeMachine::Spin() {
 }
 
 void OutcomeMachine::StartSeries() {
-    SaveManager::DeletFreeSpinGameNum();
+    saves_->DeletFreeSpinGameNum();
     rules_->LotteryFreeSpinGameNum();
-    freeSpinsLeft_ = SaveManager::LoadFreeSpinGameNum();
+    freeSpinsLeft_ = saves_->LoadFreeSpinGameNum();
     hold_ = 0;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/store/KeyValueStore.h"
 
 class Lottery;
+class SaveStore;
 
 namespace par {
 
@@ -31,9 +32,9 @@ public:
     struct Options {
         bool heldWilds = false;
     };
-    // `draw` becomes the weighted draw's generator. Attaches its own store to
-    // SaveManager on this thread (the award draw saves its count), so it must
-    // be used and destroyed on the thread that builds it.
+    // `draw` becomes the weighted draw's generator. Hands the rules a store of
+    // its own (the award draw saves its count); nothing is attached to a
+    // thread.
     OutcomeMachine(const Options& options, const platform::RandomGenerator& draw);
     ~OutcomeMachine();
     OutcomeMachine(const OutcomeMachine&) = delete;
@@ -64,7 +65,7 @@ private:
     };
 
     std::unique_ptr<platform::KeyValueStore> store_;
-    platform::KeyValueStore* previousStore_;
+    std::unique_ptr<SaveStore> saves_;
     std::unique_ptr<Lottery> rules_;
     bool heldWilds_;
     int freeSpinsLeft_ = 0;

@@ -17,7 +17,7 @@
 #include "RoundDistribution.h"
 #include "SimKeyValueStore.h"
 #include "SimStatistics.h"
-#include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "rules/Lottery.h"
 #include "rules/MachineModel.h"
 #include "rules/MoneyRules.h"
@@ -97,15 +97,14 @@ PaidStats PaidStatsOf(const SpinDistributionMap& paid) {
 // lottery on every branch.
 std::vector<std::pair<int, long double>> AwardCounts() {
     SimKeyValueStore store;
-    platform::KeyValueStore* previous = SaveManager::AttachedStore();
-    SaveManager::AttachStore(&store);
+    SaveStore saves(store);
     Lottery rules(0);
+    rules.saves = &saves;
     ExhaustiveDraws draws;
     std::map<int, long double> counts;
     draws.ForEachBranch(
         rules.LotObj, [&] { rules.LotteryFreeSpinGameNum(); },
-        [&](long double p) { counts[SaveManager::LoadFreeSpinGameNum()] += p; });
-    SaveManager::AttachStore(previous);
+        [&](long double p) { counts[saves.LoadFreeSpinGameNum()] += p; });
     return {counts.begin(), counts.end()};
 }
 

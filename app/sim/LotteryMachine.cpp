@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "persistence/SaveManager.h"
-
 namespace {
 // A balance no run can exhaust: the simulator measures the machine, not a
 // player's bankroll, so the stake check of the controller never bites.
@@ -12,20 +10,18 @@ constexpr double kStartBalance = 1e11;
 
 LotteryMachine::LotteryMachine(const Options& options, std::unique_ptr<platform::KeyValueStore> store,
                                const platform::RandomGenerator& draw, const platform::RandomGenerator& shared)
-    : store_(std::move(store)), previousStore_(SaveManager::AttachedStore()), shared_(shared), lottery_(0, shared_) {
-    SaveManager::AttachStore(store_.get());
+    : store_(std::move(store)), saves_(*store_), shared_(shared), lottery_(0, shared_) {
+    lottery_.saves = &saves_;
     lottery_.LotObj.test_random = draw;
     lottery_.heldWilds = options.heldWilds;
     lottery_.spinHistory = false;
     lottery_.saveState = false;
-    SaveManager::SavePlayBetNum(options.betStep);
+    saves_.SavePlayBetNum(options.betStep);
     lottery_.Start();
     lottery_.LotteryInitialize();
     lottery_.money = kStartBalance;
     lottery_.slotMachine = &link_;
 }
-
-LotteryMachine::~LotteryMachine() { SaveManager::AttachStore(previousStore_); }
 
 SimSpin LotteryMachine::Spin() {
     lottery_.RollStartLot();
@@ -34,9 +30,9 @@ SimSpin LotteryMachine::Spin() {
 }
 
 void LotteryMachine::StartSeries() {
-    SaveManager::DeletFreeSpinGameNum();
+    saves_.DeletFreeSpinGameNum();
     lottery_.LotteryFreeSpinGameNum();
-    lottery_.totalFreeSpins = SaveManager::LoadFreeSpinGameNum();
+    lottery_.totalFreeSpins = saves_.LoadFreeSpinGameNum();
 }
 
 void LotteryMachine::Retrigger() { lottery_.totalFreeSpins += Lottery::kRetriggerFreeSpins; }

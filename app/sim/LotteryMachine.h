@@ -5,13 +5,14 @@
 // on the machine's state (MachineState) in memory.
 //
 // A spin saves nothing (Lottery::saveState and spinHistory are off). Each
-// machine still attaches its own store to SaveManager on the thread that
-// builds it, for the start (the bet step) and the award draw, and must be
-// used and destroyed on that thread.
+// machine still hands the rules a store of its own, for the start (the bet
+// step) and the award draw; nothing is attached to a thread, so a machine
+// may be built on one thread and played on another.
 #include <memory>
 
 #include "SimSlotMachineLink.h"
 #include "SimSpin.h"
+#include "persistence/SaveStore.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/services/Random.h"
 #include "rules/Lottery.h"
@@ -28,7 +29,7 @@ public:
     // generator, `shared` the engine's shared generator.
     LotteryMachine(const Options& options, std::unique_ptr<platform::KeyValueStore> store,
                    const platform::RandomGenerator& draw, const platform::RandomGenerator& shared);
-    ~LotteryMachine();
+    ~LotteryMachine() = default;
     LotteryMachine(const LotteryMachine&) = delete;
     LotteryMachine& operator=(const LotteryMachine&) = delete;
 
@@ -39,10 +40,12 @@ public:
     void EndSeries();
 
     Lottery& Rules() { return lottery_; }
+    // The store the machine's rules save into.
+    platform::KeyValueStore& Store() { return *store_; }
 
 private:
     std::unique_ptr<platform::KeyValueStore> store_;
-    platform::KeyValueStore* previousStore_;
+    SaveStore saves_;
     platform::RandomGenerator shared_;
     Lottery lottery_;
     SimSlotMachineLink link_{lottery_};

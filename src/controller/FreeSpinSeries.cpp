@@ -126,8 +126,7 @@ void FreeSpinSeries::FreeSpinInit() {
             SaveManager::SaveSpinType(machine_->lottery->NowSpinState);
         }
         DisplayFreeSpinBg(false);
-        SaveManager::DeletFreeSpinDuringGetMedalSum();
-        SaveManager::DeletFreeSpinDuringGetPaySum();
+        machine_->lottery->ClearSeriesSums();
         return;
     }
     // Resume the series where it stood. Its music plays from the start,
@@ -347,8 +346,7 @@ void FreeSpinSeries::FreeSpinSeriesEndStep() {
     // A scene without the total screen closes the series at once.
     LeaveFreeSpinSeries();
     machine_->SetMoney(SaveManager::LoadHaveMedalNum());
-    SaveManager::DeletFreeSpinDuringGetMedalSum();
-    SaveManager::DeletFreeSpinDuringGetPaySum();
+    machine_->lottery->ClearSeriesSums();
 }
 
 void FreeSpinSeries::LeaveFreeSpinSeries() {

@@ -79,10 +79,7 @@ void SlotMachine::Spin() {
 }
 
 void SlotMachine::SaveSpinMarks() {
-    if (!isFreeSpinDuring) {
-        SaveManager::DeletFreeSpinDuringGetPaySum();
-        SaveManager::DeletFreeSpinDuringGetMedalSum();
-    }
+    if (!isFreeSpinDuring) lottery->ClearSeriesSums();
     SaveManager::SaveIgnoreInput(1);
 }
 

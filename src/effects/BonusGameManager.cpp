@@ -3,6 +3,7 @@
 #include "effects/SceneLoaderLink.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSession.h"
+#include "persistence/SaveStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LaunchSettings.h"
 #include "platform/core/Log.h"
@@ -28,6 +29,7 @@ void BonusGameManager::Start() {
     const auto* launch = e.Find<platform::LaunchSettings>();
     lottery = launch && launch->seed ? std::make_shared<Lottery>(*launch->seed, e.random()) : std::make_shared<Lottery>();
     lottery->SetSharedRandom(e.random());
+    lottery->saves = e.Find<SaveStore>();
     sceneLoader = FindSceneLoader(e);
     if (auto* session = e.Find<SaveSession>()) lottery->medalJournal = &session->Journal();
     if (platform::GameObject* label = e.FindNamed("ResultText")) showResultText = label->GetComponent<platform::Text>();

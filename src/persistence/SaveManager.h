@@ -24,9 +24,12 @@
 //    than normal or free, a free spin count beyond any series, ...) reads as
 //    the key's absent value, with a diagnostic line naming key and value;
 //    the stored value stays until the game writes the key again.
-//  - Each thread has its own attachment (the game uses the main thread only;
-//    simulator workers attach stores of their own).
+//  - The static operations work on the one store attached for the process,
+//    from the game's main thread (and tests); code that runs elsewhere, such
+//    as the simulator's workers, is handed a SaveStore of its own
+//    (SaveStore.h: the same operations on a store given to it).
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +39,7 @@
 #include "platform/store/KeyValueStore.h"
 
 class MedalJournal;
+class SaveStore;
 
 // Every key it reads and writes is listed, with the part of the game that
 // owns it, in SaveKeys.h.
@@ -77,15 +81,21 @@ public:
     // ---- attachment ------------------------------------------------------
     // Attaches the store every operation works on (nullptr detaches). The
     // program attaches its SQLite store at start-up; tests use ScopedSaveStore.
-    // The attachment belongs to the calling thread: the game attaches once on
-    // its main thread, and each simulator worker plays on a store of its own.
+    // There is one attachment, for the game's main thread; code on other
+    // threads is handed a SaveStore instead.
     // A journal given with the store records the debug reset (DeleteAllKey)
     // as a "reset" entry, so the meter audit still adds up afterwards.
     static void AttachStore(platform::KeyValueStore* store, MedalJournal* journal = nullptr);
     static MedalJournal* AttachedJournal();
     static platform::KeyValueStore* AttachedStore();
+    // The attached store as a SaveStore (the service form of every
+    // operation below), for code that is not yet handed one.
+    static SaveStore& Attached();
     // Groups the writes of a scope (one spin) into one commit.
     static platform::StoreTransaction Transaction();
+    // The same for a scope that ends in Commit() or by an exception (see
+    // StoreTransaction::CommitOrThrow): one decided spin.
+    static platform::StoreTransaction Transaction(platform::StoreTransaction::CommitOrThrow form);
     // Groups progress marks (writes that start-up works out again, such as
     // the ignore-input flag cleared when a result has been shown) into one
     // commit that need not wait for the disk; see
@@ -268,55 +278,25 @@ public:
     // What a money key reads back once `value` is saved under it (the
     // value to the cent, within the ceiling). No store is touched.
     static double SavedMoney(double value) {
+        // Well inside the ceiling, |value * 100| < 2^44, so the product is
+        // within 2^-9 of the exact one: away from half a cent the nearest
+        // whole cent is the one the text rounds to, and its quotient by 100
+        // is the double the text reads back as. Near a half, or near the
+        // limits, the text itself decides.
+        if (value > -1e11 && value < 1e11) [[likely]] {
+            const double scaled = (value + 0.0) * 100.0;  // + 0.0: -0 is saved as 0
+            const double cents = std::nearbyint(scaled);
+            if (std::fabs(scaled - cents) < 0.49) return cents / 100.0;
+        }
+        return SavedMoneyByText(value);
+    }
+    static double SavedMoneyByText(double value) {
         MoneyText buffer;
         return DecodeMoney(std::string_view(buffer.data(), FormatMoney(value, buffer))).value_or(0.0);
     }
 
-private:
-    // The attached store; throws (ThrowNoStore) when none is.
-    static platform::KeyValueStore& Store() {
-        if (!store_) [[unlikely]] ThrowNoStore();
-        return *store_;
-    }
+protected:
     [[noreturn]] static void ThrowNoStore();
-    // The play mode indexes the key arrays directly, so anything but 0 or 1
-    // would read outside them: such a value works on the OFFLINE keys. The
-    // mode is read anew on every call (another part of the game may switch
-    // it between two saves); what keeps that cheap is the store's own lookup
-    // and keeping the message of a bad value off this path.
-    static int ModeIndex() {
-        const std::optional<int> mode = Store().FindInt(SAVE_KEY_GAMEPLAY_MODE_TYPE);
-        if (!mode) return 0;
-        if (*mode == 0 || *mode == 1) [[likely]] return *mode;
-        return BadModeIndex(*mode);
-    }
-    // A stored mode other than 0 or 1: logs once per store, works on OFFLINE.
-    [[gnu::cold, gnu::noinline]] static int BadModeIndex(int mode);
-    static void SaveMoney(std::string_view key, double value);
-    static double LoadMoney(std::string_view key, double absent);
-    // The stored integer when it lies in lo..hi, else `absent` (an out of
-    // range value with a diagnostic line).
-    static int LoadIntInRange(std::string_view key, int absent, int lo, int hi) {
-        const std::optional<int> v = Store().FindInt(key);
-        if (!v) return absent;
-        if (*v >= lo && *v <= hi) [[likely]] return *v;
-        return OutOfRange(key, *v, absent, lo, hi);
-    }
     [[gnu::cold, gnu::noinline]] static int OutOfRange(std::string_view key, int value, int absent, int lo, int hi);
-    // The stored integer when it is 0 or one of `presets`, else 0 (with a
-    // diagnostic line naming key and value).
-    template <std::size_t N>
-    static int LoadPresetOrOff(std::string_view key, const std::array<int, N>& presets) {
-        const std::optional<int> v = Store().FindInt(key);
-        if (!v || *v == 0) return 0;
-        for (int p : presets) {
-            if (*v == p) return p;
-        }
-        return NotAPreset(key, *v);
-    }
     [[gnu::cold, gnu::noinline]] static int NotAPreset(std::string_view key, int value);
-
-    static thread_local platform::KeyValueStore* store_;
-    static thread_local MedalJournal* journal_;
-    static thread_local bool warnedBadMode_;
 };

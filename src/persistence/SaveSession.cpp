@@ -28,6 +28,7 @@ SaveSession::SaveSession(platform::KeyValueStore& store, const platform::LocalCl
     : history_(store, clock),
       journal_(store, clock),
       play_(store, clock),
+      saves_(store, &journal_),
       previous_(SaveManager::AttachedStore()),
       previousJournal_(SaveManager::AttachedJournal()) {
     SaveManager::AttachStore(&store, &journal_);

@@ -28,6 +28,7 @@
 #include "persistence/MedalJournal.h"
 #include "persistence/MeterAudit.h"
 #include "persistence/PlaySession.h"
+#include "persistence/SaveStore.h"
 #include "persistence/SpinHistory.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/services/LocalClock.h"
@@ -51,6 +52,10 @@ public:
 
     SpinHistory& History() { return history_; }
     MedalJournal& Journal() { return journal_; }
+    // The save store as a service: every SaveManager operation on the
+    // session's store, with its journal (the program provides it to the
+    // engine as its SaveStore).
+    SaveStore& Saves() { return saves_; }
     // The figures of this run of the program, which began with the session.
     PlaySession& Play() { return play_; }
     // What the start-up audit found (after any recovery of the balance).
@@ -75,6 +80,7 @@ private:
     SpinHistory history_;
     MedalJournal journal_;
     PlaySession play_;
+    SaveStore saves_;
     platform::KeyValueStore* previous_;
     MedalJournal* previousJournal_;
     MeterAuditResult audit_;

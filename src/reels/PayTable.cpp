@@ -25,8 +25,14 @@ bool OnAStrip(int symbol) {
     return false;
 }
 
+// A row with a role note carries its pays on its upper half.
+constexpr float kPaysLift = 17.0f;
+
+}  // namespace
+
 // "5, 7 or 10" / "5・7・10" from the free spin counts a trigger can award.
-std::string FreeSpinCounts(int language) {
+std::string PayTable::FreeSpinCounts(int language) {
+    language = language == 0 ? 0 : 1;
     const auto& counts = Lottery::FREE_SPIN_GAME_NUM_KIND_DEFAULT;
     std::string out;
     for (std::size_t k = 0; k < counts.size(); ++k) {
@@ -35,11 +41,6 @@ std::string FreeSpinCounts(int language) {
     }
     return out;
 }
-
-// A row with a role note carries its pays on its upper half.
-constexpr float kPaysLift = 17.0f;
-
-}  // namespace
 
 PayTable::Role PayTable::RoleOf(int symbol) {
     if (!OnAStrip(symbol)) return Role::NotInPlay;

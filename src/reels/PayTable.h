@@ -34,4 +34,7 @@ public:
     // The row's role note in `language` (0 Japanese, 1 English); empty for
     // a plain line symbol.
     static std::string RoleText(int symbol, int language);
+    // The free spin counts a trigger can award, as the language lists them:
+    // "5, 7 or 10", "5・7・10" (any language but Japanese reads English).
+    static std::string FreeSpinCounts(int language);
 };

@@ -41,15 +41,18 @@ LineEvaluator::LineEvaluator() {
         }
         // The first two reels are read through their row pair.
         lineCells_[k][0] = static_cast<std::uint8_t>(PayData::lineTable[k][0] * kRows + PayData::lineTable[k][1]);
+        lineRows_[k] = {lineCells_[k][0], static_cast<std::uint8_t>(PayData::lineTable[k][2]),
+                        static_cast<std::uint8_t>(PayData::lineTable[k][3]),
+                        static_cast<std::uint8_t>(PayData::lineTable[k][4])};
     }
     for (int run = 0; run < automaton.States(LineAutomaton::kReels); ++run) {
         const LineRun& r = automaton.RunOf(LineAutomaton::kReels, run);
         // A run shorter than two counts for nothing: length 0 on symbol 0.
         const bool counts = r.length >= 2 && r.symbol >= 0 && r.symbol < kSymbols;
         const std::uint64_t bit = counts ? std::uint64_t{1} << (r.symbol * PayData::REEL_NUM + r.length - 1) : 0;
-        results_.push_back(RunResult{bit, static_cast<std::uint8_t>(counts ? r.symbol : 0),
-                                     static_cast<std::uint8_t>(counts ? r.length : 0),
-                                     static_cast<std::uint16_t>(counts ? line_run::Pay(r) : 0)});
+        results_.push_back(RunResult{bit, LineWin{0, static_cast<std::uint8_t>(counts ? r.symbol : 0),
+                                                  static_cast<std::uint8_t>(counts ? r.length : 0),
+                                                  static_cast<std::uint16_t>(counts ? line_run::Pay(r) : 0)}});
     }
     static_assert(PayData::LINE_NUM <= 32, "one bit per line");
     for (int k = 0; k < PayData::LINE_NUM; ++k) {
@@ -104,11 +107,51 @@ void LineEvaluator::Evaluate(const LotteryGrid& judged, int lines, LineEvaluatio
         s = next2[s + cells[at[2]]];
         s = next3[s + cells[at[3]]];
         s = next4[s + cells[at[4]]];
-        const RunResult& r = results_[static_cast<std::size_t>(s)];
-        out.runs |= r.bit;
-        out.score += r.pay;
-        out.win[out.wins] = LineWin{static_cast<std::uint8_t>(k), r.symbol, r.length, r.pay};
-        out.wins += r.pay > 0;
+        AddRun(out, k, s);
+    }
+}
+
+LineEvaluator::PairTable LineEvaluator::Pairs(const std::vector<Column>& first,
+                                              const std::vector<Column>& second) const {
+    PairTable table;
+    table.secondColumns = second.size();
+    table.entries.resize(first.size() * second.size());
+    for (std::size_t a = 0; a < first.size(); ++a) {
+        for (std::size_t b = 0; b < second.size(); ++b) {
+            PairEntry& entry = table.entries[a * second.size() + b];
+            entry.open = 0;
+            for (int f = 0; f < kRows; ++f) {
+                const int s0 = next_[0][static_cast<std::size_t>(LineAutomaton::kStart * kSymbols + first[a][f])];
+                for (int t = 0; t < kRows; ++t) {
+                    const int s = next_[1][static_cast<std::size_t>(s0 + second[b][t])];
+                    entry.after[static_cast<std::size_t>(f * kRows + t)] = static_cast<std::uint16_t>(s);
+                    entry.open |= linesOfRowPair_[f * kRows + t] & openAfterTwo_[static_cast<std::size_t>(s)];
+                }
+            }
+        }
+    }
+    return table;
+}
+
+void LineEvaluator::EvaluatePair(const PairEntry& pair, const std::uint8_t* third, const std::uint8_t* fourth,
+                                 const std::uint8_t* fifth, int lines, LineEvaluation& out) const {
+    out.score = 0;
+    out.wins = 0;
+    out.runs = 0;
+    const std::uint16_t* next2 = next_[2].data();
+    const std::uint16_t* next3 = next_[3].data();
+    const std::uint16_t* next4 = next_[4].data();
+    std::uint32_t open = pair.open;
+    open &= lines >= PayData::LINE_NUM ? ~0u : lines > 0 ? (std::uint32_t{1} << lines) - 1 : 0u;
+    // As in Evaluate: no branch on the result.
+    for (; open != 0; open &= open - 1) {
+        const int k = std::countr_zero(open);
+        const std::uint8_t* at = lineRows_[k].data();
+        int s = pair.after[at[0]];
+        s = next2[s + third[at[1]]];
+        s = next3[s + fourth[at[2]]];
+        s = next4[s + fifth[at[3]]];
+        AddRun(out, k, s);
     }
 }
 

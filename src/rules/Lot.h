@@ -58,6 +58,28 @@ public:
         return ColumnOf(row, r);
     }
 
+    // One draw from row `in_dimention` of each of `count` tables, in order:
+    // the same numbers and results as `count` calls of LotData (the first
+    // table first), with the generator kept in registers between them.
+    void LotDataEach(const LOT_TABLE_LIST* in_select_tables, std::uint32_t in_dimention, std::uint32_t* out,
+                     int count) {
+        bool plain = chooser == nullptr;
+        for (int i = 0; i < count; ++i) {
+            const auto table = static_cast<std::uint32_t>(in_select_tables[i]);
+            plain = plain && table < kTableCount && in_dimention < rowCounts_[table];
+        }
+        if (!plain) [[unlikely]] {
+            for (int i = 0; i < count; ++i) out[i] = LotData(in_select_tables[i], in_dimention);
+            return;
+        }
+        platform::RandomGenerator generator = test_random;
+        for (int i = 0; i < count; ++i) {
+            const CompiledRow& row = tables_[static_cast<std::uint32_t>(in_select_tables[i])][in_dimention];
+            out[i] = ColumnOf(row, 1u + generator.Below(row.denominator - 1u));
+        }
+        test_random = generator;
+    }
+
     // How many of the draws r = 1 .. denominator - 1 yield each column of a
     // row: the exact odds of LotData, taken from the same walk. Empty for a
     // bad table or row.

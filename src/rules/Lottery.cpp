@@ -5,6 +5,7 @@
 #include "rules/Lottery.h"
 
 #include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
 
@@ -52,6 +53,8 @@ int Lottery::FirstIndexReaching(std::span<const int> weights, int r) {
     }
     return -1;
 }
+
+SaveStore& Lottery::Saves() const { return saves ? *saves : SaveManager::Attached(); }
 
 int Lottery::CurrentTotalFreeSpins() const {
     return slotMachine ? slotMachine->GetTotalFreeSpins() : totalFreeSpins;

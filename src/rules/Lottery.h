@@ -12,14 +12,16 @@
 //   betLabels        the bet and line texts
 //   debugFunc        the debug panel's forced stops and notices
 //   spinHistoryLog, medalJournal  the store's meter records (game only)
-// The save store is reached through SaveManager, which must have a store
-// attached; one spin's writes are one transaction.
+// The save store is the SaveStore handed in (saves), or else the one
+// attached to SaveManager; one spin's writes are one transaction.
 //
 // The lasting state (balance, bet, spin state, stops, free spins, series
 // sums, hold grid) is the MachineState base; a failed spin puts back a copy.
 // What the last spin's evaluation found (windows, lines, counts, scores,
 // the wild expansion) is the SpinOutcome base: FindMatch fills it from the
 // state and the draws, and SettleSpin applies it to give the next state.
+// What the notice and tease lotteries chose after it is the NoticeResults
+// base.
 //
 // Index of the class body:
 //   construction and options
@@ -52,6 +54,7 @@
 #include "rules/LotteryTypes.h"
 #include "rules/LotteryWildDisplayLink.h"
 #include "rules/MachineState.h"
+#include "rules/NoticeResults.h"
 #include "rules/SpinOutcome.h"
 #include "rules/PayData.h"
 
@@ -75,9 +78,11 @@ constexpr std::array<int, N> PanelResults() {
 }  // namespace lottery_tables
 
 class MedalJournal;
+class SaveStore;
 class SpinHistory;
+struct ReelView;
 
-class Lottery : public MachineState, public SpinOutcome {
+class Lottery : public MachineState, public SpinOutcome, public NoticeResults {
 public:
     // ---- construction and options ------------------------------------------
     // Seeds the draw and the own shared generator from entropy.
@@ -123,6 +128,10 @@ public:
     LotteryDisplayModeLink* kemcreditSwitch = nullptr;
     LotteryBetLabelLink* betLabels = nullptr;
     LotteryDebugLink* debugFunc = nullptr;
+    // The save store the rules save into, handed in by whoever owns it (the
+    // simulator's machines, the replay); unset, the rules save into the store
+    // attached to SaveManager.
+    SaveStore* saves = nullptr;
 
     // The engine's shared generator, for the small 1-to-9999 lotteries.
     platform::RandomGenerator& SharedRandom() { return *sharedRandom_; }
@@ -150,20 +159,7 @@ public:
     static constexpr std::array<int, 3> FREE_SPIN_CENTER_WILD_EXPANSION_LOT_TABLE{0, 0, 10000};
     static constexpr std::array<int, 3> FREE_SPIN_UNDER_WILD_EXPANSION_LOT_TABLE{0, 0, 10000};
 
-    // ---- notice and tease results --------------------------------------------
-    int reelAoriPattern = 0;
-    int teisiAoriResult = 0;
-    int lotWildAoriResult = 0;
-    int DartsYokokuResult = 0;
-    int bullYokokuResult = 0;
-    int wildYokokuResult = 0;
-    int wildYokokuGaseResult = 0;
-    int wakuEfYokokuResult = 0;
-    int heartEffectYokokuResult = 0;
-    std::array<int, 5> SlowAoriKomaResult{};
-    int CutInPattern = 0;
-    bool CutInExpantion = false;
-    std::array<bool, 5> AVAILABLE_YOKOKU_TIMING{};
+    // ---- notice and tease results (the results themselves: NoticeResults) ----
     int HighCutInThreshold = 100;
     int LowCutInThreshold = 50;
 
@@ -347,6 +343,10 @@ public:
     void LotteryWildExpansion();
     // Draw and save the size of a new free spin series; clear the award mark.
     void LotteryFreeSpinGameNum();
+    // No free spin series runs any more (it ended, or a paid spin starts
+    // outside one): its sums go, from the store and from the state. The
+    // caller's transaction, when it has one, holds the two writes.
+    void ClearSeriesSums();
     bool IsFreeSpinIrruptive() const { return totalScatter > 2; }
     // Promote the WILD cells of one reel's hold grid to HOLD.
     void WldZgrHoldStateUpdate(int reel);
@@ -405,12 +405,14 @@ public:
 
     // Normal-game notices and teases, hostess idle motions.
     void LotteryYokokuDirection();
-    void LotteryReelAori();
+    // The first three take the spin's outcome row (YokokuOutcomeRow) when
+    // the caller has it; without it they work it out.
+    void LotteryReelAori(std::optional<int> outcomeRow = std::nullopt);
     void ReelAoriPatternBranch(int num);
     void LotteryReelAori4ThReelKoma();
     void LotteryReelAori5ThReelKoma();
-    void LotteryCutInPlay();
-    void LotteryWakuEfYokoku();
+    void LotteryCutInPlay(std::optional<int> outcomeRow = std::nullopt);
+    void LotteryWakuEfYokoku(std::optional<int> outcomeRow = std::nullopt);
     void LotteryBullYokoku();
     void LotteryWildYokoku();
     void LotteryWildYokokuGase();
@@ -429,6 +431,8 @@ public:
     int GetHeartEffectYokokuResult() const { return heartEffectYokokuResult; }
 
 private:
+    // The store the rules save into: the one handed in, else the attached one.
+    SaveStore& Saves() const;
     int CurrentTotalFreeSpins() const;
     void ReserveResultLists();
     // The spin's record, then the journal record of a series credited by it.
@@ -456,10 +460,9 @@ private:
     double seriesAfter_ = 0;
 
     LotteryGrid initialOldWildZgrHoldState_{};
-    // What each reel's stop shows (its raw cells and their counts, packed;
-    // see StopFacts in LotteryFindMatch.cpp), looked up by WildRewriting and
-    // read by the rest of FindMatch.
-    std::array<std::uint64_t, 5> stopFacts_{};
+    // What each reel's stop shows (ReelView), looked up by WildRewriting
+    // and read by the rest of FindMatch.
+    std::array<const ReelView*, 5> reelViews_{};
     std::optional<platform::RandomGenerator> ownSharedRandom_;
     platform::RandomGenerator* sharedRandom_ = nullptr;
 };

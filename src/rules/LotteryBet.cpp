@@ -1,7 +1,7 @@
 // Start-up from the save store, the bet steps and the bet labels.
 #include <string>
 
-#include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "platform/core/Log.h"
 #include "rules/Lottery.h"
 #include "rules/MoneyRules.h"
@@ -19,14 +19,14 @@ void Lottery::Start() {
 }
 
 void Lottery::LotteryInitialize() {
-    NowSpinState = SaveManager::LoadSpinType();
+    NowSpinState = Saves().LoadSpinType();
 
     // The links (slot machine, wild display, display switch) are attached by
     // the scene before this call. The free spins of an interrupted series
     // are restored by the controller right after it.
     totalFreeSpins = 0;
 
-    betIndex = SaveManager::LoadPlayBetNum();
+    betIndex = Saves().LoadPlayBetNum();
     if (betIndex < 0 || betIndex >= PayData::BET_STEP_NUM) {
         // A step the bet table does not have would read past it; the lowest
         // bet is the safe one to offer.
@@ -49,7 +49,7 @@ void Lottery::SetBet(int select) {
     bet = PayData::bettingTable[betIndex];
     totalBet = bet * lineNum;
     BetUpdate();
-    SaveManager::SavePlayBetNum(betIndex);
+    Saves().SavePlayBetNum(betIndex);
 }
 
 void Lottery::BetUpdate() {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "persistence/MedalJournal.h"
-#include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "platform/core/Log.h"
 #include "rules/Lottery.h"
 #include "rules/LotteryBonusTypes.h"
@@ -66,8 +66,8 @@ int DrawPanel(Lottery& lottery, std::span<const int> weights, int panelMax) {
 // ---- table selection ----------------------------------------------------------
 
 void Lottery::LotteryTableSelect() {
-    const int dartsResult = SaveManager::LoadDartsScoreResult();
-    SaveManager::DeletDartsScoreResult();
+    const int dartsResult = Saves().LoadDartsScoreResult();
+    Saves().DeletDartsScoreResult();
     if (dartsResult == static_cast<int>(DARTS_RESULT_KIND::HATTRICK)) {
         SelectPanelTables(*this, BONUS_ZGR5_FIRST_PANEL_TABLE, BONUS_ZGR5_FIRST_PANEL_RESULT_TABLE,
                           BONUS_ZGR5_SECOND_PANEL_TABLE, BONUS_ZGR5_SECOND_PANEL_RESULT_TABLE,
@@ -173,12 +173,12 @@ void Lottery::BeginBonusDraw(int tablesGrade, bool jackpotAlone) {
 void Lottery::AwardBonusMedals(double amount, bool jackpot) {
     const double moneyBefore = money;
     try {
-        platform::StoreTransaction transaction = SaveManager::Transaction();
+        platform::StoreTransaction transaction = Saves().Transaction();
         // The saved balance is the truth here: the bonus scene's own rules
         // object never loaded one.
-        const double before = SaveManager::LoadHaveMedalNum();
+        const double before = Saves().LoadHaveMedalNum();
         money = SettleMoney(before + amount);
-        SaveManager::SaveHaveMedalNum(money);
+        Saves().SaveHaveMedalNum(money);
         if (medalJournal) {
             JournalDetail detail;
             if (bonusDrawBefore_ && bonusSharedBefore_) {
@@ -188,7 +188,7 @@ void Lottery::AwardBonusMedals(double amount, bool jackpot) {
                 detail.jackpotAlone = bonusJackpotAlone_;
             }
             medalJournal->Append(jackpot ? MedalCause::Jackpot : MedalCause::BonusGame, before,
-                                 SaveManager::LoadHaveMedalNum(), detail);
+                                 Saves().LoadHaveMedalNum(), detail);
         }
         transaction.Commit();
     } catch (...) {

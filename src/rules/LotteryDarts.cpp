@@ -6,6 +6,7 @@
 #include <string>
 
 #include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "platform/core/Log.h"
 #include "rules/DartsMode_YakuDat.h"
 #include "rules/Lottery.h"
@@ -76,30 +77,30 @@ void Lottery::ScoreDartsThrows() {
     for (int t = 0; t < 3; ++t) DartsModeMortifyMotion[t] = DartsModeMortifyMotionLottery(DartsModePoint[t]);
     for (int t = 0; t < 3; ++t) DartsModeResultMotion[t] = SetDartsModeResultMotion(DartsModePoint[t]);
 
-    SaveManager::SaveDartsThrowOne(DartsModeThrowMotion[0]);
-    SaveManager::SaveDartsThrowTwo(DartsModeThrowMotion[1]);
-    SaveManager::SaveDartsThrowThree(DartsModeThrowMotion[2]);
-    SaveManager::SaveDartsJoyOne(DartsModeJoyMotion[0]);
-    SaveManager::SaveDartsJoyTwo(DartsModeJoyMotion[1]);
-    SaveManager::SaveDartsJoyThree(DartsModeJoyMotion[2]);
-    SaveManager::SaveDartsMortifyOne(DartsModeMortifyMotion[0]);
-    SaveManager::SaveDartsMortifyTwo(DartsModeMortifyMotion[1]);
-    SaveManager::SaveDartsMortifyThree(DartsModeMortifyMotion[2]);
-    SaveManager::SaveDartsResultMotionOne(DartsModeResultMotion[0]);
-    SaveManager::SaveDartsResultMotionTwo(DartsModeResultMotion[1]);
-    SaveManager::SaveDartsResultMotionThree(DartsModeResultMotion[2]);
-    SaveManager::SaveDartsPointOne(DartsModePoint[0]);
-    SaveManager::SaveDartsPointTwo(DartsModePoint[1]);
-    SaveManager::SaveDartsPointThree(DartsModePoint[2]);
-    SaveManager::SaveDartsPointAll(DartsModePointResult);
-    SaveManager::DeletDartsResultHattrick();
+    Saves().SaveDartsThrowOne(DartsModeThrowMotion[0]);
+    Saves().SaveDartsThrowTwo(DartsModeThrowMotion[1]);
+    Saves().SaveDartsThrowThree(DartsModeThrowMotion[2]);
+    Saves().SaveDartsJoyOne(DartsModeJoyMotion[0]);
+    Saves().SaveDartsJoyTwo(DartsModeJoyMotion[1]);
+    Saves().SaveDartsJoyThree(DartsModeJoyMotion[2]);
+    Saves().SaveDartsMortifyOne(DartsModeMortifyMotion[0]);
+    Saves().SaveDartsMortifyTwo(DartsModeMortifyMotion[1]);
+    Saves().SaveDartsMortifyThree(DartsModeMortifyMotion[2]);
+    Saves().SaveDartsResultMotionOne(DartsModeResultMotion[0]);
+    Saves().SaveDartsResultMotionTwo(DartsModeResultMotion[1]);
+    Saves().SaveDartsResultMotionThree(DartsModeResultMotion[2]);
+    Saves().SaveDartsPointOne(DartsModePoint[0]);
+    Saves().SaveDartsPointTwo(DartsModePoint[1]);
+    Saves().SaveDartsPointThree(DartsModePoint[2]);
+    Saves().SaveDartsPointAll(DartsModePointResult);
+    Saves().DeletDartsResultHattrick();
     // The fields hit, so the darts scene lands each dart where it was drawn,
     // and the mark that a darts mode is under way, so a restart before it
     // was played goes back to it.
-    SaveManager::SaveDartsWinningNumOne(DartsWinningNum[0]);
-    SaveManager::SaveDartsWinningNumTwo(DartsWinningNum[1]);
-    SaveManager::SaveDartsWinningNumThree(DartsWinningNum[2]);
-    SaveManager::SaveDartsModeStage(SaveManager::DARTS_MODE_STAGE_THROWS);
+    Saves().SaveDartsWinningNumOne(DartsWinningNum[0]);
+    Saves().SaveDartsWinningNumTwo(DartsWinningNum[1]);
+    Saves().SaveDartsWinningNumThree(DartsWinningNum[2]);
+    Saves().SaveDartsModeStage(SaveManager::DARTS_MODE_STAGE_THROWS);
 
     DartsModScoreResult();
 }
@@ -139,13 +140,13 @@ int Lottery::SetDartsModeResultMotion(int point) {
 
 void Lottery::DartsModScoreResult() {
     if (DartsWinningNum[0] == kBull && DartsWinningNum[1] == kBull && DartsWinningNum[2] == kBull) {
-        SaveManager::SaveDartsResultHattrick(1);
+        Saves().SaveDartsResultHattrick(1);
     }
     if (DartsModePointResult >= ScoreLowTon) LotteryClearGameManager();
 }
 
 void Lottery::LotteryClearGameManager() {
-    SaveManager::DeletClearGameMedalArray();
+    Saves().DeletClearGameMedalArray();
 
     // A fresh order every deal: a rules object that deals again (a long
     // simulator run) must not replay the previous order.
@@ -168,12 +169,12 @@ void Lottery::LotteryClearGameManager() {
     }
 
     const std::array<int, 10>* cards = &CLEAR_GAME_LOW_TON_TABLE;
-    if (SaveManager::LoadDartsResultHattrick()) {
+    if (Saves().LoadDartsResultHattrick()) {
         cards = &CLEAR_GAME_HATTRICK_TABLE;
-    } else if (SaveManager::LoadDartsPointAll() >= ScoreHighTon) {
+    } else if (Saves().LoadDartsPointAll() >= ScoreHighTon) {
         cards = &CLEAR_GAME_HIGHT_TON_TABLE;
     }
     for (int n = 0; n < kGlassNum; ++n) {
-        SaveManager::SaveClearGameMedalArray(n, (*cards)[CLEAR_GAME_GLASS_ARRAY[n]]);
+        Saves().SaveClearGameMedalArray(n, (*cards)[CLEAR_GAME_GLASS_ARRAY[n]]);
     }
 }

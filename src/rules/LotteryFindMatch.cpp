@@ -7,10 +7,12 @@
 #include <cstdint>
 
 #include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "rules/LineEvaluation.h"
 #include "rules/Lottery.h"
 #include "rules/MoneyRules.h"
 #include "rules/PayData.h"
+#include "rules/ReelView.h"
 
 namespace {
 constexpr int kBonus = ToInt(SYMBOL_TYPE::BONUS);
@@ -26,53 +28,80 @@ constexpr int kNoWild = 255;
 inline void Mark(LotteryGrid& hold, int row, int reel) {
     if (hold[row][reel] == kStateNone) hold[row][reel] = kStateWild;
 }
-// What the window of one reel shows at one stop: the strips never change, so
-// the three cells and the counts the evaluation takes from them are worked
-// out once for every stop of both strip sets. Eight bytes, so a reel's facts
-// are one load away and the rules object keeps them as one word.
-struct StopFacts {
-    std::uint8_t cells[PayData::WINDOW_ROW_NUM];  // raw symbols, row 0 (bottom) to 2 (top)
-    std::uint8_t bonus;                           // BONUS cells
-    std::uint8_t scatters;                        // FREE_SPIN cells
-    std::uint8_t bull;                            // BULL cells
-    std::uint8_t wildOffset;                      // offset of the lowest wild from the top row, or kNoWild
-    std::uint8_t unused;
+// The line states of the first two reels by the pair of their judged
+// columns, for each spin state (built once, from the reel views).
+struct PairTables {
+    std::array<LineEvaluator::PairTable, 2> pairs;
+    // The tables are exact only for symbols the line tables know; the
+    // model's loader guarantees that, a table set by hand might not.
+    bool usable = false;
 };
-static_assert(sizeof(StopFacts) == sizeof(std::uint64_t), "kept by the rules object as one word per reel");
-using ReelFacts = std::array<std::array<StopFacts, PayData::REEL_NUM>, PayData::REEL_CELL_NUM>;
+const PairTables& Pairs() {
+    static const PairTables tables = [] {
+        PairTables t;
+        const ReelViews& views = ReelViews::Instance();
+        t.usable = views.SymbolsInRange();
+        if (!t.usable) return t;
+        for (int state = 0; state < 2; ++state) {
+            t.pairs[state] = LineEvaluator::Instance().Pairs(views.Columns(state == 1, 0), views.Columns(state == 1, 1));
+        }
+        return t;
+    }();
+    return tables;
+}
 
-constexpr ReelFacts FactsOf(const int (&strips)[PayData::REEL_CELL_NUM][PayData::REEL_NUM]) {
-    ReelFacts facts{};
-    for (int stop = 0; stop < PayData::REEL_CELL_NUM; ++stop) {
-        for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-            StopFacts f{{0, 0, 0}, 0, 0, 0, kNoWild, 0};
+// Each reel's view of its stop: the judged window and the hold marks (what
+// WildRewriting does) and, with kCounts, the raw window and its counts as
+// well, in the same pass (what FindMatch reads next).
+template <bool kCounts>
+void RewriteReels(Lottery& l, std::array<const ReelView*, PayData::REEL_NUM>& viewed) {
+    const bool freeSpin = l.NowSpinState == static_cast<int>(SPIN_STATE::FREE);
+    const ReelViews& views = ReelViews::Instance();
+
+    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
+        // In a free spin the held cells play as wilds.
+        int held = 0;
+        if (freeSpin) {
             for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
-                const int symbol = strips[(stop + 2 - row) % PayData::REEL_CELL_NUM][reel];
-                                f.cells[row] = static_cast<std::uint8_t>(symbol);
-                f.bonus = static_cast<std::uint8_t>(f.bonus + (symbol == kBonus));
-                f.scatters = static_cast<std::uint8_t>(f.scatters + (symbol == kFreeSpin));
-                f.bull = static_cast<std::uint8_t>(f.bull + (symbol == kBull));
+                held |= (l.wildZgrHoldState[row][reel] == kStateHold) << row;
             }
-            // Offset 0 (strip position `stop`) is the top row, 2 the bottom;
-            // of two wilds in view the lower one is taken.
-            for (int offset = 0; offset < PayData::WINDOW_ROW_NUM; ++offset) {
-                if (f.cells[2 - offset] == kWild) f.wildOffset = offset;
+        }
+        // A drawn stop is on the strip already; only a stop set by hand wraps.
+        const int stop = static_cast<unsigned>(l.reelStopPos[reel]) < unsigned{PayData::REEL_CELL_NUM}
+                             ? l.reelStopPos[reel]
+                             : PayData::WrapPosition(l.reelStopPos[reel]);
+        const ReelView& v = views.At(freeSpin, reel, held, l.wildExpansion[reel], stop);
+        viewed[reel] = &v;
+        for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) l.winJudgeZgr[row][reel] = v.judged[row];
+
+        // The lower of two wilds in view; no wild leaves the position as it was.
+        const int position = v.wildOffset;  // kNoWild when none
+        if (position != kNoWild) l.wildStopPos[reel] = position;
+        l.CheckWildYokokuHit(reel, position);
+        if (l.wildBrunch) l.wildBrunch->wild_pos[reel] = position;
+
+        // The wild's cells, and those it spread to, join the hold grid.
+        if (v.marks != 0) {
+            for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
+                if (v.marks >> row & 1) Mark(l.wildZgrHoldState, row, reel);
             }
-            facts[stop][reel] = f;
+        }
+
+        if constexpr (kCounts) {
+            for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) l.zgrCountArry[row][reel] = v.raw[row];
+            l.BNS_STOP_REEEL[reel] = v.bonus > 0;
+            l.totalBonus += v.bonus;
+            for (int n = 0; n < v.scatters; ++n) {
+                if (l.totalScatter < static_cast<int>(l.SCATTER_STOP_REEEL.size())) {
+                    l.SCATTER_STOP_REEEL[l.totalScatter] = reel + 1;
+                }
+                ++l.totalScatter;
+            }
+            l.WildStopReel[reel] = position != kNoWild;
+            l.totalBull += v.bull;
         }
     }
-    return facts;
-}
-static_assert(PayData::FREE_SPIN_REEL_CELL_NUM == PayData::REEL_CELL_NUM, "both strip sets wrap alike");
-// Built on first use from the model's strips (installed at start, before
-// any spin).
-struct StripFacts {
-    ReelFacts normal;
-    ReelFacts freeSpin;
-};
-const StripFacts& Facts() {
-    static const StripFacts facts{FactsOf(PayData::reelTable), FactsOf(PayData::freeSpinReelTable)};
-    return facts;
+    l.OldWildZgrHoldState = &l.wildZgrHoldState;
 }
 
 }  // namespace
@@ -95,33 +124,30 @@ void Lottery::FindMatch(int /*baseX*/, int /*baseY*/) {
     BNS_STOP_REEEL.fill(false);
     AVAILABLE_YOKOKU_TIMING.fill(false);
 
-    // Judged window and hold marks.
-    WildRewriting();
+    // Judged window and hold marks, and the raw window of the current spin
+    // state's strips with its counts, from the view of each reel's stop.
+    RewriteReels<true>(*this, reelViews_);
 
     // Outside a series the controller's series flag is cleared.
     if (totalFreeSpins == 0 && slotMachine) slotMachine->SetFreeSpinDuring(false);
 
-    // 5-6. Raw window of the current spin state's strips, and its counts,
-    // from the facts of each reel's stop that WildRewriting just looked up.
-    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-        const auto f = std::bit_cast<StopFacts>(stopFacts_[reel]);
-        for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) zgrCountArry[row][reel] = f.cells[row];
-        BNS_STOP_REEEL[reel] = f.bonus > 0;
-        totalBonus += f.bonus;
-        for (int n = 0; n < f.scatters; ++n) {
-            if (totalScatter < static_cast<int>(SCATTER_STOP_REEEL.size())) SCATTER_STOP_REEEL[totalScatter] = reel + 1;
-            ++totalScatter;
-        }
-        WildStopReel[reel] = f.wildOffset != kNoWild;
-        totalBull += f.bull;
-    }
     totalWild = static_cast<int>(std::count(WildStopReel.begin(), WildStopReel.end(), true));
 
-    // Line runs from the left, wilds substituting (LineEvaluator: the first
-    // two reels' columns name the few lines that can still pay).
+    // Line runs from the left, wilds substituting (LineEvaluator: the pair
+    // of the first two reels' columns names the few lines that can still
+    // pay, and the judged cells of the other three settle them).
     static const LineEvaluator& evaluator = LineEvaluator::Instance();
+    const PairTables& pairs = Pairs();
+    const int lineCount = std::min(static_cast<int>(lineNum), PayData::LINE_NUM);
     LineEvaluation lines;
-    evaluator.Evaluate(winJudgeZgr, std::min(static_cast<int>(lineNum), PayData::LINE_NUM), lines);
+    if (pairs.usable) [[likely]] {
+        const bool freeSpin = NowSpinState == static_cast<int>(SPIN_STATE::FREE);
+        const auto& pair = pairs.pairs[freeSpin].At(reelViews_[0]->column, reelViews_[1]->column);
+        evaluator.EvaluatePair(pair, reelViews_[2]->judged, reelViews_[3]->judged, reelViews_[4]->judged, lineCount,
+                               lines);
+    } else {
+        evaluator.Evaluate(winJudgeZgr, lineCount, lines);
+    }
     for (int i = 0; i < lines.wins; ++i) {
         const LineWin& w = lines.win[i];
         CheckBullHit(w.symbol, w.pay);
@@ -158,8 +184,8 @@ void Lottery::SettleSpin() {
         --totalFreeSpins;
         if (slotMachine) slotMachine->SetFreeSpins(totalFreeSpins);
         if (saveState) {
-            seriesPaySum = SaveManager::LoadFreeSpinDuringGetPaySum();
-            seriesMedalSum = SaveManager::LoadFreeSpinDuringGetMedalSum();
+            seriesPaySum = Saves().LoadFreeSpinDuringGetPaySum();
+            seriesMedalSum = Saves().LoadFreeSpinDuringGetMedalSum();
         }
         // The sums as the store keeps them, so the credit is the saved sum
         // to the cent.
@@ -196,63 +222,22 @@ void Lottery::SettleSpin() {
 }
 
 void Lottery::SaveSpinState() const {
-    SaveManager::SaveSpinType(NowSpinState);
-    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) SaveManager::SaveReelPosition(reel, reelStopPos[reel]);
+    Saves().SaveSpinType(NowSpinState);
+    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) Saves().SaveReelPosition(reel, reelStopPos[reel]);
     // The award itself is drawn when the player starts the series.
-    if (totalScatter >= 3) SaveManager::SaveGetFreeSpinGame();
+    if (totalScatter >= 3) Saves().SaveGetFreeSpinGame();
     if (settledFree_) {
-        SaveManager::SaveFreeSpinGameSpinNow();
-        SaveManager::SaveFreeSpinGameNum(totalFreeSpins);
-        SaveManager::SaveFreeSpinDuringGetPaySum(seriesPaySum);
-        SaveManager::SaveFreeSpinDuringGetMedalSum(seriesMedalSum);
-        if (seriesCredited_) SaveManager::SaveHaveMedalNum(money);
+        Saves().SaveFreeSpinGameSpinNow();
+        Saves().SaveFreeSpinGameNum(totalFreeSpins);
+        Saves().SaveFreeSpinDuringGetPaySum(seriesPaySum);
+        Saves().SaveFreeSpinDuringGetMedalSum(seriesMedalSum);
+        if (seriesCredited_) Saves().SaveHaveMedalNum(money);
     } else {
-        SaveManager::SaveHaveMedalNum(money);
+        Saves().SaveHaveMedalNum(money);
     }
 }
 
-void Lottery::WildRewriting() {
-    const bool freeSpin = NowSpinState == static_cast<int>(SPIN_STATE::FREE);
-    const ReelFacts& facts = freeSpin ? Facts().freeSpin : Facts().normal;
-
-    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-        if (wildBrunch) wildBrunch->wild_pos[reel] = 0;
-
-        const StopFacts& f = facts[PayData::WrapPosition(reelStopPos[reel])][reel];
-        stopFacts_[reel] = std::bit_cast<std::uint64_t>(f);
-        for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
-            winJudgeZgr[row][reel] = f.cells[row];
-            if (freeSpin && wildZgrHoldState[row][reel] == kStateHold) winJudgeZgr[row][reel] = kWild;
-        }
-
-        // The lower of two wilds in view; no wild leaves the position as it was.
-        const int position = f.wildOffset;  // kNoWild when none
-        if (position != kNoWild) wildStopPos[reel] = position;
-        CheckWildYokokuHit(reel, position);
-        if (wildBrunch) wildBrunch->wild_pos[reel] = position;
-
-        OldWildZgrHoldState = &wildZgrHoldState;
-
-        if (position == kNoWild) continue;
-        const int wildRow = 2 - position;
-        const int expansion = wildExpansion[reel];
-        if (expansion == static_cast<int>(WILD_EXPANSION_TYPE::ONE)) {
-            // Top or bottom wild spreads to the centre; a centre wild stays.
-            if (wildRow != 1) {
-                winJudgeZgr[1][reel] = kWild;
-                Mark(wildZgrHoldState, wildRow, reel);
-                Mark(wildZgrHoldState, 1, reel);
-            }
-        } else if (expansion == static_cast<int>(WILD_EXPANSION_TYPE::TWO)) {
-            for (int row = 0; row < PayData::WINDOW_ROW_NUM; ++row) {
-                winJudgeZgr[row][reel] = kWild;
-                Mark(wildZgrHoldState, row, reel);
-            }
-        } else {
-            Mark(wildZgrHoldState, wildRow, reel);
-        }
-    }
-}
+void Lottery::WildRewriting() { RewriteReels<false>(*this, reelViews_); }
 
 void Lottery::CheckBullHit(int firstType, int score) {
     if (firstType == kBull && score > 0) AVAILABLE_YOKOKU_TIMING[0] = true;

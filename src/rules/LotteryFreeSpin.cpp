@@ -2,7 +2,7 @@
 // grid that carries wilds through a series.
 #include <string>
 
-#include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "platform/core/Log.h"
 #include "rules/Lottery.h"
 #include "rules/PayData.h"
@@ -15,29 +15,37 @@ constexpr int kStateHold = static_cast<int>(WILD_STATE::HOLD);
 }  // namespace
 
 void Lottery::LotteryWildExpansion() {
+    // One draw per reel, from the first reel on.
     const LOT_TABLE_LIST table = WildExpansionTable(totalFreeSpins);
+    const LOT_TABLE_LIST tables[PayData::REEL_NUM] = {table, table, table, table, table};
+    std::uint32_t kinds[PayData::REEL_NUM];
+    LotObj.LotDataEach(tables, 0, kinds, PayData::REEL_NUM);
     for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-        wildExpansion[reel] = 0;
-        if (wildBrunch) wildBrunch->WildExpantion[reel] = 0;
-        const int kind = static_cast<int>(LotObj.LotData(table, 0));
-        wildExpansion[reel] = kind;
-        if (wildBrunch) wildBrunch->WildExpantion[reel] = kind;
+        wildExpansion[reel] = static_cast<int>(kinds[reel]);
+        if (wildBrunch) wildBrunch->WildExpantion[reel] = static_cast<int>(kinds[reel]);
     }
 }
 
 void Lottery::LotteryFreeSpinGameNum() {
     // The count and the removal of the award mark belong together: a crash
     // between them must not leave a second award to draw.
-    platform::StoreTransaction transaction = SaveManager::Transaction();
+    platform::StoreTransaction transaction = Saves().Transaction();
     int kind = static_cast<int>(LotObj.LotData(LOT_TABLE_LIST::L_D_13_1, 0));
     if (kind < 0 || kind >= static_cast<int>(FREE_SPIN_GAME_NUM_KIND_TABLE.size())) {
         platform::Log::Error("Lottery: free spin kind " + std::to_string(kind) +
                              " has no count; awarding the first kind");
         kind = 0;
     }
-    SaveManager::SaveFreeSpinGameNum(FREE_SPIN_GAME_NUM_KIND_TABLE[kind]);
-    SaveManager::DeletGetFreeSpinGame();
+    Saves().SaveFreeSpinGameNum(FREE_SPIN_GAME_NUM_KIND_TABLE[kind]);
+    Saves().DeletGetFreeSpinGame();
     transaction.Commit();
+}
+
+void Lottery::ClearSeriesSums() {
+    Saves().DeletFreeSpinDuringGetMedalSum();
+    Saves().DeletFreeSpinDuringGetPaySum();
+    seriesMedalSum = 0;
+    seriesPaySum = 0;
 }
 
 void Lottery::WldZgrHoldStateUpdate(int reel) {

@@ -2,7 +2,7 @@
 // in the order that fixes which generator number each decision receives.
 #include <exception>
 
-#include "persistence/SaveManager.h"
+#include "persistence/SaveStore.h"
 #include "rules/Lottery.h"
 #include "rules/PayData.h"
 
@@ -19,7 +19,8 @@ void Lottery::RollStartLot() {
         sharedStateBefore_ = sharedRandom_->GetState();
     }
     try {
-        platform::StoreTransaction transaction = SaveManager::Transaction();
+        platform::StoreTransaction transaction =
+            Saves().Transaction(platform::StoreTransaction::CommitOrThrow{});
         SetReelStopDeme();
         ChangeDartsModeLot();
         AppendMeterRecords(before.money);
@@ -75,9 +76,12 @@ void Lottery::RollStartInit() {
 }
 
 void Lottery::LotteryReelStopPos() {
-    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) {
-        reelStopPos[reel] = static_cast<int>(LotObj.LotData(ReelStopTable(NowSpinState, reel), 0));
-    }
+    // One draw per reel, from the first reel on.
+    LOT_TABLE_LIST tables[PayData::REEL_NUM];
+    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) tables[reel] = ReelStopTable(NowSpinState, reel);
+    std::uint32_t stops[PayData::REEL_NUM];
+    LotObj.LotDataEach(tables, 0, stops, PayData::REEL_NUM);
+    for (int reel = 0; reel < PayData::REEL_NUM; ++reel) reelStopPos[reel] = static_cast<int>(stops[reel]);
     if (debugFunc && !debugFunc->FollowLottery) {
         // The panel steps positions up without a limit; a reel has 60, so
         // the forced stop is its position on the strip. Wrapping here keeps

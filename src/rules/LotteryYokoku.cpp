@@ -80,7 +80,9 @@ int Lottery::YokokuKomaRow() const {
 // ---- the notice chain --------------------------------------------------------
 
 void Lottery::LotteryYokokuDirection() {
-    LotteryReelAori();
+    // The outcome of the spin is fixed: its row is worked out once.
+    const int row = YokokuOutcomeRow();
+    LotteryReelAori(row);
     if (reelAoriPattern == ToInt(ReelAoriPattern::PAT_SLOW_4_5_AORI)) {
         LotteryReelAori4ThReelKoma();
         LotteryReelAori5ThReelKoma();
@@ -89,9 +91,9 @@ void Lottery::LotteryYokokuDirection() {
     }
 
     // At most one first-half notice: cut-in over frame over bull over wild.
-    LotteryCutInPlay();
+    LotteryCutInPlay(row);
     if (CutInPattern != 0) return;
-    LotteryWakuEfYokoku();
+    LotteryWakuEfYokoku(row);
     if (wakuEfYokokuResult != 0) return;
     LotteryBullYokoku();
     if (bullYokokuResult != 0) return;
@@ -101,13 +103,13 @@ void Lottery::LotteryYokokuDirection() {
 
 // ---- its lotteries -------------------------------------------------------------
 
-void Lottery::LotteryReelAori() {
+void Lottery::LotteryReelAori(std::optional<int> outcomeRow) {
     if (const LotteryDebugLink* forced = ForcedYokoku()) {
         const int value = ForcedKouhan(*forced, KOUHAN_YOKOKU_SHUBETSU::ReelAori);
         if (value >= 0 && value < kReelAoriBranchNum) ReelAoriPatternBranch(value);
         return;
     }
-    const int row = YokokuOutcomeRow();
+    const int row = outcomeRow ? *outcomeRow : YokokuOutcomeRow();
     if (row == kNoOutcomeRow) {
         ReelAoriPatternBranch(0);
         return;
@@ -128,12 +130,12 @@ void Lottery::LotteryReelAori5ThReelKoma() {
     SlowAoriKomaResult[4] = static_cast<int>(LotObj.LotData(LOT_TABLE_LIST::L_P_51_3, YokokuKomaRow()));
 }
 
-void Lottery::LotteryCutInPlay() {
+void Lottery::LotteryCutInPlay(std::optional<int> outcomeRow) {
     int pattern = 0;
     if (const LotteryDebugLink* forced = ForcedYokoku()) {
         pattern = ForcedZenhan(*forced, ZENHAN_YOKOKU_SHUBETSU::CutIn);
     } else {
-        const int row = YokokuOutcomeRow();
+        const int row = outcomeRow ? *outcomeRow : YokokuOutcomeRow();
         if (row == kNoOutcomeRow) return;
         pattern = static_cast<int>(LotObj.LotData(LOT_TABLE_LIST::L_P_55_1, row));
     }
@@ -143,13 +145,13 @@ void Lottery::LotteryCutInPlay() {
     }
 }
 
-void Lottery::LotteryWakuEfYokoku() {
+void Lottery::LotteryWakuEfYokoku(std::optional<int> outcomeRow) {
     wakuEfYokokuResult = static_cast<int>(WAKU_EF_YOKOKU_KIND::NONE);
     if (const LotteryDebugLink* forced = ForcedYokoku()) {
         wakuEfYokokuResult = ForcedZenhan(*forced, ZENHAN_YOKOKU_SHUBETSU::WakuEffect);
         return;
     }
-    const int row = YokokuOutcomeRow();
+    const int row = outcomeRow ? *outcomeRow : YokokuOutcomeRow();
     if (row == kNoOutcomeRow) return;
     wakuEfYokokuResult = static_cast<int>(LotObj.LotData(LOT_TABLE_LIST::L_P_54_1, row));
 }

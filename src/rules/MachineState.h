@@ -17,10 +17,12 @@
 //   seriesPaySum          free_Spin_During_Get_Pay_Sum
 // With them the spin marks the pending award (get_free_spin_game) and a
 // free spin not yet presented (free_spin_game_spin_now); the controller
-// takes those marks off as the player goes on. The controller also starts
-// and ends a series in the store, so with the state saved the series' sums
-// are read from the store again at each free spin. The hold grid and
-// BeforeSpinState live for the series only and are not saved.
+// takes those marks off as the player goes on. The rules clear a series'
+// sums when the controller tells them it is over (ClearSeriesSums). A
+// resumed series' sums are the store's, and a debug reset wipes the store
+// behind the rules' back, so with the state saved the sums are read from
+// the store again at each free spin. The hold grid and BeforeSpinState live
+// for the series only and are not saved.
 #include <array>
 
 #include "rules/LotteryTypes.h"

@@ -3,7 +3,7 @@
 // it is settled. FindMatch fills it from the machine's state (the stops, the
 // spin state, the hold grid) and the wild expansion drawn for the spin;
 // SettleSpin applies it to the state. The notices and teases drawn after it
-// are the rules object's own fields.
+// are NoticeResults.
 //
 // The rules object (Lottery) holds one as its base, so the fields keep the
 // names the presentation reads them by (lottery->totalScore, ...).

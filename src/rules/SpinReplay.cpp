@@ -9,7 +9,8 @@
 #include "persistence/SaveManager.h"
 #include "persistence/SpinHistory.h"
 #include "platform/core/Log.h"
-#include "persistence/ScopedSaveStore.h"
+#include "persistence/SaveStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "rules/Lottery.h"
 #include "persistence/JournalRecord.h"
 #include "rules/LotteryBonusTypes.h"
@@ -63,8 +64,15 @@ std::string SpinReplayer::Replay(const SpinRecord& r, ReplayedSpin* out) {
     if (std::string refusal = OtherModelRefusal(r); !refusal.empty()) return refusal;
     if (r.betStep < 0 || r.betStep >= PayData::BET_STEP_NUM) return "bet step " + std::to_string(r.betStep) + " is not one";
     Machine* replayer = machine_.get();
-    ScopedSaveStore scratch;
+    // A scratch store of the spin's own, handed to the rules for this call.
+    platform::MemoryKeyValueStore scratch;
+    SaveStore saves(scratch);
     Lottery& l = replayer->lottery;
+    l.saves = &saves;
+    struct Unhand {
+        Lottery& l;
+        ~Unhand() { l.saves = nullptr; }
+    } unhand{l};
     l.LotObj.test_random = platform::RandomGenerator::FromState(*r.drawState);
     replayer->shared = platform::RandomGenerator::FromState(*r.sharedState);
     l.money = r.balanceBefore;
@@ -147,9 +155,9 @@ std::string SpinReplayer::Replay(const SpinRecord& r, ReplayedSpin* out) {
         out->awardCount.reset();
         if (r.spinState == 0 && l.totalScatter >= 3) {
             // The award's count is drawn next, before the series' first spin.
-            SaveManager::SaveGetFreeSpinGame();
+            saves.SaveGetFreeSpinGame();
             l.LotteryFreeSpinGameNum();
-            out->awardCount = SaveManager::LoadFreeSpinGameNum();
+            out->awardCount = saves.LoadFreeSpinGameNum();
             out->drawAfterAward = l.LotObj.test_random.GetState();
         }
     }

@@ -165,15 +165,15 @@ TotalScoreDigit& AddTotalScore(platform::Engine& engine, GameObject& parent) {
 
 // The free spin result screen lies under the digits; its end part (the
 // continue button, BuildResultEnd) above them.
-void BuildResultPanel(platform::Engine& engine, GameObject& root, TotalScoreDigit& score, int language) {
+void BuildResultPanel(platform::Engine& engine, GameObject& root, TotalScoreDigit& score) {
     using namespace win_content;
     GameObject& resultIn = engine.CreateObject("FreeSpinResultIn", &root);
     resultIn.AddComponent<platform::Image>("win/result_panel", Vec2{800, 480}).raycastTarget = true;
-    Label(engine, resultIn, "Title", language == 0 ? "フリースピン結果" : "FREE SPINS RESULT", {0, 170}, 34,
+    Label(engine, resultIn, "Title", Say(TextId::FreeSpinResultTitle), {0, 170}, 34,
           {1.0f, 0.93f, 0.7f, 1.0f}, {480, 56});
     GameObject& total = engine.CreateObject("ResultTotal", &resultIn);
     total.transform().localPosition = {0, 112, 0};
-    auto& totalText = total.AddComponent<platform::Text>(language == 0 ? "トータル獲得" : "TOTAL WIN", 26.0f);
+    auto& totalText = total.AddComponent<platform::Text>(Say(TextId::FreeSpinResultTotal), 26.0f);
     totalText.color = {0.25f, 0.95f, 1.0f, 1.0f};
     totalText.outline = true;
     total.AddComponent<platform::Animator>(ResultTotalController());
@@ -226,14 +226,14 @@ void BuildMedalRow(platform::Engine& engine, GameObject& root, GameObject& paren
 
 // The result screen's end part: CONTINUE, which takes touches once the
 // total is shown.
-void BuildResultEnd(platform::Engine& engine, GameObject& root, TotalScoreDigit& score, int language) {
+void BuildResultEnd(platform::Engine& engine, GameObject& root, TotalScoreDigit& score) {
     using namespace win_content;
     GameObject& resultEnd = engine.CreateObject("FreeSpinResultEnd", &root);
     resultEnd.transform().localPosition = {0, -160, 0};
     GameObject& cont = engine.CreateObject("ResultContinueButton", &resultEnd);
     auto& contImage = cont.AddComponent<platform::Image>("win/button_continue", Vec2{280, 84});
     contImage.raycastTarget = false;  // takes touches once the total is shown
-    Label(engine, cont, "Label", language == 0 ? "つづける" : "CONTINUE", {0, 2}, 30, {0.3f, 0.12f, 0.02f, 1.0f}, {260, 60});
+    Label(engine, cont, "Label", Say(TextId::FreeSpinResultContinue), {0, 2}, 30, {0.3f, 0.12f, 0.02f, 1.0f}, {260, 60});
     platform::ComponentHandle<TotalScoreDigit> handle(&score);
     auto& contButton = cont.AddComponent<platform::Button>();
     contButton.focusFirst = true;  // the keyboard's Enter or Space continues
@@ -295,13 +295,12 @@ void BuildCoinDrops(platform::Engine& engine, GameObject& parent, TotalScoreDigi
 }  // namespace
 
 TotalScoreDigit& BuildTotalScore(platform::Engine& engine, GameObject& parent) {
-    const int language = win_content::SavedLanguage();
     TotalScoreDigit& score = AddTotalScore(engine, parent);
     GameObject& root = score.gameObject();
-    BuildResultPanel(engine, root, score, language);
+    BuildResultPanel(engine, root, score);
     BuildCountGlow(engine, root, score);
     BuildMedalRow(engine, root, parent, score);
-    BuildResultEnd(engine, root, score, language);
+    BuildResultEnd(engine, root, score);
     BuildSkipAreas(engine, root, score);
     // Shown while the free spin total's sound plays.
     GameObject& totalAudio = engine.CreateObject("TotalAudio", &root);

@@ -1,6 +1,7 @@
 // The pay line pictures, the highlight line, the pay table panel, the help
 // overlay and the currency hint balloon.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -102,14 +103,8 @@ GameObject& BuildPayItemTemplate(platform::Engine& engine, platform::Scene& scen
     return row;
 }
 
-constexpr std::array<std::array<const char*, 2>, 3> kPageCaptions = {{
-    {"25本の有効ライン。左のリールから同じ絵柄が3つ以上並ぶと配当です。",
-     "25 active lines. Three or more of a symbol from the left reel pay."},
-    {"WILDはハート以外のすべての絵柄の代わり。フリースピン中はリール全体に広がって残ります。\nハートがどこでも3つでフリースピン5・7・10回！",
-     "WILD stands in for every symbol but the heart; in free spins it fills its reel and stays.\nThree hearts anywhere start 5, 7 or 10 free spins!"},
-    {"ダーツモードで3本投げて、ボーナスゲームのパネルでメダルを獲得！",
-     "Throw three darts in the darts mode, then win medals on the bonus panels!"},
-}};
+// The pages' captions, in page order.
+constexpr TextId kPageCaptions[3] = {TextId::PayPageLines, TextId::PayPageRoles, TextId::PayPageDarts};
 
 // The wild and scatter page: the picture draws five reels, the third one lit
 // as a wild grown over it, an arrow and three scatter plates; the symbols on
@@ -133,12 +128,14 @@ void AddRoleSymbols(platform::Engine& engine, GameObject& picture, PayTableConte
         add("Scatter" + std::to_string(k), at(600 + 110.0f * static_cast<float>(k), 185), 80,
             static_cast<int>(SYMBOL_TYPE::FREE_SPIN));
     }
-    const bool ja = language == 0;
-    Label(engine, picture, "WildTitle", ja ? "WILD（フリースピン中）" : "WILD IN FREE SPINS", {at(227, 50).x, at(227, 50).y}, 22,
+    // "5, 7 OR 10 FREE SPINS": the counts in the title's capitals.
+    std::string counts = PayTable::FreeSpinCounts(language);
+    for (char& ch : counts) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    Label(engine, picture, "WildTitle", Say(TextId::PayWildTitle), {at(227, 50).x, at(227, 50).y}, 22,
           {0.6f, 1.0f, 0.7f, 1.0f}, {360, 36});
-    Label(engine, picture, "ScatterTitle", ja ? "スキャッター × 3" : "SCATTER × 3", {at(710, 110).x, at(710, 110).y}, 22,
+    Label(engine, picture, "ScatterTitle", Say(TextId::PayScatterTitle), {at(710, 110).x, at(710, 110).y}, 22,
           {0.6f, 0.95f, 1.0f, 1.0f}, {360, 36});
-    Label(engine, picture, "ScatterResult", ja ? "フリースピン 5・7・10回" : "5, 7 OR 10 FREE SPINS", {at(710, 262).x, at(710, 262).y},
+    Label(engine, picture, "ScatterResult", Say(TextId::PayScatterResult, {counts}), {at(710, 262).x, at(710, 262).y},
           22, {1.0f, 0.85f, 0.3f, 1.0f}, {360, 36});
 }
 
@@ -151,7 +148,7 @@ PayTableContent BuildPayTable(platform::Engine& engine, GameObject& systemCanvas
     panel.transform().localPosition = {0, 800, 0};  // closed: off the top of the screen
     out.infoPanel = &panel;
     panel.AddComponent<platform::Image>("paytable/panel", Vec2{1080, 620});  // swallows presses meant for the reels
-    Label(engine, panel, "Title", language == 0 ? "配当表" : "PAY TABLE", {0, 262}, 30, {1.0f, 0.9f, 0.55f, 1.0f},
+    Label(engine, panel, "Title", Say(TextId::PayTableTitle), {0, 262}, 30, {1.0f, 0.9f, 0.55f, 1.0f},
           {380, 46});
 
     GameObject& view = engine.CreateObject("PageView", &panel);
@@ -175,7 +172,7 @@ PayTableContent BuildPayTable(platform::Engine& engine, GameObject& systemCanvas
                                                                 Vec2{920, 400});
             image.preserveAspect = true;
             out.payInfoPanel[static_cast<std::size_t>(p)] = &image;
-            auto& caption = Label(engine, page, "Caption", kPageCaptions[static_cast<std::size_t>(p)][language == 0 ? 0 : 1],
+            auto& caption = Label(engine, page, "Caption", Say(kPageCaptions[static_cast<std::size_t>(p)], {PayTable::FreeSpinCounts(language)}),
                                   {0, -212}, 19, {1, 1, 1, 1}, {900, 50});
             caption.wrap = true;
             if (p == 1) AddRoleSymbols(engine, picture, out, language);

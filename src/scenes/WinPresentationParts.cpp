@@ -13,6 +13,10 @@ int SavedLanguage() {
     return language == 0 ? 0 : 1;
 }
 
+std::string Say(TextId id, std::initializer_list<std::string_view> values) {
+    return *PlayerText(id, SavedLanguage(), values);
+}
+
 platform::AudioClipPtr Clip(platform::Engine& engine, std::string_view name) {
     if (auto* audio = engine.Find<platform::AudioSystem>()) return audio->sounds().Get(name);
     return platform::SoundLibrary::Synthesize(name);

@@ -8,12 +8,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "texts/PlayerTexts.h"
 
 namespace win_content {
 
 // 0 Japanese, 1 English; English when no save store is attached (tools,
 // screenshots of a bare scene).
 int SavedLanguage();
+// The table's text of `id` in the saved language, its values filled in.
+std::string Say(TextId id, std::initializer_list<std::string_view> values = {});
 
 // The named sound from the engine's AudioSystem library, or a synthesized
 // stand-in of the same name when the engine has no sound service.

@@ -92,6 +92,21 @@ enum class TextId : std::uint16_t {
     DartsBelowTonNote,
     DartsTonNote,
 
+    // The pay table's title, its pages' captions and the wild and scatter
+    // page's words ({0}: the free spin counts, as for PayRoleScatter).
+    PayTableTitle,
+    PayPageDarts,
+    PayPageRoles,
+    PayPageLines,
+    PayWildTitle,
+    PayScatterTitle,
+    PayScatterResult,
+
+    // The free spin result screen.
+    FreeSpinResultTitle,
+    FreeSpinResultTotal,
+    FreeSpinResultContinue,
+
     // The note after a restart: what the interrupted game paid ({0}), or
     // the free spins taken up ({0} left, {1} paid so far).
     LastGamePaid,

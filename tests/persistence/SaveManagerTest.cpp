@@ -11,9 +11,11 @@
 #include <limits>
 #include <string>
 
+#include "persistence/SaveStore.h"
 #include "persistence/ScopedSaveStore.h"
 #include "support/CommaLocale.h"
 #include "platform/core/Log.h"
+#include "platform/store/MemoryKeyValueStore.h"
 
 namespace {
 
@@ -53,6 +55,34 @@ TEST(SaveManagerTest, OperationsWithoutAStoreFailWithTheFix) {
     }
 }
 
+// The service form: each SaveStore works on the store it was built on,
+// whatever is attached, and one without a store fails as the static
+// operations do.
+TEST(SaveManagerTest, EachSaveStoreWorksOnItsOwnStoreAndAttachesNothing) {
+    ScopedSaveStore attached;
+    platform::MemoryKeyValueStore a, b;
+    SaveStore first(a), second(b);
+    first.SaveHaveMedalNum(12.5);
+    second.SaveHaveMedalNum(99);
+    first.SaveReelPosition(2, 17);
+    {
+        platform::StoreTransaction transaction = second.Transaction();
+        second.SaveFreeSpinGameNum(7);
+        transaction.Rollback();
+    }
+    EXPECT_EQ(a.FindString("have_medal_num"), "12.50");
+    EXPECT_EQ(b.FindString("have_medal_num"), "99.00");
+    EXPECT_EQ(first.LoadReelPosition(2), 17);
+    EXPECT_EQ(second.LoadReelPosition(2), SaveManager::DEFAULT_REEL_STOP_POS[2]);
+    EXPECT_FALSE(b.HasKey("free_spin_game_num")) << "rolled back with its own transaction";
+    EXPECT_EQ(static_cast<platform::MemoryKeyValueStore&>(attached.Store()).KeyCount(), 0u);
+    EXPECT_EQ(SaveManager::AttachedStore(), &attached.Store());
+    SaveManager::SavePlayBetNum(3);
+    EXPECT_EQ(SaveManager::Attached().LoadPlayBetNum(), 3) << "the static operations are the attached store's";
+    SaveStore none;
+    EXPECT_THROW(none.LoadHaveMedalNum(), std::logic_error);
+}
+
 TEST(SaveManagerTest, BalanceEncodingAndDefaults) {
     ScopedSaveStore save;
     auto& store = save.Store();
@@ -89,6 +119,33 @@ TEST(SaveManagerTest, MoneyAtOrAboveTheCapAndNonFiniteValues) {
         EXPECT_EQ(save.Store().FindString("free_Spin_During_Get_Medal_Sum"), c.text) << c.value;
         EXPECT_EQ(SaveManager::DoubleToStringHaveMedalNum(c.value), c.text);
         EXPECT_TRUE(std::isfinite(SaveManager::LoadFreeSpinDuringGetMedalSum()));
+    }
+}
+
+// SavedMoney works the cent out without the text where it can; it must read
+// back exactly what the text does, half cents, signs of zero and the limits
+// included.
+TEST(SaveManagerTest, SavedMoneyIsWhatTheMoneyTextReadsBack) {
+    const auto same = [](double value) {
+        const double fast = SaveManager::SavedMoney(value);
+        const double text = SaveManager::SavedMoneyByText(value);
+        EXPECT_TRUE(fast == text && std::signbit(fast) == std::signbit(text))
+            << value << ": " << fast << " against the text's " << text;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {0.0, -0.0, 0.004, 0.005, 0.015, 0.125, 0.135, 1.005, 2.675, 8.445, -0.003, -0.005, -1.005, 0.29,
+                     1.1, 123456.785, 99999999999.995, 1e11, 1e11 + 0.005, -1e11, 999999999999.99, 1e12, 1e300, -1e300,
+                     inf, -inf, std::nan("")}) {
+        same(v);
+    }
+    // What a series adds up to: sums of cents and of line-bet products in
+    // single precision, as the spins make them.
+    double sum = 0;
+    for (int i = 1; i <= 20000; ++i) {
+        sum = SaveManager::SavedMoney(sum + static_cast<double>(0.01f * static_cast<float>(i % 997)));
+        same(sum + static_cast<double>(0.3f * static_cast<float>(i)));
+        same(static_cast<double>(i) * 0.005);
+        same(-static_cast<double>(i) * 0.0051);
     }
 }
 

@@ -1,10 +1,12 @@
 // The line evaluation of the spin (row pairs and line states) against each
 // line run through Lottery::EvaluateLineRun, on every window the strips can
 // show: every line of symbols through the line states, every pair of
-// columns the first two reels can show, and whole windows of every stop
-// combination of the first three reels.
+// columns the first two reels can show, whole windows of every stop
+// combination of the first three reels, and the reel views with their
+// column pairs that the spin reads them through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "rules/LineEvaluation.h"
 #include "rules/Lottery.h"
 #include "rules/PayData.h"
+#include "rules/ReelView.h"
 
 namespace {
 constexpr int kSymbols = LineAutomaton::kSymbols;
@@ -147,3 +150,94 @@ TEST(LineEvaluator, WindowsNoStripShowsAreEvaluatedLineByLine) {
 }
 
 }  // namespace
+
+// The spin looks each reel's stop up in ReelViews instead of working its
+// window out: every entry (both strip sets, every held-row set of a free
+// spin, every expansion kind, every stop) against the rule written out. A
+// drawn kind the tables do not know plays as none.
+TEST(ReelViews, EveryEntryIsTheReelAsTheRuleShowsIt) {
+    const ReelViews& views = ReelViews::Instance();
+    for (const bool freeSpin : {false, true}) {
+        for (int reel = 0; reel < 5; ++reel) {
+            for (int held = 0; held < (freeSpin ? 8 : 1); ++held) {
+                for (int expansion : {0, 1, 2, 3, -1}) {
+                    for (int stop = 0; stop < 60; ++stop) {
+                        SCOPED_TRACE(testing::Message() << "free " << freeSpin << " reel " << reel << " held " << held
+                                                        << " expansion " << expansion << " stop " << stop);
+                        const ReelView& v = views.At(freeSpin, reel, held, expansion, stop);
+                        int stops[5] = {};
+                        stops[reel] = stop;
+                        int wildRow = -1;  // the lowest wild in view
+                        int bonus = 0, scatters = 0, bull = 0;
+                        std::array<int, 3> judged{};
+                        for (int row = 2; row >= 0; --row) {
+                            const int raw = PayData::WindowSymbol(stops, row, reel, freeSpin);
+                            ASSERT_EQ(v.raw[row], raw);
+                            if (raw == kWild) wildRow = row;
+                            bonus += raw == ToInt(SYMBOL_TYPE::BONUS);
+                            scatters += raw == ToInt(SYMBOL_TYPE::FREE_SPIN);
+                            bull += raw == ToInt(SYMBOL_TYPE::BULL);
+                            judged[row] = held >> row & 1 ? kWild : raw;
+                        }
+                        int marks = 0;
+                        if (wildRow >= 0 && expansion == 1 && wildRow != 1) {
+                            judged[1] = kWild;
+                            marks = 1 << wildRow | 2;
+                        } else if (wildRow >= 0 && expansion == 2) {
+                            judged = {kWild, kWild, kWild};
+                            marks = 7;
+                        } else if (wildRow >= 0 && expansion != 1) {
+                            marks = 1 << wildRow;
+                        }
+                        for (int row = 0; row < 3; ++row) ASSERT_EQ(v.judged[row], judged[row]) << "row " << row;
+                        EXPECT_EQ(v.wildOffset, wildRow < 0 ? ReelView::kNoWild : 2 - wildRow);
+                        EXPECT_EQ(v.marks, marks);
+                        EXPECT_EQ(v.bonus, bonus);
+                        EXPECT_EQ(v.scatters, scatters);
+                        EXPECT_EQ(v.bull, bull);
+                        const auto& column = views.Columns(freeSpin, reel).at(v.column);
+                        EXPECT_TRUE(std::equal(column.begin(), column.end(), v.judged));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The first two reels by the pair of their columns: every pair of columns
+// the views can give, of both strip sets, against the evaluation of the
+// whole judged window, with reels 2 to 4 going round their columns as the
+// pairs go by, and fewer lines played now and then.
+TEST(LineEvaluator, EveryPairOfViewColumnsAgreesWithTheWholeWindow) {
+    const LineEvaluator& e = LineEvaluator::Instance();
+    const ReelViews& views = ReelViews::Instance();
+    ASSERT_TRUE(views.SymbolsInRange());
+    int n = 0;
+    for (const bool freeSpin : {false, true}) {
+        const auto& first = views.Columns(freeSpin, 0);
+        const auto& second = views.Columns(freeSpin, 1);
+        const LineEvaluator::PairTable pairs = e.Pairs(first, second);
+        std::array<const std::vector<LineEvaluator::Column>*, 3> tail{};
+        for (int reel = 2; reel < 5; ++reel) tail[reel - 2] = &views.Columns(freeSpin, reel);
+        for (std::size_t a = 0; a < first.size(); ++a) {
+            for (std::size_t b = 0; b < second.size(); ++b, ++n) {
+                const LineEvaluator::Column* last[3];
+                LotteryGrid judged{};
+                for (int t = 0; t < 3; ++t) {
+                    const std::size_t pick = static_cast<std::size_t>(n * (7 + 6 * t) + t) % tail[t]->size();
+                    last[t] = &(*tail[t])[pick];
+                }
+                for (int row = 0; row < 3; ++row) {
+                    judged[row][0] = first[a][row];
+                    judged[row][1] = second[b][row];
+                    for (int t = 0; t < 3; ++t) judged[row][t + 2] = (*last[t])[row];
+                }
+                const int lines = n % 13 == 0 ? n % PayData::LINE_NUM : PayData::LINE_NUM;
+                LineEvaluation fast;
+                e.EvaluatePair(pairs.At(a, b), last[0]->data(), last[1]->data(), last[2]->data(), lines, fast);
+                ASSERT_EQ(fast, LineEvaluator::EvaluateEachLine(judged, lines))
+                    << "free " << freeSpin << " columns " << a << ", " << b;
+            }
+        }
+    }
+}

@@ -75,4 +75,25 @@ TEST_F(LotteryFreeSpinTest, LastFreeSpinIsAFreeSpinAndEndsTheSeries) {
     EXPECT_EQ(SaveManager::LoadFreeSpinGameNum(), 0);
 }
 
+// The series' end is the rules': its sums leave the store and the state
+// together, and a failed end leaves both.
+TEST_F(LotteryFreeSpinTest, ClearingTheSeriesSumsTakesThemFromTheStoreAndTheState) {
+    lottery.totalFreeSpins = 2;
+    lottery.RollStartLot();
+    lottery.RollStartLot();
+    ASSERT_TRUE(save.Store().HasKey("free_Spin_During_Get_Medal_Sum"));
+    ASSERT_TRUE(save.Store().HasKey("free_Spin_During_Get_Pay_Sum"));
+    {
+        platform::StoreTransaction transaction = SaveManager::Transaction();
+        lottery.ClearSeriesSums();
+        transaction.Rollback();
+    }
+    EXPECT_TRUE(save.Store().HasKey("free_Spin_During_Get_Pay_Sum")) << "rolled back with its transaction";
+    lottery.ClearSeriesSums();
+    EXPECT_FALSE(save.Store().HasKey("free_Spin_During_Get_Medal_Sum"));
+    EXPECT_FALSE(save.Store().HasKey("free_Spin_During_Get_Pay_Sum"));
+    EXPECT_EQ(lottery.seriesMedalSum, 0);
+    EXPECT_EQ(lottery.seriesPaySum, 0);
+}
+
 }  // namespace

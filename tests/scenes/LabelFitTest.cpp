@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "scenes/TextDump.h"
 #include "scenes/WinPresentationContent.h"
 #include "support/FeatureSceneRun.h"
+#include "support/GameSceneInLanguage.h"
 #include "support/GameSceneRun.h"
 #include "support/OffscreenShot.h"
 #include "support/WonDartsMode.h"
@@ -138,6 +140,38 @@ TEST_F(LabelFitTest, EveryLabelOfTheTitleOptionsAndGameFitsInBothLanguages) {
     }
 }
 
+// A big win and a free spin award played through, in both languages: at
+// every half second of the count, the banner, the amount, the award's
+// screens and the series' counter, every shown label fits.
+TEST_F(LabelFitTest, EveryLabelOfABigWinAndAFreeSpinAwardFitsInBothLanguages) {
+    struct Case {
+        const char* what;
+        std::array<int, 5> stops;
+        double seconds;
+    };
+    for (const Case& c : {Case{"big win", {4, 54, 20, 16, 24}, 12.0}, Case{"free spin award", {7, 0, 7, 0, 7}, 25.0}}) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.what << " in language " << language);
+            LanguageStore fresh(language);
+            GameSceneRun g({.store = &fresh.store, .seed = 20261223, .launch = GameSceneRun::StopsAt(c.stops)});
+            g.Run(1.0);
+            g.slot->Spin();
+            std::set<std::string> misfits;
+            for (double t = 0; t < c.seconds; t += 0.5) {
+                g.Run(0.5);
+                for (std::string& why : Misfits(VisibleLabels(g.engine), frame.backend)) misfits.insert(std::move(why));
+                // A screen that waits for the player is taken on.
+                for (const char* path : {"BeforeShakerSelectContinueButton", "ShakerButtonC", "AfterShakerSelectContinueButton"}) {
+                    if (platform::GameObject* o = g.engine.FindObject(path, true); o && o->activeInHierarchy()) {
+                        if (auto* b = o->GetComponent<platform::Button>()) b->Press();
+                    }
+                }
+            }
+            EXPECT_TRUE(misfits.empty()) << Lines({misfits.begin(), misfits.end()});
+        }
+    }
+}
+
 // The darts result board and the way on, below a ton and after one: the
 // three darts, the total and the note inside the board; "GLASS GAME ▶" and
 // "BACK TO SLOT" on one line each.
@@ -172,10 +206,8 @@ TEST_F(LabelFitTest, PayTableRowsKeepTheirTextsInsideTheirFrameInBothLanguages) 
     constexpr float kFrame = 4.0f;  // the row plate's border and its stroke
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
-        platform::MemoryKeyValueStore store;
-        store.SetInt("language_type", language);
-        WinPresentation win;
-        GameSceneRun g({.store = &store, .seed = 20261223, .presentation = &win, .startFrames = 6});
+        GameSceneInLanguage scene(language);
+        WinPresentation& win = scene.win;
         std::vector<std::string> misfits;
         for (platform::GameObject* row : win.payTable.payTable->gameObject().Children()) {
             const auto* plate = row->GetComponent<platform::Image>();

@@ -18,6 +18,7 @@
 #include "reels/TotalScoreDigit.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/WinPresentationContent.h"
+#include "support/GameSceneInLanguage.h"
 #include "support/GameSceneRun.h"
 #include "persistence/SaveManager.h"
 #include "rules/MoneyRules.h"
@@ -190,10 +191,9 @@ TEST(PayTableRolesTest, PayTableRolesAreTheSymbolsRealRolesInThePlayersLanguage)
     for (const Case& c : {Case{0, "ハート以外", "フリースピン5・7・10回", "出ません"},
                           Case{1, "every symbol but the heart", "start 5, 7 or 10 free spins", "NOT IN PLAY"}}) {
         SCOPED_TRACE(c.language);
-        platform::MemoryKeyValueStore store;
-        store.SetInt("language_type", c.language);
-        WinPresentation win;
-        GameSceneRun g({.store = &store, .seed = 20261223, .presentation = &win, .startFrames = 6});
+        GameSceneInLanguage scene(c.language);
+        WinPresentation& win = scene.win;
+        GameSceneRun& g = scene.g;
         const Tile& cell = *g.slot->cellItemTemplate->GetComponent<Tile>();
         auto rows = win.payTable.payTable->gameObject().Children();
         ASSERT_EQ(rows.size(), 11u);
@@ -257,10 +257,8 @@ TEST(GameScreenLabelsTest, ButtonsAndMeterCaptionsFollowTheLanguage) {
     };
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
-        platform::MemoryKeyValueStore store;
-        store.SetInt("language_type", language);
-        WinPresentation win;
-        GameSceneRun g({.store = &store, .seed = 20261223, .presentation = &win, .startFrames = 6});
+        GameSceneInLanguage scene(language);
+        GameSceneRun& g = scene.g;
         g.slot->popups.ShowBackHomePopUp(true);
         g.Step();
         g.slot->popups.ShowBackHomePopUp(false);

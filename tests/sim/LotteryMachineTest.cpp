@@ -44,8 +44,10 @@ TEST(LotteryMachineTest, SeriesRunsTheDrawnCountAndEndsClean) {
     auto machine = MakeMachine<SimKeyValueStore>(2024);
     ASSERT_TRUE(SpinUntilAward(*machine, 5000));
     // The machine's state stays in memory: a spin writes no key.
-    EXPECT_FALSE(SaveManager::AttachedStore()->HasKey(SaveManager::SAVE_KEY_REEL_POSITION[0][0]));
-    EXPECT_FALSE(SaveManager::AttachedStore()->HasKey(SaveManager::SAVE_KEY_GET_FREE_SPIN_GAME[0]));
+    EXPECT_FALSE(machine->Store().HasKey(SaveManager::SAVE_KEY_REEL_POSITION[0][0]));
+    EXPECT_FALSE(machine->Store().HasKey(SaveManager::SAVE_KEY_GET_FREE_SPIN_GAME[0]));
+    EXPECT_TRUE(machine->Store().HasKey(SaveManager::SAVE_KEY_PLAY_BET_NUM[0])) << "its own store has the bet step";
+    EXPECT_EQ(SaveManager::AttachedStore(), nullptr) << "a machine attaches nothing";
     machine->StartSeries();
     const int count = machine->FreeSpinsLeft();
     EXPECT_TRUE(count == 5 || count == 7 || count == 10) << count;
@@ -87,7 +89,6 @@ TEST(LotteryMachineTest, FastStoreAndInMemoryStorePlayTheSameRoundsAndWriteNoHis
         auto machine = MakeMachine<platform::MemoryKeyValueStore>(99, true, 11);
         for (int i = 0; i < 20000; ++i) PlayRound(*machine, memory);
     }
-    EXPECT_EQ(SaveManager::AttachedStore(), nullptr) << "a machine puts back what was attached";
     EXPECT_GT(fast.Series(), 0u);
     EXPECT_EQ(fast.Spins(), memory.Spins());
     EXPECT_EQ(fast.Rtp(), memory.Rtp());

@@ -15,8 +15,17 @@ StoreTransaction::StoreTransaction(KeyValueStore& store, Durability durability)
     }
 }
 
+StoreTransaction::StoreTransaction(KeyValueStore& store, CommitOrThrow) : store_(&store), uncaught_(kCommitOrThrow) {
+    store_->BeginTransaction();
+}
+
 StoreTransaction::~StoreTransaction() {
     if (!store_) return;
+    if (uncaught_ == kCommitOrThrow) {
+        // Left without a commit: by an exception, as the form promises.
+        if (store_->InTransaction()) store_->RollbackTransaction();
+        return;
+    }
     // An inner scope that rolled back has already ended the whole
     // transaction; acting again would throw out of a destructor.
     if (!store_->InTransaction()) {

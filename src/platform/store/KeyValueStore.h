@@ -118,6 +118,12 @@ class StoreTransaction {
 public:
     enum class Durability { Full, Relaxed };
     explicit StoreTransaction(KeyValueStore& store, Durability durability = Durability::Full);
+    // For a scope that ends in Commit() or by an exception, never by simply
+    // running out: leaving it uncommitted rolls the writes back. Its end
+    // then needs no count of the exceptions in flight, which is what a hot
+    // loop of such scopes (the simulator's spins) saves.
+    struct CommitOrThrow {};
+    StoreTransaction(KeyValueStore& store, CommitOrThrow);
     ~StoreTransaction();
     StoreTransaction(const StoreTransaction&) = delete;
     StoreTransaction& operator=(const StoreTransaction&) = delete;
@@ -127,7 +133,8 @@ public:
 
 private:
     KeyValueStore* store_;
-    int uncaught_;
+    int uncaught_;  // kCommitOrThrow for the CommitOrThrow form
+    static constexpr int kCommitOrThrow = -1;
 };
 
 }  // namespace platform
