@@ -146,9 +146,9 @@ std::string SpinReplayer::Replay(const SpinRecord& r, ReplayedSpin* out) {
         if (l.nowDartsMode && l.DartsModePointResult >= Lottery::ScoreLowTon) {
             // The deal as the glass game reads it; a prize glass wins the
             // grade the pick gives it.
-            const bool high = SaveManager::LoadDartsResultHattrick() || l.DartsModePointResult >= Lottery::ScoreHighTon;
+            const bool high = saves.LoadDartsResultHattrick() || l.DartsModePointResult >= Lottery::ScoreHighTon;
             for (std::size_t n = 0; n < l.CLEAR_GAME_GLASS_ARRAY.size(); ++n) {
-                out->glassGrades.push_back(SaveManager::LoadClearGameMedalArray(static_cast<int>(n)) == 1 ? (high ? 3 : 1) : 0);
+                out->glassGrades.push_back(saves.LoadClearGameMedalArray(static_cast<int>(n)) == 1 ? (high ? 3 : 1) : 0);
             }
         }
         out->drawAfter = l.LotObj.test_random.GetState();
@@ -166,14 +166,17 @@ std::string SpinReplayer::Replay(const SpinRecord& r, ReplayedSpin* out) {
 
 std::optional<ReplayedBonus> ReplayBonusDraw(const JournalDetail& detail) {
     if (!detail.bonusDraw || !detail.bonusShared) return std::nullopt;
-    ScopedSaveStore scratch;
+    // A scratch store of the draw's own, handed to the rules for this call.
+    platform::MemoryKeyValueStore scratch;
+    SaveStore saves(scratch);
     platform::RandomGenerator shared = platform::RandomGenerator::FromState(*detail.bonusShared);
     Lottery l(1, shared);
+    l.saves = &saves;
     l.LotObj.test_random = platform::RandomGenerator::FromState(*detail.bonusDraw);
     if (detail.jackpotAlone) {
         l.LotteryJackpotChance();
     } else {
-        SaveManager::SaveDartsScoreResult(detail.grade.value_or(0));
+        saves.SaveDartsScoreResult(detail.grade.value_or(0));
         l.LotteryTableSelect();
         l.LotteryBounsGameFirstPanel();
     }
