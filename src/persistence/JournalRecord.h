@@ -45,6 +45,16 @@ struct JournalDetail {
     std::optional<std::array<std::uint64_t, 4>> bonusDraw;
     std::optional<std::array<std::uint64_t, 4>> bonusShared;
     bool jackpotAlone = false;
+
+    // A checkpoint mark's figures: the bonus game grade, the video rewards
+    // and the darts mode stage it accepts.
+    static JournalDetail Accepted(int grade, int rewardsOwed, int dartsStage) {
+        JournalDetail d;
+        d.grade = grade;
+        d.rewardsOwed = rewardsOwed;
+        d.dartsStage = dartsStage;
+        return d;
+    }
 };
 
 struct JournalRecord {

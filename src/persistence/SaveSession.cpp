@@ -178,7 +178,7 @@ void SaveSession::RecoverUncausedMedals() {
                 ? SaveManager::DARTS_MODE_STAGE_GLASS_GAME
                 : stage;
         auto tx = SaveManager::Transaction();
-        journal_.AppendMark(MedalCause::Checkpoint, SaveManager::LoadHaveMedalNum(), {bonus, rewards, stageAccepted});
+        journal_.AppendMark(MedalCause::Checkpoint, SaveManager::LoadHaveMedalNum(), JournalDetail::Accepted(bonus, rewards, stageAccepted));
         tx.Commit();
         platform::Log::Info("Save: free medals are journaled with their causes from here on; taken up as it was (" +
                             std::to_string(rewards) + " video rewards owed, bonus game " + std::to_string(bonus) +
@@ -189,7 +189,7 @@ void SaveSession::RecoverUncausedMedals() {
         // A new save (or one whose every record is gone): nothing is owed,
         // and the mark starts the causes' record.
         auto tx = SaveManager::Transaction();
-        journal_.AppendMark(MedalCause::Checkpoint, SaveManager::LoadHaveMedalNum(), {0, 0, 0});
+        journal_.AppendMark(MedalCause::Checkpoint, SaveManager::LoadHaveMedalNum(), JournalDetail::Accepted(0, 0, 0));
         tx.Commit();
     }
     std::vector<std::string> refused;

@@ -36,7 +36,7 @@ inline void PlayRulesInto(platform::KeyValueStore& store, int spins, RulesPlaySt
         lottery.money = 1000;
         SaveManager::SaveHaveMedalNum(1000);
     }
-    if (start != RulesPlayStart::EarlierVersion) journal.AppendMark(MedalCause::Checkpoint, lottery.money, {0, 0, 0});
+    if (start != RulesPlayStart::EarlierVersion) journal.AppendMark(MedalCause::Checkpoint, lottery.money, JournalDetail::Accepted(0, 0, 0));
     lottery.spinHistory = true;
     lottery.spinHistoryLog = &history;
     lottery.medalJournal = &journal;
