@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "controller/ButtonActivater.h"
+#include "controller/HandedObjects.h"
 #include "controller/SlotMachine.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Engine.h"
@@ -99,12 +100,15 @@ void SlotMachine::FindSceneObjects() {
     auto& e = engine();
     auto obj = [&](std::string_view path) { return e.FindNamed(path); };
     auto text = [&](std::string_view path) { return FindOn<platform::Text>(e, path); };
-    autoPlay.AutoSpinButton = obj("AutoSpinButton");
-    autoPlay.DummyAutoSpinButton = obj("DummyAutoSpinButton");
-    autoPlay.autoSpinsLabel = obj("AutoSpinsLabel");
-    autoPlay.AutoSpinNumSelect = obj("AutoSpinNumSelect");
-    autoPlay.AutoSpinAnimator = autoPlay.AutoSpinNumSelect ? autoPlay.AutoSpinNumSelect->GetComponent<platform::Animator>() : nullptr;
-    autoPlay.autoPlaceSkipButton = obj("AutoPlaceSkipButton");
+    // The auto spin controls: handed over by the builder, else found by name.
+    handed::Find(e, autoPlay.AutoSpinButton, "AutoSpinButton");
+    handed::Find(e, autoPlay.DummyAutoSpinButton, "DummyAutoSpinButton");
+    handed::Find(e, autoPlay.autoSpinsLabel, "AutoSpinsLabel");
+    handed::Find(e, autoPlay.AutoSpinNumSelect, "AutoSpinNumSelect");
+    if (!autoPlay.AutoSpinAnimator && autoPlay.AutoSpinNumSelect) {
+        autoPlay.AutoSpinAnimator = autoPlay.AutoSpinNumSelect->GetComponent<platform::Animator>();
+    }
+    handed::Find(e, autoPlay.autoPlaceSkipButton, "AutoPlaceSkipButton");
     // The debug panel and its tuning labels exist in development builds only;
     // a release scene has none, and that is no missing object.
     if (platform::SystemInfo::IsDevelopmentBuild()) {
@@ -119,8 +123,8 @@ void SlotMachine::FindSceneObjects() {
     getMedals.GetMedalEffect_Reward = obj("GetMedalEffect_Reward");
     getMedals.adPopupBg = obj("adPopupBg");
     getMedals.adButton = obj("adPopupBg/adButton");
-    autoPlay.autoPlayMagnificate[0] = FindOn<platform::Toggle>(e, "SpeedX1Toggle");
-    autoPlay.autoPlayMagnificate[1] = FindOn<platform::Toggle>(e, "SpeedX2Toggle");
+    handed::Find(e, autoPlay.autoPlayMagnificate[0], "SpeedX1Toggle");
+    handed::Find(e, autoPlay.autoPlayMagnificate[1], "SpeedX2Toggle");
     notices.FindObjects(e);
     saveNotices.FindObjects();
     if (!cellItemTemplate) cellItemTemplate = obj("CellItemTemplate");

@@ -463,6 +463,7 @@ void BuildReelTaps(Engine& e, GameObject& ui, SlotMachine& slot) {
         GameObject& tap = ui_parts::AddPressable(e, ui, name, reelTapAt, "", layout::kReelTapSize,
                                                  [&slot] { slot.OnClickSkipButton(); });
         tap.GetComponent<Image>()->color = {0, 0, 0, 0};
+        (std::string_view(name) == "SpinSkipButton" ? slot.panel.spinSkipButton : slot.autoPlay.autoPlaceSkipButton) = &tap;
     }
 }
 
@@ -593,16 +594,18 @@ void BuildSpinButtons(Engine& e, GameObject& ui, SlotMachine& slot) {
     slot.panel.spinButton = &spinButton;
     slot.panel.btnStop = &ui_parts::AddPressable(e, ui, "btnStop", layout::kSpin, Art("btn_stop"), layout::kSpinSize,
                                                  [&slot] { slot.DoSpinProcess(); });
-    ui_parts::AddPressable(e, ui, "AutoSpinButton", layout::kAuto, Art("btn_auto"), layout::kAutoSize,
-                           [&slot] { slot.autoPlay.OnClickAutoButton(); });
+    slot.autoPlay.AutoSpinButton = &ui_parts::AddPressable(e, ui, "AutoSpinButton", layout::kAuto, Art("btn_auto"),
+                                                           layout::kAutoSize, [&slot] { slot.autoPlay.OnClickAutoButton(); });
     GameObject& dummyAuto =
         ui_parts::AddPressable(e, ui, "DummyAutoSpinButton", layout::kAuto, Art("btn_side_off"), layout::kAutoSize, nullptr);
     dummyAuto.GetComponent<Button>()->SetInteractable(false);
+    slot.autoPlay.DummyAutoSpinButton = &dummyAuto;
     AddText(e, ui, "AutoCaption", layout::kAuto, "AUTO", 24, kCream, {104, 30});
     GameObject& autoCount = AddText(e, ui, "AutoSpinsLabel", {layout::kAuto.x, layout::kAuto.y - layout::kAutoCountDrop, 0},
                                     "0", 20, kGold, {104, 26})
                                 .gameObject();
     autoCount.SetActive(false);
+    slot.autoPlay.autoSpinsLabel = &autoCount;
 }
 
 // The count selector, opening to the left of the auto button, with the
@@ -619,7 +622,8 @@ void BuildCountSelector(Engine& e, GameObject& ui, SlotMachine& slot) {
         AddText(e, b, "Text", {0, 0, 0}, std::to_string(countValues[i]), 22, kCream, {layout::kCountSize.x, 40});
     }
     BuildAutoStopPanel(e, counts, slot);
-    selector.AddComponent<Animator>(CountSelectorController());
+    slot.autoPlay.AutoSpinNumSelect = &selector;
+    slot.autoPlay.AutoSpinAnimator = &selector.AddComponent<Animator>(CountSelectorController());
 }
 
 // Speed toggles x1 / x2 above the auto button.
@@ -634,6 +638,7 @@ void BuildSpeedToggles(Engine& e, GameObject& ui, SlotMachine& slot) {
         auto& toggle = t.AddComponent<Toggle>();
         toggle.graphic = ComponentHandle<RectGraphic>(&markImage);
         toggle.onValueChanged.AddListener([&slot, i](bool) { slot.autoPlay.SwitchAutoSpeedToggle(i); });
+        slot.autoPlay.autoPlayMagnificate[static_cast<std::size_t>(i)] = &toggle;
         AddText(e, t, "Label", {0, 30, 0}, i == 0 ? "x1" : "x2", 20, kCream, {60, 26});
     }
 }
