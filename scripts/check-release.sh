@@ -12,8 +12,9 @@ cmake --build "$build" -j "${DARTSBAR_JOBS:-$(nproc)}" --target dartsbar tests_a
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} DARTSBAR_ASSETS="$root/assets"
 cd "$root"
 # The program test that checks the kind of build it runs in, and the program
-# tests that skip their forcing in a release build.
-"$build/tests/tests_app" --gtest_brief=1 --gtest_filter='DevelopmentBuildTest.*:GameProgramTest.*:FreeSpinProgramTest.*:ProgramTest.DumpText*'
+# tests that skip their forcing in a release build (the hostile save tests
+# check the cases of a save made without forced stops).
+"$build/tests/tests_app" --gtest_brief=1 --gtest_filter='DevelopmentBuildTest.*:GameProgramTest.*:FreeSpinProgramTest.*:ProgramTest.DumpText*:HostileSaveTest.*'
 "$build/tests/tests_replay" --gtest_brief=1 --gtest_filter='SaveReplayTest.*'
 if nm -C "$build/app/dartsbar" | grep -E -q 'DebugFunctions|DeveloperOverlay|ImGui'; then
   echo "check-release: the release program links developer tools:" >&2

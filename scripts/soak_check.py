@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks a save database on its own, without the game's code: the file's
 integrity, every record's arithmetic, the chain of balances across the spin
-history and the medal journal, the record counters, and that the saved
+history and the medal journal (from the history checkpoint where the logs
+were trimmed, whose figures must add up), the record counters, and that the saved
 balance is the newest record's balance after. With --records FILE, every
 record kept in FILE by the previous check that the save still keeps must be
 unchanged, and no counter may go back; FILE is then rewritten with what the
@@ -72,13 +73,33 @@ def main(path, records_file=None, causes=False):
         r = json.loads(payload)
         links.append(((r["afterSpin"], 1, seq), "journal", seq, cents(r["before"]), 0, cents(r["amount"]), cents(r["after"])))
     links.sort()
-    # Where a log has lost its oldest records, the chain starts where both are complete.
-    start = (0, 0, 0)
-    if spins and spins[0][0] > 1:
-        start = max(start, (spins[0][0], 0, 0))
-    if journal and journal[0][0] > 1:
-        start = max(start, next(l[0] for l in links if l[1] == "journal" and l[2] == journal[0][0]))
+    # What the logs trimmed is carried by the history checkpoint: the kept
+    # records start right after it, from its balance, and its figures add up.
+    checkpoint = db.execute("SELECT sequence, payload FROM records WHERE log = 'history_checkpoint'"
+                            " ORDER BY sequence DESC LIMIT 1").fetchone()
     previous = None
+    start = (0, 0, 0)
+    if checkpoint:
+        if counters.get("history_checkpoint") != checkpoint[0]:
+            print(f"history_checkpoint: counter {counters.get('history_checkpoint')} is not the newest record {checkpoint[0]}")
+            return 1
+        c = json.loads(checkpoint[1])
+        figures = (cents(c["origin"]) - cents(c["staked"]) + cents(c["won"]) + cents(c["gains"]) + cents(c["losses"])
+                   + sum(cents(v) for v in c["free"].values()))
+        if figures != cents(c["balance"]):
+            print(f"history checkpoint {checkpoint[0]}: its figures make {figures}, its balance is {cents(c['balance'])} (cents)")
+            return 1
+        for log, rows, through in (("spin_history", spins, c["spinsThrough"]), ("medal_journal", journal, c["journalThrough"])):
+            if rows and rows[0][0] != through + 1:
+                print(f"{log}: the oldest kept record is {rows[0][0]}, the checkpoint covers records to {through}")
+                return 1
+        previous = ((0, 0, 0), "history checkpoint", checkpoint[0], 0, 0, 0, cents(c["balance"]))
+    else:
+        # Where a log has lost its oldest records, the chain starts where both are complete.
+        if spins and spins[0][0] > 1:
+            start = max(start, (spins[0][0], 0, 0))
+        if journal and journal[0][0] > 1:
+            start = max(start, next(l[0] for l in links if l[1] == "journal" and l[2] == journal[0][0]))
     for link in links:
         if link[0] < start:
             continue

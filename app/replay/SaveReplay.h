@@ -3,7 +3,9 @@
 // the generators before its spin is decided again (ReplaySpin, with the
 // rules) and compared with what it says, and each one must start from the
 // draws the record before it left (FollowsInChain), its award's count
-// included.
+// included. Where the history was trimmed, the chain goes on from the
+// history checkpoint's newest spin; the meter audit then checks that the
+// medals add up along the whole chain, the checkpoint included.
 //
 // A record decided under another machine model than the one the rules read
 // now is not decided again (its draws would mean other symbols): it is
@@ -31,9 +33,12 @@ struct ReplayReport {
     std::optional<std::int64_t> mismatchSequence;
     std::string mismatch;
     std::string error;  // the save could not be read
-    // Every record that could be decided again agrees, and none was left
-    // out for its model.
-    bool ok() const { return error.empty() && !mismatchSequence && otherModel == 0; }
+    // Where the meter audit finds the medals do not add up along the chain
+    // (checked once every spin agrees).
+    std::string meterBreak;
+    // Every record that could be decided again agrees, none was left out
+    // for its model, and the medals add up.
+    bool ok() const { return error.empty() && !mismatchSequence && otherModel == 0 && meterBreak.empty(); }
 };
 
 // Replays every spin record of the save database at `file`, oldest first,

@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
     std::printf("%zu spin records: %zu verified, %zu without a generator state, %zu of another machine model, in "
                 "%.3f s\n",
                 report.records, report.verified, report.unreplayable, report.otherModel, seconds);
+    if (!report.meterBreak.empty()) {
+        std::printf("the medals do not add up: %s\n", report.meterBreak.c_str());
+        return 1;
+    }
     if (report.mismatchSequence) {
         std::printf("spin %lld does not agree with its record: %s\n", static_cast<long long>(*report.mismatchSequence),
                     report.mismatch.c_str());

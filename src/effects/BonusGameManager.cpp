@@ -41,7 +41,9 @@ void BonusGameManager::Start() {
     }
     platform::StoreTransaction draw = SaveManager::Transaction();
     balanceBefore_ = SaveManager::LoadHaveMedalNum();
+    tablesGrade_ = SaveManager::LoadDartsScoreResult();
     lottery->LotteryTableSelect();
+    lottery->BeginBonusDraw(tablesGrade_, false);
     Draw([&] { lottery->LotteryBounsGameFirstPanel(); });
     draw.Commit();
 }
@@ -50,6 +52,7 @@ void BonusGameManager::OnClickLotButton() {
     platform::StoreTransaction draw = SaveManager::Transaction();
     SaveManager::SaveDartsScoreResult(1);
     balanceBefore_ = SaveManager::LoadHaveMedalNum();
+    lottery->BeginBonusDraw(tablesGrade_, false);  // on the tables the game selected
     Draw([&] { lottery->LotteryBounsGameFirstPanel(); });
     draw.Commit();
     nothingPending = false;
@@ -57,6 +60,7 @@ void BonusGameManager::OnClickLotButton() {
 
 void BonusGameManager::OnClickJackpotChanceLotButton() {
     balanceBefore_ = SaveManager::LoadHaveMedalNum();
+    lottery->BeginBonusDraw(tablesGrade_, true);
     Draw([&] { lottery->LotteryJackpotChance(); });
 }
 

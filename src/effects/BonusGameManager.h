@@ -74,4 +74,5 @@ private:
     void OnJackpotAwarded(int jackpot);
 
     double balanceBefore_ = 0;
+    int tablesGrade_ = 0;  // the grade whose panel tables the game selected (a later LOT draw plays on them)
 };

@@ -58,6 +58,7 @@ void DartsModeClearGame::OnClickGlass() {
         if (MedalJournal* journal = SaveManager::AttachedJournal()) {
             JournalDetail detail;
             detail.grade = grade;
+            detail.glass = glassNum;
             journal->AppendMark(MedalCause::GlassPick, SaveManager::LoadHaveMedalNum(), detail);
         }
         pick.Commit();

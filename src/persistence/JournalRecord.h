@@ -1,5 +1,6 @@
 #pragma once
 // One change of the medal balance outside a spin's own settlement.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -36,6 +37,24 @@ struct JournalDetail {
     std::optional<int> grade;        // glass pick, checkpoint: the bonus game grade won and not yet played
     std::optional<int> rewardsOwed;  // checkpoint: rewarded videos reported and not yet paid
     std::optional<int> dartsStage;   // checkpoint: the darts mode stage under way (0 none)
+    std::optional<int> glass;        // glass pick: the glass picked (0 to 9), for the audit to check its grade
+    // A bonus game or jackpot payment: the generators before the draw that
+    // paid it (the bonus rules' own draw and the shared one), and whether
+    // that draw was the whole chain from its first panel (on the tables of
+    // `grade`) or a jackpot chance alone, so the audit can decide it again.
+    std::optional<std::array<std::uint64_t, 4>> bonusDraw;
+    std::optional<std::array<std::uint64_t, 4>> bonusShared;
+    bool jackpotAlone = false;
+
+    // A checkpoint mark's figures: the bonus game grade, the video rewards
+    // and the darts mode stage it accepts.
+    static JournalDetail Accepted(int grade, int rewardsOwed, int dartsStage) {
+        JournalDetail d;
+        d.grade = grade;
+        d.rewardsOwed = rewardsOwed;
+        d.dartsStage = dartsStage;
+        return d;
+    }
 };
 
 struct JournalRecord {

@@ -15,6 +15,8 @@
 // up once with a checkpoint mark that accepts what it holds as it is.
 #include <optional>
 
+#include "persistence/JournalRecord.h"
+#include "persistence/SpinRecord.h"
 #include "platform/services/DateTime.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -33,9 +35,15 @@ struct MedalCauseLedger {
 
 namespace MedalCauses {
 
-// Reads both logs in the meter audit's order.
+// Reads both logs in the meter audit's order, from where the history
+// checkpoint left the ledger when records were trimmed.
 MedalCauseLedger Read(const platform::KeyValueStore& store);
-// The newest time bonus in the journal, reading only as far back as it.
+// The newest time bonus in the journal, reading only as far back as it (or
+// the checkpoint's, when the journal holds none).
 std::optional<platform::DateTime> LastTimeBonus(const platform::KeyValueStore& store);
+// One record's effect on the ledger, in the audit's order (the checkpoint
+// folds trimmed records in the same way).
+void Apply(MedalCauseLedger& ledger, const SpinRecord& spin);
+void Apply(MedalCauseLedger& ledger, const JournalRecord& entry);
 
 }  // namespace MedalCauses

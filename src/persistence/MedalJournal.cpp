@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "persistence/HistoryCheckpoint.h"
 #include "persistence/MeterPayload.h"
 #include "persistence/SpinHistory.h"
 #include "platform/core/Log.h"
@@ -24,7 +25,7 @@ std::int64_t MedalJournal::Append(MedalCause cause, double balanceBefore, double
     r.detail = detail;
     MeterPayload::WriteJournal(r, payload_);
     const std::int64_t sequence = store_.AppendRecord(kLog, payload_);
-    store_.TrimRecords(kLog, kKeep);
+    HistoryCheckpoints::Trim(store_, SpinHistory::kKeep, MedalJournal::kKeep);
     return sequence;
 }
 

@@ -2,7 +2,9 @@
 // The medal journal: every change of the balance that is not a spin's own
 // stake and win (free spin series totals, bonus and jackpot awards, time
 // bonus, rewarded video, the debug reset), with its cause and amount, in the
-// record log "medal_journal" beside the spin history; newest 1,000 kept.
+// record log "medal_journal" beside the spin history; at most 1,000 kept
+// (older entries, and those before the oldest kept spin, are folded into
+// the history checkpoint, HistoryCheckpoint.h).
 //
 // Contract:
 //  - Call Append in the same transaction as the balance write it explains.

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "persistence/HistoryCheckpoint.h"
 #include "persistence/MedalJournal.h"
 #include "persistence/MeterPayload.h"
 #include "persistence/SaveManager.h"
@@ -50,18 +51,27 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
     // whatever else broke.
     constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
     std::vector<SpinRecord> spins;
+    std::int64_t chainFrom = 0;
+    // The chain of draws goes on from the newest spin folded into the
+    // history checkpoint, which is decided again with the kept ones.
+    if (const auto checkpoint = HistoryCheckpoints::Read(store).checkpoint) {
+        if (checkpoint->tail) spins.push_back(*checkpoint->tail);
+        chainFrom = checkpoint->chainFrom;
+    }
     for (const auto& s : store.ReadRecords(SpinHistory::kLog, kAll)) {
         if (auto r = MeterPayload::ReadSpin(s.payload)) {
             r->sequence = s.sequence;
             spins.push_back(std::move(*r));
         }
     }
-    std::int64_t chainFrom = 0;
     std::vector<JournalRecord> credits;
+    std::vector<JournalRecord> entries;
     for (const auto& s : store.ReadRecords(MedalJournal::kLog, kAll)) {
         auto r = MeterPayload::ReadJournal(s.payload);
         if (!r) continue;
-        if (r->cause == MedalCause::Checkpoint && r->afterSpin > 0) chainFrom = r->afterSpin;
+        r->sequence = s.sequence;
+        entries.push_back(*r);
+        if (r->cause == MedalCause::Checkpoint && r->afterSpin > 0) chainFrom = std::max(chainFrom, r->afterSpin);
         if (r->cause == MedalCause::FreeSpinSeries) credits.push_back(*r);
     }
     if (spins.empty()) return result;
@@ -73,6 +83,64 @@ MeterAuditResult MeterAudit::Check(const platform::KeyValueStore& store, double 
         const bool credited =
             !o.freeSpin || std::any_of(credits.begin(), credits.end(), [&o](const JournalRecord& j) { return j.afterSpin >= o.sequence; });
         if (credited) unproven += o.cents;
+    }
+    // The glass picks and the bonus games they won, decided again: a pick
+    // must win what its glass was dealt, and a payment what its draw pays.
+    std::string bonusBreak;
+    std::int64_t bonusBreakAt = 0;
+    auto noteBonus = [&](const JournalRecord& j, std::string text) {
+        if (!bonusBreak.empty()) return;
+        bonusBreak = std::move(text);
+        bonusBreakAt = j.sequence;
+    };
+    const std::int64_t capCents = Cents(rules->balanceCap);
+    bool pickForged = false;
+    std::int64_t pickSpin = -1;
+    for (const JournalRecord& j : entries) {
+        if (j.cause == MedalCause::GlassPick) {
+            pickSpin = j.afterSpin;
+            pickForged = false;
+            const auto dealt = std::find_if(result.replay.glassGrades.begin(), result.replay.glassGrades.end(),
+                                            [&j](const auto& d) { return d.first == j.afterSpin; });
+            if (j.detail.glass && dealt != result.replay.glassGrades.end()) {
+                const int glass = *j.detail.glass;
+                const int won = glass >= 0 && static_cast<std::size_t>(glass) < dealt->second.size()
+                                    ? dealt->second[static_cast<std::size_t>(glass)]
+                                    : -1;
+                if (won != j.detail.grade.value_or(0)) {
+                    pickForged = true;
+                    noteBonus(j, "the glass pick of glass " + std::to_string(glass) + " wins grade " +
+                                     std::to_string(won) + ", recorded " + std::to_string(j.detail.grade.value_or(0)));
+                }
+            }
+            continue;
+        }
+        if (j.cause != MedalCause::BonusGame && j.cause != MedalCause::Jackpot) continue;
+        const std::int64_t claimed = Cents(j.amount);
+        std::int64_t proven = claimed;
+        if (pickForged && j.afterSpin == pickSpin) {
+            proven = 0;
+            noteBonus(j, "a payment of " + MoneyText(j.amount) + " won by a glass pick its glass does not explain");
+        } else if (const auto pays = rules->bonusPays ? rules->bonusPays(j) : std::nullopt) {
+            if (claimed > *pays && Cents(j.balanceAfter) < capCents) {
+                proven = *pays;
+                noteBonus(j, "the bonus draw decided again pays " + MoneyText(static_cast<double>(*pays) / 100.0) +
+                                 ", recorded " + MoneyText(j.amount));
+            }
+        } else if (claimed > 0 && Cents(j.balanceAfter) < capCents &&
+                   std::find(rules->bonusAmounts.begin(), rules->bonusAmounts.end(), claimed) == rules->bonusAmounts.end()) {
+            proven = 0;
+            noteBonus(j, "a payment of " + MoneyText(j.amount) + " that no bonus game or jackpot pays");
+        }
+        if (claimed > proven) unproven += claimed - proven;
+    }
+    if (result.ok && !bonusBreak.empty() && !result.replay.brokenAt) {
+        result.ok = false;
+        result.breakLog = MedalJournal::kLog;
+        result.breakSequence = bonusBreakAt;
+        result.breakText = "medal_journal record " + std::to_string(bonusBreakAt) + ": " + bonusBreak;
+        result.provenBalance = savedBalance;
+        result.provenFrom = "the saved balance, less what the bonus draws decided again do not pay";
     }
     if (result.ok && result.replay.brokenAt) {
         result.ok = false;
@@ -97,6 +165,9 @@ MeterAuditResult CheckMeters(const platform::KeyValueStore& store, double savedB
     constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
     const auto spins = store.ReadRecords(SpinHistory::kLog, kAll);
     const auto journal = store.ReadRecords(MedalJournal::kLog, kAll);
+    // What was trimmed, carried forward: the chain starts from it.
+    const HistoryCheckpoints::Found checkpointFound = HistoryCheckpoints::Read(store);
+    const HistoryCheckpoint* checkpoint = checkpointFound.checkpoint ? &*checkpointFound.checkpoint : nullptr;
 
     std::vector<Link> links;
     links.reserve(spins.size() + journal.size());
@@ -135,9 +206,10 @@ MeterAuditResult CheckMeters(const platform::KeyValueStore& store, double savedB
 
     // Where a log lost its oldest records, the chain can only start where
     // both logs are still complete.
+    // (With a checkpoint, every kept record comes after what it covers.)
     std::tuple<std::int64_t, int, std::int64_t> start{0, 0, 0};
-    if (!spins.empty() && spins.front().sequence > 1) start = std::max(start, {spins.front().sequence, 0, 0});
-    if (!journal.empty() && journal.front().sequence > 1) {
+    if (!checkpoint && !spins.empty() && spins.front().sequence > 1) start = std::max(start, {spins.front().sequence, 0, 0});
+    if (!checkpoint && !journal.empty() && journal.front().sequence > 1) {
         for (const Link& l : links) {
             if (l.log == MedalJournal::kLog && l.sequence == journal.front().sequence) {
                 start = std::max(start, l.order);
@@ -147,6 +219,10 @@ MeterAuditResult CheckMeters(const platform::KeyValueStore& store, double savedB
     }
 
     MeterAuditResult result;
+    if (checkpoint) {
+        result.provenBalance = static_cast<double>(checkpoint->balanceCents) / 100.0;
+        result.provenFrom = "the history checkpoint";
+    }
     for (auto it = links.rbegin(); it != links.rend(); ++it) {
         if (!it->readable) continue;
         result.provenBalance = it->after;
@@ -174,6 +250,15 @@ MeterAuditResult CheckMeters(const platform::KeyValueStore& store, double savedB
     // prove the saved balance wrong either: it stays, unless it is more
     // than the newest kept record leaves, a gain no kept record explains.
     // Deleting the newest records thus never undoes their losses.
+    if (const std::int64_t counter = store.LastSequence(HistoryCheckpoints::kLog); counter != checkpointFound.sequence) {
+        failAt(HistoryCheckpoints::kLog, checkpointFound.sequence + 1,
+               "the history checkpoint is missing (its log's counter is at " + std::to_string(counter) + ")");
+        return result;
+    }
+    if (checkpointFound.unreadable) {
+        failAt(HistoryCheckpoints::kLog, checkpointFound.sequence, "the history checkpoint cannot be read");
+        return result;
+    }
     for (auto [log, records] : {std::pair{SpinHistory::kLog, &spins}, std::pair{MedalJournal::kLog, &journal}}) {
         if (records->empty()) continue;
         const std::int64_t counter = store.LastSequence(log);
@@ -202,9 +287,69 @@ MeterAuditResult CheckMeters(const platform::KeyValueStore& store, double savedB
     }
     // The store trims a log to its newest records one at a time: fewer
     // kept than that were removed by hand from the oldest end.
+    // With a checkpoint, each log keeps exactly what comes after it.
+    for (auto [log, records, through] :
+         {std::tuple{SpinHistory::kLog, &spins, checkpoint ? checkpoint->spinsThrough : 0},
+          std::tuple{MedalJournal::kLog, &journal, checkpoint ? checkpoint->journalThrough : 0}}) {
+        if (!rules || !checkpoint) break;
+        const std::int64_t expected = through + 1;
+        const std::int64_t kept = records->empty() ? store.LastSequence(log) + 1 : records->front().sequence;
+        if (kept > expected) {
+            failAt(log, expected, "records " + std::to_string(expected) + " to " + std::to_string(kept - 1) +
+                                      " are missing (the history checkpoint covers records to " + std::to_string(through) + ")");
+            return result;
+        }
+        if (kept < expected) {
+            failAt(log, kept, "records " + std::to_string(kept) + " to " + std::to_string(through) +
+                                  " are kept but also folded into the history checkpoint");
+            return result;
+        }
+    }
+    if (rules && checkpoint) {
+        const HistoryCheckpoint& c = *checkpoint;
+        const std::int64_t seq = checkpointFound.sequence;
+        if (c.balanceCents != c.ExpectedBalanceCents()) {
+            failAt(HistoryCheckpoints::kLog, seq,
+                   "the history checkpoint's balance " + MoneyText(c.balanceCents / 100.0) + " is not what its figures make (" +
+                       MoneyText(c.ExpectedBalanceCents() / 100.0) + ")");
+            const std::int64_t excess = c.balanceCents - c.ExpectedBalanceCents();
+            if (excess > 0) {
+                result.provenBalance = static_cast<double>(MeterAudit::Cents(savedBalance) - excess) / 100.0;
+                result.provenFrom = "the history checkpoint's figures";
+            }
+            return result;
+        }
+        if (c.anchored && c.originCents != MeterAudit::Cents(rules->freshBalance)) {
+            failAt(HistoryCheckpoints::kLog, seq,
+                   "the history starts at " + MoneyText(c.originCents / 100.0) + ", not at a fresh save's " +
+                       MoneyText(rules->freshBalance));
+            const std::int64_t excess = c.originCents - MeterAudit::Cents(rules->freshBalance);
+            if (excess > 0) {
+                result.provenBalance = static_cast<double>(MeterAudit::Cents(savedBalance) - excess) / 100.0;
+                result.provenFrom = "the play from a fresh save's balance";
+            }
+            return result;
+        }
+        if (c.gainCents + c.lossCents > 0) {
+            failAt(HistoryCheckpoints::kLog, seq,
+                   "the trimmed history holds " + MoneyText((c.gainCents + c.lossCents) / 100.0) +
+                       " that no record explains");
+            result.provenBalance = static_cast<double>(MeterAudit::Cents(savedBalance) - c.gainCents - c.lossCents) / 100.0;
+            result.provenFrom = "the history checkpoint's figures";
+            return result;
+        }
+        for (const auto& s : journal) {
+            const auto r = MeterPayload::ReadJournal(s.payload);
+            if (r && r->afterSpin < c.spinsThrough) {
+                failAt(MedalJournal::kLog, s.sequence,
+                       "it follows spin " + std::to_string(r->afterSpin) + ", which the history checkpoint covers");
+                return result;
+            }
+        }
+    }
     for (auto [log, records, keep] : {std::tuple{SpinHistory::kLog, &spins, SpinHistory::kKeep},
                                       std::tuple{MedalJournal::kLog, &journal, MedalJournal::kKeep}}) {
-        if (!rules) break;  // the machine's store, which trims this way
+        if (!rules || checkpoint) break;  // the machine's store, which trims this way
         const std::int64_t counter = store.LastSequence(log);
         const std::int64_t oldest = std::max<std::int64_t>(1, counter - static_cast<std::int64_t>(keep) + 1);
         // (A log with no record left is the checks' below: nothing then
@@ -216,6 +361,15 @@ MeterAuditResult CheckMeters(const platform::KeyValueStore& store, double savedB
                                     " are missing (the log keeps its newest " + std::to_string(keep) + ")");
             return result;
         }
+    }
+    if (links.empty() && checkpoint) {
+        if (MeterAudit::Cents(savedBalance) != checkpoint->balanceCents) {
+            failAt(HistoryCheckpoints::kLog, checkpointFound.sequence,
+                   "balance after " + MoneyText(checkpoint->balanceCents / 100.0) + " is not the saved balance " +
+                       MoneyText(savedBalance));
+        }
+        result.freeSpins.known = true;
+        return result;
     }
     if (links.empty()) {
         // Nothing recorded: only the fresh balance is explained.
@@ -236,7 +390,27 @@ MeterAuditResult CheckMeters(const platform::KeyValueStore& store, double savedB
     const Link* previous = nullptr;
     // The spin before, for the free spin count; cleared by a debug reset and
     // where the kept records start.
-    const SpinRecord* previousSpin = nullptr;
+    const SpinRecord* previousSpin =
+        checkpoint && checkpoint->tailCurrent && checkpoint->tail && checkpoint->tail->freeSpinsWon ? &*checkpoint->tail : nullptr;
+    // Steps up of the balance between records, or inside one, that no
+    // record explains are not proven by the play, less any steps down
+    // after them (the start-up's own take-back of an earlier one).
+    {
+        std::int64_t steps = 0;
+        std::optional<std::int64_t> last;
+        if (checkpoint) last = checkpoint->balanceCents;
+        for (const Link& l : links) {
+            if (l.order < start || !l.readable) continue;
+            if (last) steps += MeterAudit::Cents(l.before) - *last;
+            steps += MeterAudit::Cents(l.after) -
+                     (MeterAudit::Cents(l.before) - MeterAudit::Cents(l.minus) + MeterAudit::Cents(l.plus));
+            last = MeterAudit::Cents(l.after);
+        }
+        if (steps > 0 && result.provenBalance) {
+            result.provenBalance = static_cast<double>(MeterAudit::Cents(*result.provenBalance) - steps) / 100.0;
+            result.provenFrom = "the play, without " + MoneyText(steps / 100.0) + " that no record explains";
+        }
+    }
     // The series being played: its sums, when its first spin is kept.
     bool sumKnown = false;
     double seriesSum = 0;
@@ -256,6 +430,12 @@ MeterAuditResult CheckMeters(const platform::KeyValueStore& store, double savedB
         if (MeterAudit::Cents(l.before) - MeterAudit::Cents(l.minus) + MeterAudit::Cents(l.plus) != MeterAudit::Cents(l.after)) {
             fail(l, "balance before " + MoneyText(l.before) + " - stake " + MoneyText(l.minus) + " + credit " +
                         MoneyText(l.plus) + " is not the balance after " + MoneyText(l.after));
+            return result;
+        }
+        if (!previous && checkpoint && checkpoint->balanceCents != MeterAudit::Cents(l.before)) {
+            fail(l, "balance before " + MoneyText(l.before) + " does not follow the history checkpoint's balance " +
+                        MoneyText(checkpoint->balanceCents / 100.0) + " (spin records to " +
+                        std::to_string(checkpoint->spinsThrough) + ")");
             return result;
         }
         if (previous && MeterAudit::Cents(previous->after) != MeterAudit::Cents(l.before)) {
@@ -427,7 +607,10 @@ MeterAuditResult MeterAudit::RunAtStartUp(const MeterAuditRules* rules) {
     MeterAuditResult result = Check(*store, SaveManager::LoadHaveMedalNum(), rules);
     if (result.ok) {
         platform::Log::Info("Meter audit: " + std::to_string(result.spinsChecked) + " spins and " +
-                            std::to_string(result.journalChecked) + " journal entries add up");
+                            std::to_string(result.journalChecked) + " journal entries add up" +
+                            (result.replay.otherModel ? "; " + std::to_string(result.replay.otherModel) +
+                                                            " spins decided under another machine model are not checked"
+                                                      : std::string()));
     } else {
         platform::Log::Error("Meter audit: the medal chain breaks at " + result.breakText);
     }

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "persistence/BalanceCeiling.h"
+#include "persistence/JournalRecord.h"
 #include "persistence/SpinRecord.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -50,6 +51,7 @@
 struct ReplayFinding {
     std::size_t checked = 0;    // decided again, agreeing and following the one before
     std::size_t unchecked = 0;  // not checked: no generator state (or a model the program lacks)
+    std::size_t otherModel = 0;  // of them decided under another machine model
     std::optional<std::int64_t> brokenAt;  // the first spin record that does not agree or follow
     std::string broken;                    // what is wrong there
     // Records that claim more than their spin decided again pays: the
@@ -61,6 +63,9 @@ struct ReplayFinding {
         std::int64_t cents = 0;
     };
     std::vector<Overclaim> overclaims;
+    // The darts spins whose throws made a ton: the bonus game grade each of
+    // their glasses wins, as the spin decided again dealt them.
+    std::vector<std::pair<std::int64_t, std::vector<int>>> glassGrades;
 };
 
 // The machine's rules the audit checks the records against.
@@ -78,6 +83,13 @@ struct MeterAuditRules {
     // The count an award spin's award draws (nothing when it cannot be
     // decided again).
     std::function<std::optional<int>(const SpinRecord& awardSpin)> awardCount;
+    // What a bonus game or jackpot payment's draw pays for its cause when
+    // decided again, in cents (nothing when the payment carries no
+    // generator states, as those written before they were kept).
+    std::function<std::optional<std::int64_t>(const JournalRecord& payment)> bonusPays;
+    // Every amount a bonus game's panel or a jackpot can pay, in cents: a
+    // payment that cannot be decided again must still be one of them.
+    std::vector<std::int64_t> bonusAmounts;
 };
 
 // The free spin state the newest spin record proves (known only when that

@@ -67,6 +67,19 @@ int HexDigit(char c) {
     return -1;
 }
 
+// A generator state: 64 hexadecimal digits.
+std::optional<std::array<std::uint64_t, 4>> StateWords(const nlohmann::json& value) {
+    if (!value.is_string() || value.get_ref<const std::string&>().size() != 64) return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    std::array<std::uint64_t, 4> words{};
+    for (std::size_t i = 0; i < 64; ++i) {
+        const int d = HexDigit(text[i]);
+        if (d < 0) return std::nullopt;
+        words[i / 16] = words[i / 16] << 4 | static_cast<std::uint64_t>(d);
+    }
+    return words;
+}
+
 std::optional<nlohmann::json> ParseObject(std::string_view payload) {
     auto j = nlohmann::json::parse(payload, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
@@ -169,15 +182,9 @@ std::optional<SpinRecord> ReadSpin(std::string_view payload) {
     for (auto [name, field] : {std::pair{"draw", &r.drawState}, std::pair{"shared", &r.sharedState}}) {
         auto it = j->find(name);
         if (it == j->end()) continue;
-        if (!it->is_string() || it->get_ref<const std::string&>().size() != 64) return std::nullopt;
-        const std::string& text = it->get_ref<const std::string&>();
-        std::array<std::uint64_t, 4> words{};
-        for (std::size_t i = 0; i < 64; ++i) {
-            const int d = HexDigit(text[i]);
-            if (d < 0) return std::nullopt;
-            words[i / 16] = words[i / 16] << 4 | static_cast<std::uint64_t>(d);
-        }
-        *field = words;
+        auto words = StateWords(*it);
+        if (!words) return std::nullopt;
+        *field = *words;
     }
     if (auto it = j->find("model"); it != j->end()) {
         if (!it->is_string() || it->get_ref<const std::string&>().size() != 16) return std::nullopt;
@@ -204,6 +211,15 @@ void WriteJournal(const JournalRecord& r, std::string& out) {
     if (r.detail.grade) w.Raw(",\"grade\":").Int(*r.detail.grade);
     if (r.detail.rewardsOwed) w.Raw(",\"rewards\":").Int(*r.detail.rewardsOwed);
     if (r.detail.dartsStage) w.Raw(",\"darts\":").Int(*r.detail.dartsStage);
+    if (r.detail.glass) w.Raw(",\"glass\":").Int(*r.detail.glass);
+    auto state = [&w](const char* name, const std::array<std::uint64_t, 4>& s) {
+        w.Raw(",\"").Raw(name).Raw("\":\"");
+        for (std::uint64_t word : s) w.Hex(word);
+        w.Raw("\"");
+    };
+    if (r.detail.bonusDraw) state("draw", *r.detail.bonusDraw);
+    if (r.detail.bonusShared) state("shared", *r.detail.bonusShared);
+    if (r.detail.jackpotAlone) w.Raw(",\"jackpotAlone\":1");
     w.Raw("}");
 }
 
@@ -224,11 +240,22 @@ std::optional<JournalRecord> ReadJournal(std::string_view payload) {
     r.time = platform::DateTime(ticks);
     // A mark's figures: optional, but malformed when present.
     for (auto [name, field] : {std::pair{"grade", &r.detail.grade}, std::pair{"rewards", &r.detail.rewardsOwed},
-                               std::pair{"darts", &r.detail.dartsStage}}) {
+                               std::pair{"darts", &r.detail.dartsStage}, std::pair{"glass", &r.detail.glass}}) {
         auto it = j->find(name);
         if (it == j->end()) continue;
         if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 99999) return std::nullopt;
         *field = it->get<int>();
+    }
+    for (auto [name, field] : {std::pair{"draw", &r.detail.bonusDraw}, std::pair{"shared", &r.detail.bonusShared}}) {
+        auto it = j->find(name);
+        if (it == j->end()) continue;
+        auto words = StateWords(*it);
+        if (!words) return std::nullopt;
+        *field = *words;
+    }
+    if (auto it = j->find("jackpotAlone"); it != j->end()) {
+        if (!it->is_number_integer()) return std::nullopt;
+        r.detail.jackpotAlone = it->get<int>() != 0;
     }
     return r;
 }

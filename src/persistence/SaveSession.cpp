@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "persistence/HistoryCheckpoint.h"
 #include "persistence/MedalCauses.h"
 #include "persistence/SaveManager.h"
 #include "platform/core/Log.h"
@@ -158,7 +159,8 @@ void SaveSession::RecoverUncausedMedals() {
     const int bonus = SaveManager::LoadDartsScoreResult();
     const int stage = SaveManager::LoadDartsModeStage();
     const platform::KeyValueStore& store = *SaveManager::AttachedStore();
-    const bool played = !store.ReadRecords(SpinHistory::kLog, 1).empty() || !store.ReadRecords(MedalJournal::kLog, 1).empty();
+    const bool played = !store.ReadRecords(SpinHistory::kLog, 1).empty() || !store.ReadRecords(MedalJournal::kLog, 1).empty() ||
+                        !store.ReadRecords(HistoryCheckpoints::kLog, 1).empty();
     if (!causes.marked && played) {
         // A save of play from before the causes were kept: what it holds is
         // accepted once as it is, and from this mark on every free medal
@@ -169,7 +171,7 @@ void SaveSession::RecoverUncausedMedals() {
                 ? SaveManager::DARTS_MODE_STAGE_GLASS_GAME
                 : stage;
         auto tx = SaveManager::Transaction();
-        journal_.AppendMark(MedalCause::Checkpoint, SaveManager::LoadHaveMedalNum(), {bonus, rewards, stageAccepted});
+        journal_.AppendMark(MedalCause::Checkpoint, SaveManager::LoadHaveMedalNum(), JournalDetail::Accepted(bonus, rewards, stageAccepted));
         tx.Commit();
         platform::Log::Info("Save: free medals are journaled with their causes from here on; taken up as it was (" +
                             std::to_string(rewards) + " video rewards owed, bonus game " + std::to_string(bonus) +
@@ -180,7 +182,7 @@ void SaveSession::RecoverUncausedMedals() {
         // A new save (or one whose every record is gone): nothing is owed,
         // and the mark starts the causes' record.
         auto tx = SaveManager::Transaction();
-        journal_.AppendMark(MedalCause::Checkpoint, SaveManager::LoadHaveMedalNum(), {0, 0, 0});
+        journal_.AppendMark(MedalCause::Checkpoint, SaveManager::LoadHaveMedalNum(), JournalDetail::Accepted(0, 0, 0));
         tx.Commit();
     }
     std::vector<std::string> refused;

@@ -1,5 +1,7 @@
 #include "persistence/SpinHistory.h"
 
+#include "persistence/HistoryCheckpoint.h"
+#include "persistence/MedalJournal.h"
 #include "persistence/MeterPayload.h"
 #include "platform/core/Log.h"
 
@@ -16,7 +18,7 @@ std::int64_t SpinHistory::Append(const SpinRecord& record) {
         MeterPayload::WriteSpin(record, payload_);
     }
     const std::int64_t sequence = store_.AppendRecord(kLog, payload_);
-    store_.TrimRecords(kLog, kKeep);
+    HistoryCheckpoints::Trim(store_, SpinHistory::kKeep, MedalJournal::kKeep);
     return sequence;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The spin history: one record per decided spin, kept beside the save data
-// in the record log "spin_history" of the same store, newest 1,000 kept.
+// in the record log "spin_history" of the same store, newest 1,000 kept
+// (older ones folded into the history checkpoint, HistoryCheckpoint.h).
 //
 // Contract:
 //  - Append writes one record through the store and trims the log; called

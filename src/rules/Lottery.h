@@ -243,6 +243,11 @@ public:
     // order (the bonus scene plays them out and writes the sentences).
     std::vector<BonusChainStep> bonusChain;
     std::vector<BonusChainStep> TakeBonusChain() { return std::exchange(bonusChain, {}); }
+    // Before a bonus draw (the chain from its first panel on the tables of
+    // `tablesGrade`, or a jackpot chance alone): the generators as they
+    // stand, kept with the payments the draw makes, so the meter audit can
+    // decide it again.
+    void BeginBonusDraw(int tablesGrade, bool jackpotAlone);
 
     // ---- spin outcome --------------------------------------------------------
     // Decide one spin: stops, evaluation, settlement, presentation and the
@@ -441,6 +446,11 @@ private:
     double spinCredit_ = 0;
     // The generators before the spin being decided (kept with the history on).
     platform::RandomGenerator::State drawStateBefore_{};
+    // The bonus draw under way (BeginBonusDraw).
+    std::optional<platform::RandomGenerator::State> bonusDrawBefore_;
+    std::optional<platform::RandomGenerator::State> bonusSharedBefore_;
+    int bonusTablesGrade_ = 0;
+    bool bonusJackpotAlone_ = false;
     platform::RandomGenerator::State sharedStateBefore_{};
     // The last spin was settled as a free spin.
     bool settledFree_ = false;

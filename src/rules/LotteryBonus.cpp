@@ -163,6 +163,13 @@ void Lottery::LotteryJackpotChance() {
 
 // ---- awards and texts ---------------------------------------------------------------------
 
+void Lottery::BeginBonusDraw(int tablesGrade, bool jackpotAlone) {
+    bonusDrawBefore_ = LotObj.test_random.GetState();
+    bonusSharedBefore_ = sharedRandom_->GetState();
+    bonusTablesGrade_ = tablesGrade;
+    bonusJackpotAlone_ = jackpotAlone;
+}
+
 void Lottery::AwardBonusMedals(double amount, bool jackpot) {
     const double moneyBefore = money;
     try {
@@ -173,8 +180,15 @@ void Lottery::AwardBonusMedals(double amount, bool jackpot) {
         money = SettleMoney(before + amount);
         Saves().SaveHaveMedalNum(money);
         if (medalJournal) {
+            JournalDetail detail;
+            if (bonusDrawBefore_ && bonusSharedBefore_) {
+                detail.grade = bonusTablesGrade_;
+                detail.bonusDraw = *bonusDrawBefore_;
+                detail.bonusShared = *bonusSharedBefore_;
+                detail.jackpotAlone = bonusJackpotAlone_;
+            }
             medalJournal->Append(jackpot ? MedalCause::Jackpot : MedalCause::BonusGame, before,
-                                 Saves().LoadHaveMedalNum());
+                                 Saves().LoadHaveMedalNum(), detail);
         }
         transaction.Commit();
     } catch (...) {

@@ -22,8 +22,12 @@ MeterAuditRules GameMeterAuditRules() {
         ReplayedSpin replayed;
         SpinReplayer replayer;
         for (const SpinRecord& r : spins) {
-            if (!r.drawState || !r.sharedState) {
+            // Not checked, never a mismatch: a record without generator
+            // states, or one decided under a machine model other than the
+            // one read now (its draws would mean other symbols).
+            if (!r.drawState || !r.sharedState || !OtherModelRefusal(r).empty()) {
                 ++finding.unchecked;
+                if (r.drawState && r.sharedState) ++finding.otherModel;
                 previous = nullptr;
                 continue;
             }
@@ -43,6 +47,7 @@ MeterAuditRules GameMeterAuditRules() {
                 if (claimed > paid) finding.overclaims.push_back({r.sequence, r.spinState == 1, claimed - paid});
             } else {
                 ++finding.checked;
+                if (!replayed.glassGrades.empty()) finding.glassGrades.emplace_back(r.sequence, replayed.glassGrades);
             }
             if (!wrong.empty() && !finding.brokenAt) {
                 finding.brokenAt = r.sequence;
@@ -52,6 +57,19 @@ MeterAuditRules GameMeterAuditRules() {
         }
         return finding;
     };
+    rules.bonusPays = [](const JournalRecord& payment) -> std::optional<std::int64_t> {
+        const auto paid = ReplayBonusDraw(payment.detail);
+        if (!paid) return std::nullopt;
+        return payment.cause == MedalCause::Jackpot ? paid->jackpotCents : paid->panelCents;
+    };
+    // The bonus rules object keeps the default total bet of 25 lines of 1.
+    const float bonusTotalBet = MachineState{}.totalBet;
+    for (float multiplier : {Lottery::BonusGetMedal01, Lottery::BonusGetMedal02, Lottery::BonusGetMedal03}) {
+        rules.bonusAmounts.push_back(static_cast<std::int64_t>(std::nearbyint(static_cast<double>(bonusTotalBet * multiplier) * 100.0)));
+    }
+    for (float jackpot : {Lottery::jackpotChanceMini, Lottery::jackpotChanceMega, Lottery::jackpotChanceGiga}) {
+        rules.bonusAmounts.push_back(static_cast<std::int64_t>(std::nearbyint(static_cast<double>(jackpot) * 100.0)));
+    }
     rules.awardCount = [](const SpinRecord& awardSpin) -> std::optional<int> {
         ReplayedSpin replayed;
         if (!ReplaySpin(awardSpin, &replayed).empty()) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 
+#include "persistence/HistoryCheckpoint.h"
 #include "persistence/MeterPayload.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SpinHistory.h"
@@ -11,6 +12,8 @@
 #include "persistence/SaveStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "rules/Lottery.h"
+#include "persistence/JournalRecord.h"
+#include "rules/LotteryBonusTypes.h"
 #include "rules/LotteryDebugLink.h"
 #include "rules/MachineModel.h"
 #include "rules/MoneyRules.h"
@@ -123,6 +126,14 @@ std::string SpinReplayer::Replay(const SpinRecord& r, ReplayedSpin* out) {
     }
     if (l.totalScore != r.totalScore) return "score " + std::to_string(l.totalScore) + ", recorded " + std::to_string(r.totalScore);
     if (r.freeSpinsWon && (l.totalScatter >= 3) != *r.freeSpinsWon) return "free spins won differ";
+    // The darts mode's points are the cause of its glass game and bonus
+    // game. (A record without them either won none or was written before
+    // they were kept; either way it explains no glass game.)
+    if (r.dartsPoints && (!l.nowDartsMode || l.DartsModePointResult != *r.dartsPoints)) {
+        return l.nowDartsMode ? "darts points " + std::to_string(l.DartsModePointResult) + ", recorded " +
+                                    std::to_string(*r.dartsPoints)
+                              : "no darts mode, recorded one of " + std::to_string(*r.dartsPoints) + " points";
+    }
     if (l.totalFreeSpins != r.freeSpinsLeft) {
         return "free spins left " + std::to_string(l.totalFreeSpins) + ", recorded " + std::to_string(r.freeSpinsLeft);
     }
@@ -131,6 +142,15 @@ std::string SpinReplayer::Replay(const SpinRecord& r, ReplayedSpin* out) {
                SaveManager::DoubleToStringHaveMedalNum(r.balanceAfter);
     }
     if (out) {
+        out->glassGrades.clear();
+        if (l.nowDartsMode && l.DartsModePointResult >= Lottery::ScoreLowTon) {
+            // The deal as the glass game reads it; a prize glass wins the
+            // grade the pick gives it.
+            const bool high = saves.LoadDartsResultHattrick() || l.DartsModePointResult >= Lottery::ScoreHighTon;
+            for (std::size_t n = 0; n < l.CLEAR_GAME_GLASS_ARRAY.size(); ++n) {
+                out->glassGrades.push_back(saves.LoadClearGameMedalArray(static_cast<int>(n)) == 1 ? (high ? 3 : 1) : 0);
+            }
+        }
         out->drawAfter = l.LotObj.test_random.GetState();
         out->awardCount.reset();
         if (r.spinState == 0 && l.totalScatter >= 3) {
@@ -142,6 +162,36 @@ std::string SpinReplayer::Replay(const SpinRecord& r, ReplayedSpin* out) {
         }
     }
     return {};
+}
+
+std::optional<ReplayedBonus> ReplayBonusDraw(const JournalDetail& detail) {
+    if (!detail.bonusDraw || !detail.bonusShared) return std::nullopt;
+    // A scratch store of the draw's own, handed to the rules for this call.
+    platform::MemoryKeyValueStore scratch;
+    SaveStore saves(scratch);
+    platform::RandomGenerator shared = platform::RandomGenerator::FromState(*detail.bonusShared);
+    Lottery l(1, shared);
+    l.saves = &saves;
+    l.LotObj.test_random = platform::RandomGenerator::FromState(*detail.bonusDraw);
+    if (detail.jackpotAlone) {
+        l.LotteryJackpotChance();
+    } else {
+        saves.SaveDartsScoreResult(detail.grade.value_or(0));
+        l.LotteryTableSelect();
+        l.LotteryBounsGameFirstPanel();
+    }
+    ReplayedBonus paid;
+    for (const BonusChainStep& step : l.TakeBonusChain()) {
+        if (step.kind == BonusChainStep::Kind::PanelAward) {
+            paid.panelCents += Cents(static_cast<double>(l.totalBet * static_cast<float>(step.multiplier)));
+        } else if (step.kind == BonusChainStep::Kind::JackpotAward) {
+            const float amount = step.lotType == static_cast<int>(JACKPOTCHANCE_TYPE::MINI)   ? Lottery::jackpotChanceMini
+                                 : step.lotType == static_cast<int>(JACKPOTCHANCE_TYPE::MEGA) ? Lottery::jackpotChanceMega
+                                                                                              : Lottery::jackpotChanceGiga;
+            paid.jackpotCents += Cents(static_cast<double>(amount));
+        }
+    }
+    return paid;
 }
 
 std::string FollowsInChain(const SpinRecord& previous, const ReplayedSpin& replayed, const SpinRecord& next) {
@@ -167,10 +217,14 @@ std::optional<std::array<std::uint64_t, 4>> ChainContinuation(const SpinRecord& 
 
 void ContinueDrawChain(Lottery& lottery, const platform::KeyValueStore& store) {
     const auto newest = store.ReadRecords(SpinHistory::kLog, 1);
-    if (newest.empty()) return;
-    auto record = MeterPayload::ReadSpin(newest.front().payload);
+    std::optional<SpinRecord> record;
+    if (!newest.empty()) {
+        record = MeterPayload::ReadSpin(newest.front().payload);
+        if (record) record->sequence = newest.front().sequence;
+    } else if (const auto checkpoint = HistoryCheckpoints::Read(store).checkpoint) {
+        record = checkpoint->tail;  // every spin record folded into the checkpoint
+    }
     if (!record) return;
-    record->sequence = newest.front().sequence;
     // The award mark is cleared in the transaction that draws the count.
     const bool awardDrawn = !SaveManager::LoadGetFreeSpinGame();
     const auto state = ChainContinuation(*record, awardDrawn);

@@ -31,6 +31,9 @@ struct ReplayedSpin {
     std::array<std::uint64_t, 4> drawAfter{};
     std::optional<int> awardCount;
     std::array<std::uint64_t, 4> drawAfterAward{};
+    // A darts mode whose throws made a ton: the bonus game grade each of
+    // its glasses wins (0 none), as the spin dealt them.
+    std::vector<int> glassGrades;
 };
 
 class SpinReplayer;
@@ -77,6 +80,16 @@ std::string FollowsInChain(const SpinRecord& previous, const ReplayedSpin& repla
 // after its award's draw when that was drawn (`awardDrawn`). Nothing when
 // the record carries no generator state or does not agree.
 std::optional<std::array<std::uint64_t, 4>> ChainContinuation(const SpinRecord& newest, bool awardDrawn);
+
+// What a recorded bonus draw pays when decided again from the generator
+// states its payment carries (JournalDetail): the panel award and the
+// jackpot, in whole cents. Nothing when the payment carries no states.
+struct ReplayedBonus {
+    std::int64_t panelCents = 0;
+    std::int64_t jackpotCents = 0;
+};
+struct JournalDetail;
+std::optional<ReplayedBonus> ReplayBonusDraw(const JournalDetail& detail);
 
 class Lottery;
 namespace platform {

@@ -12,7 +12,10 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/store/SqliteKeyValueStore.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "support/ProgramRun.h"
+#include "support/RulesPlay.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -61,12 +64,24 @@ std::string Records(const fs::path& file) {
 
 class HostileSaveTest : public ::testing::Test {
 protected:
-    // A save with a few spins of real play, made once for every case.
+    // A save with a few spins of real play, made once for every case. The
+    // saves with a free spin series need forced stops, which only a
+    // development build has: a release build checks the cases of the first.
     static void SetUpTestSuite() {
         base_ = new TempFolder{"dartsbar-hostile-base"};
         const int rc = RunCommandLine({"--headless", "--data-dir", base_->path().string(), "--seed", "3", "--autospin",
                                        "6", "--quit-after", "25", "--log-level", "off"});
         ASSERT_EQ(rc, 0);
+        // Past the 1,000 spins the history keeps: its oldest part is
+        // carried by the history checkpoint.
+        long_ = new TempFolder{"dartsbar-hostile-long"};
+        MakeLongSave(long_->path() / "save.db", 0);
+        // The same from a save taken up before its causes were kept: five
+        // spins without generator states, then the take-up mark, which is
+        // long trimmed.
+        takenUp_ = new TempFolder{"dartsbar-hostile-taken-up"};
+        MakeLongSave(takenUp_->path() / "save.db", 5);
+        if (!DebugPanelBuilder::Available()) return;
         // Two free spin series, the second one left running.
         series_ = new TempFolder{"dartsbar-hostile-series"};
         const int seriesRc = RunCommandLine({"--headless", "--data-dir", series_->path().string(), "--seed", "1",
@@ -84,23 +99,63 @@ protected:
         delete base_;
         delete series_;
         delete award_;
-        base_ = series_ = award_ = nullptr;
+        delete long_;
+        delete takenUp_;
+        base_ = series_ = award_ = long_ = takenUp_ = nullptr;
+    }
+    // 1,100 spins of the rules; with `takenUpAfter`, that many spins first as
+    // an earlier version left them (no marks, no generator states).
+    static void MakeLongSave(const fs::path& file, int takenUpAfter) {
+        auto play = [&file](int spins, RulesPlayStart start) {
+            auto opened = platform::SqliteKeyValueStore::Open(file);
+            ASSERT_TRUE(opened) << opened.error;
+            PlayRulesInto(*opened.store, spins, start, 7 + static_cast<std::uint64_t>(spins));
+        };
+        if (takenUpAfter == 0) {
+            play(1100, RulesPlayStart::NewSave);
+            return;
+        }
+        play(takenUpAfter, RulesPlayStart::EarlierVersion);
+        Exec(file, "UPDATE records SET payload = json_remove(payload, '$.draw', '$.shared') WHERE log = 'spin_history'");
+        play(1100 - takenUpAfter, RulesPlayStart::TakenUp);
     }
     static fs::path BaseSave() { return base_->path() / "save.db"; }
+    static bool Forced() { return series_ != nullptr; }
     static fs::path SeriesSave() { return series_->path() / "save.db"; }
     static fs::path AwardSave() { return award_->path() / "save.db"; }
+    static fs::path LongSave() { return long_->path() / "save.db"; }
+    static fs::path TakenUpSave() { return takenUp_->path() / "save.db"; }
 
     static TempFolder* base_;
     static TempFolder* series_;
     static TempFolder* award_;
+    static TempFolder* long_;
+    static TempFolder* takenUp_;
 };
 TempFolder* HostileSaveTest::base_ = nullptr;
 TempFolder* HostileSaveTest::series_ = nullptr;
 TempFolder* HostileSaveTest::award_ = nullptr;
+TempFolder* HostileSaveTest::long_ = nullptr;
+TempFolder* HostileSaveTest::takenUp_ = nullptr;
 
 TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
     ASSERT_FALSE(NewestRecordBalance(BaseSave()).empty());
     const std::string proven = NewestRecordBalance(BaseSave());
+    const std::string longSaved = Query(LongSave(), "SELECT value FROM kv WHERE key = 'have_medal_num'");
+    const std::string takenUpSaved = Query(TakenUpSave(), "SELECT value FROM kv WHERE key = 'have_medal_num'");
+    ASSERT_NE(Query(LongSave(), "SELECT count(*) FROM records WHERE log = 'history_checkpoint'"), "0");
+    // Every balance of the records `where` picks and the save raised by 500000.
+    auto shift = [](const std::string& where) {
+        return "UPDATE records SET payload = json_set(payload,"
+               " '$.before', printf('%.2f', json_extract(payload, '$.before') + 500000),"
+               " '$.after', printf('%.2f', json_extract(payload, '$.after') + 500000)) WHERE " +
+               where + "; UPDATE kv SET value = printf('%.2f', value + 500000) WHERE key = 'have_medal_num';";
+    };
+    const std::string shiftKept = shift("log IN ('spin_history', 'medal_journal')");
+    auto shiftCheckpoint = [](const char* field) {
+        return std::string("UPDATE records SET payload = json_set(payload, '$.") + field + "', printf('%.2f', json_extract(payload, '$." +
+               field + "') + 500000)) WHERE log = 'history_checkpoint';";
+    };
     enum class File { Untouched, Recovered, Kept };
     struct Case {
         const char* name;
@@ -163,13 +218,7 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
          "a darts mode at stage 2 that no spin explains", File::Recovered, proven},
         // The history forged to add up: the play decided again, and the
         // anchor at a fresh save's balance, take back what it made up.
-        {"every balance in the history and the save raised by 500000",
-         [](const fs::path& f) {
-             Exec(f, "UPDATE records SET payload = json_set(payload,"
-                     " '$.before', printf('%.2f', json_extract(payload, '$.before') + 500000),"
-                     " '$.after', printf('%.2f', json_extract(payload, '$.after') + 500000));"
-                     " UPDATE kv SET value = printf('%.2f', value + 500000) WHERE key = 'have_medal_num'");
-         },
+        {"every balance in the history and the save raised by 500000", [&](const fs::path& f) { Exec(f, shift("1")); },
          0, "not at a fresh save's 1000.00", File::Recovered, proven},
         {"the history cut to its newest spin, which is forged with the balance",
          [](const fs::path& f) {
@@ -201,6 +250,51 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
         {"a running series' sum raised (series save)",
          [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('free_Spin_During_Get_Medal_Sum', 2, '500.00')"); },
          0, "a series sum of 500.00", File::Recovered, ""},
+        // The same edits on a save past the 1,000 spins it keeps: its
+        // trimmed part is carried by the history checkpoint.
+        {"nothing changed (long save)", [](const fs::path&) {}, 0, "journal entries add up", File::Recovered, longSaved},
+        {"every kept balance and the save raised by 500000 (long save)", [&](const fs::path& f) { Exec(f, shiftKept); }, 0,
+         "does not follow the history checkpoint's balance", File::Recovered, longSaved},
+        {"the checkpoint's balance raised with them (long save)",
+         [&](const fs::path& f) { Exec(f, shiftKept + shiftCheckpoint("balance")); }, 0,
+         "is not what its figures make", File::Recovered, longSaved},
+        {"the checkpoint's balance and origin raised with them (long save)",
+         [&](const fs::path& f) { Exec(f, shiftKept + shiftCheckpoint("balance") + shiftCheckpoint("origin")); }, 0,
+         "the history starts at 501000.00, not at a fresh save's 1000.00", File::Recovered, longSaved},
+        {"every balance from spin 4 on and the save raised by 500000",
+         [&](const fs::path& f) {
+             Exec(f, shift("(log = 'spin_history' AND sequence >= 4)"
+                           " OR (log = 'medal_journal' AND json_extract(payload, '$.afterSpin') >= 4)"));
+         },
+         0, "does not follow the balance after", File::Recovered, proven},
+        {"the checkpoint removed (long save)",
+         [](const fs::path& f) { Exec(f, "DELETE FROM records WHERE log = 'history_checkpoint'"); }, 0,
+         "the history checkpoint is missing", File::Recovered, longSaved},
+        {"kept records cut by hand after the checkpoint (long save)",
+         [](const fs::path& f) {
+             Exec(f, "DELETE FROM records WHERE log = 'spin_history' AND sequence <"
+                     " (SELECT min(sequence) + 20 FROM records WHERE log = 'spin_history')");
+         },
+         0, "are missing (the history checkpoint covers records to", File::Recovered, longSaved},
+        {"the draw state the chain goes on from changed (long save)",
+         [](const fs::path& f) {
+             Exec(f, "UPDATE records SET payload = json_set(payload, '$.tail.draw', '" + std::string(63, '0') + "1')"
+                     " WHERE log = 'history_checkpoint'");
+         },
+         0, "the play decided again differs", File::Recovered, ""},
+        // Spins decided under another machine model are not decided again
+        // with this one: not checked, never a mismatch, nothing taken back.
+        {"every spin marked with another machine model",
+         [](const fs::path& f) {
+             Exec(f, "UPDATE records SET payload = json_set(payload, '$.model', '0123456789abcdef') WHERE log = 'spin_history'");
+         },
+         0, "6 spins decided under another machine model are not checked", File::Recovered, proven},
+        // A save taken up before its causes were kept, whose take-up mark
+        // was trimmed long ago: it is not taken up a second time.
+        {"nothing changed (taken-up save)", [](const fs::path&) {}, 0, "journal entries add up", File::Recovered, takenUpSaved},
+        {"a thousand video rewards no video explains (taken-up save)",
+         [](const fs::path& f) { Exec(f, "INSERT OR REPLACE INTO kv VALUES ('reward_video_pending', 0, 1000)"); }, 0,
+         "1000 video rewards owed where the journal shows 0 videos", File::Recovered, takenUpSaved},
         {"empty database of another program",
          [](const fs::path& f) { fs::remove(f); Exec(f, "PRAGMA user_version = 3; VACUUM"); }, 1, "another program",
          File::Untouched, ""},
@@ -210,9 +304,14 @@ TEST_F(HostileSaveTest, EachDamagedSaveIsRecoveredOrRefusedWithAMessage) {
         TempFolder dir{"dartsbar-hostile"};
         const fs::path save = dir.path() / "save.db";
         const std::string_view name = c.name;
-        fs::copy_file(name.find("(series save)") != std::string_view::npos  ? SeriesSave()
-                      : name.find("(award save)") != std::string_view::npos ? AwardSave()
-                                                                            : BaseSave(),
+        const bool series = name.find("(series save)") != std::string_view::npos;
+        const bool award = name.find("(award save)") != std::string_view::npos;
+        if ((series || award) && !Forced()) continue;  // a release build cannot make that save
+        fs::copy_file(series                                                      ? SeriesSave()
+                      : award                                                     ? AwardSave()
+                      : name.find("(long save)") != std::string_view::npos        ? LongSave()
+                      : name.find("(taken-up save)") != std::string_view::npos    ? TakenUpSave()
+                                                                                  : BaseSave(),
                       save);
         c.damage(save);
         const std::string before = ReadBytes(save);

@@ -8,11 +8,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Program.h"
+#include "platform/store/SqliteKeyValueStore.h"
 #include "rules/MachineModel.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "support/ProgramRun.h"
+#include "support/RulesPlay.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -83,6 +86,42 @@ TEST(SaveReplayTest, RealPlayVerifiesAndAnAlteredRecordIsFound) {
         EXPECT_NE(bad.mismatch.find(c.said), std::string::npos) << bad.mismatch;
     }
     EXPECT_FALSE(ReplaySave(dir.path() / "none.db").ok());
+}
+
+// Past the 1,000 spins a save keeps, the replay goes on from the history
+// checkpoint's newest spin, and the meters along the whole chain show a
+// shift of every kept balance with the saved one.
+TEST(SaveReplayTest, ATrimmedHistoryVerifiesFromItsCheckpointAndAShiftIsFound) {
+    TempFolder dir{"dartsbar-replay-long"};
+    const std::filesystem::path save = dir.path() / "save.db";
+    {
+        auto opened = platform::SqliteKeyValueStore::Open(save);
+        ASSERT_TRUE(opened) << opened.error;
+        PlayRulesInto(*opened.store, 1050);
+    }
+    std::vector<std::string> verdicts;
+    const ReplayReport clean = ReplaySave(save, [&](const SpinRecord&, const std::string& v) { verdicts.push_back(v); });
+    EXPECT_TRUE(clean.ok()) << clean.mismatch << clean.meterBreak << clean.error;
+    EXPECT_EQ(clean.verified, 1000u);
+    EXPECT_EQ(verdicts.size(), 1001u) << "the checkpoint's newest spin is decided again too";
+
+    Exec(save, "UPDATE records SET payload = json_set(payload,"
+               " '$.before', printf('%.2f', json_extract(payload, '$.before') + 500000),"
+               " '$.after', printf('%.2f', json_extract(payload, '$.after') + 500000))"
+               " WHERE log IN ('spin_history', 'medal_journal');"
+               " UPDATE kv SET value = printf('%.2f', value + 500000) WHERE key = 'have_medal_num'");
+    const ReplayReport shifted = ReplaySave(save);
+    EXPECT_FALSE(shifted.ok());
+    EXPECT_NE(shifted.meterBreak.find("does not follow the history checkpoint's balance"), std::string::npos)
+        << shifted.meterBreak;
+
+    // The draw state the chain goes on from, changed: the first kept spin
+    // no longer follows it.
+    Exec(save, "UPDATE records SET payload = json_set(payload, '$.tail.draw', '" + std::string(63, '0') +
+                   "1') WHERE log = 'history_checkpoint'");
+    const ReplayReport broken = ReplaySave(save);
+    ASSERT_TRUE(broken.mismatchSequence);
+    EXPECT_NE(broken.mismatch.find("the history checkpoint's newest spin"), std::string::npos) << broken.mismatch;
 }
 
 // Every spin record names the machine model it was decided under; a spin

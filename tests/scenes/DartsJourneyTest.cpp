@@ -7,6 +7,8 @@
 // nothing twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <functional>
@@ -16,6 +18,8 @@
 #include "controller/SlotMachine.h"
 #include "effects/BonusChainPlayer.h"
 #include "effects/BonusGameManager.h"
+#include "rules/MeterAuditRules.h"
+#include "persistence/MeterAudit.h"
 #include "effects/DartsModeAnimeController.h"
 #include "effects/DartsModeController.h"
 #include "persistence/SaveManager.h"
@@ -149,6 +153,21 @@ TEST(DartsJourneyTest, FromTheSpinThroughTheThrowsTheGlassAndTheBonusBackToTheSl
     const double awarded = BonusJournaled(run.session);
     EXPECT_DOUBLE_EQ(SaveManager::LoadHaveMedalNum(), afterSpin + awarded);
     EXPECT_TRUE(run.session.StartUpAudit().ok);
+    {
+        // The records as a restart audits them: the glass pick wins what its
+        // glass was dealt, and the payment is what its draw pays again.
+        const MeterAuditRules rules = GameMeterAuditRules();
+        const MeterAuditResult audit = MeterAudit::Check(store, SaveManager::LoadHaveMedalNum(), &rules);
+        EXPECT_TRUE(audit.ok) << audit.breakText;
+        EXPECT_EQ(audit.replay.glassGrades.size(), 1u);
+        const auto entries = run.session.Journal().ReadLast(20);
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const JournalRecord& j) {
+            return (j.cause == MedalCause::BonusGame || j.cause == MedalCause::Jackpot) && j.detail.bonusDraw;
+        })) << "the payment carries its draw";
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const JournalRecord& j) {
+            return j.cause == MedalCause::GlassPick && j.detail.glass;
+        })) << "the pick names its glass";
+    }
     auto* player = run.Get<BonusChainPlayer>("GameObject");
     ASSERT_TRUE(run.RunUntil([&] { return player->Played() == manager->chain.size() && run.Shown("ReturnButton"); }, 60));
 

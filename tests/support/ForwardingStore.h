@@ -35,6 +35,12 @@ public:
         return inner.ReadRecords(log, count);
     }
     void TrimRecords(std::string_view log, std::size_t keep) override { inner.TrimRecords(log, keep); }
+    std::vector<platform::StoredRecord> ReadOldestRecords(std::string_view log, std::size_t count) const override {
+        return inner.ReadOldestRecords(log, count);
+    }
+    void RemoveRecordsThrough(std::string_view log, std::int64_t sequence) override {
+        inner.RemoveRecordsThrough(log, sequence);
+    }
     std::int64_t LastSequence(std::string_view log) const override { return inner.LastSequence(log); }
 
     Inner inner;

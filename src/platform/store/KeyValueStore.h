@@ -79,6 +79,20 @@ public:
     virtual std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const = 0;
     // Removes all but the newest `keep` records of `log`.
     virtual void TrimRecords(std::string_view log, std::size_t keep) = 0;
+    // The oldest `count` records of `log`, oldest first. (The default reads
+    // the whole log; stores with an index override it.)
+    virtual std::vector<StoredRecord> ReadOldestRecords(std::string_view log, std::size_t count) const {
+        auto all = ReadRecords(log, static_cast<std::size_t>(-1));
+        if (all.size() > count) all.resize(count);
+        return all;
+    }
+    // Removes the records of `log` numbered `sequence` or lower.
+    virtual void RemoveRecordsThrough(std::string_view log, std::int64_t sequence) {
+        const auto all = ReadRecords(log, static_cast<std::size_t>(-1));
+        std::size_t keep = 0;
+        for (const auto& r : all) keep += r.sequence > sequence ? 1 : 0;
+        TrimRecords(log, keep);
+    }
     // The sequence the last append to `log` received (0: none yet). Trims
     // leave it; only records removed from the top behind the store's back
     // make it run ahead of the newest record, which the meter audit checks.

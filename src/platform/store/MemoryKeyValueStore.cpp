@@ -1,5 +1,6 @@
 #include "platform/store/MemoryKeyValueStore.h"
 
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
@@ -153,6 +154,23 @@ std::vector<StoredRecord> MemoryKeyValueStore::ReadRecords(std::string_view log,
     const std::size_t first = records.size() > count ? records.size() - count : 0;
     out.assign(records.begin() + static_cast<std::ptrdiff_t>(first), records.end());
     return out;
+}
+
+std::vector<StoredRecord> MemoryKeyValueStore::ReadOldestRecords(std::string_view log, std::size_t count) const {
+    std::vector<StoredRecord> out;
+    auto it = logs_.find(log);
+    if (it == logs_.end()) return out;
+    const auto& records = it->second.records;
+    out.assign(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(std::min(count, records.size())));
+    return out;
+}
+
+void MemoryKeyValueStore::RemoveRecordsThrough(std::string_view log, std::int64_t sequence) {
+    auto it = logs_.find(log);
+    if (it == logs_.end()) return;
+    std::size_t keep = 0;
+    for (const auto& r : it->second.records) keep += r.sequence > sequence ? 1 : 0;
+    TrimRecords(log, keep);
 }
 
 std::int64_t MemoryKeyValueStore::LastSequence(std::string_view log) const {

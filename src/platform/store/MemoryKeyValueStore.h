@@ -35,6 +35,8 @@ public:
     std::int64_t AppendRecord(std::string_view log, std::string_view payload) override;
     std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const override;
     void TrimRecords(std::string_view log, std::size_t keep) override;
+    std::vector<StoredRecord> ReadOldestRecords(std::string_view log, std::size_t count) const override;
+    void RemoveRecordsThrough(std::string_view log, std::int64_t sequence) override;
     std::int64_t LastSequence(std::string_view log) const override;
 
     std::size_t KeyCount() const { return values_.size(); }

@@ -58,6 +58,8 @@ constexpr const char* kStatementSql[] = {
     "DELETE FROM records WHERE log = ?1 AND sequence <="
     " (SELECT sequence FROM records WHERE log = ?1 ORDER BY sequence DESC LIMIT 1 OFFSET ?2)",
     "SELECT last_sequence FROM record_logs WHERE log = ?1",
+    "SELECT sequence, payload FROM records WHERE log = ?1 ORDER BY sequence LIMIT ?2",
+    "DELETE FROM records WHERE log = ?1 AND sequence <= ?2",
 };
 
 // Logs whose counter is missing or behind their newest record.
@@ -619,10 +621,11 @@ std::int64_t SqliteKeyValueStore::AppendRecord(std::string_view log, std::string
     return sequence;
 }
 
-std::vector<StoredRecord> SqliteKeyValueStore::ReadRecords(std::string_view log, std::size_t count) const {
+std::vector<StoredRecord> SqliteKeyValueStore::ReadRecordRows(Statement statement, std::string_view log,
+                                                              std::size_t count) const {
     std::vector<StoredRecord> out;
     if (count == 0) return out;
-    sqlite3_stmt* s = Stmt(kRead);
+    sqlite3_stmt* s = Stmt(statement);
     ResetOnExit reset(s);
     BindText(s, 1, log);
     sqlite3_bind_int64(s, 2, count > static_cast<std::size_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(count));
@@ -635,8 +638,27 @@ std::vector<StoredRecord> SqliteKeyValueStore::ReadRecords(std::string_view log,
         out.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE) Fail("reading records");
+    return out;
+}
+
+std::vector<StoredRecord> SqliteKeyValueStore::ReadRecords(std::string_view log, std::size_t count) const {
+    // Newest first from the index, handed back oldest first.
+    std::vector<StoredRecord> out = ReadRecordRows(kRead, log, count);
     std::reverse(out.begin(), out.end());
     return out;
+}
+
+std::vector<StoredRecord> SqliteKeyValueStore::ReadOldestRecords(std::string_view log, std::size_t count) const {
+    return ReadRecordRows(kReadOldest, log, count);
+}
+
+void SqliteKeyValueStore::RemoveRecordsThrough(std::string_view log, std::int64_t sequence) {
+    sqlite3_stmt* s = Stmt(kRemoveThrough);
+    BindText(s, 1, log);
+    sqlite3_bind_int64(s, 2, sequence);
+    BeforeWrite();
+    Step(kRemoveThrough, "trimming records");
+    if (depth_ == 0) Durable();
 }
 
 std::int64_t SqliteKeyValueStore::LastSequence(std::string_view log) const {

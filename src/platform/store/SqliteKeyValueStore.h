@@ -88,6 +88,8 @@ public:
 
     std::int64_t AppendRecord(std::string_view log, std::string_view payload) override;
     std::vector<StoredRecord> ReadRecords(std::string_view log, std::size_t count) const override;
+    std::vector<StoredRecord> ReadOldestRecords(std::string_view log, std::size_t count) const override;
+    void RemoveRecordsThrough(std::string_view log, std::int64_t sequence) override;
     void TrimRecords(std::string_view log, std::size_t keep) override;
     std::int64_t LastSequence(std::string_view log) const override;
 
@@ -120,6 +122,8 @@ private:
         kRead,
         kTrim,
         kLastSequence,
+        kReadOldest,
+        kRemoveThrough,
         kStatementCount
     };
 
@@ -129,6 +133,8 @@ private:
     sqlite3_stmt* Stmt(Statement s) const;
     void Fail(const char* what) const;
     void Step(Statement s, const char* what);
+    // The (sequence, payload) rows a record query gives for `log`, at most `count`.
+    std::vector<StoredRecord> ReadRecordRows(Statement statement, std::string_view log, std::size_t count) const;
     // Finds the value row of `key`: returns the stored type (or -1) and
     // leaves the statement positioned on the row for reading; reset after.
     int FindRow(std::string_view key) const;
