@@ -106,10 +106,7 @@ void MachineSounds::LongTeaseSounds() {
             case ToInt(ReelAoriPattern::WILD_SLOW):
             case ToInt(ReelAoriPattern::FREEDOME_AORI):
                 if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 0.5f);
-                for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
-                                FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
-                    Play(s);
-                }
+                for (auto* s : FreeSlowSounds()) Play(s);
                 break;
             case ToInt(ReelAoriPattern::PAT_5):
             case ToInt(ReelAoriPattern::PAT_HASAMI_3):
@@ -144,10 +141,7 @@ void MachineSounds::StopLongTeaseSounds() {
     switch (m.rotation.aoriPattern) {
         case ToInt(ReelAoriPattern::WILD_SLOW):
         case ToInt(ReelAoriPattern::FREEDOME_AORI):
-            for (auto* s : {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3, FreeSlowLoopSound_1,
-                            FreeSlowLoopSound_2, FreeSlowLoopSound_3}) {
-                StopSound(s);
-            }
+            for (auto* s : FreeSlowSounds()) StopSound(s);
             if (NormalGameBGM) NormalGameBGM->SetVolume(NormalGameBGM->volume() * 2.0f);
             break;
         case ToInt(ReelAoriPattern::RVERSE_STOP):

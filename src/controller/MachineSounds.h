@@ -40,6 +40,11 @@ public:
     GameAudioSource* FreeSlowLoopSound_2 = nullptr;
     GameAudioSource* FreeSlowLoopSound_3 = nullptr;
     GameAudioSource* FreeSlowStopSound = nullptr;
+    // The slow free spin tease's start and loop layers, started and stopped together.
+    std::array<GameAudioSource*, 6> FreeSlowSounds() const {
+        return {FreeSlowStartSound_1, FreeSlowStartSound_2, FreeSlowStartSound_3,
+                FreeSlowLoopSound_1, FreeSlowLoopSound_2, FreeSlowLoopSound_3};
+    }
     GameAudioSource* HeartEffectSound = nullptr;
     GameAudioSource* ReverseStartSound = nullptr;
     GameAudioSource* ReverseLoopSound = nullptr;
