@@ -19,6 +19,7 @@
 #include "platform/ui/Toggle.h"
 #include "rules/Lottery.h"
 #include "scenes/GameLaunchOptions.h"
+#include "scenes/UiParts.h"
 #include "texts/LanguageText.h"
 
 using namespace platform;
@@ -85,7 +86,7 @@ constexpr float kChoiceFontSize = 17;
 constexpr Color kCream{1.0f, 0.95f, 0.85f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.35f, 1.0f};
 constexpr Color kNeonPink{1.0f, 0.3f, 0.7f, 1.0f};
-constexpr Color kInk{0.12f, 0.03f, 0.08f, 1.0f};
+using ui_parts::kInk;
 constexpr Color kWell{0.05f, 0.02f, 0.04f, 0.85f};
 
 std::string Art(std::string_view name) { return "slot/" + std::string(name); }
@@ -94,15 +95,9 @@ std::string Art(std::string_view name) { return "slot/" + std::string(name); }
 
 Text& Label(Engine& e, GameObject& parent, std::string name, Vec2 at, std::string text, float size, Color color,
             Vec2 box, TextAnchor anchor = TextAnchor::MiddleCenter) {
-    GameObject& o = e.CreateObject(std::move(name), &parent);
-    o.transform().localPosition = {at.x, at.y, 0};
-    Text& t = o.AddComponent<Text>(std::move(text), size);
-    t.size = box;
-    t.color = color;
+    Text& t = ui_parts::AddLabel(e, parent, name.c_str(), {at.x, at.y, 0}, std::move(text), size, color, box);
     t.alignment = anchor;
     t.wrap = false;
-    t.outline = true;
-    t.outlineColor = kInk;
     t.outlineWidth = 2.0f;
     return t;
 }

@@ -32,15 +32,9 @@ constexpr Vec2 kCloseSize{170, 56};
 
 Text& Line(Engine& e, GameObject& parent, const std::string& name, Vec3 at, std::string text, float size, Color color,
            Vec2 box, TextAnchor anchor) {
-    GameObject& o = e.CreateObject(name, &parent);
-    o.transform().localPosition = at;
-    Text& t = o.AddComponent<Text>(std::move(text), size);
-    t.size = box;
-    t.color = color;
+    Text& t = ui_parts::AddLabel(e, parent, name.c_str(), at, std::move(text), size, color, box);
     t.alignment = anchor;
     t.wrap = false;
-    t.outline = true;
-    t.outlineColor = ui_parts::kInk;
     t.outlineWidth = 1.5f;
     return t;
 }
